@@ -97,7 +97,8 @@ TEST_F(SignalFixture, OverCopyIgnoresChangesDuringTheEmission)
     // not the newcomer.
     a->m_target = b;
     a->m_newcomer = late;
-    a->m_action = [](Recorder* self) {
+    a->m_action = [](Recorder* self)
+    {
         self->m_signal->Disconnect(self->m_target);
         self->m_signal->Connect(self->m_newcomer);
     };

@@ -1,6 +1,6 @@
+#include "Core/StringId.h"
 #include "Core/Crc64.h"
 #include "Core/NameRegistry.h"
-#include "Core/StringId.h"
 
 #include <gtest/gtest.h>
 

@@ -32,7 +32,10 @@ public:
     Signal& operator=(const Signal&) = delete;
 
     // Appends a weak reference to listener.
-    virtual void Connect(const SharedPtr<Listener>& listener) { m_listeners.PushBack(WeakPtr<Listener>(listener)); }
+    virtual void Connect(const SharedPtr<Listener>& listener)
+    {
+        m_listeners.PushBack(WeakPtr<Listener>(listener));
+    }
 
     // Removes the first entry that refers to listener, keeping the order of the
     // others; does nothing when listener is empty or not connected.
@@ -54,7 +57,8 @@ public:
 
     // In-place emission: calls (listener->*handler)(args...) on every living
     // listener in order.
-    template <class... Params, class... Args> void Emit(void (Listener::*handler)(Params...), const Args&... args)
+    template <class... Params, class... Args>
+    void Emit(void (Listener::*handler)(Params...), const Args&... args)
     {
         for (size_t i = 0; i < m_listeners.Size(); ++i)
         {
