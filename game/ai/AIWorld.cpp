@@ -3,13 +3,13 @@
 #include "game/ai/TileGraph.h"
 #include "game/ai/TileSets.h"
 
-AIWorld::AIWorld(std::shared_ptr<TileGraph> graph) : m_graph(std::move(graph)) {}
+AIWorld::AIWorld(const SharedPtr<TileGraph>& graph) : m_graph(graph) {}
 
 AIWorld::~AIWorld()
 {
     // The cache goes before the graph it was computed on.
-    m_tileSets.reset();
-    m_graph.reset();
+    m_tileSets.Release();
+    m_graph.Release();
 }
 
 int32_t AIWorld::GetTileCount() const
@@ -35,14 +35,17 @@ TileSets& AIWorld::GetTileSets() const
 {
     if (!m_tileSets)
     {
-        m_tileSets = std::make_shared<TileSets>(*this);
+        m_tileSets = MakeShared<TileSets>(*this);
     }
     return *m_tileSets;
 }
 
 void AIWorld::ResetTileSets()
 {
-    m_tileSets.reset();
+    if (m_tileSets)
+    {
+        m_tileSets.Release();
+    }
 }
 
 void AIWorld::Reset()

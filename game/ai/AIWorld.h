@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Core/SharedPtr.h"
 #include "game/ai/AIPlayerSlot.h"
 #include "game/ai/AiLimits.h"
 #include "game/ai/AiTileRecord.h"
 
 #include <cstdint>
-#include <memory>
 
 class TileGraph;
 class TileSets;
@@ -18,14 +18,14 @@ class TileSets;
 class AIWorld
 {
 public:
-    explicit AIWorld(std::shared_ptr<TileGraph> graph);
+    explicit AIWorld(const SharedPtr<TileGraph>& graph);
     AIWorld(const AIWorld& other) = default;
     AIWorld& operator=(const AIWorld& other) = default;
     ~AIWorld();
 
     const TileGraph& GetGraph() const { return *m_graph; }
     TileGraph& GetGraph() { return *m_graph; }
-    const std::shared_ptr<TileGraph>& GetGraphPointer() const { return m_graph; }
+    const SharedPtr<TileGraph>& GetGraphPointer() const { return m_graph; }
 
     // Tiles in use: the graph's node count.
     int32_t GetTileCount() const;
@@ -77,11 +77,11 @@ private:
 
     AiTileRecord m_tiles[kMaxTiles];
     AIPlayerSlot m_players[kMaxPlayerSlots];
-    std::shared_ptr<TileGraph> m_graph;
+    SharedPtr<TileGraph> m_graph;
     int32_t m_activePlayer = 0;
     int32_t m_round = 0;
     uint32_t m_playerCount = 0;
     double m_timeElapsed = 0.0;
     int32_t m_behaviourSeed = 1;
-    mutable std::shared_ptr<TileSets> m_tileSets;
+    mutable SharedPtr<TileSets> m_tileSets;
 };

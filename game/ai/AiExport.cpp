@@ -7,7 +7,7 @@
 namespace
 {
 
-AiExportResult TileNameError(const TileGraph& graph, const std::string& name)
+AiExportResult TileNameError(const TileGraph& graph, const String& name)
 {
     AiExportResult result;
     result.code = AiExportResult::BadTileName;
@@ -23,42 +23,49 @@ uint8_t Byte(uint32_t value)
 
 } // namespace
 
-std::string AiExportResult::Describe() const
+String AiExportResult::Describe() const
 {
     switch (code)
     {
     case Ok:
-        return "ok";
+        return String("ok");
     case BadTileName:
-        return std::string("level rejected: ") + DescribeTileNameResult(tileError) + " ('" + tileName + "')";
-    case BadPlayerId:
-        return "match rejected: a player id is outside 0..3";
+    {
+        String text("level rejected: ");
+        text.Append(DescribeTileNameResult(tileError));
+        text.Append(" ('");
+        text.Append(tileName);
+        text.Append("')");
+        return text;
     }
-    return "unknown error";
+    case BadPlayerId:
+        return String("match rejected: a player id is outside 0..3");
+    }
+    return String("unknown error");
 }
 
-AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, std::vector<uint32_t>& indexTable)
+AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, Vector<uint32_t>& indexTable)
 {
     graph.Clear();
-    indexTable.clear();
+    indexTable.Clear();
     const uint32_t width = board.GetWidth();
     const uint32_t height = board.GetHeight();
     for (uint32_t c = 0; c < width; ++c)
     {
         for (uint32_t r = 0; r < height; ++r)
         {
-            const std::string name = board.GetTileName(c, r);
+            const String name = board.GetTileName(c, r);
             const int32_t i = graph.AddTile(name);
             if (i < 0)
             {
                 const AiExportResult error = TileNameError(graph, name);
                 graph.Clear();
-                indexTable.clear();
+                indexTable.Clear();
                 return error;
             }
-            if (indexTable.size() < static_cast<size_t>(i) + 1)
+            while (indexTable.Size() < static_cast<size_t>(i) + 1)
             {
-                indexTable.resize(static_cast<size_t>(i) + 1, 0);
+                indexTable.PushBack(0);
             }
             indexTable[static_cast<size_t>(i)] = board.GetTile(c, r).index;
             for (uint32_t d = 0; d < 6; ++d)
@@ -70,16 +77,16 @@ AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, std::v
                 uint32_t nc = 0;
                 uint32_t nr = 0;
                 board.GetNeighbour(c, r, d, nc, nr);
-                const std::string neighbourName = board.GetTileName(nc, nr);
+                const String neighbourName = board.GetTileName(nc, nr);
                 const int32_t j = graph.AddTile(neighbourName);
                 if (j < 0)
                 {
                     const AiExportResult error = TileNameError(graph, neighbourName);
                     graph.Clear();
-                    indexTable.clear();
+                    indexTable.Clear();
                     return error;
                 }
-                graph.GetNode(i)->neighbours.push_back(j);
+                graph.GetNode(i)->neighbours.PushBack(j);
             }
         }
     }
@@ -154,7 +161,7 @@ AiExportResult ExportMatchToAiWorld(AIWorld& target, const AiMatchView& match)
     {
         for (uint32_t r = 0; r < height; ++r)
         {
-            const std::string name = match.GetTileName(c, r);
+            const String name = match.GetTileName(c, r);
             const int32_t i = graph.AddTile(name);
             if (i < 0)
             {

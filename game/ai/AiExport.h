@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Core/String.h"
+#include "Core/Vector.h"
 #include "game/ai/TileGraph.h"
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 class AIWorld;
 class AiMatchView;
@@ -25,18 +25,18 @@ struct AiExportResult
 
     Code code = Ok;
     TileNameResult tileError = TileNameResult::Ok;
-    std::string tileName;
+    String tileName;
 
     bool IsOk() const { return code == Ok; }
     // One line for the log: what failed and on which name.
-    std::string Describe() const;
+    String Describe() const;
 };
 
 // Builds the graph of the board into an emptied `graph` and fills `indexTable` with
 // the board tile id of every graph index (the match keeps it to turn graph indices
 // back into tiles). The hop table is built before returning, so the graph is
 // complete before any snapshot shares it.
-AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, std::vector<uint32_t>& indexTable);
+AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, Vector<uint32_t>& indexTable);
 
 // Fills one tile record and its node position. The active player's own tiles carry
 // the per-turn fields; other tiles have them 0.

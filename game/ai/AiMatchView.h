@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Core/String.h"
+
 #include <cstdint>
-#include <string>
 
 // What the computer player reads of one board tile, as the match keeps it.
 struct AiMatchTile
@@ -45,7 +46,7 @@ public:
     virtual uint32_t GetWidth() const = 0;
     virtual uint32_t GetHeight() const = 0;
     // The tile's level name, ending in its three-digit number.
-    virtual std::string GetTileName(uint32_t column, uint32_t row) const = 0;
+    virtual String GetTileName(uint32_t column, uint32_t row) const = 0;
     virtual AiMatchTile GetTile(uint32_t column, uint32_t row) const = 0;
     // Whether the board has a position in direction 0..5 (N, NE, SE, S, SW, NW) of
     // the tile, whatever the state of the tiles; and which position that is.

@@ -76,9 +76,8 @@ void MoveSoldiers(const AiAction& action, AIWorld& world, int32_t a)
 void PowerHarvest(int32_t tile, AIWorld& world)
 {
     world.Tile(tile).Clear();
-    // Copy: the neighbour list belongs to the shared graph and stays, but the damage
-    // below changes the tiles it is judged on.
-    const auto& neighbours = world.GetGraph().Neighbours(tile);
+    // Each neighbour is judged by its layers when its turn in the walk comes.
+    const List<int32_t>& neighbours = world.GetGraph().Neighbours(tile);
     for (const int32_t n : neighbours)
     {
         if (world.Tile(n).layers == 1)
@@ -163,6 +162,19 @@ void EndTurn(AIWorld& world)
         world.Player(c).credits += income;
     }
     world.ResetTileSets();
+}
+
+template <typename Actions>
+bool ApplyEach(const Actions& actions, AIWorld& world)
+{
+    for (const AiAction& action : actions)
+    {
+        if (!ApplyAction(action, world))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -297,16 +309,14 @@ bool ApplyAction(const AiAction& action, AIWorld& world)
     return true;
 }
 
+bool ApplyActionList(const List<AiAction>& actions, AIWorld& world)
+{
+    return ApplyEach(actions, world);
+}
+
 bool ApplyActionList(std::span<const AiAction> actions, AIWorld& world)
 {
-    for (const AiAction& action : actions)
-    {
-        if (!ApplyAction(action, world))
-        {
-            return false;
-        }
-    }
-    return true;
+    return ApplyEach(actions, world);
 }
 
 void DamageTile(int32_t tile, AIWorld& world)

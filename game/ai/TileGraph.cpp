@@ -2,6 +2,8 @@
 
 #include "game/ai/TileDistances.h"
 
+#include "Core/StringId.h"
+
 const char* DescribeTileNameResult(TileNameResult result)
 {
     switch (result)
@@ -22,17 +24,18 @@ TileGraph::TileGraph() = default;
 
 TileGraph::~TileGraph() = default;
 
-TileNameResult TileGraph::ParseTileIndex(const std::string& name, int32_t& index)
+TileNameResult TileGraph::ParseTileIndex(const String& name, int32_t& index)
 {
     index = -1;
-    if (name.size() < 3)
+    const size_t size = name.Size();
+    if (size < 3)
     {
         return TileNameResult::NotNumbered;
     }
     int32_t number = 0;
-    for (size_t i = name.size() - 3; i < name.size(); ++i)
+    for (size_t i = size - 3; i < size; ++i)
     {
-        const char c = name[i];
+        const char c = name.CStr()[i];
         if (c < '0' || c > '9')
         {
             return TileNameResult::NotNumbered;
@@ -47,7 +50,7 @@ TileNameResult TileGraph::ParseTileIndex(const std::string& name, int32_t& index
     return TileNameResult::Ok;
 }
 
-int32_t TileGraph::AddTile(const std::string& name)
+int32_t TileGraph::AddTile(const String& name)
 {
     const int32_t found = IndexOf(name);
     if (found >= 0)
@@ -62,25 +65,25 @@ int32_t TileGraph::AddTile(const std::string& name)
         return -1;
     }
     TileGraphNode* node = GetNode(index);
-    if (!node->name.empty())
+    if (!node->name.IsEmpty())
     {
         // Two positions would share one record and one set of neighbours.
         m_lastError = TileNameResult::NumberTaken;
         return -1;
     }
     node->name = name;
-    m_indexTable.emplace(name, index);
-    if (m_names.size() < static_cast<size_t>(index) + 1)
+    m_indexTable.emplace(StringId(name).GetValue(), index);
+    if (m_names.Size() < static_cast<size_t>(index) + 1)
     {
-        m_names.resize(static_cast<size_t>(index) + 1);
+        m_names.Resize(static_cast<size_t>(index) + 1);
     }
-    m_names[static_cast<size_t>(index)] = std::make_shared<const std::string>(name);
+    m_names[static_cast<size_t>(index)] = MakeShared<String>(name);
     return index;
 }
 
-int32_t TileGraph::IndexOf(const std::string& name) const
+int32_t TileGraph::IndexOf(const String& name) const
 {
-    const auto it = m_indexTable.find(name);
+    const auto it = m_indexTable.find(StringId(name).GetValue());
     return it == m_indexTable.end() ? -1 : it->second;
 }
 
@@ -90,26 +93,26 @@ TileGraphNode* TileGraph::GetNode(int32_t index)
     {
         return nullptr;
     }
-    if (m_nodes.size() < static_cast<size_t>(index) + 1)
+    if (m_nodes.Size() < static_cast<size_t>(index) + 1)
     {
-        m_nodes.resize(static_cast<size_t>(index) + 1);
+        m_nodes.Resize(static_cast<size_t>(index) + 1);
     }
     return &m_nodes[static_cast<size_t>(index)];
 }
 
 void TileGraph::Clear()
 {
-    m_nodes.clear();
+    m_nodes.Clear();
     m_indexTable.clear();
-    m_names.clear();
-    m_distances.reset();
+    m_names.Clear();
+    m_distances.Reset();
 }
 
 const TileDistances& TileGraph::GetDistances() const
 {
     if (!m_distances)
     {
-        m_distances = std::make_unique<TileDistances>(*this);
+        m_distances.Reset(new TileDistances(*this));
     }
     return *m_distances;
 }

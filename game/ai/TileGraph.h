@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Core/List.h"
+#include "Core/OwnerPtr.h"
+#include "Core/SharedPtr.h"
+#include "Core/String.h"
+#include "Core/Vector.h"
 #include "game/ai/AiLimits.h"
 
 #include <cstdint>
-#include <memory>
-#include <string>
 #include <unordered_map>
-#include <vector>
 
 class TileDistances;
 
@@ -32,10 +34,10 @@ struct TileGraphPosition
 // One board position as the computer player sees it.
 struct TileGraphNode
 {
-    std::string name;
+    String name;
     // Graph indices of the neighbouring positions, in direction order N, NE, SE, S,
     // SW, NW, only the directions that exist on the board.
-    std::vector<int32_t> neighbours;
+    List<int32_t> neighbours;
     // The tile's place in the planner's layout, written by the match export.
     TileGraphPosition position;
 };
@@ -55,10 +57,10 @@ public:
     // Index of the name, adding the tile when it is new. Returns -1 and adds nothing
     // when the name does not end in a number 001..121 or its number already belongs
     // to another name; LastError() then says which.
-    int32_t AddTile(const std::string& name);
+    int32_t AddTile(const String& name);
 
     // Index of a name in the graph, -1 when absent.
-    int32_t IndexOf(const std::string& name) const;
+    int32_t IndexOf(const String& name) const;
 
     // The node of an index 0..120, growing the node vector to index + 1 when
     // needed; null for any other index.
@@ -66,9 +68,9 @@ public:
     const TileGraphNode& Node(int32_t index) const { return m_nodes[static_cast<size_t>(index)]; }
 
     // Number of tiles: the highest index + 1.
-    int32_t GetTileCount() const { return static_cast<int32_t>(m_nodes.size()); }
+    int32_t GetTileCount() const { return static_cast<int32_t>(m_nodes.Size()); }
 
-    const std::vector<int32_t>& Neighbours(int32_t index) const
+    const List<int32_t>& Neighbours(int32_t index) const
     {
         return m_nodes[static_cast<size_t>(index)].neighbours;
     }
@@ -83,12 +85,13 @@ public:
 
     // Graph index of a level tile name: its last three characters as a decimal
     // number, minus one.
-    static TileNameResult ParseTileIndex(const std::string& name, int32_t& index);
+    static TileNameResult ParseTileIndex(const String& name, int32_t& index);
 
 private:
-    std::unordered_map<std::string, int32_t> m_indexTable;
-    std::vector<std::shared_ptr<const std::string>> m_names;
-    std::vector<TileGraphNode> m_nodes;
-    mutable std::unique_ptr<TileDistances> m_distances;
+    // Graph index by the StringId value of the tile name.
+    std::unordered_map<uint64_t, int32_t> m_indexTable;
+    Vector<SharedPtr<String>> m_names;
+    Vector<TileGraphNode> m_nodes;
+    mutable OwnerPtr<TileDistances> m_distances;
     TileNameResult m_lastError = TileNameResult::Ok;
 };

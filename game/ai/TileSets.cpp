@@ -38,9 +38,9 @@ TileSets::TileSets(const AIWorld& world) : m_world(world), m_empty(TileSet(), &m
 
 TileSets::~TileSets() = default;
 
-const TileSetQuery& TileSets::Store(std::unique_ptr<TileSetQuery>& slot, const TileSet& set)
+const TileSetQuery& TileSets::Store(OwnerPtr<TileSetQuery>& slot, const TileSet& set)
 {
-    slot = std::make_unique<TileSetQuery>(set, &m_world);
+    slot.Reset(new TileSetQuery(set, &m_world));
     return *slot;
 }
 
@@ -587,7 +587,7 @@ void TileSets::ComputePredictions()
     // had a turn ended on it. While they differ, `lastOwned` holds `last`.
     const AIWorld* base = &w;
     const AIWorld* last = &w;
-    std::unique_ptr<AIWorld> lastOwned;
+    OwnerPtr<AIWorld> lastOwned;
     for (;;)
     {
         const int32_t b = NextPlayer(a);
@@ -597,8 +597,8 @@ void TileSets::ComputePredictions()
         }
         if (base == last)
         {
-            lastOwned = std::make_unique<AIWorld>(*base);
-            last = lastOwned.get();
+            lastOwned.Reset(new AIWorld(*base));
+            last = lastOwned.Get();
             if (lastOwned->GetTileSets().GetPlayerList().Contains(lastOwned->GetActivePlayer()))
             {
                 ApplyAction(AiAction{AiActionType::EndTurn, 1, 0, 0}, *lastOwned);
@@ -607,12 +607,12 @@ void TileSets::ComputePredictions()
         m_predicted[b] = true;
         if (b == last->GetActivePlayer())
         {
-            m_predictedWorlds[b] = std::move(lastOwned);
+            m_predictedWorlds[b].Reset(lastOwned.Detach());
             base = last;
         }
         else
         {
-            m_predictedWorlds[b] = std::make_unique<AIWorld>(*base);
+            m_predictedWorlds[b].Reset(new AIWorld(*base));
             m_predictedWorlds[b]->SetActivePlayer(b);
             m_predictedWorlds[b]->ResetTileSets();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiLimits.h"
 #include "game/ai/PlayerList.h"
@@ -7,7 +8,6 @@
 #include "game/ai/TileSetQuery.h"
 
 #include <cstdint>
-#include <memory>
 
 // The named sets and derived tables of one snapshot, each computed on first request
 // and kept until the snapshot changes (AIWorld::ResetTileSets drops the whole
@@ -67,7 +67,7 @@ public:
     int32_t GetOwnReach(int32_t tile);
 
 private:
-    const TileSetQuery& Store(std::unique_ptr<TileSetQuery>& slot, const TileSet& set);
+    const TileSetQuery& Store(OwnerPtr<TileSetQuery>& slot, const TileSet& set);
 
     TileSet ComputeGlobal(GlobalSetKind kind);
     TileSet ComputePlayer(PlayerSetKind kind, int32_t slot);
@@ -86,10 +86,10 @@ private:
     static constexpr int32_t kTileKindCount = static_cast<int32_t>(PerTileSetKind::Count);
 
     AIWorld m_world;
-    std::unique_ptr<TileSetQuery> m_global[kGlobalCount];
-    std::unique_ptr<TileSetQuery> m_player[kPlayerKindCount][kMaxPlayerSlots];
-    std::unique_ptr<TileSetQuery> m_unit[kUnitKindCount][kMaxPlayerSlots];
-    std::unique_ptr<TileSetQuery> m_tile[kTileKindCount][kMaxTiles];
+    OwnerPtr<TileSetQuery> m_global[kGlobalCount];
+    OwnerPtr<TileSetQuery> m_player[kPlayerKindCount][kMaxPlayerSlots];
+    OwnerPtr<TileSetQuery> m_unit[kUnitKindCount][kMaxPlayerSlots];
+    OwnerPtr<TileSetQuery> m_tile[kTileKindCount][kMaxTiles];
     TileSetQuery m_empty;
 
     bool m_hasIslandIndex = false;
@@ -103,7 +103,7 @@ private:
 
     bool m_hasPredictions = false;
     bool m_predicted[kMaxPlayerSlots];
-    std::unique_ptr<AIWorld> m_predictedWorlds[kMaxPlayerSlots];
+    OwnerPtr<AIWorld> m_predictedWorlds[kMaxPlayerSlots];
     int32_t m_soldierThreat[kMaxTiles];
     int32_t m_ownReach[kMaxTiles];
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Core/String.h"
 #include "game/ai/AiMatchView.h"
 
 #include <cstdio>
-#include <string>
 #include <vector>
 
 // A board and match of plain values behind the computer player's match view. Tiles
@@ -21,14 +21,14 @@ public:
         {
             char name[32];
             std::snprintf(name, sizeof(name), "tile_%03u", i + 1);
-            m_names[i] = name;
+            m_names[i] = String(name);
             m_tiles[i].index = i;
             m_tiles[i].layers = 3;
         }
     }
 
     AiMatchTile& Tile(uint32_t column, uint32_t row) { return m_tiles[column * m_height + row]; }
-    void SetName(uint32_t column, uint32_t row, const std::string& name) { m_names[column * m_height + row] = name; }
+    void SetName(uint32_t column, uint32_t row, const char* name) { m_names[column * m_height + row] = String(name); }
 
     std::vector<AiMatchPlayer> players;
     uint64_t seed = 0;
@@ -38,7 +38,7 @@ public:
 
     uint32_t GetWidth() const override { return m_width; }
     uint32_t GetHeight() const override { return m_height; }
-    std::string GetTileName(uint32_t column, uint32_t row) const override { return m_names[column * m_height + row]; }
+    String GetTileName(uint32_t column, uint32_t row) const override { return m_names[column * m_height + row]; }
     AiMatchTile GetTile(uint32_t column, uint32_t row) const override { return m_tiles[column * m_height + row]; }
 
     bool HasNeighbour(uint32_t c, uint32_t r, uint32_t direction) const override
@@ -98,5 +98,5 @@ private:
     uint32_t m_width;
     uint32_t m_height;
     std::vector<AiMatchTile> m_tiles;
-    std::vector<std::string> m_names;
+    std::vector<String> m_names;
 };

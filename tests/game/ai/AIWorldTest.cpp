@@ -103,9 +103,9 @@ TEST(AIWorld, CopiesShareTheGraphAndTheCacheUntilOneChanges)
     const AiTestBoard board(3, 3);
     AIWorld world = board.MakeWorld(2);
     TileSets* cache = &world.GetTileSets();
-    const long graphUsers = board.Graph().use_count();
+    const int32_t graphUsers = board.Graph().GetStrongCount();
     AIWorld copy = world;
-    EXPECT_EQ(board.Graph().use_count(), graphUsers + 1);
+    EXPECT_EQ(board.Graph().GetStrongCount(), graphUsers + 1);
     EXPECT_EQ(&copy.GetTileSets(), cache);
 
     copy.Tile(0).layers = 0;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
 namespace
 {
@@ -13,9 +12,9 @@ namespace
 class AiExport : public ::testing::Test
 {
 protected:
-    AiExport() : m_match(3, 3), m_graph(std::make_shared<TileGraph>())
+    AiExport() : m_match(3, 3), m_graph(MakeShared<TileGraph>())
     {
-        std::vector<uint32_t> table;
+        Vector<uint32_t> table;
         EXPECT_TRUE(BuildTileGraph(*m_graph, m_match, table).IsOk());
         m_match.players = {{0, 30, 1, 2, 1}, {2, 55, 0, 1, 3}};
         m_match.currentPlayer = 0;
@@ -32,7 +31,7 @@ protected:
     }
 
     FakeAiMatch m_match;
-    std::shared_ptr<TileGraph> m_graph;
+    SharedPtr<TileGraph> m_graph;
 };
 
 } // namespace
@@ -79,7 +78,7 @@ TEST_F(AiExport, WritesTurnFieldsOnlyOnTheActivePlayersTiles)
     gone.layers = 0;
 
     const AIWorld world = Export();
-    const AiTileRecord& o = world.Tile(m_graph->IndexOf("tile_005"));
+    const AiTileRecord& o = world.Tile(m_graph->IndexOf(String("tile_005")));
     EXPECT_EQ(o.layers, 2);
     EXPECT_EQ(o.owner, 1);
     EXPECT_EQ(o.soldiers, 6);
@@ -94,7 +93,7 @@ TEST_F(AiExport, WritesTurnFieldsOnlyOnTheActivePlayersTiles)
     EXPECT_EQ(o.barrack, 1);
     EXPECT_EQ(o.barrackActive, 1);
 
-    const AiTileRecord& e = world.Tile(m_graph->IndexOf("tile_009"));
+    const AiTileRecord& e = world.Tile(m_graph->IndexOf(String("tile_009")));
     EXPECT_EQ(e.owner, 3);
     EXPECT_EQ(e.soldiers, 6);
     EXPECT_EQ(e.shells, 3);
@@ -103,13 +102,13 @@ TEST_F(AiExport, WritesTurnFieldsOnlyOnTheActivePlayersTiles)
                   e.barrackActive,
               0);
 
-    const AiTileRecord& g = world.Tile(m_graph->IndexOf("tile_001"));
+    const AiTileRecord& g = world.Tile(m_graph->IndexOf(String("tile_001")));
     EXPECT_EQ(g.layers, 0);
     EXPECT_EQ(g.owner, 0);
 
     // A neutral tile is nobody's turn.
-    EXPECT_EQ(world.Tile(m_graph->IndexOf("tile_002")).owner, 0);
-    EXPECT_EQ(world.Tile(m_graph->IndexOf("tile_002")).layers, 3);
+    EXPECT_EQ(world.Tile(m_graph->IndexOf(String("tile_002"))).owner, 0);
+    EXPECT_EQ(world.Tile(m_graph->IndexOf(String("tile_002"))).layers, 3);
 }
 
 TEST_F(AiExport, NoActivePlayerWhenNoPlayerHasTheTurn)
@@ -119,16 +118,16 @@ TEST_F(AiExport, NoActivePlayerWhenNoPlayerHasTheTurn)
     m_match.Tile(1, 1).activeSoldiers = 3;
     const AIWorld world = Export();
     EXPECT_EQ(world.GetActivePlayer(), 0);
-    EXPECT_EQ(world.Tile(m_graph->IndexOf("tile_005")).activeSoldiers, 0);
+    EXPECT_EQ(world.Tile(m_graph->IndexOf(String("tile_005"))).activeSoldiers, 0);
 }
 
 TEST_F(AiExport, PlacesNodesInThePlannersLayout)
 {
     Export();
-    const TileGraphPosition even = m_graph->Node(m_graph->IndexOf("tile_003")).position; // column 0, row 2
+    const TileGraphPosition even = m_graph->Node(m_graph->IndexOf(String("tile_003"))).position; // column 0, row 2
     EXPECT_FLOAT_EQ(even.x, 0.0f);
     EXPECT_FLOAT_EQ(even.z, 25.0f);
-    const TileGraphPosition odd = m_graph->Node(m_graph->IndexOf("tile_004")).position; // column 1, row 0
+    const TileGraphPosition odd = m_graph->Node(m_graph->IndexOf(String("tile_004"))).position; // column 1, row 0
     EXPECT_FLOAT_EQ(odd.x, 21.65f);
     EXPECT_FLOAT_EQ(odd.y, 0.0f);
     EXPECT_FLOAT_EQ(odd.z, 62.5f);

@@ -5,8 +5,6 @@
 #include "game/ai/AiExport.h"
 #include "game/ai/TileGraph.h"
 
-#include <memory>
-#include <vector>
 
 // A board graph of width x height positions numbered column by column (graph index =
 // column x height + row), and snapshots on it with every tile present at three
@@ -14,16 +12,16 @@
 class AiTestBoard
 {
 public:
-    AiTestBoard(uint32_t width, uint32_t height) : m_height(height), m_graph(std::make_shared<TileGraph>())
+    AiTestBoard(uint32_t width, uint32_t height) : m_height(height), m_graph(MakeShared<TileGraph>())
     {
         FakeAiMatch board(width, height);
-        std::vector<uint32_t> table;
+        Vector<uint32_t> table;
         BuildTileGraph(*m_graph, board, table);
     }
 
     int32_t At(uint32_t column, uint32_t row) const { return static_cast<int32_t>(column * m_height + row); }
 
-    const std::shared_ptr<TileGraph>& Graph() const { return m_graph; }
+    const SharedPtr<TileGraph>& Graph() const { return m_graph; }
 
     // Players occupy slots 1..players, each with `credits`; slot 1 is active.
     AIWorld MakeWorld(int32_t players, int32_t credits = 0) const
@@ -46,5 +44,5 @@ public:
 
 private:
     uint32_t m_height;
-    std::shared_ptr<TileGraph> m_graph;
+    SharedPtr<TileGraph> m_graph;
 };

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 
 TEST(TileGraph, NumbersTilesByTheEndOfTheirNames)
 {
@@ -34,7 +37,7 @@ TEST(TileGraph, NumbersTilesByTheEndOfTheirNames)
     for (const Case& c : cases)
     {
         TileGraph graph;
-        EXPECT_EQ(graph.AddTile(c.name), c.index) << c.name;
+        EXPECT_EQ(graph.AddTile(String(c.name)), c.index) << c.name;
         EXPECT_EQ(graph.LastError(), c.result) << c.name;
         EXPECT_EQ(graph.GetTileCount(), c.index + 1) << c.name;
     }
@@ -43,16 +46,31 @@ TEST(TileGraph, NumbersTilesByTheEndOfTheirNames)
 TEST(TileGraph, FindsKnownNamesAndRefusesASecondNameForANumber)
 {
     TileGraph graph;
-    EXPECT_EQ(graph.AddTile("a_005"), 4);
-    EXPECT_EQ(graph.AddTile("a_005"), 4);
-    EXPECT_EQ(graph.IndexOf("a_005"), 4);
-    EXPECT_EQ(graph.IndexOf("a_006"), -1);
-    EXPECT_EQ(graph.AddTile("b_005"), -1);
+    EXPECT_EQ(graph.AddTile(String("a_005")), 4);
+    EXPECT_EQ(graph.AddTile(String("a_005")), 4);
+    EXPECT_EQ(graph.IndexOf(String("a_005")), 4);
+    EXPECT_EQ(graph.IndexOf(String("a_006")), -1);
+    EXPECT_EQ(graph.AddTile(String("b_005")), -1);
     EXPECT_EQ(graph.LastError(), TileNameResult::NumberTaken);
-    EXPECT_EQ(graph.Node(4).name, "a_005");
+    EXPECT_TRUE(graph.Node(4).name == "a_005");
     EXPECT_EQ(graph.GetNode(kMaxTiles), nullptr);
     EXPECT_EQ(graph.GetNode(-1), nullptr);
 }
+
+namespace
+{
+
+std::vector<int32_t> Listed(const List<int32_t>& list)
+{
+    std::vector<int32_t> out;
+    for (const int32_t i : list)
+    {
+        out.push_back(i);
+    }
+    return out;
+}
+
+} // namespace
 
 TEST(TileGraph, BuildsNeighboursInDirectionOrderAndTheIndexTable)
 {
@@ -62,14 +80,16 @@ TEST(TileGraph, BuildsNeighboursInDirectionOrderAndTheIndexTable)
     {
         for (uint32_t r = 0; r < 3; ++r)
         {
-            board.SetName(c, r, "t" + std::to_string(1000 + 9 - (c * 3 + r)).substr(1));
+            char name[8];
+            std::snprintf(name, sizeof(name), "t%03u", 9 - (c * 3 + r));
+            board.SetName(c, r, name);
         }
     }
     TileGraph graph;
-    std::vector<uint32_t> table;
+    Vector<uint32_t> table;
     ASSERT_TRUE(BuildTileGraph(graph, board, table).IsOk());
     ASSERT_EQ(graph.GetTileCount(), 9);
-    ASSERT_EQ(table.size(), 9u);
+    ASSERT_EQ(table.Size(), 9u);
     // Board index b has graph index 8 - b.
     for (int32_t i = 0; i < 9; ++i)
     {
@@ -77,9 +97,9 @@ TEST(TileGraph, BuildsNeighboursInDirectionOrderAndTheIndexTable)
     }
     // Board (1, 1), odd column: N (1,0), NE (2,1), SE (2,2), S (1,2), SW (0,2), NW (0,1).
     const int32_t centre = 8 - 4;
-    EXPECT_EQ(graph.Neighbours(centre), (std::vector<int32_t>{8 - 3, 8 - 7, 8 - 8, 8 - 5, 8 - 2, 8 - 1}));
+    EXPECT_EQ(Listed(graph.Neighbours(centre)), (std::vector<int32_t>{8 - 3, 8 - 7, 8 - 8, 8 - 5, 8 - 2, 8 - 1}));
     // Board (0, 0): only SE (1,0) and S (0,1) exist.
-    EXPECT_EQ(graph.Neighbours(8), (std::vector<int32_t>{8 - 3, 8 - 1}));
+    EXPECT_EQ(Listed(graph.Neighbours(8)), (std::vector<int32_t>{8 - 3, 8 - 1}));
 }
 
 TEST(TileGraph, RejectsALevelWithAnUnnumberedOrOutOfRangeTile)
@@ -87,14 +107,14 @@ TEST(TileGraph, RejectsALevelWithAnUnnumberedOrOutOfRangeTile)
     FakeAiMatch board(3, 3);
     board.SetName(2, 1, "tile_east");
     TileGraph graph;
-    std::vector<uint32_t> table;
+    Vector<uint32_t> table;
     const AiExportResult result = BuildTileGraph(graph, board, table);
     EXPECT_EQ(result.code, AiExportResult::BadTileName);
     EXPECT_EQ(result.tileError, TileNameResult::NotNumbered);
-    EXPECT_EQ(result.tileName, "tile_east");
-    EXPECT_NE(result.Describe().find("tile_east"), std::string::npos);
+    EXPECT_TRUE(result.tileName == "tile_east");
+    EXPECT_NE(std::strstr(result.Describe().CStr(), "tile_east"), nullptr);
     EXPECT_EQ(graph.GetTileCount(), 0);
-    EXPECT_TRUE(table.empty());
+    EXPECT_TRUE(table.IsEmpty());
 
     // A board of more than 121 positions cannot be numbered.
     FakeAiMatch big(12, 11);
