@@ -7,11 +7,11 @@
 namespace
 {
 
-AiExportResult TileNameError(const TileGraph& graph, const String& name)
+AiExportResult TileNameError(TileNameResult error, const String& name)
 {
     AiExportResult result;
     result.code = AiExportResult::BadTileName;
-    result.tileError = graph.LastError();
+    result.tileError = error;
     result.tileName = name;
     return result;
 }
@@ -48,6 +48,7 @@ AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, Vector
 {
     graph.Clear();
     indexTable.Clear();
+    bool placed[kMaxTiles] = {};
     const uint32_t width = board.GetWidth();
     const uint32_t height = board.GetHeight();
     for (uint32_t c = 0; c < width; ++c)
@@ -56,13 +57,16 @@ AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, Vector
         {
             const String name = board.GetTileName(c, r);
             const int32_t i = graph.AddTile(name);
-            if (i < 0)
+            if (i < 0 || placed[i])
             {
-                const AiExportResult error = TileNameError(graph, name);
+                // Two positions with one name would share one node and one record.
+                const AiExportResult error =
+                    TileNameError(i < 0 ? graph.LastError() : TileNameResult::NumberTaken, name);
                 graph.Clear();
                 indexTable.Clear();
                 return error;
             }
+            placed[i] = true;
             while (indexTable.Size() < static_cast<size_t>(i) + 1)
             {
                 indexTable.PushBack(0);
@@ -81,7 +85,7 @@ AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, Vector
                 const int32_t j = graph.AddTile(neighbourName);
                 if (j < 0)
                 {
-                    const AiExportResult error = TileNameError(graph, neighbourName);
+                    const AiExportResult error = TileNameError(graph.LastError(), neighbourName);
                     graph.Clear();
                     indexTable.Clear();
                     return error;
@@ -165,7 +169,7 @@ AiExportResult ExportMatchToAiWorld(AIWorld& target, const AiMatchView& match)
             const int32_t i = graph.AddTile(name);
             if (i < 0)
             {
-                return TileNameError(graph, name);
+                return TileNameError(graph.LastError(), name);
             }
             ExportTile(target.Tile(i), *graph.GetNode(i), match.GetTile(c, r), c, r, height, current);
         }

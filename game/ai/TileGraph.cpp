@@ -15,7 +15,7 @@ const char* DescribeTileNameResult(TileNameResult result)
     case TileNameResult::NumberOutOfRange:
         return "tile number is outside 001..121";
     case TileNameResult::NumberTaken:
-        return "tile number is used by two tile names";
+        return "two board positions carry the same tile number";
     }
     return "unknown tile name error";
 }

@@ -16,9 +16,9 @@ class TileDistances;
 enum class TileNameResult : uint8_t
 {
     Ok = 0,
-    NotNumbered,     // the last three characters are not all digits
+    NotNumbered,      // the last three characters are not all digits
     NumberOutOfRange, // the number is outside 1..121
-    NumberTaken,     // another tile name already carries the same number
+    NumberTaken,      // another position already carries the same number
 };
 
 // Readable text of a TileNameResult, for load and export errors.

@@ -116,6 +116,11 @@ TEST(TileGraph, RejectsALevelWithAnUnnumberedOrOutOfRangeTile)
     EXPECT_EQ(graph.GetTileCount(), 0);
     EXPECT_TRUE(table.IsEmpty());
 
+    // Two positions under one name.
+    FakeAiMatch twice(3, 3);
+    twice.SetName(2, 2, "tile_001");
+    EXPECT_EQ(BuildTileGraph(graph, twice, table).tileError, TileNameResult::NumberTaken);
+
     // A board of more than 121 positions cannot be numbered.
     FakeAiMatch big(12, 11);
     EXPECT_EQ(BuildTileGraph(graph, big, table).tileError, TileNameResult::NumberOutOfRange);
