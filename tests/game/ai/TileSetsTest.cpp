@@ -30,7 +30,7 @@ std::vector<int32_t> Ordered(const TileSet& set)
     return out;
 }
 
-struct TileSpec
+struct TileValues
 {
     int layers;
     int owner;
@@ -43,13 +43,13 @@ struct TileSpec
 
 // Tiles of a single column (tile r touches r - 1 and r + 1), players in slots
 // 1..players, slot 1 active.
-AIWorld MakeLine(const AiTestBoard& board, int32_t players, const std::vector<TileSpec>& tiles)
+AIWorld MakeLine(const AiTestBoard& board, int32_t players, const std::vector<TileValues>& tiles)
 {
     AIWorld world = board.MakeWorld(players);
     for (size_t i = 0; i < tiles.size(); ++i)
     {
         AiTileRecord& r = world.Tile(static_cast<int32_t>(i));
-        const TileSpec& s = tiles[i];
+        const TileValues& s = tiles[i];
         r.layers = static_cast<uint8_t>(s.layers);
         r.owner = static_cast<uint8_t>(s.owner);
         r.soldiers = static_cast<uint8_t>(s.soldiers);
