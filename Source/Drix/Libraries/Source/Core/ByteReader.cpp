@@ -35,22 +35,24 @@ bool ByteReader::ReadUInt8(uint8_t& out)
 
 bool ByteReader::ReadUInt32(uint32_t& out)
 {
-    const uint8_t* bytes = nullptr;
-    out = 0;
-    if (!Take(4, bytes))
-        return false;
-    for (int i = 3; i >= 0; --i)
-        out = (out << 8) | bytes[i];
-    return true;
+    uint64_t value = 0;
+    const bool read = ReadLittleEndian(4, value);
+    out = static_cast<uint32_t>(value);
+    return read;
 }
 
 bool ByteReader::ReadUInt64(uint64_t& out)
 {
+    return ReadLittleEndian(8, out);
+}
+
+bool ByteReader::ReadLittleEndian(size_t count, uint64_t& out)
+{
     const uint8_t* bytes = nullptr;
     out = 0;
-    if (!Take(8, bytes))
+    if (!Take(count, bytes))
         return false;
-    for (int i = 7; i >= 0; --i)
+    for (size_t i = count; i-- > 0;)
         out = (out << 8) | bytes[i];
     return true;
 }

@@ -37,6 +37,7 @@ public:
 
 private:
     bool Take(size_t count, const uint8_t*& bytes);
+    bool ReadLittleEndian(size_t count, uint64_t& out);
 
     const uint8_t* m_data = nullptr; // null when there are no bytes
     const uint8_t* m_cursor = nullptr;
