@@ -1,0 +1,53 @@
+#include "Input/ChordState.h"
+
+// A missing input (a control id the device does not have) never reads as down.
+bool ChordState::IsDown() const
+{
+    if (m_inputs.IsEmpty())
+        return false;
+    for (const DigitalInput* input : m_inputs)
+    {
+        if (input == nullptr || !input->IsDown())
+            return false;
+    }
+    return true;
+}
+
+bool ChordState::JustPressed() const
+{
+    if (!IsDown())
+        return false;
+    for (const DigitalInput* input : m_inputs)
+    {
+        if (input->JustPressed())
+            return true;
+    }
+    return false;
+}
+
+bool ChordState::JustReleased() const
+{
+    bool anyReleased = false;
+    for (const DigitalInput* input : m_inputs)
+    {
+        if (input == nullptr)
+            return false;
+        const bool released = input->JustReleased();
+        if (!released && !input->IsDown())
+            return false;
+        anyReleased = anyReleased || released;
+    }
+    return anyReleased;
+}
+
+void ChordState::RemoveInput(DigitalInput* input)
+{
+    for (size_t i = 0; i < m_inputs.Size(); ++i)
+    {
+        if (m_inputs[i] == input)
+        {
+            m_inputs.Erase(i);
+            return;
+        }
+    }
+}
