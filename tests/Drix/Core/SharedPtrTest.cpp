@@ -1,6 +1,6 @@
+#include "Core/SharedPtr.h"
 #include "Core/OwnerPtr.h"
 #include "Core/RefPtr.h"
-#include "Core/SharedPtr.h"
 #include "Core/WeakPtr.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +80,8 @@ TEST(SharedPtr, DerivedConvertsAndIsDeletedAsItsOwnType)
     SharedPtr<DerivedTracked> derived(new DerivedTracked(&live));
     SharedPtr<Tracked> base = derived;
     EXPECT_EQ(base.Get(), derived.Get());
+    EXPECT_TRUE(base == derived);
+    EXPECT_FALSE(base == nullptr);
     EXPECT_EQ(base.GetStrongCount(), 2);
     derived.Release();
     base.Release();

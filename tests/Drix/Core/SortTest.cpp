@@ -1,5 +1,5 @@
-#include "Core/SharedPtr.h"
 #include "Core/Sort.h"
+#include "Core/SharedPtr.h"
 #include "Core/Vector.h"
 
 #include <algorithm>
@@ -62,11 +62,21 @@ TEST(Sort, LargeRangesMatchAReferenceSort)
                 int value = 0;
                 switch (shape)
                 {
-                case 0: value = static_cast<int>(random()); break;
-                case 1: value = i; break;
-                case 2: value = count - i; break;
-                case 3: value = static_cast<int>(random() % 3); break;
-                default: value = (i % 2) ? i : -i; break;
+                case 0:
+                    value = static_cast<int>(random());
+                    break;
+                case 1:
+                    value = i;
+                    break;
+                case 2:
+                    value = count - i;
+                    break;
+                case 3:
+                    value = static_cast<int>(random() % 3);
+                    break;
+                default:
+                    value = (i % 2) ? i : -i;
+                    break;
                 }
                 v.PushBack(value);
             }

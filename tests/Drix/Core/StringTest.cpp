@@ -124,12 +124,8 @@ struct FindCase
 TEST(TextFunctions, FindTable)
 {
     const FindCase cases[] = {
-        {"  ab ", " ", 0, 2, 4, 3},
-        {"abc", " ", 3, 0, 3, 2},
-        {"   ", " ", 0, 3, 2, 3},
-        {"abc", "", 3, 0, 3, 2},
-        {"", " ", 0, 0, 0, 0},
-        {"a\tb", " \t", 1, 0, 1, 2},
+        {"  ab ", " ", 0, 2, 4, 3}, {"abc", " ", 3, 0, 3, 2}, {"   ", " ", 0, 3, 2, 3},
+        {"abc", "", 3, 0, 3, 2},    {"", " ", 0, 0, 0, 0},    {"a\tb", " \t", 1, 0, 1, 2},
     };
     for (const FindCase& c : cases)
     {
@@ -166,7 +162,8 @@ TEST(String, SplitTable)
         const char* joined; // tokens joined with '|'
         size_t count;
     } cases[] = {
-        {"a  b", "a||b", 3}, {"a b ", "a|b", 2}, {"", "", 0}, {" a", "|a", 2}, {"abc", "abc", 1}, {"a\tb c", "a|b|c", 3},
+        {"a  b", "a||b", 3}, {"a b ", "a|b", 2}, {"", "", 0},
+        {" a", "|a", 2},     {"abc", "abc", 1},  {"a\tb c", "a|b|c", 3},
     };
     for (const auto& c : cases)
     {
@@ -194,7 +191,8 @@ TEST(String, CollapseDoubledTable)
         char c;
         const char* expected;
     } cases[] = {
-        {"a{{b}}", '{', "a{b}}"}, {"{{{", '{', "{{"}, {"{{{{", '{', "{{"}, {"}}", '}', "}"}, {"", '{', ""}, {"{", '{', "{"},
+        {"a{{b}}", '{', "a{b}}"}, {"{{{", '{', "{{"}, {"{{{{", '{', "{{"},
+        {"}}", '}', "}"},         {"", '{', ""},      {"{", '{', "{"},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(String::CollapseDoubled(String(c.text), c.c) == c.expected) << c.text;

@@ -103,7 +103,8 @@ TEST(TextConversions, FixedOutputFormats)
 {
     String s;
     WString w;
-    const auto expectText = [&](int result, const char* expected) {
+    const auto expectText = [&](int result, const char* expected)
+    {
         EXPECT_EQ(result, 0);
         EXPECT_STREQ(s.CStr(), expected);
     };

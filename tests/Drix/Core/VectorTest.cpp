@@ -1,6 +1,6 @@
+#include "Core/Vector.h"
 #include "Core/List.h"
 #include "Core/SharedPtr.h"
-#include "Core/Vector.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ TEST(Vector, EraseKeepsTheOrderOfTheOthers)
     Vector<char> v;
     for (char c : {'x', 'y', 'z'})
         v.PushBack(c);
-    v.Erase(size_t{0});
+    v.Erase(v.Begin());
     ASSERT_EQ(v.Size(), 2u);
     EXPECT_EQ(v[0], 'y');
     EXPECT_EQ(v[1], 'z');
@@ -97,7 +97,7 @@ TEST(Vector, EraseReleasesTheErasedPointer)
     v.PushBack(SharedPtr<int>(raw));
     v.PushBack(SharedPtr<int>(new int(6)));
     SharedPtr<int> keep = v[1];
-    v.Erase(size_t{0});
+    v.EraseAt(0);
     ASSERT_EQ(v.Size(), 1u);
     EXPECT_EQ(*v[0], 6);
     EXPECT_EQ(keep.GetStrongCount(), 2);

@@ -1,5 +1,5 @@
-#include "platform/os/CrtNumberFormat.h"
 #include "platform/os/CrtWideText.h"
+#include "platform/os/CrtNumberFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -72,7 +72,10 @@ public:
     void PushFront(const T& value) { InsertBefore(m_end.next, value); }
 
     // Inserts value before position; returns the new element's position.
-    Iterator Insert(Iterator position, const T& value) { return Iterator(InsertBefore(position.m_link, value)); }
+    Iterator Insert(Iterator position, const T& value)
+    {
+        return Iterator(InsertBefore(position.m_link, value));
+    }
 
     // Removes the element at position; returns the position after it.
     Iterator Erase(Iterator position)

@@ -13,12 +13,18 @@ int ClearBuffer(void* buffer, size_t size, size_t count)
     return 0;
 }
 
-int CopyBuffer(void* destination, size_t destinationSize, const void* source, size_t /*sourceSize*/, size_t count)
+int CopyBuffer(void* destination, size_t destinationSize, const void* source, size_t /*sourceSize*/,
+               size_t count)
 {
-    return Platform::CopyMemoryChecked(destination, destinationSize, source, count) == Platform::kMemoryOk ? 0 : 1;
+    return Platform::CopyMemoryChecked(destination, destinationSize, source, count) == Platform::kMemoryOk
+               ? 0
+               : 1;
 }
 
-int MoveBuffer(void* destination, size_t destinationSize, const void* source, size_t /*sourceSize*/, size_t count)
+int MoveBuffer(void* destination, size_t destinationSize, const void* source, size_t /*sourceSize*/,
+               size_t count)
 {
-    return Platform::MoveMemoryChecked(destination, destinationSize, source, count) == Platform::kMemoryOk ? 0 : 1;
+    return Platform::MoveMemoryChecked(destination, destinationSize, source, count) == Platform::kMemoryOk
+               ? 0
+               : 1;
 }

@@ -13,7 +13,9 @@ int ClearBuffer(void* buffer, size_t size, size_t count);
 // count exceeds destinationSize (the destination is then zeroed, as the checked
 // runtime copy does). sourceSize is the caller's statement of the source's
 // extent and takes no part in the check.
-int CopyBuffer(void* destination, size_t destinationSize, const void* source, size_t sourceSize, size_t count);
+int CopyBuffer(void* destination, size_t destinationSize, const void* source, size_t sourceSize,
+               size_t count);
 
 // As CopyBuffer for ranges that may overlap; on failure nothing is written.
-int MoveBuffer(void* destination, size_t destinationSize, const void* source, size_t sourceSize, size_t count);
+int MoveBuffer(void* destination, size_t destinationSize, const void* source, size_t sourceSize,
+               size_t count);

@@ -117,7 +117,8 @@ public:
             *p = *(p + 1);
         PopBack();
     }
-    void Erase(size_t index) { Erase(m_begin + index); }
+    // Erase by index (a separate name: a literal 0 would be ambiguous).
+    void EraseAt(size_t index) { Erase(m_begin + index); }
 
     // Destroys every element; the storage stays.
     void Clear()

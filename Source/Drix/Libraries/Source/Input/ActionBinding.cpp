@@ -30,7 +30,7 @@ bool ActionBinding::RemoveChord(const InputChord& chord)
         if (binding->GetChord().Equals(chord))
         {
             m_state.RemoveTracker(binding->GetTracker());
-            m_chords.Erase(i);
+            m_chords.EraseAt(i);
             delete binding;
             return true;
         }
@@ -67,7 +67,7 @@ void ActionBinding::DetachDevice(InputDevice* device)
     {
         if (m_devices[i] == device)
         {
-            m_devices.Erase(i);
+            m_devices.EraseAt(i);
             break;
         }
     }

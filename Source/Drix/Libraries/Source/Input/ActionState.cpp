@@ -54,7 +54,7 @@ void ActionState::RemoveTracker(RepeatTracker* tracker)
     {
         if (m_trackers[i] == tracker)
         {
-            m_trackers.Erase(i);
+            m_trackers.EraseAt(i);
             return;
         }
     }

@@ -46,7 +46,7 @@ void ChordState::RemoveInput(DigitalInput* input)
     {
         if (m_inputs[i] == input)
         {
-            m_inputs.Erase(i);
+            m_inputs.EraseAt(i);
             return;
         }
     }

@@ -51,7 +51,7 @@ DeviceMapping::~DeviceMapping()
     while (!m_devices.IsEmpty())
     {
         InputDevice* device = m_devices[0];
-        m_devices.Erase(size_t{0});
+        m_devices.EraseAt(0);
         DetachEverywhere(device);
     }
     DeleteAll(m_actions);
@@ -98,7 +98,7 @@ void DeviceMapping::RemoveDevice(InputDevice* device)
     if (index == m_devices.Size())
         return;
     DetachEverywhere(device);
-    m_devices.Erase(index);
+    m_devices.EraseAt(index);
 }
 
 void DeviceMapping::DetachEverywhere(InputDevice* device)

@@ -1,19 +1,19 @@
 #include "Input/DeviceSignals.h"
 
-#include "Window/ListenerSignal.h"
+#include "Core/Signal.h"
 
 namespace
 {
 
-ListenerSignal<InputDeviceListener>& DeviceAdded()
+Signal<InputDeviceListener>& DeviceAdded()
 {
-    static ListenerSignal<InputDeviceListener> signal;
+    static Signal<InputDeviceListener> signal;
     return signal;
 }
 
-ListenerSignal<InputDeviceListener>& DeviceRemoved()
+Signal<InputDeviceListener>& DeviceRemoved()
 {
-    static ListenerSignal<InputDeviceListener> signal;
+    static Signal<InputDeviceListener> signal;
     return signal;
 }
 

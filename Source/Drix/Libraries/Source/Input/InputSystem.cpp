@@ -42,7 +42,7 @@ void InputSystem::RemoveDevice(InputDevice* device)
     {
         if (m_devices[i] == device)
         {
-            m_devices.Erase(i);
+            m_devices.EraseAt(i);
             break;
         }
     }
@@ -60,7 +60,7 @@ void InputSystem::RemoveTracker(RepeatTracker* tracker)
     {
         if (m_trackers[i] == tracker)
         {
-            m_trackers.Erase(i);
+            m_trackers.EraseAt(i);
             return;
         }
     }

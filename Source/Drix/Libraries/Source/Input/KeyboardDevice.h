@@ -3,7 +3,7 @@
 #include "Core/SharedPtr.h"
 #include "Input/CharacterListener.h"
 #include "Input/InputDevice.h"
-#include "Window/ListenerSignal.h"
+#include "Core/Signal.h"
 
 class AppWindow;
 class WindowListener;
@@ -41,5 +41,5 @@ public:
 private:
     AppWindow* m_window;
     SharedPtr<WindowListener> m_listener;
-    ListenerSignal<CharacterListener> m_characters;
+    Signal<CharacterListener> m_characters;
 };

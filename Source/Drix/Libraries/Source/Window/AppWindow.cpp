@@ -3,6 +3,8 @@
 #include "Core/Vector.h"
 #include "platform/window/MessagePump.h"
 
+#include <functional>
+
 namespace
 {
 
@@ -50,7 +52,7 @@ AppWindow::~AppWindow()
     {
         if (list[i].handle == m_handle && m_handle != nullptr)
         {
-            list.Erase(i);
+            list.EraseAt(i);
             break;
         }
     }
@@ -103,7 +105,9 @@ void AppWindow::RemoveListener(const SharedPtr<WindowListener>& listener)
 
 void AppWindow::Dispatch(WindowMessage& message)
 {
-    m_listeners.Emit(&WindowListener::OnMessage, message);
+    // The signal hands its arguments on as const references; the wrapper lets
+    // listeners set the message's handled flag.
+    m_listeners.Emit(&WindowListener::OnMessage, std::ref(message));
 }
 
 intptr_t AppWindow::WindowProc(Platform::NativeWindow* handle, uint32_t message, uint32_t wParam, uint32_t lParam)

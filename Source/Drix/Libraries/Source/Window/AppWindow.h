@@ -2,7 +2,7 @@
 
 #include "Core/SharedPtr.h"
 #include "Core/String.h"
-#include "Window/ListenerSignal.h"
+#include "Core/Signal.h"
 #include "Window/WindowListener.h"
 #include "platform/window/NativeWindow.h"
 
@@ -51,6 +51,6 @@ private:
     bool m_shown = false;
     String m_title;
     Platform::NativeWindow* m_handle = nullptr;
-    ListenerSignal<WindowListener> m_listeners;
+    Signal<WindowListener> m_listeners;
     uint16_t m_iconId;
 };
