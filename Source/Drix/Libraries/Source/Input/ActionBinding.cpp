@@ -63,14 +63,9 @@ void ActionBinding::AttachDevice(InputDevice* device)
 
 void ActionBinding::DetachDevice(InputDevice* device)
 {
-    for (size_t i = 0; i < m_devices.Size(); ++i)
-    {
-        if (m_devices[i] == device)
-        {
-            m_devices.EraseAt(i);
-            break;
-        }
-    }
+    InputDevice** recorded = FindPointer(m_devices.Begin(), m_devices.End(), device);
+    if (recorded != m_devices.End())
+        m_devices.Erase(recorded);
     for (ChordBinding* chord : m_chords)
     {
         if (!chord->UsesDevice(device))
@@ -113,12 +108,7 @@ bool ActionBinding::AllChordsComplete() const
 
 bool ActionBinding::HasDevice(const InputDevice* device) const
 {
-    for (const InputDevice* recorded : m_devices)
-    {
-        if (recorded == device)
-            return true;
-    }
-    return false;
+    return FindPointer(m_devices.Begin(), m_devices.End(), device) != m_devices.End();
 }
 
 bool ActionBinding::HasDeviceOfKind(DeviceKind kind) const

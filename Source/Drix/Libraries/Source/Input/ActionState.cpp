@@ -50,22 +50,12 @@ void ActionState::AddTracker(RepeatTracker* tracker)
 
 void ActionState::RemoveTracker(RepeatTracker* tracker)
 {
-    for (size_t i = 0; i < m_trackers.Size(); ++i)
-    {
-        if (m_trackers[i] == tracker)
-        {
-            m_trackers.EraseAt(i);
-            return;
-        }
-    }
+    RepeatTracker** listed = FindPointer(m_trackers.Begin(), m_trackers.End(), tracker);
+    if (listed != m_trackers.End())
+        m_trackers.Erase(listed);
 }
 
 bool ActionState::HasTracker(const RepeatTracker* tracker) const
 {
-    for (const RepeatTracker* listed : m_trackers)
-    {
-        if (listed == tracker)
-            return true;
-    }
-    return false;
+    return FindPointer(m_trackers.Begin(), m_trackers.End(), tracker) != m_trackers.End();
 }

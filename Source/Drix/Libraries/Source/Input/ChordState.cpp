@@ -42,12 +42,7 @@ bool ChordState::JustReleased() const
 
 void ChordState::RemoveInput(DigitalInput* input)
 {
-    for (size_t i = 0; i < m_inputs.Size(); ++i)
-    {
-        if (m_inputs[i] == input)
-        {
-            m_inputs.EraseAt(i);
-            return;
-        }
-    }
+    DigitalInput** listed = FindPointer(m_inputs.Begin(), m_inputs.End(), input);
+    if (listed != m_inputs.End())
+        m_inputs.Erase(listed);
 }

@@ -1,9 +1,7 @@
 #include "Input/DeviceMapping.h"
 
 #include "Input/ActionBinding.h"
-#include "Input/AxisBinding.h"
 #include "Input/DeviceSignals.h"
-#include "Input/PointerBinding.h"
 
 namespace
 {
@@ -29,6 +27,23 @@ template <class Value> void DeleteAll(HashMap<uint32_t, Value*>& map)
     for (auto entry : map)
         delete entry.value;
     map.Destroy();
+}
+
+// Stores a new analog binding under the action, replacing any binding there,
+// and attaches the first held device it accepts.
+template <class Binding>
+void Rebind(HashMap<uint32_t, Binding*>& map, uint32_t action, Binding* binding, const Vector<InputDevice*>& devices)
+{
+    delete Lookup(map, action);
+    map.Insert(action, binding);
+    for (InputDevice* device : devices)
+    {
+        if (binding->Accepts(device))
+        {
+            binding->Attach(device);
+            return;
+        }
+    }
 }
 
 RepeatOptions NoRepeat()
@@ -86,19 +101,10 @@ void DeviceMapping::AddDevice(InputDevice* device)
 
 void DeviceMapping::RemoveDevice(InputDevice* device)
 {
-    size_t index = m_devices.Size();
-    for (size_t i = 0; i < m_devices.Size(); ++i)
-    {
-        if (m_devices[i] == device)
-        {
-            index = i;
-            break;
-        }
-    }
-    if (index == m_devices.Size())
+    if (FindPointer(m_devices.Begin(), m_devices.End(), device) == m_devices.End())
         return;
     DetachEverywhere(device);
-    m_devices.EraseAt(index);
+    m_devices.Erase(FindPointer(m_devices.Begin(), m_devices.End(), device));
 }
 
 void DeviceMapping::DetachEverywhere(InputDevice* device)
@@ -175,32 +181,12 @@ void DeviceMapping::BindThreshold(uint32_t action, DeviceKind kind, uint32_t axi
 
 void DeviceMapping::BindAxis(uint32_t action, DeviceKind kind, uint32_t axisId, bool invert)
 {
-    delete Lookup(m_axes, action);
-    AxisBinding* binding = new AxisBinding(kind, axisId, invert);
-    m_axes.Insert(action, binding);
-    for (InputDevice* device : m_devices)
-    {
-        if (binding->Accepts(device))
-        {
-            binding->Attach(device);
-            break;
-        }
-    }
+    Rebind(m_axes, action, new AxisBinding(kind, axisId, invert), m_devices);
 }
 
 void DeviceMapping::BindPointerAxis(uint32_t action, DeviceKind kind, uint32_t id, bool invert)
 {
-    delete Lookup(m_pointers, action);
-    PointerBinding* binding = new PointerBinding(kind, id, invert);
-    m_pointers.Insert(action, binding);
-    for (InputDevice* device : m_devices)
-    {
-        if (binding->Accepts(device))
-        {
-            binding->Attach(device);
-            break;
-        }
-    }
+    Rebind(m_pointers, action, new PointerBinding(kind, id, invert), m_devices);
 }
 
 void DeviceMapping::UnbindAction(uint32_t action)

@@ -3,6 +3,7 @@
 #include "Core/HashMap.h"
 #include "Core/SharedPtr.h"
 #include "Core/Vector.h"
+#include "Input/AnalogBinding.h"
 #include "Input/InputChord.h"
 #include "Input/InputDevice.h"
 #include "Input/RepeatOptions.h"
@@ -11,11 +12,7 @@
 
 class ActionBinding;
 class ActionState;
-class AxisBinding;
-class AxisReader;
 class InputDeviceListener;
-class PointerBinding;
-class PointerReader;
 
 // Binds numbered game actions to device controls by device kind and control
 // id, and keeps the bindings attached to the devices it is given. A digital

@@ -32,20 +32,13 @@ void InputSystem::RemoveDevice(InputDevice* device)
 {
     if (device == nullptr)
         return;
-    bool listed = false;
-    for (InputDevice* listedDevice : m_devices)
-        listed = listed || listedDevice == device;
-    if (!listed)
+    if (FindPointer(m_devices.Begin(), m_devices.End(), device) == m_devices.End())
         return;
     EmitDeviceRemoved(device);
-    for (size_t i = 0; i < m_devices.Size(); ++i)
-    {
-        if (m_devices[i] == device)
-        {
-            m_devices.EraseAt(i);
-            break;
-        }
-    }
+    // Listeners may have changed the list: look again.
+    InputDevice** listed = FindPointer(m_devices.Begin(), m_devices.End(), device);
+    if (listed != m_devices.End())
+        m_devices.Erase(listed);
     delete device;
 }
 
@@ -56,12 +49,7 @@ void InputSystem::AddTracker(RepeatTracker* tracker)
 
 void InputSystem::RemoveTracker(RepeatTracker* tracker)
 {
-    for (size_t i = 0; i < m_trackers.Size(); ++i)
-    {
-        if (m_trackers[i] == tracker)
-        {
-            m_trackers.EraseAt(i);
-            return;
-        }
-    }
+    RepeatTracker** listed = FindPointer(m_trackers.Begin(), m_trackers.End(), tracker);
+    if (listed != m_trackers.End())
+        m_trackers.Erase(listed);
 }
