@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
+#include "Core/Timer.h"
 #include "Input/ChordState.h"
 #include "Input/DigitalInput.h"
 #include "Input/RepeatOptions.h"
@@ -26,15 +28,10 @@ public:
     void Update();
 
 private:
-    void StartTimer();
-    void UpdateTimer();
-
     const ChordState* m_source;
     RepeatOptions m_options;
-    // Seconds the timer has run since the last press, and the clock reading it last sampled.
-    float m_elapsed = 0.0f;
-    double m_reference = 0.0;
-    bool m_timerRunning = false;
+    // Runs from the source's first press on; reset at every press.
+    OwnerPtr<Timer> m_timer;
     bool m_upNow = true;
     bool m_upBefore = true;
 };
