@@ -142,7 +142,7 @@ TEST_F(DeviceMappingTest, ChordNeedingAMissingDeviceIsNeverComplete)
     EXPECT_TRUE(State()->IsUp());
     EXPECT_FALSE(State()->IsDown());
 
-    // The action does not record the mouse (added after it was bound)... until a chord wants it.
+    // The mouse completes the chord as soon as the mapping is given one.
     m_mapping->AddDevice(m_pointer);
     EXPECT_TRUE(m_mapping->HasAction(kAction));
     m_pointer->Press(0);

@@ -125,7 +125,8 @@ TEST_F(AppWindowTest, UnclaimedCloseGetsTheDefaultAndListenersSeeTheDestroy)
 
 TEST_F(AppWindowTest, FunctionListenersAndDispatch)
 {
-    static int calls = 0;
+    static int calls;
+    calls = 0;
     AppWindow window("Vantorr", 64, 64, 1);
     SharedPtr<WindowListener> listener = FunctionWindowListener::Make([](WindowMessage& message) {
         ++calls;

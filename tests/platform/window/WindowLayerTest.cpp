@@ -335,9 +335,12 @@ TEST_F(WindowLayer, UnhandledCloseAndAltF4CloseTheWindow)
     };
     EXPECT_EQ(Pump(), expected);
     EXPECT_FALSE(m_window->IsOpen());
-    // Release the keys for the tests that follow.
-    TrackKey(kKeyLeftAlt, false);
-    TrackKey(kKeyF4, false);
+    // Releases still reach the key state with no window left to tell.
+    Key(SDL_SCANCODE_F4, false);
+    Key(SDL_SCANCODE_LALT, false);
+    EXPECT_TRUE(Pump().empty());
+    EXPECT_EQ(AsyncKeyState(kKeyAlt), 0);
+    EXPECT_EQ(AsyncKeyState(kKeyF4), 0);
 }
 
 TEST_F(WindowLayer, QuitComesAfterQueuedMessages)
