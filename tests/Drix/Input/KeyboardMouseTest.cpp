@@ -229,6 +229,24 @@ TEST_F(KeyboardMouseTest, InputWhileInactiveIsDropped)
     Frame();
 }
 
+TEST_F(KeyboardMouseTest, QueuedInputDiesWithItsDevice)
+{
+    Key(SDL_SCANCODE_RETURN, true);
+    Button(SDL_BUTTON_LEFT, true);
+    Pump();
+    InputManager::Get()->RemoveKeyboard();
+    InputManager::Get()->RemoveMouse();
+    KeyboardDevice keyboard(m_window);
+    MouseDevice mouse(m_window);
+    keyboard.BeginFrame(true);
+    mouse.BeginFrame(true);
+    EXPECT_TRUE(keyboard.GetButton(KeyboardDevice::kEnterKey)->IsUp());
+    EXPECT_TRUE(mouse.GetButton(MouseDevice::kLeftButton)->IsUp());
+    Key(SDL_SCANCODE_RETURN, false);
+    Button(SDL_BUTTON_LEFT, false);
+    Pump();
+}
+
 TEST_F(KeyboardMouseTest, MouseButtonsAndWheelComeFromMessages)
 {
     InputButton* left = m_mouse->GetButton(MouseDevice::kLeftButton);

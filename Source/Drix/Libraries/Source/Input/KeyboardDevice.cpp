@@ -107,6 +107,8 @@ KeyboardDevice::~KeyboardDevice()
     if (m_window != nullptr)
         m_window->RemoveListener(m_listener);
     m_listener.Release();
+    // The queues outlive the device: a later keyboard must not see this one's input.
+    DiscardMessages();
 }
 
 void KeyboardDevice::PollKey(uint32_t id)

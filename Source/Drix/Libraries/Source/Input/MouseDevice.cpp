@@ -62,6 +62,8 @@ MouseDevice::~MouseDevice()
     if (m_window != nullptr)
         m_window->RemoveListener(m_listener);
     m_listener.Release();
+    // The queue outlives the device: a later mouse must not see this one's input.
+    DiscardMessages();
 }
 
 void MouseDevice::Poll()
