@@ -10,18 +10,10 @@ namespace ContentLevels {
 
 namespace {
 
+// What the cells of one piece label carry: the piece fields of a tile record.
 struct PieceSet {
-    int totalSoldiers = 0;
-    int activeSoldiers = 0;
-    bool hasHarvester = false;
-    bool harvesterActive = false;
-    bool hasBarrack = false;
-    bool barrackActive = false;
-    bool hasCannon = false;
-    bool cannonActive = false;
+    TileRecord pieces;
     bool hasShells = false;
-    int totalShells = 0;
-    int activeShells = 0;
     int line = 0;
 };
 
@@ -157,6 +149,7 @@ void MapReader::ReadPieceDefinition(char label, const std::string& value, int li
     }
     PieceSet pieces;
     pieces.line = line;
+    TileRecord& tile = pieces.pieces;
     bool hasSoldiers = false;
     for (const std::string& item : SourceText::Split(value, ',')) {
         std::vector<std::string> words = SourceText::Words(item);
@@ -177,21 +170,21 @@ void MapReader::ReadPieceDefinition(char label, const std::string& value, int li
                 Error(line, "\"" + what + "\" given twice");
             }
             seen = true;
-            (what == "soldiers" ? pieces.totalSoldiers : pieces.totalShells) = counts->first;
-            (what == "soldiers" ? pieces.activeSoldiers : pieces.activeShells) = counts->second;
+            (what == "soldiers" ? tile.totalSoldiers : tile.totalShells) = counts->first;
+            (what == "soldiers" ? tile.activeSoldiers : tile.activeShells) = counts->second;
             continue;
         }
         bool* has = nullptr;
         bool* active = nullptr;
         if (what == "barrack") {
-            has = &pieces.hasBarrack;
-            active = &pieces.barrackActive;
+            has = &tile.hasBarrack;
+            active = &tile.barrackActive;
         } else if (what == "harvester") {
-            has = &pieces.hasHarvester;
-            active = &pieces.harvesterActive;
+            has = &tile.hasHarvester;
+            active = &tile.harvesterActive;
         } else if (what == "cannon") {
-            has = &pieces.hasCannon;
-            active = &pieces.cannonActive;
+            has = &tile.hasCannon;
+            active = &tile.cannonActive;
         } else {
             Error(line, "unknown piece \"" + what + "\"");
             continue;
@@ -279,17 +272,16 @@ void MapReader::ApplyPieces() {
         }
         m_usedLabels.insert(label);
         const PieceSet& pieces = found->second;
-        tile.totalSoldiers = pieces.totalSoldiers;
-        tile.activeSoldiers = pieces.activeSoldiers;
-        tile.hasHarvester = pieces.hasHarvester;
-        tile.harvesterActive = pieces.harvesterActive;
-        tile.hasBarrack = pieces.hasBarrack;
-        tile.barrackActive = pieces.barrackActive;
-        tile.hasCannon = pieces.hasCannon;
-        tile.cannonActive = pieces.cannonActive;
-        tile.totalShells = pieces.totalShells;
-        tile.activeShells = pieces.activeShells;
-        if (pieces.hasShells && !pieces.hasCannon) {
+        // The cell keeps its name, position, layers and owner and takes the pieces.
+        TileRecord placed = pieces.pieces;
+        placed.name = tile.name;
+        placed.column = tile.column;
+        placed.row = tile.row;
+        placed.layers = tile.layers;
+        placed.owner = tile.owner;
+        placed.line = tile.line;
+        tile = placed;
+        if (pieces.hasShells && !pieces.pieces.hasCannon) {
             Error(pieces.line, "shells without a cannon");
         }
     }

@@ -68,6 +68,18 @@ void ValidateTileContents(const LevelMap& map, const TileRecord& tile, Diagnosti
     }
 }
 
+// A table must have exactly its number of entries; the error names the table's file.
+template <typename Entry>
+void ValidateCount(const std::vector<Entry>& entries, int expected, const std::string& defaultFile,
+                   const std::string& what, Diagnostics& errors) {
+    if (entries.size() == static_cast<size_t>(expected)) {
+        return;
+    }
+    const std::string file = entries.empty() ? defaultFile : entries.front().where.file;
+    errors.push_back({{file, 0}, what + " " + std::to_string(entries.size()) + ", it needs " +
+                                     std::to_string(expected)});
+}
+
 bool ValidateLevelReference(const std::string& level, const SourceLocation& where, const LevelSet& set,
                             std::map<std::string, SourceLocation>& used, Diagnostics& errors) {
     if (set.FindMap(level) == nullptr) {
@@ -83,12 +95,8 @@ bool ValidateLevelReference(const std::string& level, const SourceLocation& wher
 }
 
 void ValidateRooms(const LevelSet& set, std::map<std::string, SourceLocation>& used, Diagnostics& errors) {
-    if (set.rooms.size() != static_cast<size_t>(kRoomMapCount)) {
-        SourceLocation where = set.rooms.empty() ? SourceLocation{"rooms.txt", 0} : set.rooms.front().where;
-        where.line = 0;
-        errors.push_back({where, "the room table lists " + std::to_string(set.rooms.size()) + " maps, it needs " +
-                                     std::to_string(kRoomMapCount) + " (12 each for 2, 3 and 4 players)"});
-    }
+    ValidateCount(set.rooms, kRoomMapCount, "rooms.txt", "the room table (12 maps each for 2, 3 and 4 players) lists",
+                  errors);
     for (size_t i = 0; i < set.rooms.size(); ++i) {
         const RoomEntry& room = set.rooms[i];
         if (!ValidateLevelReference(room.level, room.where, set, used, errors)) {
@@ -117,12 +125,7 @@ void ValidateSeats(const LevelMap& map, const std::vector<int>& factions, const 
 }
 
 void ValidateCampaign(const LevelSet& set, std::map<std::string, SourceLocation>& used, Diagnostics& errors) {
-    if (set.campaign.size() != static_cast<size_t>(kCampaignLevelCount)) {
-        SourceLocation where = set.campaign.empty() ? SourceLocation{"campaign.txt", 0} : set.campaign.front().where;
-        where.line = 0;
-        errors.push_back({where, "the campaign lists " + std::to_string(set.campaign.size()) + " levels, it needs " +
-                                     std::to_string(kCampaignLevelCount)});
-    }
+    ValidateCount(set.campaign, kCampaignLevelCount, "campaign.txt", "the campaign lists", errors);
     for (size_t i = 0; i < set.campaign.size(); ++i) {
         const CampaignEntry& entry = set.campaign[i];
         const int index = static_cast<int>(i);
@@ -164,12 +167,7 @@ void ValidateCampaign(const LevelSet& set, std::map<std::string, SourceLocation>
 }
 
 void ValidateTutorial(const LevelSet& set, std::map<std::string, SourceLocation>& used, Diagnostics& errors) {
-    if (set.tutorial.size() != static_cast<size_t>(kTutorialLevelCount)) {
-        SourceLocation where = set.tutorial.empty() ? SourceLocation{"tutorial.txt", 0} : set.tutorial.front().where;
-        where.line = 0;
-        errors.push_back({where, "the tutorial lists " + std::to_string(set.tutorial.size()) + " levels, it needs " +
-                                     std::to_string(kTutorialLevelCount)});
-    }
+    ValidateCount(set.tutorial, kTutorialLevelCount, "tutorial.txt", "the tutorial lists", errors);
     for (const TutorialEntry& entry : set.tutorial) {
         auto error = [&](const std::string& message) { errors.push_back({entry.where, message}); };
         if (entry.visualTheme < 0 || entry.visualTheme > kMaxVisualTheme) {

@@ -161,7 +161,7 @@ TEST_F(LevelValidatorSet, ReportsEachBrokenTableRuleWithItsLine) {
     const SetCase cases[] = {
         {"rooms out of player order", [](LevelSet& s) { std::swap(s.rooms[0], s.rooms[12]); },
          "must be a 2-player map"},
-        {"a room missing", [](LevelSet& s) { s.rooms.pop_back(); }, "lists 35 maps"},
+        {"a room missing", [](LevelSet& s) { s.rooms.pop_back(); }, "lists 35, it needs 36"},
         {"unknown map", [](LevelSet& s) { s.rooms[3].level = "Nowhere"; }, "no map named \"Nowhere\""},
         {"map used twice", [](LevelSet& s) { s.campaign[2].level = s.rooms[0].level; }, "already used"},
         {"first level locked", [](LevelSet& s) { s.campaign[0].emoPointsRequired = 1; }, "open from the start"},
@@ -175,7 +175,7 @@ TEST_F(LevelValidatorSet, ReportsEachBrokenTableRuleWithItsLine) {
         {"day offset", [](LevelSet& s) { s.campaign[3].dayNightOffset = 1.5f; }, "day-night offset"},
         {"tutorial without person", [](LevelSet& s) { s.tutorial[0].factions = {1, 2}; }, "no seat of faction freemen"},
         {"tutorial seats share a faction", [](LevelSet& s) { s.tutorial[0].factions = {0, 0}; }, "share a faction"},
-        {"tutorial too short", [](LevelSet& s) { s.tutorial.pop_back(); }, "lists 11 levels"},
+        {"tutorial too short", [](LevelSet& s) { s.tutorial.pop_back(); }, "lists 11, it needs 12"},
         {"unused map", [](LevelSet& s) { s.tutorial.pop_back(); }, "in no room, campaign or tutorial table"},
         {"missing translation", [](LevelSet& s) { s.languages[2].names.erase(s.rooms[5].level); }, "no German name"},
         {"stray translation",
