@@ -128,8 +128,10 @@ void MapReader::ReadHeader(const SourceLine& line) {
             Error(line.number, "\"size\" is written as \"columns x rows\"");
             return;
         }
-        if (*columns < 2 || *rows < 1) {
-            Error(line.number, "a board has at least 2 columns and 1 row");
+        // Far beyond any playable board; keeps the grid arithmetic small.
+        constexpr int kMaxSide = 1000;
+        if (*columns < 2 || *rows < 1 || *columns > kMaxSide || *rows > kMaxSide) {
+            Error(line.number, "a board has 2 to 1000 columns and 1 to 1000 rows");
             return;
         }
         m_map.columns = *columns;

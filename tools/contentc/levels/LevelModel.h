@@ -14,6 +14,8 @@ inline constexpr int kMaxBoardPositions = 121;
 inline constexpr int kMinPlayers = 2;
 inline constexpr int kMaxPlayers = 4;
 inline constexpr int kMaxSoldiersPerTile = 16;
+// The game draws tiles (and their pointer images) of one to seven layers.
+inline constexpr int kMaxLayers = 7;
 inline constexpr int kMaxShellsPerCannon = 9;
 inline constexpr int kRoomMapsPerPlayerCount = 12;
 inline constexpr int kRoomMapCount = 36;

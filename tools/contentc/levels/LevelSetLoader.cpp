@@ -41,7 +41,8 @@ LevelSet LevelSetLoader::Load(const std::filesystem::path& folder, Diagnostics& 
     std::vector<std::filesystem::path> mapFiles;
     for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        if (it->is_regular_file() && it->path().extension() == ".map") {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError) && it->path().extension() == ".map") {
             mapFiles.push_back(it->path());
         }
     }

@@ -36,8 +36,8 @@ void ValidateTileContents(const LevelMap& map, const TileRecord& tile, Diagnosti
     };
     const bool carriesSomething = tile.totalSoldiers != 0 || tile.activeSoldiers != 0 || tile.HasBuilding() ||
                                   tile.totalShells != 0 || tile.activeShells != 0;
-    if (tile.layers < 0) {
-        error("negative layers");
+    if (tile.layers < 0 || tile.layers > kMaxLayers) {
+        error(std::to_string(tile.layers) + " layers; a tile has 0 to " + std::to_string(kMaxLayers));
     }
     if (tile.owner < 0 || tile.owner > map.players) {
         error("owned by seat number " + std::to_string(tile.owner) + ", but the map has " +
@@ -222,7 +222,8 @@ int LevelValidator::CampaignFaction(int campaignIndex) {
 
 void LevelValidator::ValidateMap(const LevelMap& map, Diagnostics& errors) {
     auto error = [&](int line, const std::string& message) { errors.push_back({{map.where.file, line}, message}); };
-    if (map.columns < 1 || map.rows < 1 || map.columns * map.rows > kMaxBoardPositions) {
+    if (map.columns < 1 || map.rows < 1 ||
+        static_cast<long long>(map.columns) * map.rows > static_cast<long long>(kMaxBoardPositions)) {
         error(map.where.line, "the board is " + std::to_string(map.columns) + " x " + std::to_string(map.rows) +
                                   "; it needs at least one position and at most " +
                                   std::to_string(kMaxBoardPositions));

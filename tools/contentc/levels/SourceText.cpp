@@ -23,6 +23,10 @@ std::string_view SourceText::Trim(std::string_view text) {
 
 std::vector<SourceLine> SourceText::MeaningfulLines(std::string_view text, bool stripComments) {
     std::vector<SourceLine> lines;
+    // Editors may start UTF-8 files with a byte order mark.
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        text.remove_prefix(3);
+    }
     int number = 0;
     size_t start = 0;
     while (start <= text.size()) {

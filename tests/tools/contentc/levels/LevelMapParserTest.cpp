@@ -77,6 +77,13 @@ TEST(LevelMapParser, ReadsHeaderGridAndPieces) {
     EXPECT_EQ(cannon.line, 10);
 }
 
+TEST(LevelMapParser, SkipsAByteOrderMark) {
+    Diagnostics errors;
+    std::optional<LevelMap> map = LevelMapParser::Parse(std::string("\xEF\xBB\xBF") + kGoodMap, "Tiny.map", errors);
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->name, "Tiny");
+}
+
 struct SyntaxCase {
     const char* what;
     const char* text;
@@ -108,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "letters and digits"},
         SyntaxCase{"unknown key", HEADER "colour = red\ngrid\n1A 1B\n1-\nend\n", 4, "unknown key"},
         SyntaxCase{"bad size", "name = Bad\nplayers = 2\nsize = 3 by 1\n", 3, "columns x rows"},
+        SyntaxCase{"huge size", "name = Bad\nplayers = 2\nsize = 5000 x 5000\n", 3, "2 to 1000 columns"},
         SyntaxCase{"grid without end", HEADER "grid\n1A 1B\n1-\n", 4, "no closing"},
         SyntaxCase{"too few grid lines", HEADER "grid\n1A 1B\nend\n", 4, "needs 2"},
         SyntaxCase{"wrong cell count", HEADER "grid\n1A 1B 1-\n1-\nend\n", 5, "expected 2 cells"},

@@ -108,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                     m.tiles[5].hasBarrack = m.tiles[5].barrackActive = false;
                 }, 1, "seat B has no start"},
         MapCase{"OwnerBeyondPlayers", TwoSeats("2C"), {}, 5, "owned by seat number 3"},
+        MapCase{"TooManyLayers", TwoSeats("8-"), {}, 5, "8 layers"},
         MapCase{"TooManySoldiers", TwoSeats("2Bq", "q = soldiers 17\n"), {}, 5, "at most 16"},
         MapCase{"MoreActiveThanTotal", TwoSeats("2Bq", "q = soldiers 2/3\n"), {}, 5, "active at most the total"},
         MapCase{"TooManyShells", TwoSeats("2Bq", "q = cannon, shells 10/1\n"), {}, 5, "at most 9"},
