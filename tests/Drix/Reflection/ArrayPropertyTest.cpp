@@ -169,6 +169,10 @@ TEST_F(ArrayPropertyTest, ArraysOfObjectsStoreNullForAnObjectOfTheWrongClass)
     members.PushBack(&herd, &value);
     EXPECT_EQ(herd.members.Size(), 3u);
     EXPECT_EQ(herd.members[2], nullptr);
+
+    auto objects = members.CreateObjectIterator(&herd);
+    ASSERT_EQ(objects->Count(), 3u);
+    EXPECT_EQ(objects->Current(), &dog);
 }
 
 TEST_F(ArrayPropertyTest, MemberFunctionBindingsUseTheLoadSetterForLoading)

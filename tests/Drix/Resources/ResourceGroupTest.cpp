@@ -100,6 +100,22 @@ TEST(ResourceGroupTest, UnloadingAGroupRemovesOnlyItsOwnScopes)
     EXPECT_EQ(manager.FindGroup(20), nullptr);
 }
 
+TEST(ResourceGroupTest, AHandleTellsItsListenersOfChanges)
+{
+    struct Listener final : ResourceChangedListener
+    {
+        void OnResourceChanged() override { ++calls; }
+        int calls = 0;
+    };
+    RefPtr<ResourceHandle> handle(new ResourceHandle());
+    SharedPtr<ResourceChangedListener> listener(new Listener());
+    handle->GetChangedSignal().Connect(listener);
+    handle->NotifyChanged();
+    handle->NotifyChanged();
+    EXPECT_EQ(static_cast<Listener*>(listener.Get())->calls, 2);
+    EXPECT_FALSE(handle->IsValid());
+}
+
 TEST(ResourceGroupTest, AHandleHeldElsewhereOutlivesItsResource)
 {
     StringTableManager::Create();

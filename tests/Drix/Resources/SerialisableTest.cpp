@@ -337,6 +337,9 @@ TEST_F(SerialisableTest, RecordsReadAsTheFormatDescribes)
     EXPECT_EQ(derived->extra, 13);
     EXPECT_EQ(derived->counts.Size(), 5u);
 
+    // An entry for a scope that was never created is refused.
+    EXPECT_EQ(Read(bytes.Get().Data(), bytes.Get().Size(), Key("no_such_scope")), ReadResult::MissingScope);
+
     // An entry of size 0 creates nothing.
     scope = manager->CreateSerialisableScope(root->GetId(), kScope);
     EXPECT_EQ(Read(nullptr, 0), ReadResult::Ok);

@@ -51,6 +51,19 @@ public:
 
     const char* ElementTypeName() const override { return Element::StaticType()->GetName(); }
 
+    OwnerPtr<Iterator<ReflectedObject*>> CreateObjectIterator(const ReflectedObject* object) const override
+    {
+        Vector<ReflectedObject*> elements;
+        const size_t size = m_typed.Size(object);
+        for (size_t i = 0; i < size; ++i)
+        {
+            ReflectedObject* element = nullptr;
+            GetAt(object, i, &element);
+            elements.PushBack(element);
+        }
+        return OwnerPtr<Iterator<ReflectedObject*>>(new VectorCopyIterator<ReflectedObject*>(elements));
+    }
+
     // The typed twins, taking and giving Element pointers.
     const Typed& GetTyped() const { return m_typed; }
 

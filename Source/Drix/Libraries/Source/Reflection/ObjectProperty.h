@@ -42,6 +42,7 @@ public:
 
     Target* GetTarget(const Class& owner) const { return m_getter(owner); }
     void SetTarget(Class& owner, Target* target) const { m_setter(owner, target); }
+    void SetTargetLoaded(Class& owner, Target* target) const { m_loadSetter(owner, target); }
 
 private:
     Getter m_getter;

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Core/OwnerPtr.h"
+#include "Reflection/Iterator.h"
 #include "Reflection/ValueType.h"
 
 class ReflectedObject;
@@ -85,6 +87,8 @@ public:
 
     ValueType GetValueType() const override { return ValueType::ObjectReference; }
     virtual const char* ElementTypeName() const = 0;
+    // An iterator over a copy of the elements, as ReflectedObject pointers.
+    virtual OwnerPtr<Iterator<ReflectedObject*>> CreateObjectIterator(const ReflectedObject* object) const = 0;
 };
 
 // Kind 2: a reference from one object to another reflected object. In

@@ -18,6 +18,8 @@ const char* DescribeReadResult(ReadResult result)
         return "value type not carried by the format";
     case ReadResult::MissingTerminator:
         return "text without its terminator";
+    case ReadResult::MissingScope:
+        return "the entry's scope does not exist";
     }
     return "unknown result";
 }

@@ -13,6 +13,7 @@ enum class ReadResult : uint8_t
     WrongSection,         // a scalar entry naming an array key, or the reverse
     UnsupportedValueType, // a value type that the format does not carry
     MissingTerminator,    // a text whose bytes hold no terminator
+    MissingScope,         // the scope an entry is read into does not exist
 };
 
 // A short English description for logs and fatal-error messages.

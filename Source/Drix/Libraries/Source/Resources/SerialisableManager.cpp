@@ -44,7 +44,9 @@ ReadResult SerialisableManager::ReadEntry(const ResourceGroup* group, uint64_t s
 {
     SerialisableScope* scope = FindSerialisableScope(group->GetId(), scopeId);
     const ClassRegistry* registry = ClassRegistry::Get();
-    if (scope == nullptr || registry == nullptr)
+    if (scope == nullptr)
+        return ReadResult::MissingScope;
+    if (registry == nullptr)
         return ReadResult::UnknownType;
 
     // The objects are read aside and enter the scope only when the whole

@@ -30,7 +30,7 @@ ReadResult StringTableManager::ReadEntry(const ResourceGroup* group, uint64_t sc
 {
     StringTableScope* scope = FindTableScope(group->GetId(), scopeId);
     if (scope == nullptr)
-        return ReadResult::UnknownType;
+        return ReadResult::MissingScope;
     OwnerPtr<StringTable> table(new StringTable(nameId));
     const ReadResult result = table->Read(reader);
     if (result == ReadResult::Ok)
