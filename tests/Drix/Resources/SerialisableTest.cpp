@@ -445,6 +445,18 @@ TEST_F(SerialisableTest, TheWriterRefusesWhatTheRecordsCannotCarry)
     EXPECT_EQ(WriteSerialisedObject(out, sample, Key("s")), WriteResult::UnregisteredTarget);
     EXPECT_TRUE(out.IsEmpty());
     delete stray;
+
+    class Nameless : public ReflectedObject
+    {
+    public:
+        TypeDescriptor* GetType() const override
+        {
+            static TypeDescriptor s_type(TypeDescriptor::Root(), nullptr);
+            return &s_type;
+        }
+    };
+    EXPECT_EQ(WriteSerialisedObject(out, Nameless(), Key("n")), WriteResult::UnnamedType);
+    EXPECT_TRUE(out.IsEmpty());
 }
 
 TEST_F(SerialisableTest, ClassRegistryKeepsOneCreatorPerTypeId)
