@@ -82,14 +82,14 @@ GameResult PlayGame(uint32_t width, uint32_t height, const std::vector<int32_t>&
 
 TEST(AiGame, TwoComputersPlayToAWinner)
 {
-    const GameResult result = PlayGame(4, 4, {0, 15}, {2, 2}, 150, 60);
+    const GameResult result = PlayGame(4, 4, {0, 15}, {2, 2}, 80, 60);
     EXPECT_NE(result.winner, 0) << "no winner after " << result.turns << " turns";
     EXPECT_EQ(result.rejected, 0);
 }
 
 TEST(AiGame, ThreeComputersOfEveryDifficultyPlayToAWinner)
 {
-    const GameResult result = PlayGame(5, 4, {0, 19, 10}, {0, 1, 2}, 100, 90);
+    const GameResult result = PlayGame(5, 4, {0, 19, 10}, {0, 1, 2}, 60, 90);
     EXPECT_NE(result.winner, 0) << "no winner after " << result.turns << " turns";
     EXPECT_EQ(result.rejected, 0);
 }
