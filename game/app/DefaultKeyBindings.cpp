@@ -1,6 +1,8 @@
 #include "game/app/DefaultKeyBindings.h"
 
-#include <algorithm>
+#include "Input/DeviceMapping.h"
+#include "Input/InputChord.h"
+
 #include <array>
 
 namespace
@@ -41,12 +43,12 @@ constexpr uint32_t kKeyMinus = 103;
 
 constexpr InputControl Key(uint32_t id)
 {
-    return {InputDeviceKind::Keyboard, id};
+    return {DeviceKind::Keyboard, id};
 }
 
 constexpr InputControl MouseButton(uint32_t id)
 {
-    return {InputDeviceKind::Mouse, id};
+    return {DeviceKind::Mouse, id};
 }
 
 constexpr DefaultKeyBinding One(uint32_t action, InputControl control)
@@ -60,7 +62,6 @@ constexpr DefaultKeyBinding Chord(uint32_t action, InputControl first, InputCont
 }
 
 constexpr size_t kMaxBindings = 80;
-constexpr uint32_t kActionLimit = 128;
 
 struct BindingTable
 {
@@ -128,14 +129,6 @@ constexpr BindingTable MakeDefaultBindings()
 constexpr BindingTable kDefaultTable = MakeDefaultBindings();
 constexpr std::span<const DefaultKeyBinding> kDefaultBindings(kDefaultTable.bindings.data(), kDefaultTable.count);
 
-constexpr bool ActionsAreSmall()
-{
-    for (const DefaultKeyBinding& binding : kDefaultBindings)
-        if (binding.action >= kActionLimit)
-            return false;
-    return true;
-}
-static_assert(ActionsAreSmall());
 
 } // namespace
 
@@ -144,39 +137,18 @@ std::span<const DefaultKeyBinding> GetDefaultKeyBindings()
     return kDefaultBindings;
 }
 
-void InstallDefaultKeyBindings(KeyBindingSink& sink)
+void InstallDefaultKeyBindings(DeviceMapping& mapping)
 {
     for (const DefaultKeyBinding& binding : kDefaultBindings)
     {
         if (binding.controlCount == 1)
-            sink.Bind(binding.action, binding.controls[0]);
-        else
-            sink.BindChord(binding.action, std::span<const InputControl>(binding.controls, binding.controlCount));
-    }
-}
-
-size_t ActionsTriggeredBy(std::span<const InputControl> active, uint32_t* actions, size_t capacity)
-{
-    auto isActive = [&](const InputControl& control) {
-        return std::find(active.begin(), active.end(), control) != active.end();
-    };
-    std::array<bool, kActionLimit> triggered{};
-    for (const DefaultKeyBinding& binding : kDefaultBindings)
-    {
-        bool all = true;
-        for (uint32_t i = 0; i < binding.controlCount; ++i)
-            all = all && isActive(binding.controls[i]);
-        if (all)
-            triggered[binding.action] = true;
-    }
-    size_t count = 0;
-    for (uint32_t action = 0; action < kActionLimit; ++action)
-    {
-        if (!triggered[action])
+        {
+            mapping.BindControl(binding.action, binding.controls[0].kind, binding.controls[0].control);
             continue;
-        if (count < capacity)
-            actions[count] = action;
-        ++count;
+        }
+        InputChord chord;
+        for (uint32_t i = 0; i < binding.controlCount; ++i)
+            chord.AddControl(binding.controls[i].kind, binding.controls[i].control);
+        mapping.BindChord(binding.action, chord);
     }
-    return count;
 }

@@ -84,6 +84,6 @@ int ReportFatalError(int32_t code, const char* message)
 
     const WString text = FormatFatalErrorText(GetFatalErrorTable(), code, GetLanguageId());
     const std::string utf8 = Platform::Utf16ToUtf8(text.CStr());
-    Platform::ShowErrorMessageBox(kFatalErrorCaption, utf8.c_str());
+    Platform::ShowMessageBox(kFatalErrorCaption, utf8.c_str(), Platform::MessageBoxKind::Error);
     Platform::ExitProcessNow(category.shownCode);
 }

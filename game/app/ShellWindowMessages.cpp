@@ -1,19 +1,17 @@
 #include "game/app/ShellWindowMessages.h"
 
+#include "Window/AppWindow.h"
+#include "Window/WindowListener.h"
+#include "Window/WindowMessage.h"
+#include "platform/window/MessagePump.h"
+#include "platform/window/VirtualKeys.h"
+#include "platform/window/WindowMessages.h"
+
 namespace
 {
 
-// The window layer's message numbers and virtual keys.
-constexpr uint32_t kMsgDestroy = 0x0002;
-constexpr uint32_t kMsgClose = 0x0010;
-constexpr uint32_t kMsgQuit = 0x0012;
-constexpr uint32_t kMsgSysKeyDown = 0x0104;
-constexpr uint32_t kMsgSysChar = 0x0106;
-constexpr uint32_t kKeyReturn = 0x0D;
-constexpr uint32_t kKeyAlt = 0x12;
-constexpr uint32_t kKeyF10 = 0x79;
-
 bool g_fullScreenToggleRequested = false;
+SharedPtr<WindowListener> g_windowListener;
 
 } // namespace
 
@@ -21,21 +19,56 @@ ShellMessageAction ClassifyShellWindowMessage(uint32_t message, uint32_t wParam)
 {
     switch (message)
     {
-    case kMsgClose:
-    case kMsgDestroy:
+    case Platform::kMsgClose:
+    case Platform::kMsgDestroy:
         return ShellMessageAction::QuitAndHandle;
-    case kMsgQuit:
-    case kMsgSysChar:
+    case Platform::kMsgQuit:
+    case Platform::kMsgSysChar:
         return ShellMessageAction::Handle;
-    case kMsgSysKeyDown:
-        if (wParam == kKeyReturn)
+    case Platform::kMsgSysKeyDown:
+        if (wParam == static_cast<uint32_t>(Platform::kKeyEnter))
             return ShellMessageAction::ToggleAndHandle;
-        if (wParam == kKeyAlt || wParam == kKeyF10)
+        if (wParam == static_cast<uint32_t>(Platform::kKeyAlt) || wParam == static_cast<uint32_t>(Platform::kKeyF10))
             return ShellMessageAction::Handle;
         return ShellMessageAction::None;
     default:
         return ShellMessageAction::None;
     }
+}
+
+void OnWindowMessage(WindowMessage& message)
+{
+    if (message.IsHandled())
+        return;
+    switch (ClassifyShellWindowMessage(message.GetMessage(), message.GetWParam()))
+    {
+    case ShellMessageAction::None:
+        return;
+    case ShellMessageAction::QuitAndHandle:
+        Platform::PostQuitMessage(0);
+        break;
+    case ShellMessageAction::ToggleAndHandle:
+        RequestFullScreenToggle();
+        break;
+    case ShellMessageAction::Handle:
+        break;
+    }
+    message.SetHandled();
+}
+
+void RegisterWindowCallback(AppWindow& window)
+{
+    if (!g_windowListener)
+        g_windowListener = FunctionWindowListener::Make(&OnWindowMessage);
+    window.AddListener(g_windowListener);
+}
+
+void UnregisterWindowCallback(AppWindow& window)
+{
+    if (!g_windowListener)
+        return;
+    window.RemoveListener(g_windowListener);
+    g_windowListener.Release();
 }
 
 void RequestFullScreenToggle()

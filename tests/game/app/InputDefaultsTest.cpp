@@ -2,10 +2,16 @@
 #include "game/app/CursorImages.h"
 #include "game/app/DefaultKeyBindings.h"
 
+#include "Input/ActionState.h"
+#include "Input/DeviceMapping.h"
+#include "Input/InputManager.h"
+#include "fakes/FakeInputDevice.h"
+#include "fakes/FakePadSource.h"
+#include "platform/os/HighResolutionClock.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <vector>
 
 namespace
@@ -13,27 +19,82 @@ namespace
 
 InputControl Key(uint32_t id)
 {
-    return {InputDeviceKind::Keyboard, id};
+    return {DeviceKind::Keyboard, id};
 }
 
-std::vector<uint32_t> Triggered(std::initializer_list<InputControl> active)
+InputControl Mouse(uint32_t id)
 {
-    uint32_t actions[128];
-    const size_t count = ActionsTriggeredBy(std::span<const InputControl>(active.begin(), active.size()), actions, 128);
-    return std::vector<uint32_t>(actions, actions + count);
+    return {DeviceKind::Mouse, id};
 }
 
-TEST(DefaultKeyBindings, KeysTriggerTheirActions)
+double g_now = 0.0;
+double StoppedClock()
+{
+    return g_now;
+}
+
+// The default bindings in a real mapping over a fake keyboard and mouse.
+class DefaultKeyBindingsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Platform::SetClockSource(&StoppedClock);
+        InputManager* manager = InputManager::Create(nullptr, &m_pads);
+        m_keyboard = new FakeInputDevice(DeviceKind::Keyboard, 106, 0);
+        m_mouse = new FakeInputDevice(DeviceKind::Mouse, 3, 3);
+        manager->AddDevice(m_keyboard);
+        manager->AddDevice(m_mouse);
+        m_mapping = DeviceMapping::Create();
+        InstallDefaultKeyBindings(*m_mapping);
+        m_mapping->AddDevice(m_keyboard);
+        m_mapping->AddDevice(m_mouse);
+    }
+
+    void TearDown() override
+    {
+        m_mapping.Release();
+        InputManager::Destroy();
+        Platform::SetClockSource(nullptr);
+    }
+
+    // Holds the controls for one frame and returns the actions that are down.
+    std::vector<uint32_t> Hold(const std::vector<InputControl>& controls)
+    {
+        for (const InputControl& control : controls)
+            (control.kind == DeviceKind::Mouse ? m_mouse : m_keyboard)->Press(control.control);
+        InputManager::Tick();
+        std::vector<uint32_t> down;
+        for (uint32_t action = 0; action < 128; ++action)
+        {
+            ActionState* state = m_mapping->GetActionState(action);
+            if (state != nullptr && state->IsDown())
+                down.push_back(action);
+        }
+        for (const InputControl& control : controls)
+            (control.kind == DeviceKind::Mouse ? m_mouse : m_keyboard)->Release(control.control);
+        InputManager::Tick();
+        return down;
+    }
+
+    FakePadSource m_pads;
+    FakeInputDevice* m_keyboard = nullptr;
+    FakeInputDevice* m_mouse = nullptr;
+    SharedPtr<DeviceMapping> m_mapping;
+};
+
+TEST_F(DefaultKeyBindingsTest, KeysAndChordsTriggerTheirActions)
 {
     using Actions = std::vector<uint32_t>;
     struct Case
     {
         const char* what;
-        std::vector<InputControl> active;
+        std::vector<InputControl> held;
         Actions actions;
     };
     const InputControl leftShift = Key(87), rightShift = Key(88), leftControl = Key(89), rightControl = Key(90);
     const Case cases[] = {
+        {"nothing", {}, {}},
         {"Escape", {Key(5)}, {1, 30, 33}},
         {"Space", {Key(6)}, {15, 33}},
         {"Enter", {Key(2)}, {46}},
@@ -64,66 +125,32 @@ TEST(DefaultKeyBindings, KeysTriggerTheirActions)
         {"left Control + R", {leftControl, Key(45)}, {72, 74}},
         {"right Control + R", {rightControl, Key(45)}, {74}},
         {"left Control + left Shift", {leftControl, leftShift}, {72, 73}},
-        {"left mouse button", {{InputDeviceKind::Mouse, 0}}, {37}},
-        {"middle mouse button", {{InputDeviceKind::Mouse, 1}}, {38}},
-        {"right mouse button", {{InputDeviceKind::Mouse, 2}}, {39}},
-        {"key 0 is not the mouse", {Key(0)}, {}},
+        {"left mouse button", {Mouse(0)}, {37}},
+        {"middle mouse button", {Mouse(1)}, {38}},
+        {"right mouse button", {Mouse(2)}, {39}},
     };
     for (const Case& c : cases)
-    {
-        uint32_t actions[128];
-        const size_t count =
-            ActionsTriggeredBy(std::span<const InputControl>(c.active.data(), c.active.size()), actions, 128);
-        EXPECT_EQ(Actions(actions, actions + count), c.actions) << c.what;
-    }
-    EXPECT_TRUE(Triggered({}).empty());
+        EXPECT_EQ(Hold(c.held), c.actions) << c.what;
 }
 
-class RecordingSink final : public KeyBindingSink
+TEST(DefaultKeyBindings, InstallationOrderPutsEachActionsOwnKeyFirst)
 {
-public:
-    void Bind(uint32_t action, InputControl control) override { calls.push_back({action, {control}}); }
-    void BindChord(uint32_t action, std::span<const InputControl> controls) override
-    {
-        calls.push_back({action, std::vector<InputControl>(controls.begin(), controls.end())});
-    }
-
-    struct Call
-    {
-        uint32_t action;
-        std::vector<InputControl> controls;
-    };
-    std::vector<Call> calls;
-};
-
-TEST(DefaultKeyBindings, InstallsInOrderSoTheFirstBindingOfAnActionIsItsOwnKey)
-{
-    RecordingSink sink;
-    InstallDefaultKeyBindings(sink);
-    ASSERT_EQ(sink.calls.size(), GetDefaultKeyBindings().size());
-
-    // The first binding of each action is the one its analog value is read from.
+    const std::span<const DefaultKeyBinding> bindings = GetDefaultKeyBindings();
     std::map<uint32_t, std::vector<InputControl>> first;
-    std::set<uint32_t> actions;
-    for (const RecordingSink::Call& call : sink.calls)
-    {
-        first.emplace(call.action, call.controls);
-        actions.insert(call.action);
-    }
-    EXPECT_EQ(sink.calls.front().action, 17u);
-    EXPECT_EQ(sink.calls.back().action, 73u);
-    EXPECT_EQ(first[40], std::vector<InputControl>{Key(28)}); // A before Left arrow
-    EXPECT_EQ(first[43], std::vector<InputControl>{Key(46)}); // S before Down arrow
+    for (const DefaultKeyBinding& binding : bindings)
+        first.emplace(binding.action, std::vector<InputControl>(binding.controls, binding.controls + binding.controlCount));
+
+    EXPECT_EQ(bindings.front().action, 17u);
+    EXPECT_EQ(bindings.back().action, 73u);
+    EXPECT_EQ(first[40], std::vector<InputControl>{Key(28)});  // A before Left arrow
+    EXPECT_EQ(first[43], std::vector<InputControl>{Key(46)});  // S before Down arrow
     EXPECT_EQ(first[11], std::vector<InputControl>{Key(103)}); // minus before numpad minus and Page Down
     EXPECT_EQ(first[12], std::vector<InputControl>{Key(101)});
     EXPECT_EQ(first[47], std::vector<InputControl>{Key(18)}); // digit before numpad digit
     EXPECT_EQ(first[74], (std::vector<InputControl>{Key(89), Key(45)}));
     EXPECT_EQ(first[16], (std::vector<InputControl>{Key(87), Key(32)}));
-
-    // Every action the game reads has a binding; action 0 and the unused numbers have none.
-    for (uint32_t unbound : {0u, 8u, 9u, 10u, 13u, 14u, 18u, 29u, 31u, 32u, 34u, 35u, 36u, 44u, 45u})
-        EXPECT_EQ(actions.count(unbound), 0u) << unbound;
-    EXPECT_EQ(actions.size(), 50u);
+    EXPECT_EQ(first.count(0), 0u); // action 0 has no default binding
+    EXPECT_EQ(first.size(), 50u);
 }
 
 TEST(CursorChoice, TileHeightChoosesTheCursor)

@@ -3,10 +3,12 @@
 #include "game/app/ShellWindowMessages.h"
 #include "game/app/StartupResolution.h"
 
+#include "Window/WindowMessage.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeStore.h"
 #include "platform/os/UserFolders.h"
 #include "platform/os/Utf8Text.h"
+#include "platform/window/MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,36 @@ TEST(ShellWindowMessages, CloseQuitsAltEnterTogglesAndSystemKeysAreSwallowed)
     RequestFullScreenToggle();
     EXPECT_TRUE(TakeFullScreenToggleRequest());
     EXPECT_FALSE(TakeFullScreenToggleRequest());
+}
+
+TEST(ShellWindowMessages, ActsOnlyOnMessagesNobodyHandled)
+{
+    Platform::Message drained;
+    while (Platform::PeekMessage(drained))
+    {
+    }
+
+    WindowMessage close(nullptr, 0x0010, 0, 0);
+    OnWindowMessage(close);
+    EXPECT_TRUE(close.IsHandled());
+    Platform::Message posted;
+    ASSERT_TRUE(Platform::PeekMessage(posted));
+    EXPECT_EQ(posted.message, 0x0012u); // the quit message
+
+    WindowMessage altEnter(nullptr, 0x0104, 0x0D, 0);
+    OnWindowMessage(altEnter);
+    EXPECT_TRUE(altEnter.IsHandled());
+    EXPECT_TRUE(TakeFullScreenToggleRequest());
+
+    WindowMessage handledElsewhere(nullptr, 0x0104, 0x0D, 0);
+    handledElsewhere.SetHandled();
+    OnWindowMessage(handledElsewhere);
+    EXPECT_FALSE(TakeFullScreenToggleRequest());
+
+    WindowMessage key(nullptr, 0x0100, 0x41, 0);
+    OnWindowMessage(key);
+    EXPECT_FALSE(key.IsHandled());
+    EXPECT_FALSE(Platform::PeekMessage(posted));
 }
 
 TEST(StartupResolution, UnusableSizesFallBackToTheDesktop)
