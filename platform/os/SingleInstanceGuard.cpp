@@ -53,7 +53,10 @@ void SingleInstanceGuard::Release()
     {
         close(m_listenFd);
         m_listenFd = -1;
-        unlink(m_socketPath.c_str());
+        // A forked child closes its copy of the socket but leaves the file to
+        // the process that made it.
+        if (m_listenerPid == getpid())
+            unlink(m_socketPath.c_str());
     }
     if (m_lockFd >= 0)
     {
@@ -116,6 +119,7 @@ bool SingleInstanceGuard::Listen()
         return false;
     }
     m_listenFd = fd;
+    m_listenerPid = getpid();
     return true;
 }
 

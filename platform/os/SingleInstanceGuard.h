@@ -60,6 +60,7 @@ private:
 
     int m_lockFd = -1;
     int m_listenFd = -1;
+    int m_listenerPid = 0;
     std::string m_socketPath;
     NudgeHandler m_handler = nullptr;
     void* m_handlerUser = nullptr;
