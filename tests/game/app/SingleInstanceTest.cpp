@@ -1,5 +1,6 @@
 #include "game/app/SingleInstance.h"
 
+#include "fakes/ScopedEnvironment.h"
 #include "fakes/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "platform/os/AtomicFile.h"
 #include "platform/os/UserFolders.h"
 
+#include "fakes/ScopedEnvironment.h"
 #include "fakes/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "platform/store/UserIdFile.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/ScopedEnvironment.h"
 #include "fakes/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
