@@ -1,18 +1,45 @@
 #pragma once
 
+#include "Core/Crc64.h"
+#include "Core/String.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
 
-// The hash of a key is an unsigned 32-bit value fixed by the map's type. The
-// key's own low 32 bits serve for tile indices and for StringId keys (whose
-// bits are already a checksum); HashKeyCrc64 and HashStringCrc64 (in
-// Core/HashMapHashes.h) checksum the key's bytes or text.
+// The hash of a key is an unsigned 32-bit value fixed by the map's type:
+// - HashKeyLow32: the key's own low 32 bits (tile indices, and StringId keys,
+//   whose bits are already a checksum);
+// - HashKeyCrc64: the low 32 bits of the Crc64 of the key's bytes;
+// - HashStringCrc64: the low 32 bits of the Crc64 of a String key's text.
 template <typename Key>
 struct HashKeyLow32
 {
-    uint32_t operator()(const Key& key) const { return static_cast<uint32_t>(key); }
+    uint32_t operator()(const Key& key) const
+    {
+        if constexpr (requires { key.GetValue(); })
+            return static_cast<uint32_t>(key.GetValue());
+        else
+            return static_cast<uint32_t>(key);
+    }
+};
+
+template <typename Key>
+struct HashKeyCrc64
+{
+    uint32_t operator()(const Key& key) const
+    {
+        return static_cast<uint32_t>(Crc64(&key, sizeof(Key)));
+    }
+};
+
+struct HashStringCrc64
+{
+    uint32_t operator()(const String& key) const
+    {
+        return static_cast<uint32_t>(Crc64(key.CStr()));
+    }
 };
 
 // Open-addressing hash map with linear probing over one flat array of slots.
