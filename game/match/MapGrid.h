@@ -40,7 +40,10 @@ public:
     LevelRecordInterface* GetLevelMap() const { return m_levelMap; }
     uint32_t GetTileCount() const { return static_cast<uint32_t>(m_tiles.Size()); }
 
-    bool Contains(TilePosition position) const { return position.column < m_width && position.row < m_height; }
+    bool Contains(TilePosition position) const
+    {
+        return position.column < m_width && position.row < m_height;
+    }
     bool IsValidIndex(uint32_t index) const { return index < m_tiles.Size(); }
 
     // The tile at a linear index; null when the index is off the board.

@@ -10,7 +10,8 @@ namespace
 // Where the neighbour of (column, row) lies, worked out from the board's
 // column/row geometry alone: odd columns sit half a row lower, so their
 // sideways neighbours are one row further down than an even column's.
-bool ExpectedNeighbour(uint32_t width, uint32_t height, TilePosition position, uint32_t direction, TilePosition& out)
+bool ExpectedNeighbour(uint32_t width, uint32_t height, TilePosition position, uint32_t direction,
+                       TilePosition& out)
 {
     const int64_t c = position.column;
     const int64_t r = position.row;
@@ -19,13 +20,30 @@ bool ExpectedNeighbour(uint32_t width, uint32_t height, TilePosition position, u
     int64_t nr = r;
     switch (direction)
     {
-    case 0: nr = r - 1; break;
-    case 1: nc = c + 1; nr = r - 1 + p; break;
-    case 2: nc = c + 1; nr = r + p; break;
-    case 3: nr = r + 1; break;
-    case 4: nc = c - 1; nr = r + p; break;
-    case 5: nc = c - 1; nr = r - 1 + p; break;
-    default: return false;
+    case 0:
+        nr = r - 1;
+        break;
+    case 1:
+        nc = c + 1;
+        nr = r - 1 + p;
+        break;
+    case 2:
+        nc = c + 1;
+        nr = r + p;
+        break;
+    case 3:
+        nr = r + 1;
+        break;
+    case 4:
+        nc = c - 1;
+        nr = r + p;
+        break;
+    case 5:
+        nc = c - 1;
+        nr = r - 1 + p;
+        break;
+    default:
+        return false;
     }
     if (nc < 0 || nr < 0 || nc >= width || nr >= height)
         return false;
@@ -100,7 +118,8 @@ TEST(MapGrid, LookupsOffTheBoardGiveNull)
 // and a neighbour exists exactly when the geometry puts it on the board.
 TEST(MapGrid, NeighbourTableMatchesGeometryAtEveryBorder)
 {
-    const std::pair<uint32_t, uint32_t> sizes[] = {{1, 1}, {3, 3}, {4, 5}, {5, 4}, {6, 1}, {1, 6}, {2, 2}, {11, 11}};
+    const std::pair<uint32_t, uint32_t> sizes[] = {{1, 1}, {3, 3}, {4, 5}, {5, 4},
+                                                   {6, 1}, {1, 6}, {2, 2}, {11, 11}};
     for (const auto& [width, height] : sizes)
     {
         MapGrid grid(width, height, nullptr);
@@ -110,8 +129,10 @@ TEST(MapGrid, NeighbourTableMatchesGeometryAtEveryBorder)
             for (uint32_t direction = 0; direction < 8; ++direction)
             {
                 TilePosition expected;
-                const bool exists = ExpectedNeighbour(width, height, tile->GetPosition(), direction, expected);
-                SCOPED_TRACE(testing::Message() << width << "x" << height << " tile " << index << " dir " << direction);
+                const bool exists =
+                    ExpectedNeighbour(width, height, tile->GetPosition(), direction, expected);
+                SCOPED_TRACE(testing::Message()
+                             << width << "x" << height << " tile " << index << " dir " << direction);
                 ASSERT_EQ(grid.HasNeighbour(tile, direction), exists);
                 Tile* neighbour = grid.GetNeighbour(tile, direction);
                 if (exists)
@@ -131,7 +152,8 @@ TEST(MapGrid, NeighbourTableMatchesGeometryAtEveryBorder)
 TEST(MapGrid, NamedNeighboursOnSmallBoards)
 {
     MapGrid grid(3, 3, nullptr);
-    auto neighbours = [&](TilePosition position) {
+    auto neighbours = [&](TilePosition position)
+    {
         std::vector<std::pair<uint32_t, TilePosition>> found;
         Tile* tile = grid.TileAt(position);
         for (uint32_t direction = 0; direction < 6; ++direction)
@@ -148,7 +170,8 @@ TEST(MapGrid, NamedNeighboursOnSmallBoards)
                                          {kHexSouth, {1, 1}},
                                          {kHexSouthWest, {0, 1}},
                                          {kHexNorthWest, {0, 0}}}));
-    EXPECT_EQ(neighbours({1, 2}), (Found{{kHexNorth, {1, 1}}, {kHexNorthEast, {2, 2}}, {kHexNorthWest, {0, 2}}}));
+    EXPECT_EQ(neighbours({1, 2}),
+              (Found{{kHexNorth, {1, 1}}, {kHexNorthEast, {2, 2}}, {kHexNorthWest, {0, 2}}}));
 
     // One row: even columns reach sideways through SE/SW, odd ones through NE/NW.
     MapGrid row(4, 1, nullptr);
@@ -190,7 +213,7 @@ TEST(MapGrid, OwnedRegionsSplitAtForeignCollapsingOrGoneTiles)
     // A column of five tiles: 0 1 2 3 4, the player owns 0, 2 and 4.
     MapGrid grid(1, 5, nullptr);
     Own(grid, 0, 2);
-    Own(grid, 1, 3);                       // another player
+    Own(grid, 1, 3); // another player
     Own(grid, 2, 2);
     Own(grid, 3, 2, kTileStateCollapsing); // own, but collapsing
     Own(grid, 4, 2);
