@@ -41,7 +41,7 @@ protected:
     {
         FileHandle* file = nullptr;
         bool fired = false;
-        FileSystem::Open(path, [&](const OpenResult& result) {
+        FileSystem::Open(path, [&](const FileOpenResult& result) {
             file = result.file;
             fired = true;
         });
@@ -54,7 +54,7 @@ protected:
     {
         uint32_t bytesRead = UINT32_MAX;
         bool fired = false;
-        FileSystem::Read(file, destination, size, size, [&](const ReadResult& result) {
+        FileSystem::Read(file, destination, size, size, [&](const FileReadResult& result) {
             bytesRead = result.bytesRead;
             fired = true;
         });
@@ -110,7 +110,7 @@ TEST_F(FileSystemTest, ReadSpanningWindowsIsServedWindowByWindow)
     Start();
     FileHandle* file = OpenSync("a");
     bool sought = false;
-    FileSystem::Seek(file, SeekOrigin::Start, 0, 65530, [&](const SeekResult&) { sought = true; });
+    FileSystem::Seek(file, FileSeekOrigin::Start, 0, 65530, [&](const FileSeekResult&) { sought = true; });
     PumpUntil(sought);
 
     std::vector<uint8_t> destination(70000);
@@ -139,7 +139,7 @@ TEST_F(FileSystemTest, ReadOfNothingCompletesInTheNextUpdate)
     Start();
     FileHandle* file = OpenSync("a");
     int calls = 0;
-    FileSystem::Read(file, nullptr, 0, 0, [&](const ReadResult& result) {
+    FileSystem::Read(file, nullptr, 0, 0, [&](const FileReadResult& result) {
         EXPECT_EQ(result.bytesRead, 0u);
         ++calls;
     });
@@ -160,13 +160,13 @@ TEST_F(FileSystemTest, CallbacksFireInRequestOrderAndLaterRequestsFollowEarlierO
 
     std::vector<std::string> order;
     std::vector<uint8_t> first(70000), second(8), third(8), fromCallback(8);
-    FileSystem::Read(file, first.data(), 70000, 70000, [&](const ReadResult&) {
+    FileSystem::Read(file, first.data(), 70000, 70000, [&](const FileReadResult&) {
         order.push_back("first");
         // Requested from a callback: served after everything requested before it.
-        FileSystem::Read(file, fromCallback.data(), 8, 8, [&](const ReadResult&) { order.push_back("fromCallback"); });
+        FileSystem::Read(file, fromCallback.data(), 8, 8, [&](const FileReadResult&) { order.push_back("fromCallback"); });
     });
-    FileSystem::Read(file, second.data(), 8, 8, [&](const ReadResult&) { order.push_back("second"); });
-    FileSystem::Read(file, third.data(), 8, 8, [&](const ReadResult&) { order.push_back("third"); });
+    FileSystem::Read(file, second.data(), 8, 8, [&](const FileReadResult&) { order.push_back("second"); });
+    FileSystem::Read(file, third.data(), 8, 8, [&](const FileReadResult&) { order.push_back("third"); });
 
     for (int i = 0; i < 20 && order.size() < 4; ++i)
         FileSystem::Update();
@@ -262,9 +262,9 @@ TEST_F(FileSystemTest, ClosingAFileWithReadsUnderWayFailsThemAndServesTheRest)
 
     std::vector<uint32_t> bytesRead;
     uint8_t inFlight[8], queued[8], other[8] = {};
-    FileSystem::Read(a, inFlight, 8, 8, [&](const ReadResult& r) { bytesRead.push_back(r.bytesRead); });
-    FileSystem::Read(a, queued, 8, 8, [&](const ReadResult& r) { bytesRead.push_back(r.bytesRead); });
-    FileSystem::Read(b, other, 8, 8, [&](const ReadResult& r) { bytesRead.push_back(r.bytesRead); });
+    FileSystem::Read(a, inFlight, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
+    FileSystem::Read(a, queued, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
+    FileSystem::Read(b, other, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
     ASSERT_EQ(io.PendingCompletions(), 1u);
     FileSystem::Close(a, nullptr);
 
@@ -278,16 +278,16 @@ TEST_F(FileSystemTest, SeekMovesOnlyWithinTheFile)
 {
     struct Case
     {
-        SeekOrigin origin;
+        FileSeekOrigin origin;
         uint32_t direction;
         uint32_t distance;
         uint32_t expected;
     };
     // The file is 100 bytes long and every seek starts at position 40.
     const Case cases[] = {
-        {SeekOrigin::Start, 0, 100, 100}, {SeekOrigin::Start, 0, 101, 40}, {SeekOrigin::End, 0, 30, 70},
-        {SeekOrigin::End, 0, 101, 40},    {SeekOrigin::Current, 0, 60, 100}, {SeekOrigin::Current, 0, 61, 40},
-        {SeekOrigin::Current, 1, 40, 0},  {SeekOrigin::Current, 1, 41, 40},
+        {FileSeekOrigin::Start, 0, 100, 100}, {FileSeekOrigin::Start, 0, 101, 40}, {FileSeekOrigin::End, 0, 30, 70},
+        {FileSeekOrigin::End, 0, 101, 40},    {FileSeekOrigin::Current, 0, 60, 100}, {FileSeekOrigin::Current, 0, 61, 40},
+        {FileSeekOrigin::Current, 1, 40, 0},  {FileSeekOrigin::Current, 1, 41, 40},
     };
     io.AddFile("a", FakeAsyncFileIo::Pattern(100));
     Start();
@@ -295,8 +295,8 @@ TEST_F(FileSystemTest, SeekMovesOnlyWithinTheFile)
     for (const Case& c : cases)
     {
         bool done = false;
-        FileSystem::Seek(file, SeekOrigin::Start, 0, 40, nullptr);
-        FileSystem::Seek(file, c.origin, c.direction, c.distance, [&](const SeekResult&) { done = true; });
+        FileSystem::Seek(file, FileSeekOrigin::Start, 0, 40, nullptr);
+        FileSystem::Seek(file, c.origin, c.direction, c.distance, [&](const FileSeekResult&) { done = true; });
         PumpUntil(done);
         EXPECT_EQ(file->GetPosition(), c.expected)
             << "origin " << int(c.origin) << " direction " << c.direction << " distance " << c.distance;

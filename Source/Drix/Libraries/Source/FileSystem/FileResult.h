@@ -15,12 +15,12 @@ struct FileResult
     FileHandle* file = nullptr;
 };
 
-struct OpenResult : FileResult
+struct FileOpenResult : FileResult
 {
     std::string path;
 };
 
-struct ReadResult : FileResult
+struct FileReadResult : FileResult
 {
     void* destination = nullptr;
     uint32_t capacity = 0;
@@ -29,21 +29,21 @@ struct ReadResult : FileResult
     uint32_t bytesRead = 0;
 };
 
-enum class SeekOrigin : uint32_t
+enum class FileSeekOrigin : uint32_t
 {
     Start = 0,
     End = 1,
     Current = 2,
 };
 
-struct SeekResult : FileResult
+struct FileSeekResult : FileResult
 {
-    SeekOrigin origin = SeekOrigin::Start;
+    FileSeekOrigin origin = FileSeekOrigin::Start;
     uint32_t direction = 0;
     uint32_t distance = 0;
 };
 
-using OpenCallback = std::function<void(const OpenResult&)>;
-using ReadCallback = std::function<void(const ReadResult&)>;
-using SeekCallback = std::function<void(const SeekResult&)>;
-using CloseCallback = std::function<void(const FileResult&)>;
+using FileOpenCallback = std::function<void(const FileOpenResult&)>;
+using FileReadCallback = std::function<void(const FileReadResult&)>;
+using FileSeekCallback = std::function<void(const FileSeekResult&)>;
+using FileCloseCallback = std::function<void(const FileResult&)>;

@@ -13,15 +13,15 @@
 namespace
 {
 
-class ReadOperation : public TypedFileOperation<ReadResult>
+class ReadOperation : public TypedFileOperation<FileReadResult>
 {
 public:
-    using TypedFileOperation<ReadResult>::TypedFileOperation;
+    using TypedFileOperation<FileReadResult>::TypedFileOperation;
 
 protected:
     void OnFinished() override
     {
-        const ReadResult& result = ResultForCheck();
+        const FileReadResult& result = ResultForCheck();
         if (result.bytesRead < result.bytesToRead)
         {
             const std::string message = "File read error. BytesRead: " + std::to_string(result.bytesRead) +
@@ -134,10 +134,10 @@ void FileSystem::Update()
     state.io->RunCompletions();
 }
 
-void FileSystem::Open(const char* path, OpenCallback callback)
+void FileSystem::Open(const char* path, FileOpenCallback callback)
 {
-    auto operation = std::make_unique<TypedFileOperation<OpenResult>>(std::move(callback));
-    OpenResult& result = operation->GetResult();
+    auto operation = std::make_unique<TypedFileOperation<FileOpenResult>>(std::move(callback));
+    FileOpenResult& result = operation->GetResult();
     result.path = path != nullptr ? path : "";
     const Platform::AsyncFileIo::FileId id =
         path != nullptr ? g_state->io->Open(path) : Platform::AsyncFileIo::kInvalidFile;
@@ -151,10 +151,10 @@ void FileSystem::Open(const char* path, OpenCallback callback)
 }
 
 void FileSystem::Read(FileHandle* file, void* destination, uint32_t capacity, uint32_t size,
-                      ReadCallback callback)
+                      FileReadCallback callback)
 {
     ReadOperation& operation = AddOperation(std::make_unique<ReadOperation>(std::move(callback)));
-    ReadResult& result = operation.GetResult();
+    FileReadResult& result = operation.GetResult();
     result.file = file;
     result.destination = destination;
     result.capacity = capacity;
@@ -169,11 +169,11 @@ void FileSystem::Read(FileHandle* file, void* destination, uint32_t capacity, ui
     g_state->scheduler->Queue(*file, result, GetFileSize(file));
 }
 
-void FileSystem::Seek(FileHandle* file, SeekOrigin origin, uint32_t direction, uint32_t distance,
-                      SeekCallback callback)
+void FileSystem::Seek(FileHandle* file, FileSeekOrigin origin, uint32_t direction, uint32_t distance,
+                      FileSeekCallback callback)
 {
-    auto operation = std::make_unique<TypedFileOperation<SeekResult>>(std::move(callback));
-    SeekResult& result = operation->GetResult();
+    auto operation = std::make_unique<TypedFileOperation<FileSeekResult>>(std::move(callback));
+    FileSeekResult& result = operation->GetResult();
     result.file = file;
     result.origin = origin;
     result.direction = direction;
@@ -184,15 +184,15 @@ void FileSystem::Seek(FileHandle* file, SeekOrigin origin, uint32_t direction, u
         uint32_t& position = file->m_position;
         switch (origin)
         {
-        case SeekOrigin::Start:
+        case FileSeekOrigin::Start:
             if (distance <= size)
                 position = distance;
             break;
-        case SeekOrigin::End:
+        case FileSeekOrigin::End:
             if (distance <= size)
                 position = size - distance;
             break;
-        case SeekOrigin::Current:
+        case FileSeekOrigin::Current:
             if (direction == 0 && uint64_t(position) + distance <= size)
                 position += distance;
             else if (direction != 0 && distance <= position)
@@ -204,7 +204,7 @@ void FileSystem::Seek(FileHandle* file, SeekOrigin origin, uint32_t direction, u
     AddOperation(std::move(operation));
 }
 
-void FileSystem::Close(FileHandle* file, CloseCallback callback)
+void FileSystem::Close(FileHandle* file, FileCloseCallback callback)
 {
     auto operation = std::make_unique<TypedFileOperation<FileResult>>(std::move(callback));
     if (IsOpen(file))

@@ -27,23 +27,23 @@ public:
 
     // Opens an existing file for reading. The result's file is null when the
     // file could not be opened; that is for the caller to judge.
-    static void Open(const char* path, OpenCallback callback);
+    static void Open(const char* path, FileOpenCallback callback);
 
     // Reads size bytes into destination from the file's position, which
     // advances as the bytes are delivered. capacity is the destination's size.
     // A read that fails or runs past the end of the file completes with fewer
     // bytes than asked, which raises fatal error 5 before its callback.
     static void Read(FileHandle* file, void* destination, uint32_t capacity, uint32_t size,
-                     ReadCallback callback);
+                     FileReadCallback callback);
 
     // Moves the position: from the start, from the end, or from the current
     // position forward (direction 0) or backward; out-of-range moves change nothing.
-    static void Seek(FileHandle* file, SeekOrigin origin, uint32_t direction, uint32_t distance,
-                     SeekCallback callback);
+    static void Seek(FileHandle* file, FileSeekOrigin origin, uint32_t direction, uint32_t distance,
+                     FileSeekCallback callback);
 
     // Closes the file at once; its cached windows are forgotten and any read of
     // it still queued completes short. The handle is gone when this returns.
-    static void Close(FileHandle* file, CloseCallback callback);
+    static void Close(FileHandle* file, FileCloseCallback callback);
 
     // Synchronous queries. GetFileSize raises fatal error 4 when the size can't be had.
     static uint32_t GetFileSize(FileHandle* file);

@@ -37,7 +37,7 @@ ReadScheduler::~ReadScheduler()
         m_io.FreePages(buffer.memory, kBufferSize);
 }
 
-void ReadScheduler::Queue(FileHandle& file, ReadResult& result, uint32_t fileSize)
+void ReadScheduler::Queue(FileHandle& file, FileReadResult& result, uint32_t fileSize)
 {
     auto request = std::make_unique<ReadRequest>();
     request->result = &result;

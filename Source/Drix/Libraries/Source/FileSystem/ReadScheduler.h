@@ -27,7 +27,7 @@ struct ReadBuffer
 // One read that needs the window buffers, from FileSystem::Read until it completes.
 struct ReadRequest
 {
-    ReadResult* result = nullptr;
+    FileReadResult* result = nullptr;
     FileHandle* file = nullptr;
     uint8_t* destination = nullptr;
     ReadBuffer* buffer = nullptr;
@@ -59,7 +59,7 @@ public:
     // Queues a read of result.bytesToRead bytes into result.destination from the
     // file's position; starts it at once when nothing else is queued. The result
     // is marked done when the read completes, possibly before this returns.
-    void Queue(FileHandle& file, ReadResult& result, uint32_t fileSize);
+    void Queue(FileHandle& file, FileReadResult& result, uint32_t fileSize);
 
     // Forgets the file's windows and fails its queued reads (with the bytes
     // delivered so far) so that nothing refers to the handle after it is gone.
