@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Content/NullResourceScope.h"
+#include "Core/ByteReader.h"
 #include "Resources/ResourceManager.h"
 
 #include <cstdint>
