@@ -1,5 +1,5 @@
-#include "Core/DelayedCallScheduler.h"
 #include "Core/DelayedCallbacks.h"
+#include "Core/DelayedCallScheduler.h"
 
 #include "fakes/FakeClock.h"
 

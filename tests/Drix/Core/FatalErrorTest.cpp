@@ -46,7 +46,8 @@ TEST(FatalErrorDeathTest, DefaultHandlerExitsWithStatusOne)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     // No display: the error box cannot open, and the text still reaches stderr.
-    auto raise = [] {
+    auto raise = []
+    {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
         FatalError(3, "x");

@@ -1,4 +1,5 @@
 #include "Core/HashMap.h"
+#include "Core/StringId.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,33 @@ TEST(HashMap, NestedFind)
     EXPECT_EQ(*scopes.Find(1, 7), 70);
     EXPECT_EQ(scopes.Find(1, 8), nullptr);
     EXPECT_EQ(scopes.Find(2, 7), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(HashMap, ChecksumHashedKeys)
+{
+    HashMap<String, int, HashStringCrc64> byName;
+    byName.Insert(String("Empire"), 1);
+    byName.Insert(String("Pirates"), 4);
+    byName.Insert(String("Empire"), 2);
+    EXPECT_EQ(byName.Count(), 2u);
+    EXPECT_EQ(*byName.Find(String("Empire")), 2);
+    EXPECT_EQ(byName.Find(String("Cartel")), nullptr);
+    EXPECT_EQ(HashStringCrc64{}(String("abc")), 0xCD1528BCu);
+
+    HashMap<uint64_t, int, HashKeyCrc64<uint64_t>> byId;
+    for (uint64_t id = 0; id < 100; ++id)
+        byId.Insert(id << 40, static_cast<int>(id));
+    for (uint64_t id = 0; id < 100; ++id)
+        ASSERT_EQ(*byId.Find(id << 40), static_cast<int>(id));
+
+    HashMap<StringId, int> byStringId(25);
+    byStringId.Insert(StringId(0x1234567800000005ull), 5);
+    EXPECT_EQ(byStringId.FindSlot(StringId(0x1234567800000005ull)), 5u);
 }
 
 } // namespace

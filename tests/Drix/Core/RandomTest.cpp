@@ -28,9 +28,9 @@ TEST(Random, PicksAreFixedFunctionsOfTheSharedSeed)
 {
     // After srand(1) the runtime draws 41, 18467, 6334, 26500, ...
     Platform::SeedRand(1);
-    EXPECT_EQ(RandomInt(0, 9), 0);      // 41 / 32768 * 10
-    EXPECT_EQ(RandomInt(0, 9), 5);      // 18467 / 32768 * 10
-    EXPECT_EQ(RandomInt(10, 13), 10);   // 6334 / 32768 * 4
+    EXPECT_EQ(RandomInt(0, 9), 0);    // 41 / 32768 * 10
+    EXPECT_EQ(RandomInt(0, 9), 5);    // 18467 / 32768 * 10
+    EXPECT_EQ(RandomInt(10, 13), 10); // 6334 / 32768 * 4
     EXPECT_FLOAT_EQ(RandomFloat(0, 32767), 26500.0f);
     EXPECT_EQ(RandomFloat(2, 2), 2.0f);
 }

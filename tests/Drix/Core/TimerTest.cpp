@@ -1,5 +1,5 @@
-#include "Core/PausableTimer.h"
 #include "Core/Timer.h"
+#include "Core/PausableTimer.h"
 
 #include "fakes/FakeClock.h"
 

@@ -14,8 +14,8 @@ TEST(MathFunctions, FloorStepsDownForEveryNegativeValue)
         float x;
         float expected;
     };
-    const Case cases[] = {{2.5f, 2.0f}, {2.0f, 2.0f}, {0.0f, 0.0f}, {-0.5f, -1.0f},
-                          {-2.5f, -3.0f}, {-2.0f, -3.0f}};
+    const Case cases[] = {{2.5f, 2.0f},   {2.0f, 2.0f},   {0.0f, 0.0f},
+                          {-0.5f, -1.0f}, {-2.5f, -3.0f}, {-2.0f, -3.0f}};
     for (const Case& c : cases)
         EXPECT_EQ(Floor(c.x), c.expected) << c.x;
 }

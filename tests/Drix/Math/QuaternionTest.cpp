@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
 namespace
 {
 
@@ -50,6 +54,41 @@ TEST(Quaternion, LengthAndNormalize)
     q.Normalize();
     EXPECT_TRUE(ApproxEqual(q, Quaternion{0.5f, 0.5f, 0.5f, 0.5f}));
     EXPECT_EQ((Quaternion{1, 2, 3, 4} - Quaternion{1, 1, 1, 1}) * 2.0f, (Quaternion{0, 2, 4, 6}));
+}
+
+} // namespace
+
+namespace
+{
+
+// Hands out little-endian words from a fixed list, as a byte reader would.
+struct WordReader
+{
+    const uint32_t* words;
+    size_t count;
+    bool ReadUInt32(uint32_t& out)
+    {
+        if (count == 0)
+            return false;
+        out = *words++;
+        --count;
+        return true;
+    }
+};
+
+TEST(Quaternion, ReadTakesXyzwIntoWxyz)
+{
+    const uint32_t stored[] = {std::bit_cast<uint32_t>(0.5f), std::bit_cast<uint32_t>(-0.5f),
+                               std::bit_cast<uint32_t>(0.25f), std::bit_cast<uint32_t>(0.75f)};
+    WordReader reader{stored, 4};
+    Quaternion q;
+    ASSERT_TRUE(Quaternion::Read(reader, q));
+    EXPECT_EQ(q, (Quaternion{0.75f, 0.5f, -0.5f, 0.25f}));
+
+    WordReader shortReader{stored, 3};
+    Quaternion untouched;
+    EXPECT_FALSE(Quaternion::Read(shortReader, untouched));
+    EXPECT_TRUE(untouched.IsIdentity());
 }
 
 } // namespace

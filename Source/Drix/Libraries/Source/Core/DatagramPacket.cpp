@@ -14,10 +14,7 @@ DatagramPacket::DatagramPacket(const uint8_t* bytes, uint32_t length) : Datagram
         std::memcpy(m_bytes.get(), bytes, length);
 }
 
-DatagramPacket::DatagramPacket(const DatagramPacket& other)
-    : DatagramPacket(other.Data(), other.Length())
-{
-}
+DatagramPacket::DatagramPacket(const DatagramPacket& other) : DatagramPacket(other.Data(), other.Length()) {}
 
 DatagramPacket& DatagramPacket::operator=(const DatagramPacket& other)
 {

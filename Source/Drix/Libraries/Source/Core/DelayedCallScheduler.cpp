@@ -13,8 +13,7 @@ void DelayedCallScheduler::Add(float delay, const SharedPtr<DelayedCallback>& ca
         callback->Invoke();
         return;
     }
-    m_entries.PushBack(
-        SharedPtr<DelayedCallSchedulerEntry>(new DelayedCallSchedulerEntry(delay, callback)));
+    m_entries.PushBack(SharedPtr<DelayedCallSchedulerEntry>(new DelayedCallSchedulerEntry(delay, callback)));
 }
 
 void DelayedCallScheduler::Update()

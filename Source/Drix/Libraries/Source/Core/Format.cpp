@@ -47,19 +47,58 @@ template <class T> Format& Format::AppendNumber(T value)
     return *this;
 }
 
-Format& Format::operator<<(bool value) { return AppendNumber(value); }
-Format& Format::operator<<(int8_t value) { return AppendNumber(static_cast<int>(value)); }
-Format& Format::operator<<(uint8_t value) { return AppendNumber(static_cast<int>(value)); }
-Format& Format::operator<<(int16_t value) { return AppendNumber(static_cast<int>(value)); }
-Format& Format::operator<<(uint16_t value) { return AppendNumber(static_cast<int>(value)); }
-Format& Format::operator<<(int value) { return AppendNumber(value); }
-Format& Format::operator<<(long value) { return AppendNumber(value); }
-Format& Format::operator<<(unsigned value) { return AppendNumber(value); }
-Format& Format::operator<<(unsigned long value) { return AppendNumber(value); }
-Format& Format::operator<<(long long value) { return AppendNumber(value); }
-Format& Format::operator<<(unsigned long long value) { return AppendNumber(value); }
-Format& Format::operator<<(float value) { return AppendNumber(value); }
-Format& Format::operator<<(double value) { return AppendNumber(value); }
+Format& Format::operator<<(bool value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(int8_t value)
+{
+    return AppendNumber(static_cast<int>(value));
+}
+Format& Format::operator<<(uint8_t value)
+{
+    return AppendNumber(static_cast<int>(value));
+}
+Format& Format::operator<<(int16_t value)
+{
+    return AppendNumber(static_cast<int>(value));
+}
+Format& Format::operator<<(uint16_t value)
+{
+    return AppendNumber(static_cast<int>(value));
+}
+Format& Format::operator<<(int value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(long value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(unsigned value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(unsigned long value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(long long value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(unsigned long long value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(float value)
+{
+    return AppendNumber(value);
+}
+Format& Format::operator<<(double value)
+{
+    return AppendNumber(value);
+}
 
 Format& Format::operator<<(const String& text)
 {

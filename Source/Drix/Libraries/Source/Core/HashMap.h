@@ -13,8 +13,7 @@
 //   whose bits are already a checksum);
 // - HashKeyCrc64: the low 32 bits of the Crc64 of the key's bytes;
 // - HashStringCrc64: the low 32 bits of the Crc64 of a String key's text.
-template <typename Key>
-struct HashKeyLow32
+template <typename Key> struct HashKeyLow32
 {
     uint32_t operator()(const Key& key) const
     {
@@ -25,29 +24,21 @@ struct HashKeyLow32
     }
 };
 
-template <typename Key>
-struct HashKeyCrc64
+template <typename Key> struct HashKeyCrc64
 {
-    uint32_t operator()(const Key& key) const
-    {
-        return static_cast<uint32_t>(Crc64(&key, sizeof(Key)));
-    }
+    uint32_t operator()(const Key& key) const { return static_cast<uint32_t>(Crc64(&key, sizeof(Key))); }
 };
 
 struct HashStringCrc64
 {
-    uint32_t operator()(const String& key) const
-    {
-        return static_cast<uint32_t>(Crc64(key.CStr()));
-    }
+    uint32_t operator()(const String& key) const { return static_cast<uint32_t>(Crc64(key.CStr())); }
 };
 
 // Open-addressing hash map with linear probing over one flat array of slots.
 // Erased entries leave tombstones that later lookups pass over. Before every
 // insertion a map that is more than half full is rebuilt to n + n/2 + 1 slots
 // (1, 2, 4, 7, 11, 17, ... from empty). Entries are visited in slot order.
-template <typename Key, typename Value, typename Hash = HashKeyLow32<Key>>
-class HashMap
+template <typename Key, typename Value, typename Hash = HashKeyLow32<Key>> class HashMap
 {
 public:
     HashMap() = default;
@@ -262,10 +253,7 @@ private:
         alignas(ValueType) unsigned char valueStorage[sizeof(ValueType)];
 
         KeyType& GetKey() { return *std::launder(reinterpret_cast<KeyType*>(keyStorage)); }
-        const KeyType& GetKey() const
-        {
-            return *std::launder(reinterpret_cast<const KeyType*>(keyStorage));
-        }
+        const KeyType& GetKey() const { return *std::launder(reinterpret_cast<const KeyType*>(keyStorage)); }
         ValueType& GetValue() { return *std::launder(reinterpret_cast<ValueType*>(valueStorage)); }
         const ValueType& GetValue() const
         {
@@ -365,8 +353,8 @@ private:
 
 // A map of maps, as the resource managers keep scopes: group id -> scope id ->
 // value.
-template <typename OuterKey, typename InnerKey, typename Value,
-          typename OuterHash = HashKeyLow32<OuterKey>, typename InnerHash = HashKeyLow32<InnerKey>>
+template <typename OuterKey, typename InnerKey, typename Value, typename OuterHash = HashKeyLow32<OuterKey>,
+          typename InnerHash = HashKeyLow32<InnerKey>>
 class NestedHashMap : public HashMap<OuterKey, HashMap<InnerKey, Value, InnerHash>, OuterHash>
 {
     using Base = HashMap<OuterKey, HashMap<InnerKey, Value, InnerHash>, OuterHash>;

@@ -36,19 +36,30 @@ PacketScrambler::PacketScrambler(uint16_t firstKey, uint32_t secondKey)
 {
 }
 
+namespace
+{
+
+// Runs one pass over the bytes, from the first to the last or backwards,
+// starting from state s; returns the last state.
+template <class Step> uint32_t RunPass(uint8_t* bytes, uint32_t length, bool forward, uint32_t s, Step step)
+{
+    for (uint32_t n = 0; n < length; ++n)
+    {
+        uint8_t& b = bytes[forward ? n : length - 1 - n];
+        b = step(s, b);
+    }
+    return s;
+}
+
+} // namespace
+
 DatagramPacket PacketScrambler::Encode(const DatagramPacket& packet)
 {
     DatagramPacket result(packet);
     if (result.Length() == 0)
         return result;
-    uint8_t* bytes = result.Data();
-    uint32_t s = m_firstKey;
-    for (uint32_t i = result.Length(); i-- > 0;)
-        bytes[i] = EncodeStep(s, bytes[i]);
-    s = m_secondKey;
-    for (uint32_t i = 0; i < result.Length(); ++i)
-        bytes[i] = EncodeStep(s, bytes[i]);
-    m_state = s;
+    RunPass(result.Data(), result.Length(), false, m_firstKey, EncodeStep);
+    m_state = RunPass(result.Data(), result.Length(), true, m_secondKey, EncodeStep);
     return result;
 }
 
@@ -57,14 +68,8 @@ DatagramPacket PacketScrambler::Decode(const DatagramPacket& packet)
     DatagramPacket result(packet);
     if (result.Length() == 0)
         return result;
-    uint8_t* bytes = result.Data();
-    uint32_t s = m_secondKey;
-    for (uint32_t i = 0; i < result.Length(); ++i)
-        bytes[i] = DecodeStep(s, bytes[i]);
-    s = m_firstKey;
-    for (uint32_t i = result.Length(); i-- > 0;)
-        bytes[i] = DecodeStep(s, bytes[i]);
-    m_state = s;
+    RunPass(result.Data(), result.Length(), true, m_secondKey, DecodeStep);
+    m_state = RunPass(result.Data(), result.Length(), false, m_firstKey, DecodeStep);
     return result;
 }
 

@@ -12,7 +12,6 @@ int RandomInt(int a, int b)
 float RandomFloat(float a, float b)
 {
     const double r = static_cast<double>(Platform::Rand());
-    return static_cast<float>(static_cast<double>(a) +
-                              r / static_cast<double>(Platform::kRandMax) *
-                                  (static_cast<double>(b) - static_cast<double>(a)));
+    return static_cast<float>(static_cast<double>(a) + r / static_cast<double>(Platform::kRandMax) *
+                                                           (static_cast<double>(b) - static_cast<double>(a)));
 }

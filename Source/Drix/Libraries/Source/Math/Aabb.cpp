@@ -4,8 +4,14 @@ namespace
 {
 constexpr float kEmptyExtent = 1e30f;
 
-float Lesser(float a, float b) { return a < b ? a : b; }
-float Greater(float a, float b) { return a > b ? a : b; }
+float Lesser(float a, float b)
+{
+    return a < b ? a : b;
+}
+float Greater(float a, float b)
+{
+    return a > b ? a : b;
+}
 } // namespace
 
 void Aabb::SetEmpty()

@@ -56,6 +56,5 @@ Vector2 ColourLookupCoordinate(const Vector3& rgb)
     const uint32_t green = (packed >> 12) & 0xF;
     const uint32_t blue = (packed >> 4) & 0xF;
     const uint32_t code = red * 256 + green * 16 + blue;
-    return {(static_cast<float>(code % 64) + 0.5f) / 64.0f,
-            (static_cast<float>(code / 64) + 0.5f) / 64.0f};
+    return {(static_cast<float>(code % 64) + 0.5f) / 64.0f, (static_cast<float>(code / 64) + 0.5f) / 64.0f};
 }

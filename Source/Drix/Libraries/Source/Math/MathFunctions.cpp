@@ -12,27 +12,66 @@ float g_sineTable[kSinCosTableSize];
 float g_cosineTable[kSinCosTableSize];
 } // namespace
 
-float Sqrt(float x) { return static_cast<float>(std::sqrt(static_cast<double>(x))); }
-float Acos(float x) { return static_cast<float>(std::acos(static_cast<double>(x))); }
-float Asin(float x) { return static_cast<float>(std::asin(static_cast<double>(x))); }
-float Atan(float x) { return static_cast<float>(std::atan(static_cast<double>(x))); }
+float Sqrt(float x)
+{
+    return static_cast<float>(std::sqrt(static_cast<double>(x)));
+}
+float Acos(float x)
+{
+    return static_cast<float>(std::acos(static_cast<double>(x)));
+}
+float Asin(float x)
+{
+    return static_cast<float>(std::asin(static_cast<double>(x)));
+}
+float Atan(float x)
+{
+    return static_cast<float>(std::atan(static_cast<double>(x)));
+}
 float Atan2(float y, float x)
 {
     return static_cast<float>(std::atan2(static_cast<double>(y), static_cast<double>(x)));
 }
-float Cos(float x) { return static_cast<float>(std::cos(static_cast<double>(x))); }
-float Cosh(float x) { return static_cast<float>(std::cosh(static_cast<double>(x))); }
-float Exp(float x) { return static_cast<float>(std::exp(static_cast<double>(x))); }
-float Log(float x) { return static_cast<float>(std::log(static_cast<double>(x))); }
-float Log10(float x) { return static_cast<float>(std::log10(static_cast<double>(x))); }
+float Cos(float x)
+{
+    return static_cast<float>(std::cos(static_cast<double>(x)));
+}
+float Cosh(float x)
+{
+    return static_cast<float>(std::cosh(static_cast<double>(x)));
+}
+float Exp(float x)
+{
+    return static_cast<float>(std::exp(static_cast<double>(x)));
+}
+float Log(float x)
+{
+    return static_cast<float>(std::log(static_cast<double>(x)));
+}
+float Log10(float x)
+{
+    return static_cast<float>(std::log10(static_cast<double>(x)));
+}
 float Pow(float base, float power)
 {
     return static_cast<float>(std::pow(static_cast<double>(base), static_cast<double>(power)));
 }
-float Sin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
-float Sinh(float x) { return static_cast<float>(std::sinh(static_cast<double>(x))); }
-float Tan(float x) { return static_cast<float>(std::tan(static_cast<double>(x))); }
-float Tanh(float x) { return static_cast<float>(std::tanh(static_cast<double>(x))); }
+float Sin(float x)
+{
+    return static_cast<float>(std::sin(static_cast<double>(x)));
+}
+float Sinh(float x)
+{
+    return static_cast<float>(std::sinh(static_cast<double>(x)));
+}
+float Tan(float x)
+{
+    return static_cast<float>(std::tan(static_cast<double>(x)));
+}
+float Tanh(float x)
+{
+    return static_cast<float>(std::tanh(static_cast<double>(x)));
+}
 float Fmod(float a, float b)
 {
     return static_cast<float>(std::fmod(static_cast<double>(a), static_cast<double>(b)));

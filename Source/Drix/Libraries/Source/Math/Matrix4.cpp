@@ -3,21 +3,19 @@
 const Matrix4 Matrix4::kIdentity;
 
 Matrix4::Matrix4()
-    : Matrix4(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f,
-              0.0f, 1.0f)
+    : Matrix4(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f)
 {
 }
 
-Matrix4::Matrix4(float m00, float m01, float m02, float m03, float m10, float m11, float m12,
-                 float m13, float m20, float m21, float m22, float m23, float m30, float m31,
-                 float m32, float m33)
+Matrix4::Matrix4(float m00, float m01, float m02, float m03, float m10, float m11, float m12, float m13,
+                 float m20, float m21, float m22, float m23, float m30, float m31, float m32, float m33)
     : m{m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33}
 {
 }
 
 Matrix4::Matrix4(const Vector4& row0, const Vector4& row1, const Vector4& row2, const Vector4& row3)
-    : Matrix4(row0.x, row0.y, row0.z, row0.w, row1.x, row1.y, row1.z, row1.w, row2.x, row2.y,
-              row2.z, row2.w, row3.x, row3.y, row3.z, row3.w)
+    : Matrix4(row0.x, row0.y, row0.z, row0.w, row1.x, row1.y, row1.z, row1.w, row2.x, row2.y, row2.z, row2.w,
+              row3.x, row3.y, row3.z, row3.w)
 {
 }
 
@@ -28,8 +26,7 @@ void Matrix4::Multiply(Matrix4& out, const Matrix4& a, const Matrix4& b)
     {
         for (int c = 0; c < 4; ++c)
         {
-            product(r, c) = a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c) +
-                            a(r, 3) * b(3, c);
+            product(r, c) = a(r, 0) * b(0, c) + a(r, 1) * b(1, c) + a(r, 2) * b(2, c) + a(r, 3) * b(3, c);
         }
     }
     out = product;
@@ -241,8 +238,8 @@ Matrix4 Matrix4::LookAt(const Vector3& eye, const Vector3& target, const Vector3
     const Vector3 z = Normalized(target - eye);
     const Vector3 x = Normalized(Cross(Normalized(up), z));
     const Vector3 y = Cross(z, x);
-    return {x.x, y.x, z.x, 0.0f, x.y, y.y, z.y, 0.0f, x.z, y.z, z.z, 0.0f,
-            -Dot(x, eye), -Dot(y, eye), -Dot(z, eye), 1.0f};
+    return {x.x, y.x, z.x, 0.0f, x.y,          y.y,          z.y,          0.0f,
+            x.z, y.z, z.z, 0.0f, -Dot(x, eye), -Dot(y, eye), -Dot(z, eye), 1.0f};
 }
 
 Matrix4 Matrix4::Perspective(float fovY, float aspect, float nearZ, float farZ)

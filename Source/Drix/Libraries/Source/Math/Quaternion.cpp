@@ -8,10 +8,8 @@ Quaternion Quaternion::FromAxisAngle(float angle, const Vector3& axis)
 
 Quaternion Quaternion::Multiply(const Quaternion& a, const Quaternion& b)
 {
-    return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z,
-            a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
-            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
-            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x};
+    return {a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z, a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y,
+            a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z, a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x};
 }
 
 float Quaternion::Dot(const Quaternion& a, const Quaternion& b)
@@ -64,10 +62,22 @@ Quaternion Quaternion::Slerp(const Quaternion& from, const Quaternion& to, float
 
 Matrix4 Quaternion::ToMatrix() const
 {
-    return {1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + w * z), 2.0f * (x * z - w * y), 0.0f,
-            2.0f * (x * y - w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + w * x), 0.0f,
-            2.0f * (x * z + w * y), 2.0f * (y * z - w * x), 1.0f - 2.0f * (x * x + y * y), 0.0f,
-            0.0f, 0.0f, 0.0f, 1.0f};
+    return {1.0f - 2.0f * (y * y + z * z),
+            2.0f * (x * y + w * z),
+            2.0f * (x * z - w * y),
+            0.0f,
+            2.0f * (x * y - w * z),
+            1.0f - 2.0f * (x * x + z * z),
+            2.0f * (y * z + w * x),
+            0.0f,
+            2.0f * (x * z + w * y),
+            2.0f * (y * z - w * x),
+            1.0f - 2.0f * (x * x + y * y),
+            0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            1.0f};
 }
 
 Quaternion& Quaternion::operator+=(const Quaternion& o)

@@ -54,10 +54,22 @@ struct Vector3
     }
 };
 
-inline Vector3 operator+(Vector3 a, const Vector3& b) { return a += b; }
-inline Vector3 operator-(Vector3 a, const Vector3& b) { return a -= b; }
-inline Vector3 operator*(Vector3 a, float factor) { return a *= factor; }
-inline Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
+inline Vector3 operator+(Vector3 a, const Vector3& b)
+{
+    return a += b;
+}
+inline Vector3 operator-(Vector3 a, const Vector3& b)
+{
+    return a -= b;
+}
+inline Vector3 operator*(Vector3 a, float factor)
+{
+    return a *= factor;
+}
+inline Vector3 operator-(const Vector3& v)
+{
+    return {-v.x, -v.y, -v.z};
+}
 
 inline float Dot(const Vector3& a, const Vector3& b)
 {
