@@ -65,6 +65,14 @@ bool CheckLevel(const LevelMapProperties& level, String& failure)
             failure = LevelFault(level, "a tile record lies off the board.");
             return false;
         }
+        // The owner is a seat number (0 neutral, n the seat n - 1): a player
+        // index of the match once set-up applies it.
+        const int32_t owner = tile->GetFaction();
+        if (owner < 0 || owner > seats)
+        {
+            failure = LevelFault(level, "a tile is owned by a player the level does not seat.");
+            return false;
+        }
         bool& named = positionNamed[column * rows + row];
         if (named)
         {

@@ -22,7 +22,8 @@ void RegisterLevelTableTypes();
 // Fetches and checks the three tables. Each must exist with its type; every
 // entry must be there; every level map must have 2 to 4 seats and at most 121
 // positions, and name each position exactly once with a tile record whose name
-// ends in its own number 001-121; every campaign and tutorial entry must name a
+// ends in its own number 001-121 and whose owner is neutral or one of its
+// seats; every campaign and tutorial entry must name a
 // level of the levels table and give every seat of it a value. On success the
 // tables' slots are filled; otherwise they are emptied and failure names the
 // object and the fault.
