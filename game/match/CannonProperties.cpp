@@ -24,6 +24,8 @@ void RegisterCannonProperties()
         return;
     s_keysRegistered = true;
 
+    // Registration order: the ranges, the cannon's price and build times, then
+    // the shells' price, speed and limits (the fields keep both prices together).
     TypeDescriptor* type = CannonProperties::StaticType();
     type->AddProperty(
         MakeFieldProperty<&CannonProperties::m_minimumRange>(MakeStringId("minimum_range").GetValue()));
