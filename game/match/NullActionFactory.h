@@ -5,7 +5,7 @@
 // NullActionFactory: the stand-in until the action presentation exists. It
 // makes no action for any event (every Create returns an empty pointer), so a
 // caller must treat an empty action as "nothing to present".
-class NullActionFactory final : public ActionFactory
+class NullActionFactory : public ActionFactory
 {
 public:
     OwnerPtr<Action> Create(const CameraMoveEvent& event) override;
