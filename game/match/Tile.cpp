@@ -30,16 +30,11 @@ void Tile::AddCannon()
     m_cannon.Reset(new CannonState());
 }
 
+// The same as emptying the tile, then taking its layers and its place away.
 void Tile::Remove()
 {
+    ClearContents();
     m_layers = 0;
-    m_barrack.Reset();
-    m_harvester.Reset();
-    m_cannon.Reset();
-    m_activeSoldiers = 0;
-    m_totalSoldiers = 0;
-    m_owner = 0;
-    m_owned = false;
     m_state = kTileStateGone;
 }
 

@@ -23,6 +23,16 @@ void Fill(Tile& tile)
     tile.SetTotalShells(3);
     tile.SetActiveShells(2);
 }
+
+// No owner, no soldiers, no buildings.
+void ExpectEmptyAndNeutral(const Tile& tile)
+{
+    EXPECT_FALSE(tile.IsOwned());
+    EXPECT_EQ(tile.GetOwner(), 0);
+    EXPECT_EQ(tile.GetTotalSoldiers(), 0u);
+    EXPECT_EQ(tile.GetActiveSoldiers(), 0u);
+    EXPECT_FALSE(tile.HasBarrack() || tile.HasHarvester() || tile.HasCannon());
+}
 } // namespace
 
 TEST(Tile, NewTileIsEmptyAndNeutral)
@@ -32,11 +42,7 @@ TEST(Tile, NewTileIsEmptyAndNeutral)
     EXPECT_EQ(tile.GetPosition(), (TilePosition{1, 2}));
     EXPECT_EQ(tile.GetState(), kTileStateGone);
     EXPECT_EQ(tile.GetLayers(), 0u);
-    EXPECT_FALSE(tile.IsOwned());
-    EXPECT_EQ(tile.GetOwner(), 0);
-    EXPECT_EQ(tile.GetTotalSoldiers(), 0u);
-    EXPECT_EQ(tile.GetActiveSoldiers(), 0u);
-    EXPECT_FALSE(tile.HasBarrack() || tile.HasHarvester() || tile.HasCannon());
+    ExpectEmptyAndNeutral(tile);
     EXPECT_TRUE(tile.IsDestructible());
     EXPECT_FALSE(tile.IsInCollapseChain());
     EXPECT_FALSE(tile.GetHarvestMark());
@@ -65,11 +71,7 @@ TEST(Tile, RemoveEmptiesTheTileButKeepsCountsMarksAndName)
     tile.Remove();
     EXPECT_EQ(tile.GetState(), kTileStateGone);
     EXPECT_EQ(tile.GetLayers(), 0u);
-    EXPECT_FALSE(tile.IsOwned());
-    EXPECT_EQ(tile.GetOwner(), 0);
-    EXPECT_EQ(tile.GetTotalSoldiers(), 0u);
-    EXPECT_EQ(tile.GetActiveSoldiers(), 0u);
-    EXPECT_FALSE(tile.HasBarrack() || tile.HasHarvester() || tile.HasCannon());
+    ExpectEmptyAndNeutral(tile);
     EXPECT_EQ(tile.GetSoldiersBuiltThisTurn(), 5u);
     EXPECT_FALSE(tile.IsDestructible());
     EXPECT_TRUE(tile.IsInCollapseChain());
@@ -84,11 +86,7 @@ TEST(Tile, ClearContentsLeavesANeutralTileWithItsLayers)
     tile.ClearContents();
     EXPECT_EQ(tile.GetState(), kTileStatePresent);
     EXPECT_EQ(tile.GetLayers(), 3u);
-    EXPECT_FALSE(tile.IsOwned());
-    EXPECT_EQ(tile.GetOwner(), 0);
-    EXPECT_EQ(tile.GetTotalSoldiers(), 0u);
-    EXPECT_EQ(tile.GetActiveSoldiers(), 0u);
-    EXPECT_FALSE(tile.HasBarrack() || tile.HasHarvester() || tile.HasCannon());
+    ExpectEmptyAndNeutral(tile);
 }
 
 TEST(Tile, BuildingsAreReplacedAndRemoved)
