@@ -5,6 +5,7 @@
 
 #include "fakes/FakeGameContext.h"
 #include "game/ai/TileGraph.h"
+#include "game/match/MatchAiView.h"
 #include "game/match/MatchAudio.h"
 #include "game/match/MatchFacade.h"
 #include "game/match/NullMatchAudio.h"
@@ -208,5 +209,67 @@ TEST_F(MatchFacadeTest, ContextGivesCampaignModeAndGameTime)
     EXPECT_TRUE(m_match.IsCampaign());
     m_context.gameTime = 12.5f;
     EXPECT_EQ(12.5f, m_match.GetGameTime());
+}
+} // namespace
+
+namespace
+{
+TEST_F(MatchFacadeTest, ComputerPlayerViewReadsTilesPlayersAndMatchValues)
+{
+    m_match.SetMapGrid(NamedGrid(3, 2));
+    Tile* tile = m_match.GetMapGrid()->TileAt({1, 1});
+    tile->SetLayers(2);
+    tile->SetOwner(2);
+    tile->SetTotalSoldiers(9);
+    tile->SetActiveSoldiers(4);
+    tile->AddCannon();
+    tile->SetCannonActive(true);
+    tile->SetTotalShells(3);
+    tile->SetActiveShells(1);
+    tile->AddBarrack();
+    Player* player = m_match.AddPlayer(2, WString(), 0, kPlayerComputer, true, false, 2);
+    player->SetCredits(55);
+    player->SetAiDifficulty(kAiSkilled);
+    m_match.SetCurrentPlayer(2);
+    m_match.SetBehaviourSeed(77);
+
+    const MatchAiView view(m_match);
+    EXPECT_EQ(3u, view.GetWidth());
+    EXPECT_EQ(2u, view.GetHeight());
+    EXPECT_TRUE(view.GetTileName(1, 1) == "tile_004");
+
+    const AiMatchTile seen = view.GetTile(1, 1);
+    EXPECT_EQ(3u, seen.index);
+    EXPECT_EQ(2u, seen.layers);
+    EXPECT_TRUE(seen.owned);
+    EXPECT_EQ(2u, seen.owner);
+    EXPECT_EQ(9u, seen.totalSoldiers);
+    EXPECT_EQ(4u, seen.activeSoldiers);
+    EXPECT_TRUE(seen.hasCannon);
+    EXPECT_TRUE(seen.cannonActive);
+    EXPECT_EQ(3u, seen.totalShells);
+    EXPECT_EQ(1u, seen.activeShells);
+    EXPECT_TRUE(seen.hasBarrack);
+    EXPECT_FALSE(seen.barrackActive);
+    EXPECT_FALSE(seen.hasHarvester);
+    EXPECT_FALSE(seen.harvesterActive);
+
+    // Column 1 sits half a row lower: its north-east neighbour is (2, 1).
+    ASSERT_TRUE(view.HasNeighbour(1, 1, kHexNorthEast));
+    uint32_t column = 0;
+    uint32_t row = 0;
+    view.GetNeighbour(1, 1, kHexNorthEast, column, row);
+    EXPECT_EQ(2u, column);
+    EXPECT_EQ(1u, row);
+    EXPECT_FALSE(view.HasNeighbour(1, 1, kHexSouth));
+
+    EXPECT_EQ(3u, view.GetPlayerCount());
+    EXPECT_EQ(2u, view.GetCurrentPlayer());
+    EXPECT_EQ(77u, view.GetSeed());
+    const AiMatchPlayer seat = view.GetPlayer(2);
+    EXPECT_EQ(2u, seat.id);
+    EXPECT_EQ(55, seat.credits);
+    EXPECT_EQ(kAiSkilled, seat.aiDifficulty);
+    EXPECT_EQ(1u, view.GetPlayer(1).id); // an empty slot still has its id
 }
 } // namespace
