@@ -10,7 +10,9 @@
 #include "Reflection/TypeRegistry.h"
 #include "Reflection/ValueCodec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using nlohmann::json;
@@ -225,26 +227,6 @@ const char* DescribeExpected(ValueType type)
     return "a value of a type the content format does not carry";
 }
 
-void AppendU32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void AppendU64(std::vector<uint8_t>& out, uint64_t value)
-{
-    for (int i = 0; i < 8; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-std::string StemOf(const std::string& file)
-{
-    const size_t slash = file.find_last_of('/');
-    std::string stem = slash == std::string::npos ? file : file.substr(slash + 1);
-    const size_t dot = stem.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? stem : stem.substr(0, dot);
-}
-
 } // namespace
 
 void ObjectCompiler::AddSource(const std::string& file, const std::string& text, SourceErrors& errors)
@@ -302,7 +284,7 @@ void ObjectCompiler::AddSource(const std::string& file, const std::string& text,
         scope->second.insert(scope->second.end(), bytes.begin(), bytes.end());
     }
 
-    const uint64_t entryName = IdOf(StemOf(file));
+    const uint64_t entryName = IdOf(std::filesystem::path(file).stem().string());
     for (auto& scope : scopes)
         m_entries.push_back({scope.first, entryName, std::move(scope.second)});
 }
@@ -414,12 +396,14 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
     if (!ok)
         return false;
 
-    AppendU64(out, TypeNameId(type));
-    AppendU64(out, IdOf(object["name"].get<std::string>()));
-    AppendU32(out, scalarCount);
-    out.insert(out.end(), scalars.begin(), scalars.end());
-    AppendU32(out, arrayCount);
-    out.insert(out.end(), arrays.begin(), arrays.end());
+    ByteVector bytes;
+    bytes.AppendUInt64(TypeNameId(type));
+    bytes.AppendUInt64(IdOf(object["name"].get<std::string>()));
+    bytes.AppendU32(scalarCount);
+    bytes.AppendBytes(scalars.Data(), scalars.Size());
+    bytes.AppendU32(arrayCount);
+    bytes.AppendBytes(arrays.Data(), arrays.Size());
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 

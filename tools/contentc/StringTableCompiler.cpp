@@ -5,7 +5,7 @@
 #include "Core/WString.h"
 #include "Resources/StringTableWriter.h"
 
-#include <set>
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -48,14 +48,6 @@ bool Unescape(const std::string& text, std::string& out)
         }
     }
     return true;
-}
-
-std::string StemOf(const std::string& file)
-{
-    const size_t slash = file.find_last_of('/');
-    std::string stem = slash == std::string::npos ? file : file.substr(slash + 1);
-    const size_t dot = stem.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? stem : stem.substr(0, dot);
 }
 
 } // namespace
@@ -122,7 +114,7 @@ bool DecodeUtf8(const std::string& text, std::u16string& out)
 
 void StringTableCompiler::AddSource(const std::string& file, const std::string& text, SourceErrors& errors)
 {
-    std::string tableName = StemOf(file);
+    std::string tableName = std::filesystem::path(file).stem().string();
     size_t tableLine = 0;
     StringTableWriter writer;
     std::map<std::string, size_t> labels;
