@@ -14,6 +14,7 @@
 #include "Content/TextureLoader.h"
 #include "Content/AnimationLoadTarget.h"
 #include "Core/FatalError.h"
+#include "Core/Format.h"
 #include "FileSystem/FileSystem.h"
 #include "Resources/ResourceGroup.h"
 #include "Resources/SerialisableManager.h"
@@ -82,8 +83,9 @@ void ResourceFile::OnOpened(const FileOpenResult& result)
 {
     if (result.file == nullptr)
     {
-        const std::string message = "Unable to open resource file: " + m_path + ".";
-        FatalError(1, message.c_str());
+        Format message("Unable to open resource file: {0}.");
+        message << m_path.c_str();
+        FatalError(1, message.CStr());
         m_failed = true;
         OnClosed();
         return;
