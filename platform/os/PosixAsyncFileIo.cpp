@@ -35,9 +35,15 @@ bool PosixAsyncFileIo::GetCurrentDirectory(std::string& directory)
 bool PosixAsyncFileIo::GetSectorSize(const std::string& directory, uint32_t& sectorSize)
 {
     struct statvfs info{};
-    if (statvfs(directory.c_str(), &info) != 0 || info.f_bsize == 0 || info.f_bsize > UINT32_MAX)
+    if (statvfs(directory.c_str(), &info) != 0)
         return false;
-    sectorSize = static_cast<uint32_t>(info.f_bsize);
+    // Reads go through the page cache, so the size only shapes the read
+    // windows: the file system's block size when it is a power of two that
+    // divides a window, else the classic 512-byte sector (network file
+    // systems report blocks of a megabyte).
+    const unsigned long block = info.f_bsize;
+    const bool usable = block >= 512 && block <= 65536 && (block & (block - 1)) == 0;
+    sectorSize = usable ? static_cast<uint32_t>(block) : 512u;
     return true;
 }
 
