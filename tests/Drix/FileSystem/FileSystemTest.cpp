@@ -103,6 +103,34 @@ TEST_F(FileSystemTest, SmallReadsInOneWindowTouchTheDiskOnce)
     EXPECT_TRUE(g_fatalErrors.empty());
 }
 
+TEST_F(FileSystemTest, BuffersKeepTheirWindowsUntilTakenInBufferOrder)
+{
+    const auto bytes = FakeAsyncFileIo::Pattern(200000);
+    io.AddFile("a", bytes);
+    Start();
+    FileHandle* file = OpenSync("a");
+    auto readAt = [&](uint32_t offset, uint32_t size) {
+        bool sought = false;
+        FileSystem::Seek(file, FileSeekOrigin::Start, 0, offset, [&](const FileSeekResult&) { sought = true; });
+        PumpUntil(sought);
+        std::vector<uint8_t> got(size);
+        ASSERT_EQ(ReadSync(file, got.data(), size), size);
+        EXPECT_EQ(got, std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + offset + size));
+    };
+    // A read across two windows fills both buffers; both stay valid after it.
+    readAt(65000, 1000);
+    readAt(10, 10);
+    readAt(65600, 10);
+    EXPECT_EQ(ReadOffsets(), (std::vector<uint64_t>{0, 65536}));
+
+    // A free buffer is taken in buffer order, so the next new window replaces
+    // window 0 and keeps window 65536.
+    readAt(140000, 10);
+    readAt(65700, 10);
+    readAt(20, 10);
+    EXPECT_EQ(ReadOffsets(), (std::vector<uint64_t>{0, 65536, 131072, 0}));
+}
+
 TEST_F(FileSystemTest, ReadSpanningWindowsIsServedWindowByWindow)
 {
     const auto bytes = FakeAsyncFileIo::Pattern(200000);
