@@ -122,6 +122,10 @@ TileSet OuterRing(const TileSet& set, const AIWorld& world)
         }
         for (const int32_t b : graph.Neighbours(a))
         {
+            if (b >= tileCount)
+            {
+                continue;
+            }
             if (!set.Contains(b) && world.Tile(b).layers > 0)
             {
                 ring.Insert(b);

@@ -19,6 +19,7 @@ public:
     static bool Has(const char* name);
 
     // The value of the first option with that name; null when there is none.
+    // The pointer stays valid until the next Parse.
     static const String* GetValue(const char* name);
 
     // The number of options and the option at index (in parse order).

@@ -1,23 +1,6 @@
 #include "Math/Matrix4.h"
 
-const Matrix4 Matrix4::kIdentity;
-
-Matrix4::Matrix4()
-    : Matrix4(1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f)
-{
-}
-
-Matrix4::Matrix4(float m00, float m01, float m02, float m03, float m10, float m11, float m12, float m13,
-                 float m20, float m21, float m22, float m23, float m30, float m31, float m32, float m33)
-    : m{m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33}
-{
-}
-
-Matrix4::Matrix4(const Vector4& row0, const Vector4& row1, const Vector4& row2, const Vector4& row3)
-    : Matrix4(row0.x, row0.y, row0.z, row0.w, row1.x, row1.y, row1.z, row1.w, row2.x, row2.y, row2.z, row2.w,
-              row3.x, row3.y, row3.z, row3.w)
-{
-}
+constinit const Matrix4 Matrix4::kIdentity;
 
 void Matrix4::Multiply(Matrix4& out, const Matrix4& a, const Matrix4& b)
 {

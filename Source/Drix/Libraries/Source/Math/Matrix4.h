@@ -13,11 +13,19 @@ public:
     float m[16];
 
     // The identity.
-    Matrix4();
-    Matrix4(float m00, float m01, float m02, float m03, float m10, float m11, float m12, float m13, float m20,
-            float m21, float m22, float m23, float m30, float m31, float m32, float m33);
-    Matrix4(const Vector4& row0, const Vector4& row1, const Vector4& row2, const Vector4& row3);
+    constexpr Matrix4() : Matrix4(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) {}
+    constexpr Matrix4(float m00, float m01, float m02, float m03, float m10, float m11, float m12, float m13,
+                      float m20, float m21, float m22, float m23, float m30, float m31, float m32, float m33)
+        : m{m00, m01, m02, m03, m10, m11, m12, m13, m20, m21, m22, m23, m30, m31, m32, m33}
+    {
+    }
+    constexpr Matrix4(const Vector4& row0, const Vector4& row1, const Vector4& row2, const Vector4& row3)
+        : Matrix4(row0.x, row0.y, row0.z, row0.w, row1.x, row1.y, row1.z, row1.w, row2.x, row2.y, row2.z,
+                  row2.w, row3.x, row3.y, row3.z, row3.w)
+    {
+    }
 
+    // The process-wide identity, the default value of transforms.
     static const Matrix4 kIdentity;
 
     float& operator()(int row, int column) { return m[4 * row + column]; }
