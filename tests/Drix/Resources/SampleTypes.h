@@ -9,6 +9,7 @@
 #include "Math/Vector2.h"
 #include "Math/Vector3.h"
 #include "Math/Vector4.h"
+#include "Reflection/ObjectRegistry.h"
 #include "Reflection/SerialisableObject.h"
 
 inline uint64_t Key(const char* text)
@@ -39,7 +40,12 @@ public:
     {
         ++loadedCalls;
         loadedScope = scope;
+        if (loadOrder != nullptr)
+            loadOrder->PushBack(ObjectRegistry::FindId(this));
     }
+
+    // When set, OnLoaded appends the object's id.
+    static inline Vector<uint64_t>* loadOrder = nullptr;
 
     bool flag = false;
     int8_t tiny = 0;

@@ -363,6 +363,27 @@ TEST_F(SerialisableTest, TheSecondObjectOfANameWinsAndLinksOfTheFirstAreDropped)
     EXPECT_EQ(scope->Count(), 2u);
 }
 
+TEST_F(SerialisableTest, OnLoadedRunsOverTheScopeInSlotOrder)
+{
+    // Name ids whose low 32 bits put them in slots 7, 2, 19 and 0 of the
+    // scope's 25, written in that order.
+    const uint64_t names[] = {0x100000007ull, 0x200000002ull, 0x300000013ull, 0x400000019ull};
+    Bytes bytes;
+    for (uint64_t name : names)
+        bytes.U64(Key("test_sample")).U64(name).U32(0).U32(0);
+    ASSERT_EQ(Read(bytes.Get()), ReadResult::Ok);
+
+    Vector<uint64_t> order;
+    Sample::loadOrder = &order;
+    FinishLoading();
+    Sample::loadOrder = nullptr;
+    ASSERT_EQ(order.Size(), 4u);
+    EXPECT_EQ(order[0], names[3]);
+    EXPECT_EQ(order[1], names[1]);
+    EXPECT_EQ(order[2], names[0]);
+    EXPECT_EQ(order[3], names[2]);
+}
+
 TEST_F(SerialisableTest, ALinkWhoseTargetIsMissingLeavesThePropertyUnset)
 {
     Bytes bytes;
@@ -424,6 +445,18 @@ TEST_F(SerialisableTest, TheWriterRefusesWhatTheRecordsCannotCarry)
     EXPECT_EQ(WriteSerialisedObject(out, sample, Key("s")), WriteResult::UnregisteredTarget);
     EXPECT_TRUE(out.IsEmpty());
     delete stray;
+
+    class Nameless : public ReflectedObject
+    {
+    public:
+        TypeDescriptor* GetType() const override
+        {
+            static TypeDescriptor s_type(TypeDescriptor::Root(), nullptr);
+            return &s_type;
+        }
+    };
+    EXPECT_EQ(WriteSerialisedObject(out, Nameless(), Key("n")), WriteResult::UnnamedType);
+    EXPECT_TRUE(out.IsEmpty());
 }
 
 TEST_F(SerialisableTest, ClassRegistryKeepsOneCreatorPerTypeId)

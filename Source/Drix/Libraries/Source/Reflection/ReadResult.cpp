@@ -34,6 +34,8 @@ const char* DescribeWriteResult(WriteResult result)
         return "value type not carried by the format";
     case WriteResult::UnregisteredTarget:
         return "reference to an object without an object id";
+    case WriteResult::UnnamedType:
+        return "object of a type without a name";
     }
     return "unknown result";
 }

@@ -25,6 +25,7 @@ enum class WriteResult : uint8_t
     Ok = 0,
     UnsupportedValueType, // a property whose value type the format does not carry
     UnregisteredTarget,   // a reference to an object that has no object id
+    UnnamedType,          // an object whose type has no name, hence no type id
 };
 
 const char* DescribeWriteResult(WriteResult result);

@@ -1,6 +1,5 @@
 #include "Reflection/TypeRegistry.h"
 
-#include "Core/Crc64.h"
 #include "Core/HashMap.h"
 #include "Core/String.h"
 #include "Core/Vector.h"
@@ -9,14 +8,9 @@
 namespace
 {
 // A name hashes by the low 32 bits of its StringId.
-struct NameHash
+HashMap<String, TypeDescriptor*, HashStringCrc64>& GetTypes()
 {
-    uint32_t operator()(const String& name) const { return static_cast<uint32_t>(Crc64(name.CStr())); }
-};
-
-HashMap<String, TypeDescriptor*, NameHash>& GetTypes()
-{
-    static HashMap<String, TypeDescriptor*, NameHash> s_types;
+    static HashMap<String, TypeDescriptor*, HashStringCrc64> s_types;
     return s_types;
 }
 } // namespace

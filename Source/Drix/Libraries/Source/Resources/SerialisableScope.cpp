@@ -37,6 +37,8 @@ RefPtr<ResourceHandle> SerialisableScope::CreateObject(uint64_t typeId, uint64_t
 
 void SerialisableScope::Insert(const RefPtr<ResourceHandle>& handle)
 {
+    if (!handle || !handle->IsValid())
+        return;
     const uint64_t nameId = handle->Get()->GetId();
     if (RefPtr<ResourceHandle>* existing = m_objects.Find(nameId))
     {

@@ -25,7 +25,8 @@ public:
     RefPtr<ResourceHandle> CreateObject(uint64_t typeId, uint64_t nameId);
 
     // Inserts a handle holding an ObjectHandle under the handle's name id; an
-    // entry of the same name id is deleted and replaced.
+    // entry of the same name id is deleted and replaced. An empty handle is
+    // ignored.
     void Insert(const RefPtr<ResourceHandle>& handle);
 
     RefPtr<ResourceHandle> Find(uint64_t nameId) const override;

@@ -109,8 +109,11 @@ WriteResult WriteSerialisedProperties(ByteVector& out, const ReflectedObject& ob
 
 WriteResult WriteSerialisedObject(ByteVector& out, const ReflectedObject& object, uint64_t nameId)
 {
+    const uint64_t typeId = TypeNameId(object.GetType());
+    if (typeId == 0)
+        return WriteResult::UnnamedType;
     ByteVector record;
-    record.AppendUInt64(TypeNameId(object.GetType()));
+    record.AppendUInt64(typeId);
     record.AppendUInt64(nameId);
     const WriteResult result = WriteSerialisedProperties(record, object);
     if (result == WriteResult::Ok)

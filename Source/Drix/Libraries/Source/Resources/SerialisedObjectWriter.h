@@ -19,5 +19,6 @@ class ReflectedObject;
 WriteResult WriteSerialisedProperties(ByteVector& out, const ReflectedObject& object);
 
 // Appends one object of a serialisable entry: the StringId of its type's name,
-// nameId, then its properties.
+// nameId, then its properties. A type without a name has no type id and is
+// refused.
 WriteResult WriteSerialisedObject(ByteVector& out, const ReflectedObject& object, uint64_t nameId);
