@@ -183,6 +183,9 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
         }
     }
 
+    const std::filesystem::path path(file);
+    m_languages[path.parent_path().filename().string()][path.filename().string()] = Source{file, labels};
+
     auto defined = m_tableFiles.emplace(tableName, file);
     if (!defined.second)
     {
@@ -196,6 +199,46 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
     writer.Write(bytes);
     const uint64_t tableId = StringId(tableName.c_str()).GetValue();
     m_entries.push_back({tableId, tableId, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+}
+
+void StringTableCompiler::CheckLanguagesAgree(SourceErrors& errors) const
+{
+    auto english = m_languages.find("English");
+    if (english == m_languages.end())
+        return;
+    for (const auto& [language, files] : m_languages)
+    {
+        if (language == english->first)
+            continue;
+        for (const auto& [name, reference] : english->second)
+        {
+            auto translated = files.find(name);
+            if (translated == files.end())
+            {
+                errors.push_back({reference.file, 0, "has no " + language + " counterpart " + language + "/" + name});
+                continue;
+            }
+            std::string missing;
+            for (const auto& label : reference.labels)
+            {
+                if (translated->second.labels.count(label.first) == 0)
+                    missing += (missing.empty() ? "" : ", ") + label.first;
+            }
+            if (!missing.empty())
+                errors.push_back({translated->second.file, 0, "lacks the English labels " + missing});
+            for (const auto& label : translated->second.labels)
+            {
+                if (reference.labels.count(label.first) == 0)
+                    errors.push_back({translated->second.file, label.second,
+                                      "label \"" + label.first + "\" is not in the English table " + reference.file});
+            }
+        }
+        for (const auto& [name, source] : files)
+        {
+            if (english->second.count(name) == 0)
+                errors.push_back({source.file, 0, "has no English counterpart English/" + name});
+        }
+    }
 }
 
 std::vector<PackageWriter::Entry> StringTableCompiler::TakeEntries()

@@ -205,6 +205,7 @@ TEST(ContentCompiler, SourceFaultsNameTheFileAndLine)
         {"strings/English/t.txt", "Label_A = bad \xC3\n", 1, "not valid UTF-8"},
         {"strings/English/t.txt", "Label_A = \\q\n", 1, "may follow a backslash"},
         {"strings/English/t.txt", "Label_A = a\n@table Late\n", 2, "@table names the table once"},
+        {"textures/notes.txt", "not an image", 0, "is not an image file"},
     };
     for (const Case& c : cases)
     {
@@ -219,6 +220,29 @@ TEST(ContentCompiler, SourceFaultsNameTheFileAndLine)
         EXPECT_EQ(errors[0].line, c.line);
         EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].message;
     }
+}
+
+TEST(ContentCompiler, EveryLanguageHasTheEnglishTablesAndLabels)
+{
+    ContentFolder folder;
+    folder.Write("strings/English/t.txt", "@table En-T\nLabel_A = a\nLabel_B = b\n");
+    folder.Write("strings/English/u.txt", "@table En-U\nLabel_U = u\n");
+    folder.Write("strings/French/t.txt", "@table Fr-T\nLabel_A = a\nLabel_C = c\n");
+    folder.Write("strings/French/v.txt", "@table Fr-V\nLabel_V = v\n");
+    PackageWriter package;
+    SourceErrors errors;
+    EXPECT_FALSE(ContentCompiler::Compile(folder.Path(), package, errors));
+    std::vector<std::string> described;
+    for (const SourceError& error : errors)
+        described.push_back(error.Describe());
+    EXPECT_EQ(described, (std::vector<std::string>{
+                             folder.Path("strings/French/t.txt") + ": error: lacks the English labels Label_B",
+                             folder.Path("strings/French/t.txt") +
+                                 ":3: error: label \"Label_C\" is not in the English table " +
+                                 folder.Path("strings/English/t.txt"),
+                             folder.Path("strings/English/u.txt") + ": error: has no French counterpart French/u.txt",
+                             folder.Path("strings/French/v.txt") + ": error: has no English counterpart English/v.txt",
+                         }));
 }
 
 TEST(ContentCompiler, AFaultFailsTheCompilerRunAndWritesNoPackage)
