@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -342,6 +347,51 @@ TEST_F(FileSystemTest, StartUpFailuresAreFatal)
     ASSERT_EQ(g_fatalErrors.size(), 2u);
     EXPECT_EQ(g_fatalErrors[0], std::make_pair(2, std::string("Unable to get current directory.")));
     EXPECT_EQ(g_fatalErrors[1], std::make_pair(3, std::string("Unable to get disk sector size.")));
+}
+
+} // namespace
+
+namespace
+{
+
+// The file system on the platform's own reads: a file written here comes back whole.
+TEST(FileSystemOnThePlatform, ReadsARealFile)
+{
+    char path[] = "/tmp/vantorr-fs-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const auto bytes = FakeAsyncFileIo::Pattern(100000);
+    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    close(fd);
+
+    FileSystem::Init();
+    EXPECT_TRUE(FileSystem::FileExists(path));
+    FileHandle* file = nullptr;
+    FileSystem::Open(path, [&](const FileOpenResult& result) { file = result.file; });
+    std::vector<uint8_t> destination(bytes.size());
+    bool read = false;
+    bool requested = false;
+    for (int i = 0; i < 10000 && !read; ++i)
+    {
+        if (file != nullptr && !requested)
+        {
+            requested = true;
+            FileSystem::Read(file, destination.data(), uint32_t(destination.size()), uint32_t(destination.size()),
+                             [&](const FileReadResult& result) {
+                                 EXPECT_EQ(result.bytesRead, bytes.size());
+                                 read = true;
+                             });
+        }
+        FileSystem::Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(read);
+    EXPECT_EQ(destination, bytes);
+    EXPECT_EQ(FileSystem::GetFileSize(file), 100000u);
+    FileSystem::Close(file, nullptr);
+    FileSystem::Update();
+    FileSystem::Shutdown();
+    std::remove(path);
 }
 
 } // namespace
