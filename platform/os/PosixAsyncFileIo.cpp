@@ -34,7 +34,9 @@ bool PosixAsyncFileIo::GetCurrentDirectory(std::string& directory)
 
 bool PosixAsyncFileIo::GetSectorSize(const std::string& directory, uint32_t& sectorSize)
 {
-    struct statvfs info{};
+    struct statvfs info
+    {
+    };
     if (statvfs(directory.c_str(), &info) != 0)
         return false;
     // Reads go through the page cache, so the size only shapes the read
@@ -64,7 +66,9 @@ AsyncFileIo::FileId PosixAsyncFileIo::Open(const char* path)
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return kInvalidFile;
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     {
         ::close(fd);
@@ -86,7 +90,9 @@ void PosixAsyncFileIo::Close(FileId file)
 
 bool PosixAsyncFileIo::GetFileSize(FileId file, uint64_t& size)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (file == kInvalidFile || fstat(static_cast<int>(file), &info) != 0 || info.st_size < 0)
         return false;
     size = static_cast<uint64_t>(info.st_size);
@@ -95,7 +101,9 @@ bool PosixAsyncFileIo::GetFileSize(FileId file, uint64_t& size)
 
 bool PosixAsyncFileIo::FileExists(const char* path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return path != nullptr && stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 

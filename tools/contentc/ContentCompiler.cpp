@@ -23,8 +23,8 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, const std::string& exte
     std::error_code error;
     if (!fs::is_directory(folder, error))
         return files;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
     {
         // Hidden files and notes for authors are not content.
         const std::string name = it->path().filename().string();
@@ -85,7 +85,8 @@ void CompileTextures(const fs::path& folder, PackageWriter& package, SourceError
             errors.push_back({file.string(), 0, "an image file must be smaller than 4 GiB"});
             continue;
         }
-        entries.push_back({scopeId, IdOf(file.stem().string()), std::vector<uint8_t>(bytes.begin(), bytes.end())});
+        entries.push_back(
+            {scopeId, IdOf(file.stem().string()), std::vector<uint8_t>(bytes.begin(), bytes.end())});
     }
     if (!entries.empty())
         package.AddRecord(uint8_t(ResourceRecordKind::Texture), std::move(entries));

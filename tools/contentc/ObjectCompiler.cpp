@@ -38,8 +38,7 @@ bool ReadFloats(const json& value, size_t count, float* out)
     return true;
 }
 
-template <typename Integer>
-bool ReadInteger(const json& value, Integer& out)
+template <typename Integer> bool ReadInteger(const json& value, Integer& out)
 {
     if (!value.is_number_integer())
         return false;
@@ -59,8 +58,7 @@ bool ReadInteger(const json& value, Integer& out)
     return true;
 }
 
-template <typename Integer>
-bool WriteInteger(ByteVector& out, ValueType type, const json& value)
+template <typename Integer> bool WriteInteger(ByteVector& out, ValueType type, const json& value)
 {
     Integer v{};
     return ReadInteger(value, v) && ValueCodec::Write(out, type, &v);
@@ -246,7 +244,8 @@ void ObjectCompiler::AddSource(const std::string& file, const std::string& text,
     {
         if (!object.is_object())
         {
-            errors.push_back({file, JsonSource::LineOf(root, "objects"), "every element of \"objects\" must be an object"});
+            errors.push_back({file, JsonSource::LineOf(root, "objects"),
+                              "every element of \"objects\" must be an object"});
             continue;
         }
         uint64_t scopeId = 0;
@@ -270,12 +269,14 @@ void ObjectCompiler::AddSource(const std::string& file, const std::string& text,
         {
             const Where& first = defined.first->second;
             errors.push_back({file, line,
-                              "object \"" + object["name"].get<std::string>() + "\" is already defined in this scope at " +
-                                  first.file + ":" + std::to_string(first.line)});
+                              "object \"" + object["name"].get<std::string>() +
+                                  "\" is already defined in this scope at " + first.file + ":" +
+                                  std::to_string(first.line)});
             continue;
         }
 
-        auto scope = std::find_if(scopes.begin(), scopes.end(), [scopeId](const auto& s) { return s.first == scopeId; });
+        auto scope = std::find_if(scopes.begin(), scopes.end(),
+                                  [scopeId](const auto& s) { return s.first == scopeId; });
         if (scope == scopes.end())
         {
             scopes.emplace_back(scopeId, std::vector<uint8_t>());
@@ -315,7 +316,8 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
         if (!JsonSource::IsBookkeepingKey(item.key()) && item.key() != "type" && item.key() != "name" &&
             item.key() != "scope" && item.key() != "properties")
         {
-            errors.push_back({file, JsonSource::LineOf(object, item.key()), "unknown field \"" + item.key() + "\""});
+            errors.push_back(
+                {file, JsonSource::LineOf(object, item.key()), "unknown field \"" + item.key() + "\""});
             return false;
         }
     }
@@ -324,7 +326,8 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
     const json& properties = object.contains("properties") ? object["properties"] : empty;
     if (!properties.is_object())
     {
-        errors.push_back({file, JsonSource::LineOf(object, "properties"), "\"properties\" must be an object"});
+        errors.push_back(
+            {file, JsonSource::LineOf(object, "properties"), "\"properties\" must be an object"});
         return false;
     }
 
@@ -354,15 +357,16 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
         case PropertyKind::Scalar:
         case PropertyKind::Object:
         {
-            const ValueType valueType = property->Kind() == PropertyKind::Object
-                                            ? ValueType::ObjectReference
-                                            : static_cast<const ScalarPropertyDescriptor*>(property)->GetValueType();
+            const ValueType valueType =
+                property->Kind() == PropertyKind::Object
+                    ? ValueType::ObjectReference
+                    : static_cast<const ScalarPropertyDescriptor*>(property)->GetValueType();
             ByteVector encoded;
             if ((property->Kind() == PropertyKind::Scalar && !ValueCodec::IsScalarEncoded(valueType)) ||
                 !WriteValue(encoded, valueType, value))
             {
-                errors.push_back({file, keyLine,
-                                  "property \"" + key + "\" takes " + DescribeExpected(valueType)});
+                errors.push_back(
+                    {file, keyLine, "property \"" + key + "\" takes " + DescribeExpected(valueType)});
                 ok = false;
                 continue;
             }
@@ -373,15 +377,17 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
         }
         case PropertyKind::Array:
         {
-            const ValueType elementType = static_cast<const ArrayPropertyDescriptor*>(property)->GetValueType();
+            const ValueType elementType =
+                static_cast<const ArrayPropertyDescriptor*>(property)->GetValueType();
             ByteVector encoded;
             bool fits = value.is_array() && ValueCodec::IsElementEncoded(elementType);
             for (size_t i = 0; fits && i < value.size(); ++i)
                 fits = WriteValue(encoded, elementType, value[i]);
             if (!fits)
             {
-                errors.push_back({file, keyLine,
-                                  "property \"" + key + "\" takes a list, each element " + DescribeExpected(elementType)});
+                errors.push_back(
+                    {file, keyLine,
+                     "property \"" + key + "\" takes a list, each element " + DescribeExpected(elementType)});
                 ok = false;
                 continue;
             }

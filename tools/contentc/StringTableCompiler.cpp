@@ -171,8 +171,9 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
         auto seen = labels.emplace(label, number);
         if (!seen.second)
         {
-            errors.push_back({file, number,
-                              "label \"" + label + "\" already has a text at line " + std::to_string(seen.first->second)});
+            errors.push_back(
+                {file, number,
+                 "label \"" + label + "\" already has a text at line " + std::to_string(seen.first->second)});
             ok = false;
             continue;
         }
@@ -189,7 +190,8 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
     auto defined = m_tableFiles.emplace(tableName, file);
     if (!defined.second)
     {
-        errors.push_back({file, tableLine, "table \"" + tableName + "\" is already defined by " + defined.first->second});
+        errors.push_back(
+            {file, tableLine, "table \"" + tableName + "\" is already defined by " + defined.first->second});
         return;
     }
     if (!ok)
@@ -215,7 +217,8 @@ void StringTableCompiler::CheckLanguagesAgree(SourceErrors& errors) const
             auto translated = files.find(name);
             if (translated == files.end())
             {
-                errors.push_back({reference.file, 0, "has no " + language + " counterpart " + language + "/" + name});
+                errors.push_back(
+                    {reference.file, 0, "has no " + language + " counterpart " + language + "/" + name});
                 continue;
             }
             std::string missing;
@@ -229,8 +232,9 @@ void StringTableCompiler::CheckLanguagesAgree(SourceErrors& errors) const
             for (const auto& label : translated->second.labels)
             {
                 if (reference.labels.count(label.first) == 0)
-                    errors.push_back({translated->second.file, label.second,
-                                      "label \"" + label.first + "\" is not in the English table " + reference.file});
+                    errors.push_back(
+                        {translated->second.file, label.second,
+                         "label \"" + label.first + "\" is not in the English table " + reference.file});
             }
         }
         for (const auto& [name, source] : files)

@@ -3,6 +3,7 @@
 #include "Core/StringId.h"
 #include "Core/Vector.h"
 #include "Core/WString.h"
+#include "FileSystem/FileSystem.h"
 #include "Reflection/ArrayProperty.h"
 #include "Reflection/ClassRegistry.h"
 #include "Reflection/ObjectArrayProperty.h"
@@ -10,7 +11,6 @@
 #include "Reflection/ScalarProperty.h"
 #include "Reflection/SerialisableObject.h"
 #include "Resources/SerialisableManager.h"
-#include "FileSystem/FileSystem.h"
 #include "Resources/StringTableManager.h"
 #include "platform/os/PosixAsyncFileIo.h"
 #include "tools/contentc/ContentCompiler.h"
@@ -106,7 +106,8 @@ private:
 
 Beacon* FindBeacon(ContentTestBed& bed, const char* name, const char* scope)
 {
-    RefPtr<ResourceHandle> handle = SerialisableManager::Get()->GetObject(bed.group.Get(), Id(name), Id(scope));
+    RefPtr<ResourceHandle> handle =
+        SerialisableManager::Get()->GetObject(bed.group.Get(), Id(name), Id(scope));
     return static_cast<Beacon*>(GetHeldObject(handle.Get()));
 }
 
@@ -123,9 +124,10 @@ TEST(ContentCompiler, PackageRoundTripsThroughTheLoaders)
     {"type": "test_beacon", "name": "south", "scope": "beacons", "properties": {}}
   ]
 })");
-    folder.Write("strings/English/Test.txt", "# a comment\n@table Am-En-Test, Onscreen Text1\n"
-                                             "Label_Hello = Hello, world = everyone\n"
-                                             "Label_Lines = one\\ntwo\nLabel_Empty =\nLabel_Accent = Zurück ✓\n");
+    folder.Write("strings/English/Test.txt",
+                 "# a comment\n@table Am-En-Test, Onscreen Text1\n"
+                 "Label_Hello = Hello, world = everyone\n"
+                 "Label_Lines = one\\ntwo\nLabel_Empty =\nLabel_Accent = Zurück ✓\n");
     folder.Write("textures/ui/logo.tga", std::string("TGA\0\1\2", 6));
     folder.Write("textures/plain.jpg", "JPEG");
 
@@ -187,17 +189,28 @@ TEST(ContentCompiler, SourceFaultsNameTheFileAndLine)
         const char* message;
     };
     const Case cases[] = {
-        {"objects/a.json", "{\n  \"objects\": [\n    {\"type\": \"test_beacon\",, }\n  ]\n}", 3, "not valid JSON"},
-        {"objects/a.json", "{\"objects\": [\n {\"type\": \"nothing\", \"name\": \"x\"}\n]}", 2, "unknown type \"nothing\""},
-        {"objects/a.json", "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\", \"properties\": {\n\n  \"colour\": 1}}]}",
+        {"objects/a.json", "{\n  \"objects\": [\n    {\"type\": \"test_beacon\",, }\n  ]\n}", 3,
+         "not valid JSON"},
+        {"objects/a.json", "{\"objects\": [\n {\"type\": \"nothing\", \"name\": \"x\"}\n]}", 2,
+         "unknown type \"nothing\""},
+        {"objects/a.json",
+         "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\", \"properties\": {\n\n  \"colour\": "
+         "1}}]}",
          3, "has no property \"colour\""},
-        {"objects/a.json", "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\",\n \"properties\": {\"range\": 1.5}}]}",
+        {"objects/a.json",
+         "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\",\n \"properties\": {\"range\": 1.5}}]}",
          2, "property \"range\" takes a whole number"},
-        {"objects/a.json", "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\",\n \"properties\": {\"position\": [1, 2]}}]}",
+        {"objects/a.json",
+         "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\",\n \"properties\": {\"position\": [1, "
+         "2]}}]}",
          2, "property \"position\" takes [x, y, z]"},
-        {"objects/a.json", "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\",\n \"properties\": {\"steps\": [1, \"2\"]}}]}",
+        {"objects/a.json",
+         "{\"objects\": [{\"type\": \"test_beacon\", \"name\": \"x\",\n \"properties\": {\"steps\": [1, "
+         "\"2\"]}}]}",
          2, "property \"steps\" takes a list"},
-        {"objects/a.json", "{\"objects\": [\n{\"type\": \"test_beacon\", \"name\": \"x\"},\n{\"type\": \"test_beacon\", \"name\": \"x\"}]}",
+        {"objects/a.json",
+         "{\"objects\": [\n{\"type\": \"test_beacon\", \"name\": \"x\"},\n{\"type\": \"test_beacon\", "
+         "\"name\": \"x\"}]}",
          3, "already defined in this scope"},
         {"objects/a.json", "{\"objects\": [{\"name\": \"x\"}]}", 1, "needs a \"type\""},
         {"strings/English/t.txt", "Label_A = a\nLabel_B b\n", 2, "expected \"Label = text\""},
@@ -235,14 +248,15 @@ TEST(ContentCompiler, EveryLanguageHasTheEnglishTablesAndLabels)
     std::vector<std::string> described;
     for (const SourceError& error : errors)
         described.push_back(error.Describe());
-    EXPECT_EQ(described, (std::vector<std::string>{
-                             folder.Path("strings/French/t.txt") + ": error: lacks the English labels Label_B",
-                             folder.Path("strings/French/t.txt") +
-                                 ":3: error: label \"Label_C\" is not in the English table " +
-                                 folder.Path("strings/English/t.txt"),
-                             folder.Path("strings/English/u.txt") + ": error: has no French counterpart French/u.txt",
-                             folder.Path("strings/French/v.txt") + ": error: has no English counterpart English/v.txt",
-                         }));
+    EXPECT_EQ(described,
+              (std::vector<std::string>{
+                  folder.Path("strings/French/t.txt") + ": error: lacks the English labels Label_B",
+                  folder.Path("strings/French/t.txt") +
+                      ":3: error: label \"Label_C\" is not in the English table " +
+                      folder.Path("strings/English/t.txt"),
+                  folder.Path("strings/English/u.txt") + ": error: has no French counterpart French/u.txt",
+                  folder.Path("strings/French/v.txt") + ": error: has no English counterpart English/v.txt",
+              }));
 }
 
 TEST(ContentCompiler, AFaultFailsTheCompilerRunAndWritesNoPackage)
@@ -250,7 +264,8 @@ TEST(ContentCompiler, AFaultFailsTheCompilerRunAndWritesNoPackage)
     ContentFolder folder;
     folder.Write("strings/English/t.txt", "no equals sign\n");
     const std::string output = folder.Path("out/package");
-    const std::string command = std::string(CONTENTC_PATH) + " " + folder.Path() + " " + output + " 2>/dev/null";
+    const std::string command =
+        std::string(CONTENTC_PATH) + " " + folder.Path() + " " + output + " 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_FALSE(fs::exists(output));
 
@@ -274,7 +289,8 @@ TEST(ContentCompiler, TheBuiltRootPackageLoads)
     for (const char* name : {"Am-En-General, Onscreen Text1", "Eu-Fr-General, Onscreen Text1",
                              "Eu-Ge-General, Onscreen Text1", "Eu-Sp-General, Onscreen Text1"})
     {
-        const StringTable* table = GetHeldTable(StringTableManager::Get()->FindTable(bed.group.Get(), Id(name)));
+        const StringTable* table =
+            GetHeldTable(StringTableManager::Get()->FindTable(bed.group.Get(), Id(name)));
         ASSERT_NE(table, nullptr) << name;
         EXPECT_TRUE(table->Contains(Id("Button_Continue"))) << name;
     }

@@ -1,5 +1,5 @@
-#include "Core/FatalError.h"
 #include "FileSystem/FileSystem.h"
+#include "Core/FatalError.h"
 #include "fakes/FakeAsyncFileIo.h"
 
 #include <gtest/gtest.h>
@@ -46,10 +46,12 @@ protected:
     {
         FileHandle* file = nullptr;
         bool fired = false;
-        FileSystem::Open(path, [&](const FileOpenResult& result) {
-            file = result.file;
-            fired = true;
-        });
+        FileSystem::Open(path,
+                         [&](const FileOpenResult& result)
+                         {
+                             file = result.file;
+                             fired = true;
+                         });
         PumpUntil(fired);
         return file;
     }
@@ -59,10 +61,12 @@ protected:
     {
         uint32_t bytesRead = UINT32_MAX;
         bool fired = false;
-        FileSystem::Read(file, destination, size, size, [&](const FileReadResult& result) {
-            bytesRead = result.bytesRead;
-            fired = true;
-        });
+        FileSystem::Read(file, destination, size, size,
+                         [&](const FileReadResult& result)
+                         {
+                             bytesRead = result.bytesRead;
+                             fired = true;
+                         });
         PumpUntil(fired);
         return bytesRead;
     }
@@ -102,8 +106,10 @@ TEST_F(FileSystemTest, SmallReadsInOneWindowTouchTheDiskOnce)
     EXPECT_EQ(io.reads[0].offset, 0u);
     EXPECT_EQ(io.reads[0].length, 65536u);
     const auto expected = FakeAsyncFileIo::Pattern(29);
-    EXPECT_EQ(std::vector<uint8_t>(head, head + 5), std::vector<uint8_t>(expected.begin(), expected.begin() + 5));
-    EXPECT_EQ(std::vector<uint8_t>(entries, entries + 24), std::vector<uint8_t>(expected.begin() + 5, expected.end()));
+    EXPECT_EQ(std::vector<uint8_t>(head, head + 5),
+              std::vector<uint8_t>(expected.begin(), expected.begin() + 5));
+    EXPECT_EQ(std::vector<uint8_t>(entries, entries + 24),
+              std::vector<uint8_t>(expected.begin() + 5, expected.end()));
     EXPECT_EQ(file->GetPosition(), 29u);
     EXPECT_TRUE(g_fatalErrors.empty());
 }
@@ -114,9 +120,11 @@ TEST_F(FileSystemTest, BuffersKeepTheirWindowsUntilTakenInBufferOrder)
     io.AddFile("a", bytes);
     Start();
     FileHandle* file = OpenSync("a");
-    auto readAt = [&](uint32_t offset, uint32_t size) {
+    auto readAt = [&](uint32_t offset, uint32_t size)
+    {
         bool sought = false;
-        FileSystem::Seek(file, FileSeekOrigin::Start, 0, offset, [&](const FileSeekResult&) { sought = true; });
+        FileSystem::Seek(file, FileSeekOrigin::Start, 0, offset,
+                         [&](const FileSeekResult&) { sought = true; });
         PumpUntil(sought);
         std::vector<uint8_t> got(size);
         ASSERT_EQ(ReadSync(file, got.data(), size), size);
@@ -172,10 +180,12 @@ TEST_F(FileSystemTest, ReadOfNothingCompletesInTheNextUpdate)
     Start();
     FileHandle* file = OpenSync("a");
     int calls = 0;
-    FileSystem::Read(file, nullptr, 0, 0, [&](const FileReadResult& result) {
-        EXPECT_EQ(result.bytesRead, 0u);
-        ++calls;
-    });
+    FileSystem::Read(file, nullptr, 0, 0,
+                     [&](const FileReadResult& result)
+                     {
+                         EXPECT_EQ(result.bytesRead, 0u);
+                         ++calls;
+                     });
     EXPECT_EQ(calls, 0);
     FileSystem::Update();
     EXPECT_EQ(calls, 1);
@@ -193,11 +203,14 @@ TEST_F(FileSystemTest, CallbacksFireInRequestOrderAndLaterRequestsFollowEarlierO
 
     std::vector<std::string> order;
     std::vector<uint8_t> first(70000), second(8), third(8), fromCallback(8);
-    FileSystem::Read(file, first.data(), 70000, 70000, [&](const FileReadResult&) {
-        order.push_back("first");
-        // Requested from a callback: served after everything requested before it.
-        FileSystem::Read(file, fromCallback.data(), 8, 8, [&](const FileReadResult&) { order.push_back("fromCallback"); });
-    });
+    FileSystem::Read(file, first.data(), 70000, 70000,
+                     [&](const FileReadResult&)
+                     {
+                         order.push_back("first");
+                         // Requested from a callback: served after everything requested before it.
+                         FileSystem::Read(file, fromCallback.data(), 8, 8,
+                                          [&](const FileReadResult&) { order.push_back("fromCallback"); });
+                     });
     FileSystem::Read(file, second.data(), 8, 8, [&](const FileReadResult&) { order.push_back("second"); });
     FileSystem::Read(file, third.data(), 8, 8, [&](const FileReadResult&) { order.push_back("third"); });
 
@@ -220,10 +233,12 @@ TEST_F(FileSystemTest, CloseForgetsTheFilesWindows)
     FileHandle* a = OpenSync("a");
     ASSERT_EQ(ReadSync(a, &byte, 1), 1u);
     bool closed = false;
-    FileSystem::Close(a, [&](const FileResult& result) {
-        EXPECT_EQ(result.file, nullptr);
-        closed = true;
-    });
+    FileSystem::Close(a,
+                      [&](const FileResult& result)
+                      {
+                          EXPECT_EQ(result.file, nullptr);
+                          closed = true;
+                      });
     PumpUntil(closed);
 
     FileHandle* b = OpenSync("b");
@@ -318,9 +333,10 @@ TEST_F(FileSystemTest, SeekMovesOnlyWithinTheFile)
     };
     // The file is 100 bytes long and every seek starts at position 40.
     const Case cases[] = {
-        {FileSeekOrigin::Start, 0, 100, 100}, {FileSeekOrigin::Start, 0, 101, 40}, {FileSeekOrigin::End, 0, 30, 70},
-        {FileSeekOrigin::End, 0, 101, 40},    {FileSeekOrigin::Current, 0, 60, 100}, {FileSeekOrigin::Current, 0, 61, 40},
-        {FileSeekOrigin::Current, 1, 40, 0},  {FileSeekOrigin::Current, 1, 41, 40},
+        {FileSeekOrigin::Start, 0, 100, 100},  {FileSeekOrigin::Start, 0, 101, 40},
+        {FileSeekOrigin::End, 0, 30, 70},      {FileSeekOrigin::End, 0, 101, 40},
+        {FileSeekOrigin::Current, 0, 60, 100}, {FileSeekOrigin::Current, 0, 61, 40},
+        {FileSeekOrigin::Current, 1, 40, 0},   {FileSeekOrigin::Current, 1, 41, 40},
     };
     io.AddFile("a", FakeAsyncFileIo::Pattern(100));
     Start();
@@ -329,7 +345,8 @@ TEST_F(FileSystemTest, SeekMovesOnlyWithinTheFile)
     {
         bool done = false;
         FileSystem::Seek(file, FileSeekOrigin::Start, 0, 40, nullptr);
-        FileSystem::Seek(file, c.origin, c.direction, c.distance, [&](const FileSeekResult&) { done = true; });
+        FileSystem::Seek(file, c.origin, c.direction, c.distance,
+                         [&](const FileSeekResult&) { done = true; });
         PumpUntil(done);
         EXPECT_EQ(file->GetPosition(), c.expected)
             << "origin " << int(c.origin) << " direction " << c.direction << " distance " << c.distance;
@@ -376,8 +393,10 @@ TEST(FileSystemOnThePlatform, ReadsARealFile)
         if (file != nullptr && !requested)
         {
             requested = true;
-            FileSystem::Read(file, destination.data(), uint32_t(destination.size()), uint32_t(destination.size()),
-                             [&](const FileReadResult& result) {
+            FileSystem::Read(file, destination.data(), uint32_t(destination.size()),
+                             uint32_t(destination.size()),
+                             [&](const FileReadResult& result)
+                             {
                                  EXPECT_EQ(result.bytesRead, bytes.size());
                                  read = true;
                              });

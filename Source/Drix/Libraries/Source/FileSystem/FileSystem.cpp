@@ -45,8 +45,7 @@ struct FileSystemState
 
 FileSystemState* g_state = nullptr;
 
-template <typename Operation>
-Operation& AddOperation(std::unique_ptr<Operation> operation)
+template <typename Operation> Operation& AddOperation(std::unique_ptr<Operation> operation)
 {
     Operation& added = *operation;
     g_state->operations.push_back(std::move(operation));
@@ -242,5 +241,6 @@ bool FileSystem::FileExists(const char* path)
 uint32_t FileSystem::GetPendingOperationCount()
 {
     return static_cast<uint32_t>(std::count_if(g_state->operations.begin(), g_state->operations.end(),
-                                               [](const auto& operation) { return !operation->IsFinished(); }));
+                                               [](const auto& operation)
+                                               { return !operation->IsFinished(); }));
 }
