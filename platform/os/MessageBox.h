@@ -3,10 +3,17 @@
 namespace Platform
 {
 
-// Shows a modal error box with the given caption and text and waits until the
-// user closes it. The text also goes to standard error, so that the message is
-// not lost where no display exists (the box then fails to open and the call
-// returns at once).
-void ShowErrorMessageBox(const char* caption, const char* text);
+enum class MessageBoxKind
+{
+    Error,
+    Warning,
+    Information,
+};
+
+// Shows a modal message box with an OK button, with or without a window
+// (it has no parent), and waits until it is dismissed. The text also goes
+// to standard error. With a headless video driver (offscreen, dummy) or no
+// display, nothing is shown. Returns true when the box was shown.
+bool ShowMessageBox(const char* title, const char* text, MessageBoxKind kind);
 
 } // namespace Platform

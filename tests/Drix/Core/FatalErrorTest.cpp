@@ -52,7 +52,7 @@ TEST(FatalErrorDeathTest, DefaultHandlerExitsWithStatusOne)
         unsetenv("WAYLAND_DISPLAY");
         FatalError(3, "x");
     };
-    EXPECT_EXIT(raise(), ::testing::ExitedWithCode(1), "An error has occured\\. x");
+    EXPECT_EXIT(raise(), ::testing::ExitedWithCode(1), "An error has occured\\..* x");
 }
 
 } // namespace

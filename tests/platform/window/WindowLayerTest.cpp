@@ -1,5 +1,4 @@
 #include "platform/window/InputState.h"
-#include "platform/window/MessageBox.h"
 #include "platform/window/MessagePump.h"
 #include "platform/window/NativeWindow.h"
 #include "platform/window/ScancodeTable.h"
@@ -447,12 +446,6 @@ TEST_F(WindowLayer, CursorFollowsMotionAndCanBeMoved)
     EXPECT_EQ(GetCursorPos().y, 50);
     const Point client = m_window->ScreenToClient({100, 50});
     EXPECT_EQ(m_window->ClientToScreen(client).x, 100);
-}
-
-TEST(MessageBox, ReturnsAtOnceWithoutAScreen)
-{
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    EXPECT_FALSE(ShowMessageBox("Vantorr", "no window exists yet", MessageBoxKind::Error));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ void FatalError(const String& message)
 
 void ShowErrorAndExit(const char* message)
 {
-    Platform::ShowErrorMessageBox(kFatalErrorCaption, message);
+    Platform::ShowMessageBox(kFatalErrorCaption, message, Platform::MessageBoxKind::Error);
     std::exit(1);
 }
 
