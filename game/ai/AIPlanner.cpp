@@ -85,7 +85,7 @@ bool FoldMoves(AiAction& r, AiAction& p2)
 
 } // namespace
 
-AIPlanner::AIPlanner() : m_startTime(Clock::now()) {}
+AIPlanner::AIPlanner() : m_timer(CreateTimer()) {}
 
 AIPlanner::~AIPlanner() = default;
 
@@ -93,7 +93,8 @@ float AIPlanner::UpdateElapsed()
 {
     if (m_timing)
     {
-        m_elapsed = std::chrono::duration<float>(Clock::now() - m_startTime).count();
+        m_timer->Update();
+        m_elapsed = m_timer->GetElapsed() - m_startTime;
     }
     return m_elapsed;
 }
@@ -114,13 +115,14 @@ float AIPlanner::ScoreWorld(const AIWorld& world)
     return ScoreWorldFor(world, world.GetActivePlayer());
 }
 
-bool AIPlanner::AddCandidate(const AiAction& action, const AIWorld& world, std::vector<AiCandidate>& candidates)
+bool AIPlanner::AddCandidate(const AiAction& action, const AIWorld& world,
+                             std::vector<AiCandidate>& candidates)
 {
     return AddCandidateAfter(action, world, candidates, {});
 }
 
-bool AIPlanner::AddCandidateAfter(const AiAction& action, const AIWorld& world, std::vector<AiCandidate>& candidates,
-                                  const std::vector<AiAction>& prefix)
+bool AIPlanner::AddCandidateAfter(const AiAction& action, const AIWorld& world,
+                                  std::vector<AiCandidate>& candidates, const std::vector<AiAction>& prefix)
 {
     if (!IsActionAffordable(action, world) || !IsActionValid(action, world))
     {
@@ -153,7 +155,8 @@ void AIPlanner::AppendToPlan(const AiAction& action)
 
 void AIPlanner::Think(const AIWorld& world)
 {
-    m_startTime = Clock::now();
+    m_timer->Update();
+    m_startTime = m_timer->GetElapsed();
     m_elapsed = 0.0f;
     m_checkCountdown = 0;
     m_plan.clear();
@@ -171,7 +174,8 @@ void AIPlanner::Think(const AIWorld& world)
     const int32_t p = current.GetActivePlayer();
 
     std::vector<AiCandidate> candidates;
-    const auto takeStep = [&](bool evacuationsOnly) {
+    const auto takeStep = [&](bool evacuationsOnly)
+    {
         const float score = ScoreWorld(current);
         candidates.clear();
         CandidateGenerator generator(*this, current, candidates);

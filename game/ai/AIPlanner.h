@@ -1,10 +1,11 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
+#include "Core/Timer.h"
 #include "game/ai/AiAction.h"
 #include "game/ai/AiCandidate.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -73,11 +74,12 @@ public:
     void SetPlan(const std::vector<AiAction>& plan) { m_plan = plan; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     std::vector<AiAction> m_plan;
-    Clock::time_point m_startTime;
+    // The planner's wall clock, running from construction; a run's time is the
+    // difference from the reading taken when Think started.
+    OwnerPtr<Timer> m_timer;
     float m_elapsed = 0.0f;
+    float m_startTime = 0.0f;
     bool m_mergeRepeats = true;
     std::atomic<bool> m_stopRequested{false};
     bool m_timing = false;

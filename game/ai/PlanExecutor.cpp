@@ -1,6 +1,25 @@
 #include "game/ai/PlanExecutor.h"
 
 #include "game/ai/AiEventSequencer.h"
+#include "game/match/BuildBarrackEvent.h"
+#include "game/match/BuildCannonEvent.h"
+#include "game/match/BuildHarvesterEvent.h"
+#include "game/match/BuildShellEvent.h"
+#include "game/match/BuildSoldierEvent.h"
+#include "game/match/BuildTaxiEvent.h"
+#include "game/match/CancelActionsEvent.h"
+#include "game/match/DeselectCannonEvent.h"
+#include "game/match/DeselectUnitsEvent.h"
+#include "game/match/FireShellEvent.h"
+#include "game/match/ManualHarvestEvent.h"
+#include "game/match/MoveUnitsEvent.h"
+#include "game/match/SelectCannonEvent.h"
+#include "game/match/SelectFireTargetEvent.h"
+#include "game/match/SelectMoveTargetEvent.h"
+#include "game/match/SelectUnitsEvent.h"
+#include "game/match/SoldierCountEvent.h"
+#include "game/match/TileFocusEvent.h"
+#include "game/match/WaitEvent.h"
 
 namespace
 {
@@ -16,13 +35,16 @@ public:
     {
     }
 
-    void Add(const AiGameEvent& event) { m_sequencer.Enqueue(event, m_parent); }
+    template <class E, class... Args> void Add(Args... args)
+    {
+        m_sequencer.Enqueue(SharedPtr<GameEvent>(MakeShared<E>(args...)), m_parent);
+    }
 
     void PacedWait(float seconds)
     {
         if (m_pacing)
         {
-            Add(AiGameEvent::Wait(seconds));
+            Add<WaitEvent>(seconds);
         }
     }
 
@@ -42,47 +64,52 @@ float RandomFloat(Platform::CrtRandomState& random, float a, float b)
 
 bool UsesTarget(AiActionType type)
 {
-    return type == AiActionType::MoveSoldiers || type == AiActionType::UseShells || type == AiActionType::UseTaxi;
+    return type == AiActionType::MoveSoldiers || type == AiActionType::UseShells ||
+           type == AiActionType::UseTaxi;
 }
 
-void FocusThen(EventQueue& queue, int32_t player, int32_t tile, const AiGameEvent& event)
+// Focuses the tile, then queues the event E built from args.
+template <class E, class... Args>
+void FocusThen(EventQueue& queue, int32_t player, int32_t tile, Args... args)
 {
-    queue.Add(AiGameEvent::TileFocus(player, tile, kFocusSelect));
+    queue.Add<TileFocusEvent>(player, tile, kFocusSelect);
     queue.PacedWait(0.8f);
-    queue.Add(event);
+    queue.Add<E>(args...);
     queue.PacedWait(0.6f);
 }
 
 } // namespace
 
-void BuildMoveEventActions(int32_t playerId, int32_t sourceTileId, int32_t targetTileId, int32_t count, bool byTaxi,
-                           bool pacing, AiEventSequencer& sequencer, int32_t parentActionId)
+void BuildMoveEventActions(int32_t playerId, int32_t sourceTileId, int32_t targetTileId, int32_t count,
+                           bool byTaxi, bool pacing, AiEventSequencer& sequencer, int32_t parentActionId)
 {
     EventQueue queue(sequencer, parentActionId, pacing);
-    queue.Add(AiGameEvent::TileFocus(playerId, sourceTileId, kFocusSelect));
+    queue.Add<TileFocusEvent>(playerId, sourceTileId, kFocusSelect);
     queue.PacedWait(0.8f);
-    queue.Add(AiGameEvent::SelectUnits(playerId, sourceTileId));
-    queue.Add(AiGameEvent::SelectMoveTarget(playerId, true, targetTileId));
-    queue.Add(AiGameEvent::SoldierCount(playerId, count, true, true));
+    queue.Add<SelectUnitsEvent>(playerId, sourceTileId);
+    queue.Add<SelectMoveTargetEvent>(playerId, targetTileId, true);
+    queue.Add<SoldierCountEvent>(playerId, count, true, true);
     if (byTaxi)
     {
         // The taxi needs its time to arrive whether or not the turn is paced.
-        queue.Add(AiGameEvent::Wait(2.0f));
+        queue.Add<WaitEvent>(2.0f);
     }
-    queue.Add(AiGameEvent::MoveUnits(playerId, byTaxi));
+    queue.Add<MoveUnitsEvent>(playerId, byTaxi);
     if (!byTaxi)
     {
         queue.PacedWait(0.25f);
     }
-    queue.Add(AiGameEvent::DeselectUnits(playerId, false));
-    queue.Add(AiGameEvent::CancelActions());
+    queue.Add<DeselectUnitsEvent>(playerId, false);
+    queue.Add<CancelActionsEvent>();
     queue.PacedWait(0.5f);
 }
 
-bool BuildEventActions(const AiAction& action, int32_t playerId, AiEventSequencer& sequencer, int32_t parentActionId,
-                       const Vector<uint32_t>& tileIds, bool pacing, Platform::CrtRandomState& waitRandom)
+bool BuildEventActions(const AiAction& action, int32_t playerId, AiEventSequencer& sequencer,
+                       int32_t parentActionId, const Vector<uint32_t>& tileIds, bool pacing,
+                       Platform::CrtRandomState& waitRandom)
 {
-    const auto tileIdOf = [&tileIds](int32_t index, int32_t& id) {
+    const auto tileIdOf = [&tileIds](int32_t index, int32_t& id)
+    {
         if (index < 0 || static_cast<size_t>(index) >= tileIds.Size())
         {
             return false;
@@ -103,42 +130,42 @@ bool BuildEventActions(const AiAction& action, int32_t playerId, AiEventSequence
     switch (action.type)
     {
     case AiActionType::BuildBarrack:
-        FocusThen(queue, pl, t, AiGameEvent::BuildBarrack(pl, t));
+        FocusThen<BuildBarrackEvent>(queue, pl, t, pl, t);
         break;
     case AiActionType::BuildCannon:
-        FocusThen(queue, pl, t, AiGameEvent::BuildCannon(pl, t));
+        FocusThen<BuildCannonEvent>(queue, pl, t, pl, t);
         break;
     case AiActionType::BuildHarvester:
-        FocusThen(queue, pl, t, AiGameEvent::BuildHarvester(pl, t));
+        FocusThen<BuildHarvesterEvent>(queue, pl, t, pl, t);
         break;
     case AiActionType::PowerHarvest:
-        FocusThen(queue, pl, t, AiGameEvent::ManualHarvest(t));
+        FocusThen<ManualHarvestEvent>(queue, pl, t, t);
         break;
     case AiActionType::BuildShells:
-        queue.Add(AiGameEvent::TileFocus(pl, t, kFocusSelect));
+        queue.Add<TileFocusEvent>(pl, t, kFocusSelect);
         queue.PacedWait(0.8f);
         for (int32_t i = 0; i < n; ++i)
         {
-            queue.Add(AiGameEvent::BuildShell(t, 1));
+            queue.Add<BuildShellEvent>(t, 1);
             queue.PacedWait(0.6f);
         }
         break;
     case AiActionType::BuildSoldiers:
-        queue.Add(AiGameEvent::TileFocus(pl, t, kFocusSelect));
+        queue.Add<TileFocusEvent>(pl, t, kFocusSelect);
         queue.PacedWait(0.8f);
         for (int32_t i = 0; i < n; ++i)
         {
-            queue.Add(AiGameEvent::BuildSoldier(pl, t, 1));
+            queue.Add<BuildSoldierEvent>(pl, t, 1);
             if (queue.IsPaced())
             {
-                queue.Add(AiGameEvent::Wait(RandomFloat(waitRandom, 0.5f, 0.7f)));
+                queue.Add<WaitEvent>(RandomFloat(waitRandom, 0.5f, 0.7f));
             }
         }
         break;
     case AiActionType::BuildTaxies:
         for (int32_t i = 0; i < n; ++i)
         {
-            queue.Add(AiGameEvent::BuildTaxi(pl));
+            queue.Add<BuildTaxiEvent>(pl);
             queue.PacedWait(0.6f);
         }
         break;
@@ -149,21 +176,21 @@ bool BuildEventActions(const AiAction& action, int32_t playerId, AiEventSequence
         BuildMoveEventActions(pl, t, u, n, true, pacing, sequencer, parentActionId);
         break;
     case AiActionType::UseShells:
-        queue.Add(AiGameEvent::TileFocus(pl, t, kFocusSelect));
+        queue.Add<TileFocusEvent>(pl, t, kFocusSelect);
         queue.PacedWait(0.8f);
-        queue.Add(AiGameEvent::SelectCannon(pl, t));
-        queue.Add(AiGameEvent::SelectFireTarget(pl, true, u));
+        queue.Add<SelectCannonEvent>(pl, t);
+        queue.Add<SelectFireTargetEvent>(pl, u, true);
         queue.PacedWait(2.0f);
         for (int32_t i = 0; i < n; ++i)
         {
-            queue.Add(AiGameEvent::FireShell(pl, t, u));
+            queue.Add<FireShellEvent>(pl, t, u);
             if (i + 1 < n)
             {
                 queue.PacedWait(1.0f);
             }
         }
-        queue.Add(AiGameEvent::DeselectCannon(pl));
-        queue.Add(AiGameEvent::CancelActions());
+        queue.Add<DeselectCannonEvent>(pl);
+        queue.Add<CancelActionsEvent>();
         queue.PacedWait(0.6f);
         break;
     case AiActionType::EndTurn:

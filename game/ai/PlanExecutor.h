@@ -8,9 +8,9 @@
 
 class AiEventSequencer;
 
-// Turns one planned action into the game events a person's clicks would produce
-// (focus, select, choose the target, set the count, act, deselect), queued on the
-// sequencer under the parent action. With pacing on, waits between the events let
+// Turns one planned action into the match's game events that a person's clicks
+// would produce (focus, select, choose the target, set the count, act, deselect),
+// queued on the sequencer under the parent action; every wait is a WaitEvent. With pacing on, waits between the events let
 // the turn be followed on screen.
 //
 // `tileIds` maps graph indices to board tile ids (the table the board graph was

@@ -72,7 +72,7 @@ int32_t TileGraph::AddTile(const String& name)
         return -1;
     }
     node->name = name;
-    m_indexTable.emplace(StringId(name).GetValue(), index);
+    m_indexTable.Insert(StringId(name).GetValue(), index);
     if (m_names.Size() < static_cast<size_t>(index) + 1)
     {
         m_names.Resize(static_cast<size_t>(index) + 1);
@@ -83,8 +83,8 @@ int32_t TileGraph::AddTile(const String& name)
 
 int32_t TileGraph::IndexOf(const String& name) const
 {
-    const auto it = m_indexTable.find(StringId(name).GetValue());
-    return it == m_indexTable.end() ? -1 : it->second;
+    const int32_t* index = m_indexTable.Find(StringId(name).GetValue());
+    return index == nullptr ? -1 : *index;
 }
 
 TileGraphNode* TileGraph::GetNode(int32_t index)
@@ -103,7 +103,7 @@ TileGraphNode* TileGraph::GetNode(int32_t index)
 void TileGraph::Clear()
 {
     m_nodes.Clear();
-    m_indexTable.clear();
+    m_indexTable = HashMap<uint64_t, int32_t>();
     m_names.Clear();
     m_distances.Reset();
 }

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "Core/HashMap.h"
 #include "Core/List.h"
 #include "Core/OwnerPtr.h"
 #include "Core/SharedPtr.h"
 #include "Core/String.h"
 #include "Core/Vector.h"
+#include "Math/Vector3.h"
 #include "game/ai/AiLimits.h"
 
 #include <cstdint>
-#include <unordered_map>
 
 class TileDistances;
 
@@ -24,13 +25,6 @@ enum class TileNameResult : uint8_t
 // Readable text of a TileNameResult, for load and export errors.
 const char* DescribeTileNameResult(TileNameResult result);
 
-struct TileGraphPosition
-{
-    float x = 0.0f;
-    float y = 0.0f;
-    float z = 0.0f;
-};
-
 // One board position as the computer player sees it.
 struct TileGraphNode
 {
@@ -39,7 +33,7 @@ struct TileGraphNode
     // SW, NW, only the directions that exist on the board.
     List<int32_t> neighbours;
     // The tile's place in the planner's layout, written by the match export.
-    TileGraphPosition position;
+    Vector3 position;
 };
 
 // The board as a graph of at most 121 tiles numbered by their level names (the name
@@ -94,7 +88,7 @@ public:
 
 private:
     // Graph index by the StringId value of the tile name.
-    std::unordered_map<uint64_t, int32_t> m_indexTable;
+    HashMap<uint64_t, int32_t> m_indexTable;
     Vector<SharedPtr<String>> m_names;
     Vector<TileGraphNode> m_nodes;
     mutable OwnerPtr<TileDistances> m_distances;

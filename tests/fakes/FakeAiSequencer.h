@@ -3,9 +3,118 @@
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiEventSequencer.h"
 #include "game/ai/AiRules.h"
-#include "game/ai/TileSets.h"
+#include "game/match/BuildBarrackEvent.h"
+#include "game/match/BuildCannonEvent.h"
+#include "game/match/BuildHarvesterEvent.h"
+#include "game/match/BuildShellEvent.h"
+#include "game/match/BuildSoldierEvent.h"
+#include "game/match/BuildTaxiEvent.h"
+#include "game/match/DeselectCannonEvent.h"
+#include "game/match/DeselectUnitsEvent.h"
+#include "game/match/FireShellEvent.h"
+#include "game/match/ManualHarvestEvent.h"
+#include "game/match/MoveUnitsEvent.h"
+#include "game/match/SelectCannonEvent.h"
+#include "game/match/SelectFireTargetEvent.h"
+#include "game/match/SelectMoveTargetEvent.h"
+#include "game/match/SelectUnitsEvent.h"
+#include "game/match/SoldierCountEvent.h"
+#include "game/match/TileFocusEvent.h"
+#include "game/match/WaitEvent.h"
 
 #include <vector>
+
+// The values of one of the computer player's events, type id first, then the
+// payload in archive order (flags as 0 or 1, a wait as its seconds), so that
+// tests compare every field at once. Other types give the type id alone.
+inline std::vector<double> EventValues(const GameEvent& event)
+{
+    const double type = event.GetEventType();
+    switch (event.GetEventType())
+    {
+    case kEventBuildBarrack:
+    {
+        const auto& e = static_cast<const BuildBarrackEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetTileId())};
+    }
+    case kEventBuildCannon:
+    {
+        const auto& e = static_cast<const BuildCannonEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetTileId())};
+    }
+    case kEventBuildHarvester:
+    {
+        const auto& e = static_cast<const BuildHarvesterEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetTileId())};
+    }
+    case kEventBuildShell:
+    {
+        const auto& e = static_cast<const BuildShellEvent&>(event);
+        return {type, double(e.GetTileId()), double(e.GetNumber())};
+    }
+    case kEventBuildSoldier:
+    {
+        const auto& e = static_cast<const BuildSoldierEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetTileId()), double(e.GetNumber())};
+    }
+    case kEventBuildTaxi:
+        return {type, double(static_cast<const BuildTaxiEvent&>(event).GetPlayerId())};
+    case kEventSelectCannon:
+    {
+        const auto& e = static_cast<const SelectCannonEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetSourceTileId())};
+    }
+    case kEventSelectUnits:
+    {
+        const auto& e = static_cast<const SelectUnitsEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetSourceTileId())};
+    }
+    case kEventDeselectCannon:
+        return {type, double(static_cast<const DeselectCannonEvent&>(event).GetPlayerId())};
+    case kEventDeselectUnits:
+    {
+        const auto& e = static_cast<const DeselectUnitsEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.IsMoveAttackCancelled())};
+    }
+    case kEventFireShell:
+    {
+        const auto& e = static_cast<const FireShellEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetSourceTileId()), double(e.GetTargetTileId())};
+    }
+    case kEventManualHarvest:
+        return {type, double(static_cast<const ManualHarvestEvent&>(event).GetTileId())};
+    case kEventTileFocus:
+    {
+        const auto& e = static_cast<const TileFocusEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetTileId()), double(e.GetTileFocusType())};
+    }
+    case kEventMoveUnits:
+    {
+        const auto& e = static_cast<const MoveUnitsEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.UseTaxi())};
+    }
+    case kEventSelectFireTarget:
+    {
+        const auto& e = static_cast<const SelectFireTargetEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetTargetTileId()), double(e.SelectTarget())};
+    }
+    case kEventSelectMoveTarget:
+    {
+        const auto& e = static_cast<const SelectMoveTargetEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetTargetTileId()), double(e.SelectTarget())};
+    }
+    case kEventSoldierCount:
+    {
+        const auto& e = static_cast<const SoldierCountEvent&>(event);
+        return {type, double(e.GetPlayerId()), double(e.GetNumSoldiersToMove()), double(e.SingleUnitMove()),
+                double(e.MustPlaySound())};
+    }
+    case kEventWait:
+        return {type, double(static_cast<const WaitEvent&>(event).GetWaitTime())};
+    default:
+        return {type};
+    }
+}
 
 // Stands in for the match's action sequencer: records every queued event and, when
 // given a snapshot, plays the events on it the way the match's actions would,
@@ -16,30 +125,47 @@ class FakeAiSequencer : public AiEventSequencer
 public:
     explicit FakeAiSequencer(AIWorld* world = nullptr) : m_world(world) {}
 
-    std::vector<AiGameEvent> events;
+    std::vector<SharedPtr<GameEvent>> events;
     std::vector<int32_t> parents;
     int32_t rejected = 0;
 
-    int32_t Enqueue(const AiGameEvent& event, int32_t parentActionId) override
+    int32_t Enqueue(SharedPtr<GameEvent> event, int32_t parentActionId) override
     {
         events.push_back(event);
         parents.push_back(parentActionId);
-        if (m_world != nullptr)
+        if (m_world != nullptr && event.Get() != nullptr)
         {
-            Play(event);
+            Play(*event);
         }
         return static_cast<int32_t>(events.size());
     }
 
-    // Types of the recorded events, in order.
-    std::vector<AiEventType> Types() const
+    // Type ids of the recorded events, in order.
+    std::vector<int32_t> Types() const
     {
-        std::vector<AiEventType> types;
-        for (const AiGameEvent& event : events)
+        std::vector<int32_t> types;
+        for (const SharedPtr<GameEvent>& event : events)
         {
-            types.push_back(event.type);
+            types.push_back(event->GetEventType());
         }
         return types;
+    }
+
+    // EventValues of the recorded event at index.
+    std::vector<double> Values(size_t index) const { return EventValues(*events.at(index)); }
+
+    // The seconds of the recorded waits, in order.
+    std::vector<float> Waits() const
+    {
+        std::vector<float> waits;
+        for (const SharedPtr<GameEvent>& event : events)
+        {
+            if (event->GetEventType() == kEventWait)
+            {
+                waits.push_back(static_cast<const WaitEvent&>(*event).GetWaitTime());
+            }
+        }
+        return waits;
     }
 
 private:
@@ -53,48 +179,64 @@ private:
         }
     }
 
-    void Play(const AiGameEvent& event)
+    void Play(const GameEvent& event)
     {
-        switch (event.type)
+        switch (event.GetEventType())
         {
-        case AiEventType::BuildBarrack:
-            Apply(AiActionType::BuildBarrack, 1, event.tileId);
+        case kEventBuildBarrack:
+            Apply(AiActionType::BuildBarrack, 1, static_cast<const BuildBarrackEvent&>(event).GetTileId());
             break;
-        case AiEventType::BuildCannon:
-            Apply(AiActionType::BuildCannon, 1, event.tileId);
+        case kEventBuildCannon:
+            Apply(AiActionType::BuildCannon, 1, static_cast<const BuildCannonEvent&>(event).GetTileId());
             break;
-        case AiEventType::BuildHarvester:
-            Apply(AiActionType::BuildHarvester, 1, event.tileId);
+        case kEventBuildHarvester:
+            Apply(AiActionType::BuildHarvester, 1,
+                  static_cast<const BuildHarvesterEvent&>(event).GetTileId());
             break;
-        case AiEventType::BuildShell:
-            Apply(AiActionType::BuildShells, event.number, event.tileId);
+        case kEventBuildShell:
+        {
+            const auto& e = static_cast<const BuildShellEvent&>(event);
+            Apply(AiActionType::BuildShells, e.GetNumber(), e.GetTileId());
             break;
-        case AiEventType::BuildSoldier:
-            Apply(AiActionType::BuildSoldiers, event.number, event.tileId);
+        }
+        case kEventBuildSoldier:
+        {
+            const auto& e = static_cast<const BuildSoldierEvent&>(event);
+            Apply(AiActionType::BuildSoldiers, e.GetNumber(), e.GetTileId());
             break;
-        case AiEventType::BuildTaxi:
+        }
+        case kEventBuildTaxi:
             // The match builds the taxi at a barrack of the player that may still act.
             Apply(AiActionType::BuildTaxies, 1, FirstActiveBarrack());
             break;
-        case AiEventType::ManualHarvest:
-            Apply(AiActionType::PowerHarvest, 1, event.tileId);
+        case kEventManualHarvest:
+            Apply(AiActionType::PowerHarvest, 1, static_cast<const ManualHarvestEvent&>(event).GetTileId());
             break;
-        case AiEventType::SelectCannon:
-        case AiEventType::SelectUnits:
-            m_source = event.tileId;
+        case kEventSelectCannon:
+            m_source = static_cast<const SelectCannonEvent&>(event).GetSourceTileId();
             break;
-        case AiEventType::SelectFireTarget:
-        case AiEventType::SelectMoveTarget:
-            m_target = event.targetTileId;
+        case kEventSelectUnits:
+            m_source = static_cast<const SelectUnitsEvent&>(event).GetSourceTileId();
             break;
-        case AiEventType::SoldierCount:
-            m_count = event.number;
+        case kEventSelectFireTarget:
+            m_target = static_cast<const SelectFireTargetEvent&>(event).GetTargetTileId();
             break;
-        case AiEventType::FireShell:
-            Apply(AiActionType::UseShells, 1, event.tileId, event.targetTileId);
+        case kEventSelectMoveTarget:
+            m_target = static_cast<const SelectMoveTargetEvent&>(event).GetTargetTileId();
             break;
-        case AiEventType::MoveUnits:
-            Apply(event.flag ? AiActionType::UseTaxi : AiActionType::MoveSoldiers, m_count, m_source, m_target);
+        case kEventSoldierCount:
+            m_count = static_cast<const SoldierCountEvent&>(event).GetNumSoldiersToMove();
+            break;
+        case kEventFireShell:
+        {
+            const auto& e = static_cast<const FireShellEvent&>(event);
+            Apply(AiActionType::UseShells, 1, e.GetSourceTileId(), e.GetTargetTileId());
+            break;
+        }
+        case kEventMoveUnits:
+            Apply(static_cast<const MoveUnitsEvent&>(event).UseTaxi() ? AiActionType::UseTaxi
+                                                                      : AiActionType::MoveSoldiers,
+                  m_count, m_source, m_target);
             break;
         default:
             break;

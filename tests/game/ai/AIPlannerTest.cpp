@@ -1,10 +1,13 @@
+#include "game/ai/AIPlanner.h"
 #include "AiTestBoard.h"
 #include "fakes/FakePlannerListener.h"
-#include "game/ai/AIPlanner.h"
 #include "game/ai/AiRules.h"
 #include "game/ai/TileSets.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 namespace
 {
@@ -13,7 +16,8 @@ using A = AiActionType;
 
 AiAction Act(AiActionType type, int count, int tile, int target = 0)
 {
-    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile), static_cast<uint8_t>(target)};
+    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile),
+                    static_cast<uint8_t>(target)};
 }
 
 const AiAction kEndTurn = Act(A::EndTurn, 1, 0);
@@ -75,7 +79,8 @@ TEST_F(Planner, RepeatedActionsMergeOnlyWhenMergingIsOn)
         m_planner.AppendToPlan(Act(A::BuildSoldiers, 1, 2));
     }
     m_planner.AppendToPlan(Act(A::BuildSoldiers, 1, 3));
-    EXPECT_EQ(m_planner.GetPlan(), (std::vector<AiAction>{Act(A::BuildSoldiers, 3, 2), Act(A::BuildSoldiers, 1, 3)}));
+    EXPECT_EQ(m_planner.GetPlan(),
+              (std::vector<AiAction>{Act(A::BuildSoldiers, 3, 2), Act(A::BuildSoldiers, 1, 3)}));
 
     AIPlanner plain;
     plain.SetMergeRepeats(false);
@@ -94,9 +99,11 @@ TEST_F(Planner, SimplifyMovesFoldsPairsThatLeadToTheSameBoard)
     // A move partly back shrinks; a move wholly back vanishes.
     EXPECT_EQ(Simplified({Act(A::MoveSoldiers, 2, 0, 1), Act(A::MoveSoldiers, 1, 1, 0)}),
               (std::vector<AiAction>{Act(A::MoveSoldiers, 1, 0, 1)}));
-    EXPECT_EQ(Simplified({Act(A::MoveSoldiers, 2, 0, 1), Act(A::MoveSoldiers, 2, 1, 0)}), (std::vector<AiAction>{}));
+    EXPECT_EQ(Simplified({Act(A::MoveSoldiers, 2, 0, 1), Act(A::MoveSoldiers, 2, 1, 0)}),
+              (std::vector<AiAction>{}));
     // Two moves on the same way join at the later one's place.
-    EXPECT_EQ(Simplified({Act(A::MoveSoldiers, 1, 0, 1), Act(A::BuildBarrack, 1, 3), Act(A::MoveSoldiers, 1, 0, 1)}),
+    EXPECT_EQ(Simplified(
+                  {Act(A::MoveSoldiers, 1, 0, 1), Act(A::BuildBarrack, 1, 3), Act(A::MoveSoldiers, 1, 0, 1)}),
               (std::vector<AiAction>{Act(A::BuildBarrack, 1, 3), Act(A::MoveSoldiers, 2, 0, 1)}));
     // A relay whose whole way is too long to walk stays as it is.
     const std::vector<AiAction> far = {Act(A::MoveSoldiers, 2, 0, 1), Act(A::MoveSoldiers, 2, 1, 4)};
@@ -107,7 +114,8 @@ TEST_F(Planner, SimplifyMovesFoldsPairsThatLeadToTheSameBoard)
 TEST_F(Planner, ReorderByDistanceBringsNearActionsForward)
 {
     EXPECT_EQ(Reordered({Act(A::BuildBarrack, 1, 0), Act(A::BuildCannon, 1, 3), Act(A::BuildBarrack, 1, 1)}),
-              (std::vector<AiAction>{Act(A::BuildBarrack, 1, 0), Act(A::BuildBarrack, 1, 1), Act(A::BuildCannon, 1, 3)}));
+              (std::vector<AiAction>{Act(A::BuildBarrack, 1, 0), Act(A::BuildBarrack, 1, 1),
+                                     Act(A::BuildCannon, 1, 3)}));
     // A walk onto neutral tile 4 goes first when its source is nearer; the barrack
     // on tile 4 follows it, but never comes before it.
     m_world.Tile(3).soldiers = 1;
@@ -127,6 +135,21 @@ TEST_F(Planner, PlayerOutOfTheGameGetsAnEmptyPlan)
     m_world.SetActivePlayer(3);
     m_planner.Think(m_world);
     EXPECT_TRUE(m_planner.GetPlan().empty());
+}
+
+TEST_F(Planner, ElapsedTimeCountsOnlyTheRunOfThink)
+{
+    EXPECT_EQ(m_planner.UpdateElapsed(), 0.0f);
+    // Time before the run is not the run's; a quick run takes far less than the pause.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    m_world.SetActivePlayer(3);
+    m_planner.Think(m_world);
+    const float elapsed = m_planner.UpdateElapsed();
+    EXPECT_GE(elapsed, 0.0f);
+    EXPECT_LT(elapsed, 0.15f);
+    // Once the run is over the reading stays.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(m_planner.UpdateElapsed(), elapsed);
 }
 
 TEST_F(Planner, NothingToImproveLeavesOnlyTheEndOfTurn)
@@ -188,7 +211,8 @@ TEST_F(Planner, PlanningNeverTouchesTheCallersGraphOrCache)
     } watch{&m_world, m_world.GetGraphPointer().GetStrongCount()};
     FakePlannerListener listener;
     listener.context = &watch;
-    listener.onCheck = [](void* context) {
+    listener.onCheck = [](void* context)
+    {
         auto* w = static_cast<Watch*>(context);
         w->changed |= w->world->GetGraphPointer().GetStrongCount() != w->graphCount;
     };

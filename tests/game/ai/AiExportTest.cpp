@@ -1,10 +1,9 @@
+#include "game/ai/AiExport.h"
 #include "fakes/FakeAiMatch.h"
 #include "game/ai/AIWorld.h"
-#include "game/ai/AiExport.h"
 #include "game/ai/TileGraph.h"
 
 #include <gtest/gtest.h>
-
 
 namespace
 {
@@ -98,8 +97,8 @@ TEST_F(AiExport, WritesTurnFieldsOnlyOnTheActivePlayersTiles)
     EXPECT_EQ(e.soldiers, 6);
     EXPECT_EQ(e.shells, 3);
     EXPECT_EQ(e.cannon + e.harvester + e.barrack, 3);
-    EXPECT_EQ(e.activeSoldiers + e.soldiersBuiltThisTurn + e.cannonActive + e.activeShells + e.harvesterActive +
-                  e.barrackActive,
+    EXPECT_EQ(e.activeSoldiers + e.soldiersBuiltThisTurn + e.cannonActive + e.activeShells +
+                  e.harvesterActive + e.barrackActive,
               0);
 
     const AiTileRecord& g = world.Tile(m_graph->IndexOf(String("tile_001")));
@@ -124,10 +123,10 @@ TEST_F(AiExport, NoActivePlayerWhenNoPlayerHasTheTurn)
 TEST_F(AiExport, PlacesNodesInThePlannersLayout)
 {
     Export();
-    const TileGraphPosition even = m_graph->Node(m_graph->IndexOf(String("tile_003"))).position; // column 0, row 2
+    const Vector3 even = m_graph->Node(m_graph->IndexOf(String("tile_003"))).position; // column 0, row 2
     EXPECT_FLOAT_EQ(even.x, 0.0f);
     EXPECT_FLOAT_EQ(even.z, 25.0f);
-    const TileGraphPosition odd = m_graph->Node(m_graph->IndexOf(String("tile_004"))).position; // column 1, row 0
+    const Vector3 odd = m_graph->Node(m_graph->IndexOf(String("tile_004"))).position; // column 1, row 0
     EXPECT_FLOAT_EQ(odd.x, 21.65f);
     EXPECT_FLOAT_EQ(odd.y, 0.0f);
     EXPECT_FLOAT_EQ(odd.z, 62.5f);
