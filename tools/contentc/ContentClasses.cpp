@@ -1,7 +1,11 @@
 #include "ContentCompiler.h"
 
+#include "game/match/CameraSettings.h"
+#include "game/match/GameRules.h"
+
 void RegisterContentClasses()
 {
-    // The game's configuration classes register here as their libraries come
-    // into the build; until then the content holds no serialisable objects.
+    // The game-rule types also bring the level-table types.
+    RegisterGameRuleTypes();
+    RegisterCameraSettingsType();
 }

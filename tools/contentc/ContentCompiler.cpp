@@ -1,5 +1,6 @@
 #include "ContentCompiler.h"
 
+#include "LevelContent.h"
 #include "ObjectCompiler.h"
 #include "StringTableCompiler.h"
 
@@ -106,7 +107,12 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
 
     CompileTextures(root / "textures", package, errors);
 
+    // The level set first: its names join string tables of strings/.
+    ObjectCompiler objects;
     StringTableCompiler tables;
+    if (fs::is_directory(root / "levels"))
+        LevelContent::Compile((root / "levels").string(), objects, tables, errors);
+
     for (const fs::path& file : FilesUnder(root / "strings", ".txt"))
     {
         std::string text;
@@ -114,11 +120,11 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
             tables.AddSource(file.string(), text, errors);
     }
     tables.CheckLanguagesAgree(errors);
+    tables.CheckGeneratedTextsPlaced(errors);
     std::vector<PackageWriter::Entry> tableEntries = tables.TakeEntries();
     if (!tableEntries.empty())
         package.AddRecord(uint8_t(ResourceRecordKind::StringTable), std::move(tableEntries));
 
-    ObjectCompiler objects;
     for (const fs::path& file : FilesUnder(root / "objects", ".json"))
     {
         std::string text;

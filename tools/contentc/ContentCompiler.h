@@ -12,7 +12,12 @@
 //                                     scope named by the folder (directly
 //                                     under textures/: the default scope)
 //   strings/<language>/<table>.txt    string tables (StringTableCompiler)
-//   objects/**/<source>.json          serialisable objects (ObjectCompiler)
+//   objects/**/<source>.json          serialisable objects (ObjectCompiler);
+//                                     the game rules lie in objects/rules
+//   levels/                           the level set (LevelContent): its
+//                                     tables become serialisable objects,
+//                                     its names texts of the string table
+//                                     of strings/<language>/Levels.txt
 // Other folders belong to other compilers and are left alone here, as are
 // hidden files and notes (*.md). Sources are taken in sorted order, so the
 // same folder always gives the same bytes.
@@ -23,6 +28,7 @@ public:
     static bool Compile(const std::string& contentRoot, PackageWriter& package, SourceErrors& errors);
 };
 
-// The reflected classes whose objects the content may hold, registered before
-// any source is compiled.
+// The reflected classes whose objects the content may hold (the game rules,
+// the camera settings and the level tables), registered before any source is
+// compiled, with the class registry in place.
 void RegisterContentClasses();

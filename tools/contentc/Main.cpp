@@ -5,6 +5,8 @@
 #include "ContentCompiler.h"
 #include "PackageWriter.h"
 
+#include "Reflection/ClassRegistry.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,11 +21,14 @@ int main(int argc, char** argv)
     const std::string contentRoot = argv[1];
     const std::string output = argv[2];
 
+    ClassRegistry::Create();
     RegisterContentClasses();
 
     PackageWriter package;
     SourceErrors errors;
-    if (!ContentCompiler::Compile(contentRoot, package, errors))
+    const bool compiled = ContentCompiler::Compile(contentRoot, package, errors);
+    ClassRegistry::Destroy();
+    if (!compiled)
     {
         for (const SourceError& error : errors)
             std::fprintf(stderr, "%s\n", error.Describe().c_str());

@@ -230,8 +230,12 @@ const char* DescribeExpected(ValueType type)
 void ObjectCompiler::AddSource(const std::string& file, const std::string& text, SourceErrors& errors)
 {
     json root;
-    if (!JsonSource::Parse(file, text, root, errors))
-        return;
+    if (JsonSource::Parse(file, text, root, errors))
+        AddParsedSource(file, root, errors);
+}
+
+void ObjectCompiler::AddParsedSource(const std::string& file, const json& root, SourceErrors& errors)
+{
     if (!root.is_object() || !root.contains("objects") || !root["objects"].is_array())
     {
         errors.push_back({file, JsonSource::LineOf(root), "expected an object with an \"objects\" array"});

@@ -23,6 +23,10 @@ class ObjectCompiler
 public:
     void AddSource(const std::string& file, const std::string& text, SourceErrors& errors);
 
+    // A source made by another compiler, already in the source form; file
+    // names it in faults and gives the entry its name (the file's stem).
+    void AddParsedSource(const std::string& file, const nlohmann::json& root, SourceErrors& errors);
+
     std::vector<PackageWriter::Entry> TakeEntries();
 
 private:

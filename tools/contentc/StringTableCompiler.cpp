@@ -112,6 +112,14 @@ bool DecodeUtf8(const std::string& text, std::u16string& out)
     return true;
 }
 
+void StringTableCompiler::AddGeneratedTexts(const std::string& language, const std::string& fileName,
+                                            const std::string& origin, std::vector<GeneratedText> texts)
+{
+    Generated& generated = m_generated[language][fileName];
+    generated.origin = origin;
+    generated.texts = std::move(texts);
+}
+
 void StringTableCompiler::AddSource(const std::string& file, const std::string& text, SourceErrors& errors)
 {
     std::string tableName = std::filesystem::path(file).stem().string();
@@ -185,6 +193,45 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
     }
 
     const std::filesystem::path path(file);
+    Generated* extra = nullptr;
+    if (auto language = m_generated.find(path.parent_path().filename().string());
+        language != m_generated.end())
+    {
+        auto found = language->second.find(path.filename().string());
+        if (found != language->second.end())
+            extra = &found->second;
+    }
+    if (extra != nullptr)
+    {
+        extra->placed = true;
+        for (const GeneratedText& text : extra->texts)
+        {
+            std::u16string wide;
+            if (!DecodeUtf8(text.text, wide))
+            {
+                errors.push_back({extra->origin, 0, "the text of \"" + text.label + "\" is not valid UTF-8"});
+                ok = false;
+                continue;
+            }
+            auto seen = labels.emplace(text.label, 0);
+            if (!seen.second)
+            {
+                errors.push_back(
+                    {extra->origin, 0,
+                     "label \"" + text.label + "\" already has a text in " + file +
+                         (seen.first->second > 0 ? " at line " + std::to_string(seen.first->second)
+                                                 : std::string())});
+                ok = false;
+                continue;
+            }
+            if (!writer.Add(StringId(text.label.c_str()).GetValue(), WString(wide.c_str(), wide.size())))
+            {
+                errors.push_back({extra->origin, 0, "the text of \"" + text.label + "\" can't be stored"});
+                ok = false;
+            }
+        }
+    }
+
     m_languages[path.parent_path().filename().string()][path.filename().string()] = Source{file, labels};
 
     auto defined = m_tableFiles.emplace(tableName, file);
@@ -241,6 +288,19 @@ void StringTableCompiler::CheckLanguagesAgree(SourceErrors& errors) const
         {
             if (english->second.count(name) == 0)
                 errors.push_back({source.file, 0, "has no English counterpart English/" + name});
+        }
+    }
+}
+
+void StringTableCompiler::CheckGeneratedTextsPlaced(SourceErrors& errors) const
+{
+    for (const auto& [language, files] : m_generated)
+    {
+        for (const auto& [name, generated] : files)
+        {
+            if (!generated.placed)
+                errors.push_back({generated.origin, 0,
+                                  "its texts need the string table source strings/" + language + "/" + name});
         }
     }
 }

@@ -18,10 +18,27 @@
 // named after it, where the string-table lookup by table name finds it.
 // The tables of every language match those of English file by file and
 // label by label.
+// Another compiler may add texts to the table of one source file (the level
+// names go to strings/<language>/Levels.txt): they join the file's own texts
+// and are checked like them.
 class StringTableCompiler
 {
 public:
+    struct GeneratedText
+    {
+        std::string label;
+        std::string text; // UTF-8, taken as it stands
+    };
+
+    // Texts for the table of strings/<language>/<fileName>, given before that
+    // source is added; origin names their source in faults.
+    void AddGeneratedTexts(const std::string& language, const std::string& fileName,
+                           const std::string& origin, std::vector<GeneratedText> texts);
+
     void AddSource(const std::string& file, const std::string& text, SourceErrors& errors);
+
+    // Generated texts whose table has no source file are faults of their origin.
+    void CheckGeneratedTextsPlaced(SourceErrors& errors) const;
 
     // Every language must have the tables of English (by file name) with
     // the same labels; faults name the file (and the line of a stray label).
@@ -37,6 +54,15 @@ private:
     };
     // language -> file name -> the source's labels
     std::map<std::string, std::map<std::string, Source>> m_languages;
+
+    struct Generated
+    {
+        std::string origin;
+        std::vector<GeneratedText> texts;
+        bool placed = false;
+    };
+    // language -> file name -> texts for that file's table
+    std::map<std::string, std::map<std::string, Generated>> m_generated;
 
     std::vector<PackageWriter::Entry> m_entries;
     std::map<std::string, std::string> m_tableFiles; // table name -> file that defined it

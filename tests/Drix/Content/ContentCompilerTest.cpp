@@ -277,11 +277,13 @@ TEST(ContentCompiler, AFaultFailsTheCompilerRunAndWritesNoPackage)
 }
 
 // The package the build made from content/ loads through the platform's own
-// file reads, and every language has its first on-screen table.
+// file reads (with the classes of its objects registered, as the game does),
+// and every language has its first on-screen table.
 TEST(ContentCompiler, TheBuiltRootPackageLoads)
 {
     Platform::PosixAsyncFileIo io;
     ContentTestBed bed;
+    RegisterContentClasses();
     FileSystem::Shutdown();
     FileSystem::Init(io);
     ASSERT_TRUE(bed.LoadFile(VANTORR_ROOT_PACKAGE));
