@@ -1,0 +1,26 @@
+#include "Content/ContentTargets.h"
+
+namespace
+{
+ContentTargets g_targets;
+} // namespace
+
+void SetContentTargets(const ContentTargets& targets)
+{
+    g_targets = targets;
+}
+
+const ContentTargets& GetContentTargets()
+{
+    return g_targets;
+}
+
+ShaderParameterValueFactory* GetParameterValueFactory()
+{
+    return g_targets.parameterValues;
+}
+
+ParticleSystemFactory* GetParticleSystemFactory()
+{
+    return g_targets.particleSystems;
+}

@@ -1,0 +1,233 @@
+#include "Content/ResourceFile.h"
+
+#include "Content/AnimationLoader.h"
+#include "Content/GeometryLoadTarget.h"
+#include "Content/GeometryLoader.h"
+#include "Content/MaterialLoadTarget.h"
+#include "Content/MaterialLoader.h"
+#include "Content/ResourceRecordKind.h"
+#include "Content/SceneLoadTarget.h"
+#include "Content/SceneLoader.h"
+#include "Content/SerialisableLoader.h"
+#include "Content/StringTableLoader.h"
+#include "Content/TextureLoadTarget.h"
+#include "Content/TextureLoader.h"
+#include "Content/AnimationLoadTarget.h"
+#include "Core/FatalError.h"
+#include "FileSystem/FileSystem.h"
+#include "Resources/ResourceGroup.h"
+#include "Resources/SerialisableManager.h"
+#include "Resources/StringTableManager.h"
+
+#include <utility>
+
+namespace
+{
+
+uint32_t ReadLittleEndian32(const uint8_t* bytes)
+{
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+}
+
+} // namespace
+
+void ResourceFile::Load(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded, RenderDevice* device,
+                        const ContentTargets& targets)
+{
+    // The file owns itself from here until its load has ended.
+    auto* file = new ResourceFile(group, path != nullptr ? path : "", std::move(onLoaded), device, targets);
+    FileSystem::Open(file->m_path.c_str(), [file](const FileOpenResult& result) { file->OnOpened(result); });
+}
+
+void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded, RenderDevice* device)
+{
+    ResourceFile::Load(group, path, std::move(onLoaded), device, GetContentTargets());
+}
+
+ResourceFile::ResourceFile(ResourceGroup* group, std::string path, ResourceFileCallback onLoaded,
+                           RenderDevice* device, const ContentTargets& targets)
+    : m_group(group), m_path(std::move(path)), m_onLoaded(std::move(onLoaded)), m_device(device), m_targets(targets)
+{
+}
+
+ResourceFile::~ResourceFile() = default;
+
+bool ResourceFile::ClaimBytes(uint64_t count)
+{
+    if (count > m_fileSize - m_claimed)
+        return false;
+    m_claimed += count;
+    return true;
+}
+
+void ResourceFile::Fail(const std::string& detail)
+{
+    std::string message = "Unable to load resource file: " + m_path;
+    if (m_inRecords)
+        message += ", record " + std::to_string(m_recordIndex);
+    message += ": " + detail + ".";
+    FatalError(1, message.c_str());
+    Abort();
+}
+
+void ResourceFile::Abort()
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    Close(false);
+}
+
+void ResourceFile::OnOpened(const FileOpenResult& result)
+{
+    if (result.file == nullptr)
+    {
+        const std::string message = "Unable to open resource file: " + m_path + ".";
+        FatalError(1, message.c_str());
+        m_failed = true;
+        OnClosed();
+        return;
+    }
+    m_fileHandle = result.file;
+    m_fileSize = FileSystem::GetFileSize(result.file);
+    if (!ClaimBytes(sizeof(m_header)))
+    {
+        Fail("its header runs past the end of the file");
+        return;
+    }
+    FileSystem::Read(result.file, m_header, sizeof(m_header), sizeof(m_header),
+                     [this](const FileReadResult& read) { OnHeader(read); });
+}
+
+void ResourceFile::OnHeader(const FileReadResult& result)
+{
+    if (result.bytesRead != sizeof(m_header))
+    {
+        Abort();
+        return;
+    }
+    // The first two words may hold anything (a writer's signature and version).
+    m_recordCount = ReadLittleEndian32(m_header + 8);
+    m_recordIndex = 0;
+    m_inRecords = true;
+    ReadNextRecord(result.file);
+}
+
+void ResourceFile::ReadNextRecord(FileHandle* file)
+{
+    if (m_recordIndex == m_recordCount)
+    {
+        m_inRecords = false;
+        Close(true);
+        return;
+    }
+    if (!ClaimBytes(sizeof(m_head)))
+    {
+        Fail("its head runs past the end of the file");
+        return;
+    }
+    FileSystem::Read(file, m_head, sizeof(m_head), sizeof(m_head),
+                     [this](const FileReadResult& read) { OnRecordHead(read); });
+}
+
+void ResourceFile::OnRecordHead(const FileReadResult& result)
+{
+    if (result.bytesRead != sizeof(m_head))
+    {
+        Abort();
+        return;
+    }
+    const uint8_t kind = m_head[0];
+    const uint32_t entryCount = ReadLittleEndian32(m_head + 1);
+
+    // The previous record's loader goes now.
+    m_loader.reset();
+    if (!IsLoadableRecordKind(kind))
+    {
+        Fail("unknown record kind " + std::to_string(kind));
+        return;
+    }
+    m_loader = CreateLoader(kind);
+    if (!m_loader)
+    {
+        Fail(std::string("no manager receives ") + GetRecordKindName(ResourceRecordKind(kind)) + " records");
+        return;
+    }
+    m_loader->Load(result.file, entryCount, [this](FileHandle* file) {
+        ++m_recordIndex;
+        ReadNextRecord(file);
+    });
+}
+
+std::unique_ptr<ResourceLoader> ResourceFile::CreateLoader(uint8_t kind)
+{
+    switch (ResourceRecordKind(kind))
+    {
+    case ResourceRecordKind::Texture:
+        if (m_targets.textures != nullptr)
+            return std::make_unique<TextureLoader>(*this, *m_targets.textures);
+        break;
+    case ResourceRecordKind::Scene:
+        if (m_targets.scenes != nullptr)
+            return std::make_unique<SceneLoader>(*this, *m_targets.scenes);
+        break;
+    case ResourceRecordKind::Material:
+        if (m_targets.materials != nullptr)
+            return std::make_unique<MaterialLoader>(*this, *m_targets.materials);
+        break;
+    case ResourceRecordKind::StringTable:
+        if (StringTableManager::Get() != nullptr)
+            return std::make_unique<StringTableLoader>(*this, *StringTableManager::Get());
+        break;
+    case ResourceRecordKind::Geometry:
+        if (m_targets.geometry != nullptr)
+            return std::make_unique<GeometryLoader>(*this, *m_targets.geometry);
+        break;
+    case ResourceRecordKind::Animation:
+        if (m_targets.animations != nullptr)
+            return std::make_unique<AnimationLoader>(*this, *m_targets.animations);
+        break;
+    case ResourceRecordKind::Serialisable:
+        if (SerialisableManager::Get() != nullptr)
+            return std::make_unique<SerialisableLoader>(*this, *SerialisableManager::Get());
+        break;
+    }
+    return nullptr;
+}
+
+void ResourceFile::Close(bool loaded)
+{
+    m_loaded = loaded;
+    FileHandle* file = m_fileHandle;
+    m_fileHandle = nullptr;
+    FileSystem::Close(file, [this](const FileResult&) { OnClosed(); });
+}
+
+void ResourceFile::OnClosed()
+{
+    if (m_loaded)
+    {
+        // Links were noted while reading; every record is in now, so a link may
+        // name a resource of any kind from any record of this file.
+        if (m_targets.textures != nullptr)
+            ResolveResourceLinks(m_targets.textures->GetManager(), m_group, m_textureLinks);
+        if (m_targets.geometry != nullptr)
+            ResolveResourceLinks(m_targets.geometry->GetManager(), m_group, m_geometryLinks);
+        if (m_targets.materials != nullptr)
+            ResolveResourceLinks(m_targets.materials->GetManager(), m_group, m_materialLinks);
+        if (SerialisableManager* objects = SerialisableManager::Get())
+        {
+            ResolveResourceLinks(*objects, m_group, m_objectLinks.GetLinks());
+            for (uint64_t scopeId : m_createdScopes)
+            {
+                if (SerialisableScope* scope = objects->FindSerialisableScope(m_group->GetId(), scopeId))
+                    scope->OnLoadComplete(m_group);
+            }
+        }
+    }
+    ResourceFileCallback onLoaded = std::move(m_onLoaded);
+    const bool loaded = m_loaded;
+    delete this;
+    if (onLoaded)
+        onLoaded(loaded);
+}

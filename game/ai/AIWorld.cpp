@@ -1,0 +1,117 @@
+#include "game/ai/AIWorld.h"
+
+#include "game/ai/TileGraph.h"
+#include "game/ai/TileSets.h"
+
+AIWorld::AIWorld(const SharedPtr<TileGraph>& graph) : m_graph(graph) {}
+
+AIWorld::~AIWorld()
+{
+    // The cache goes before the graph it was computed on.
+    m_tileSets.Release();
+    m_graph.Release();
+}
+
+int32_t AIWorld::GetTileCount() const
+{
+    return m_graph ? m_graph->GetTileCount() : 0;
+}
+
+bool AIWorld::SetPlayer(int32_t slot, const AIPlayerSlot& player)
+{
+    if (slot < 0 || slot >= kMaxPlayerSlots)
+    {
+        return false;
+    }
+    m_players[slot] = player;
+    if (m_playerCount < static_cast<uint32_t>(slot) + 1)
+    {
+        m_playerCount = static_cast<uint32_t>(slot) + 1;
+    }
+    return true;
+}
+
+TileSets& AIWorld::GetTileSets() const
+{
+    if (!m_tileSets)
+    {
+        m_tileSets = MakeShared<TileSets>(*this);
+    }
+    return *m_tileSets;
+}
+
+void AIWorld::ResetTileSets()
+{
+    if (m_tileSets)
+    {
+        m_tileSets.Release();
+    }
+}
+
+void AIWorld::Reset()
+{
+    ResetTileSets();
+    m_playerCount = 0;
+}
+
+int32_t AIWorld::GetBehaviourHash() const
+{
+    // Wrapping signed arithmetic, done unsigned to stay defined.
+    uint32_t h = static_cast<uint32_t>(m_behaviourSeed) + static_cast<uint32_t>(m_activePlayer);
+    for (uint32_t i = 0; i < m_playerCount && i < static_cast<uint32_t>(kMaxPlayerSlots); ++i)
+    {
+        h = h * (static_cast<uint32_t>(m_players[i].credits) + 5u);
+        // Arithmetic shift of the signed value.
+        h = h + static_cast<uint32_t>(static_cast<int32_t>(h) >> 16);
+    }
+    return static_cast<int32_t>(h);
+}
+
+bool AIWorld::EqualsApartFromTiles(const AIWorld& other) const
+{
+    if (m_playerCount != other.m_playerCount || GetTileCount() != other.GetTileCount() ||
+        m_activePlayer != other.m_activePlayer)
+    {
+        return false;
+    }
+    for (int32_t i = 0; i < kMaxPlayerSlots; ++i)
+    {
+        if (!(m_players[i] == other.m_players[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AIWorld::Equals(const AIWorld& other) const
+{
+    if (!EqualsApartFromTiles(other))
+    {
+        return false;
+    }
+    for (int32_t i = 0; i < kMaxTiles; ++i)
+    {
+        if (!m_tiles[i].Equals(other.m_tiles[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool AIWorld::EqualsIgnoringActivity(const AIWorld& other) const
+{
+    if (!EqualsApartFromTiles(other))
+    {
+        return false;
+    }
+    for (int32_t i = 0; i < kMaxTiles; ++i)
+    {
+        if (!m_tiles[i].EqualsIgnoringActivity(other.m_tiles[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,674 @@
+#include "game/ai/TileSets.h"
+
+#include "game/ai/AiAction.h"
+#include "game/ai/AiRules.h"
+#include "game/ai/TileDistances.h"
+#include "game/ai/TileGraph.h"
+#include "game/ai/TileSpread.h"
+
+#include <algorithm>
+
+namespace
+{
+
+bool IsSlot(int32_t slot)
+{
+    return slot >= 0 && slot < kMaxPlayerSlots;
+}
+
+} // namespace
+
+TileSets::TileSets(const AIWorld& world) : m_world(world), m_empty(TileSet(), &m_world)
+{
+    // The copy must not hold the cache that is being created for it.
+    m_world.ResetTileSets();
+    for (int32_t i = 0; i < kMaxPlayerSlots; ++i)
+    {
+        m_harvestYield[i] = -1;
+        m_taxiThreat[i] = -1;
+        m_predicted[i] = false;
+    }
+    for (int32_t t = 0; t < kMaxTiles; ++t)
+    {
+        m_islandIndex[t] = 0;
+        m_soldierThreat[t] = 0;
+        m_ownReach[t] = 0;
+    }
+}
+
+TileSets::~TileSets() = default;
+
+const TileSetQuery& TileSets::Store(OwnerPtr<TileSetQuery>& slot, const TileSet& set)
+{
+    slot.Reset(new TileSetQuery(set, &m_world));
+    return *slot;
+}
+
+const TileSetQuery& TileSets::GetGlobalSet(GlobalSetKind kind)
+{
+    const auto k = static_cast<int32_t>(kind);
+    if (k < 0 || k >= kGlobalCount)
+    {
+        return m_empty;
+    }
+    if (!m_global[k])
+    {
+        // Islands and their seeds come out of one pass.
+        if (kind == GlobalSetKind::TilesIslands || kind == GlobalSetKind::TilesIslandSeeds)
+        {
+            TileSet islands;
+            TileSet seeds;
+            ComputeIslands(Global(GlobalSetKind::TilesAlive), islands, seeds);
+            Store(m_global[static_cast<int32_t>(GlobalSetKind::TilesIslands)], islands);
+            Store(m_global[static_cast<int32_t>(GlobalSetKind::TilesIslandSeeds)], seeds);
+        }
+        else
+        {
+            const TileSet set = ComputeGlobal(kind);
+            Store(m_global[k], set);
+        }
+    }
+    return *m_global[k];
+}
+
+const TileSetQuery& TileSets::GetPlayerSet(PlayerSetKind kind, int32_t slot)
+{
+    const auto k = static_cast<int32_t>(kind);
+    if (k < 0 || k >= kPlayerKindCount || !IsSlot(slot))
+    {
+        return m_empty;
+    }
+    if (!m_player[k][slot])
+    {
+        if (kind == PlayerSetKind::TilesIslandsWith || kind == PlayerSetKind::TilesIslandSeedsWith)
+        {
+            TileSet islands;
+            TileSet seeds;
+            ComputeIslands(OfPlayer(PlayerSetKind::TilesOwnedBy, slot), islands, seeds);
+            Store(m_player[static_cast<int32_t>(PlayerSetKind::TilesIslandsWith)][slot], islands);
+            Store(m_player[static_cast<int32_t>(PlayerSetKind::TilesIslandSeedsWith)][slot], seeds);
+        }
+        else
+        {
+            const TileSet set = ComputePlayer(kind, slot);
+            Store(m_player[k][slot], set);
+        }
+    }
+    return *m_player[k][slot];
+}
+
+const TileSetQuery& TileSets::GetUnitSet(UnitSetKind kind, int32_t slot)
+{
+    const auto k = static_cast<int32_t>(kind);
+    if (k < 0 || k >= kUnitKindCount || !IsSlot(slot))
+    {
+        return m_empty;
+    }
+    if (!m_unit[k][slot])
+    {
+        const TileSet set = ComputeUnit(kind, slot);
+        Store(m_unit[k][slot], set);
+    }
+    return *m_unit[k][slot];
+}
+
+const TileSetQuery& TileSets::GetTileSet(PerTileSetKind kind, int32_t tile)
+{
+    const auto k = static_cast<int32_t>(kind);
+    if (k < 0 || k >= kTileKindCount || tile < 0 || tile >= m_world.GetTileCount())
+    {
+        return m_empty;
+    }
+    if (!m_tile[k][tile])
+    {
+        const TileSet set = ComputeTile(kind, tile);
+        Store(m_tile[k][tile], set);
+    }
+    return *m_tile[k][tile];
+}
+
+TileSet TileSets::ComputeGlobal(GlobalSetKind kind)
+{
+    const AIWorld& w = m_world;
+    TileSet set;
+    switch (kind)
+    {
+    case GlobalSetKind::TilesAlive:
+        for (int32_t t = 0; t < w.GetTileCount(); ++t)
+        {
+            if (w.Tile(t).layers > 0)
+            {
+                set.Insert(t);
+            }
+        }
+        break;
+    case GlobalSetKind::TilesCritical:
+        set = Global(GlobalSetKind::TilesAlive);
+        set.KeepIf([&w](int32_t t) { return w.Tile(t).layers == 1; });
+        break;
+    case GlobalSetKind::TilesDying:
+        set = Global(GlobalSetKind::TilesWithHarvester);
+        GrowTileSet(set, GrowthRule::ChainDown, w);
+        break;
+    case GlobalSetKind::TilesNonDying:
+        set = Global(GlobalSetKind::TilesAlive);
+        set.Subtract(Global(GlobalSetKind::TilesDying));
+        break;
+    case GlobalSetKind::TilesWithHarvester:
+        set = Global(GlobalSetKind::TilesAlive);
+        set.KeepIf([&w](int32_t t) { return w.Tile(t).harvester != 0; });
+        break;
+    case GlobalSetKind::TilesUndefendableByActivePlayer:
+    {
+        const int32_t active = w.GetActivePlayer();
+        const int32_t taxiThreat = GetTaxiThreat(active);
+        set = OfPlayer(PlayerSetKind::TilesOwnedBy, active);
+        set.KeepIf([&](int32_t t) {
+            const int32_t c = std::max(taxiThreat, GetSoldierThreat(t));
+            return c > 0 && c >= w.Tile(t).soldiers;
+        });
+        break;
+    }
+    case GlobalSetKind::TilesSoldierUndefendableByActivePlayer:
+        set = Global(GlobalSetKind::TilesUndefendableByActivePlayer);
+        set.KeepIf([&](int32_t t) {
+            const int32_t s = GetSoldierThreat(t);
+            return s > 0 && s >= w.Tile(t).soldiers;
+        });
+        break;
+    case GlobalSetKind::TilesRetakableByActivePlayer:
+    {
+        const int32_t taxiThreat = GetTaxiThreat(w.GetActivePlayer());
+        set = Global(GlobalSetKind::TilesUndefendableByActivePlayer);
+        set.KeepIf([&](int32_t t) {
+            const int32_t r = GetOwnReach(t);
+            return r > 0 && r + w.Tile(t).soldiers >= std::max(taxiThreat, GetSoldierThreat(t));
+        });
+        break;
+    }
+    case GlobalSetKind::TilesSoldierRetakableByActivePlayer:
+        set = Global(GlobalSetKind::TilesSoldierUndefendableByActivePlayer);
+        set.KeepIf([&](int32_t t) {
+            const int32_t r = GetOwnReach(t);
+            return r > 0 && r + w.Tile(t).soldiers >= GetSoldierThreat(t);
+        });
+        break;
+    case GlobalSetKind::TilesSafe:
+    {
+        set = Global(GlobalSetKind::TilesAlive);
+        set.KeepIf([&w](int32_t t) { return w.Tile(t).layers >= 3; });
+        TileSet endangered = Global(GlobalSetKind::TilesWithHarvester);
+        GrowTileSet(endangered, GrowthRule::ChainDown2, w);
+        set.Subtract(endangered);
+        break;
+    }
+    case GlobalSetKind::TilesIslands:
+    case GlobalSetKind::TilesIslandSeeds:
+    case GlobalSetKind::Count:
+        break;
+    }
+    return set;
+}
+
+TileSet TileSets::CannonThreatFor(UnitSetKind weaponKind, int32_t slot)
+{
+    const TileDistances& distances = m_world.GetGraph().GetDistances();
+    TileSet set;
+    const PlayerList& players = GetPlayerList();
+    for (const int32_t q : players)
+    {
+        if (q == slot)
+        {
+            continue;
+        }
+        for (const int32_t cannon : OfUnit(weaponKind, q))
+        {
+            set.UnionWith(distances.GetRangeSet(cannon));
+        }
+    }
+    if (set.IsEmpty())
+    {
+        return set;
+    }
+    SpreadTiles(set, SpreadRule::SingleLayerChain(), m_world);
+    set.IntersectWith(OfPlayer(PlayerSetKind::TilesOwnedBy, slot));
+    return set;
+}
+
+TileSet TileSets::ComputePlayer(PlayerSetKind kind, int32_t p)
+{
+    const AIWorld& w = m_world;
+    const auto playerCount = static_cast<int32_t>(std::min<uint32_t>(w.GetPlayerCount(), kMaxPlayerSlots));
+    TileSet set;
+    switch (kind)
+    {
+    case PlayerSetKind::TilesOwnedBy:
+        set = Global(GlobalSetKind::TilesAlive);
+        set.KeepIf([&w, p](int32_t t) { return w.Tile(t).owner == p; });
+        break;
+    case PlayerSetKind::TilesGrownOwnedBy:
+        set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
+        GrowTileSet(set, GrowthRule::AliveRing, w);
+        break;
+    case PlayerSetKind::TilesCriticalOwnedBy:
+        set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
+        set.IntersectWith(Global(GlobalSetKind::TilesCritical));
+        break;
+    case PlayerSetKind::TilesDyingOwnedBy:
+        set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
+        set.IntersectWith(Global(GlobalSetKind::TilesDying));
+        break;
+    case PlayerSetKind::TilesNonDyingOwnedBy:
+        set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
+        set.IntersectWith(Global(GlobalSetKind::TilesNonDying));
+        break;
+    case PlayerSetKind::TilesReachingNonDyingBy:
+        set = OfPlayer(PlayerSetKind::TilesNonDyingOwnedBy, p);
+        SpreadTiles(set, SpreadRule::Reaching(p, 3), w);
+        SpreadTiles(set, SpreadRule::Reaching(p, 2), w);
+        SpreadTiles(set, SpreadRule::Reaching(p, 1), w);
+        set.IntersectWith(OfPlayer(PlayerSetKind::TilesOwnedBy, p));
+        break;
+    case PlayerSetKind::TilesUnderSoldierThreatBy:
+        set = OfUnit(UnitSetKind::TilesWithSoldiersOf, p);
+        GrowTileSet(set, GrowthRule::AliveRing, w);
+        break;
+    case PlayerSetKind::TilesUnderCannonThreatFor:
+        set = CannonThreatFor(UnitSetKind::TilesWithCannonsOf, p);
+        break;
+    case PlayerSetKind::TilesUnderShellThreatFor:
+        set = CannonThreatFor(UnitSetKind::TilesWithShellsOf, p);
+        break;
+    case PlayerSetKind::TilesUnderPowerHarvestThreatFor:
+        set = Global(GlobalSetKind::TilesWithHarvester);
+        set.RemoveIf([&w, p](int32_t t) { return w.Tile(t).owner == p; });
+        SpreadTiles(set, SpreadRule::Collapse(), w);
+        set.IntersectWith(OfPlayer(PlayerSetKind::TilesOwnedBy, p));
+        break;
+    case PlayerSetKind::TilesUnderDestructionThreatFor:
+        set = OfPlayer(PlayerSetKind::TilesUnderShellThreatFor, p);
+        set.IntersectWith(Global(GlobalSetKind::TilesCritical));
+        set.UnionWith(OfPlayer(PlayerSetKind::TilesUnderPowerHarvestThreatFor, p));
+        break;
+    case PlayerSetKind::TilesOnRegionBorderOf:
+        // The neutral slot counts as a region of its own here.
+        for (int32_t i = 0; i < playerCount; ++i)
+        {
+            if (i != p)
+            {
+                set.UnionWith(OfPlayer(PlayerSetKind::TilesGrownOwnedBy, i));
+            }
+        }
+        set.IntersectWith(OfPlayer(PlayerSetKind::TilesOwnedBy, p));
+        break;
+    case PlayerSetKind::TilesJustOutsideRegionBorderOf:
+        for (int32_t i = 0; i < playerCount; ++i)
+        {
+            if (i != p)
+            {
+                set.UnionWith(OfPlayer(PlayerSetKind::TilesOwnedBy, i));
+            }
+        }
+        set.IntersectWith(OfPlayer(PlayerSetKind::TilesGrownOwnedBy, p));
+        break;
+    case PlayerSetKind::TilesWithConstructablesOf:
+        set = OfUnit(UnitSetKind::TilesWithBarracksOf, p);
+        set.UnionWith(OfUnit(UnitSetKind::TilesWithCannonsOf, p));
+        set.UnionWith(OfUnit(UnitSetKind::TilesWithHarvestersOf, p));
+        set.UnionWith(OfUnit(UnitSetKind::TilesWithSoldiersOf, p));
+        break;
+    case PlayerSetKind::TilesIslandsWith:
+    case PlayerSetKind::TilesIslandSeedsWith:
+    case PlayerSetKind::Count:
+        break;
+    }
+    return set;
+}
+
+TileSet TileSets::ComputeUnit(UnitSetKind kind, int32_t p)
+{
+    const AIWorld& w = m_world;
+    const auto field = static_cast<int32_t>(kind);
+    TileSet set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
+    set.KeepIf([&w, field](int32_t t) { return w.Tile(t).GetField(field) != 0; });
+    return set;
+}
+
+TileSet TileSets::ComputeTile(PerTileSetKind kind, int32_t t)
+{
+    const AIWorld& w = m_world;
+    const TileDistances& distances = w.GetGraph().GetDistances();
+    TileSet set;
+    switch (kind)
+    {
+    case PerTileSetKind::TilesReachableOnFoot:
+        set.Insert(t);
+        SpreadTiles(set, SpreadRule::Walking(w.Tile(t).owner), w);
+        break;
+    case PerTileSetKind::TilesUnderCannonThreat:
+        set = distances.GetRangeSet(t);
+        SpreadTiles(set, SpreadRule::SingleLayerChain(), w);
+        break;
+    case PerTileSetKind::TilesUnderCompetingCannonThreat:
+    {
+        TileSet competitors = OfUnit(UnitSetKind::TilesWithCannonsOf, w.Tile(t).owner);
+        competitors.Remove(t);
+        if (competitors.IsEmpty())
+        {
+            break;
+        }
+        set = Global(GlobalSetKind::TilesAlive);
+        set.KeepIf([&](int32_t x) {
+            if (!distances.InRange(t, x))
+            {
+                return false;
+            }
+            for (const int32_t k : competitors)
+            {
+                if (distances.InRange(k, x))
+                {
+                    return true;
+                }
+            }
+            return false;
+        });
+        break;
+    }
+    case PerTileSetKind::Count:
+        break;
+    }
+    return set;
+}
+
+void TileSets::ComputeIslands(const TileSet& start, TileSet& islands, TileSet& seeds)
+{
+    TileSet remaining = start;
+    islands.Clear();
+    seeds.Clear();
+    while (!remaining.IsEmpty())
+    {
+        TileSet island;
+        island.Insert(remaining.First());
+        SpreadTiles(island, SpreadRule::Alive(), m_world);
+        islands.UnionWith(island);
+        // The union inserts the island's start tile last, so it now leads.
+        seeds.Insert(islands.First());
+        remaining.Subtract(island);
+    }
+}
+
+void TileSets::ComputeIslandIndex()
+{
+    const TileSet& islands = Global(GlobalSetKind::TilesIslands);
+    const TileSet& seeds = Global(GlobalSetKind::TilesIslandSeeds);
+    int32_t number = 1;
+    for (int32_t seed = seeds.First(); seed != kNoTile; seed = seeds.Next(seed), ++number)
+    {
+        const int32_t nextSeed = seeds.Next(seed);
+        m_islandIndex[seed] = number;
+        for (int32_t t = islands.Next(seed); t != kNoTile && t != nextSeed; t = islands.Next(t))
+        {
+            m_islandIndex[t] = number;
+        }
+    }
+    m_hasIslandIndex = true;
+}
+
+int32_t TileSets::GetIslandIndex(int32_t tile)
+{
+    if (tile < 0 || tile >= kMaxTiles)
+    {
+        return 0;
+    }
+    if (!m_hasIslandIndex)
+    {
+        ComputeIslandIndex();
+    }
+    return m_islandIndex[tile];
+}
+
+const PlayerList& TileSets::GetPlayerList()
+{
+    if (!m_hasPlayerList)
+    {
+        const auto playerCount = static_cast<int32_t>(std::min<uint32_t>(m_world.GetPlayerCount(), kMaxPlayerSlots));
+        for (int32_t i = playerCount - 1; i >= 1; --i)
+        {
+            if (!OfPlayer(PlayerSetKind::TilesWithConstructablesOf, i).IsEmpty())
+            {
+                m_playerList.Insert(i);
+            }
+        }
+        m_hasPlayerList = true;
+    }
+    return m_playerList;
+}
+
+int32_t TileSets::NextPlayer(int32_t slot)
+{
+    const PlayerList& players = GetPlayerList();
+    if (players.Contains(slot))
+    {
+        const int32_t next = players.Next(slot);
+        return next == PlayerList::kAnchor ? players.First() : next;
+    }
+    for (const int32_t member : players)
+    {
+        if (member > slot)
+        {
+            return member;
+        }
+    }
+    return players.IsEmpty() ? 0 : players.First();
+}
+
+void TileSets::ComputeHarvestYield(int32_t x)
+{
+    const AIWorld& w = m_world;
+    const TileGraph& graph = w.GetGraph();
+    int32_t layers[kMaxTiles];
+    bool taken[kMaxTiles];
+    for (int32_t t = 0; t < kMaxTiles; ++t)
+    {
+        layers[t] = w.Tile(t).layers;
+        taken[t] = false;
+    }
+    for (int32_t& yield : m_harvestYield)
+    {
+        yield = 0;
+    }
+    // Every player still in the match mines once, in turn order after x. (The player
+    // count includes the neutral slot, which never mines.)
+    const PlayerList& players = GetPlayerList();
+    const int32_t rounds = players.Count();
+    for (int32_t round = 0; round < rounds; ++round)
+    {
+        const int32_t c = NextPlayer(x);
+        if (players.Contains(c))
+        {
+            const TileSet& harvesters = OfUnit(UnitSetKind::TilesWithHarvestersOf, c);
+            for (const int32_t e : harvesters)
+            {
+                taken[e] = false;
+                for (const int32_t n : graph.Neighbours(e))
+                {
+                    taken[n] = false;
+                }
+            }
+            for (const int32_t e : harvesters)
+            {
+                if (layers[e] == 0 && !taken[e])
+                {
+                    continue;
+                }
+                if (!taken[e])
+                {
+                    ++m_harvestYield[c];
+                    --layers[e];
+                    taken[e] = true;
+                }
+                for (const int32_t n : graph.Neighbours(e))
+                {
+                    if (layers[n] > 0 && !taken[n])
+                    {
+                        --layers[n];
+                        ++m_harvestYield[c];
+                        taken[n] = true;
+                    }
+                }
+            }
+        }
+        x = c;
+    }
+}
+
+int32_t TileSets::GetHarvestYield(int32_t slot)
+{
+    if (!IsSlot(slot))
+    {
+        return 0;
+    }
+    if (m_harvestYield[slot] < 0)
+    {
+        ComputeHarvestYield(slot);
+    }
+    return m_harvestYield[slot];
+}
+
+void TileSets::ComputeTaxiThreat()
+{
+    const AIWorld& w = m_world;
+    const auto playerCount = static_cast<int32_t>(std::min<uint32_t>(w.GetPlayerCount(), kMaxPlayerSlots));
+    int32_t most[kMaxPlayerSlots] = {};
+    for (int32_t i = 1; i < playerCount; ++i)
+    {
+        if (w.Player(i).taxis > 0)
+        {
+            for (const int32_t t : OfUnit(UnitSetKind::TilesWithSoldiersOf, i))
+            {
+                most[i] = std::max<int32_t>(most[i], w.Tile(t).soldiers);
+            }
+        }
+    }
+    m_taxiThreat[0] = 0;
+    for (int32_t i = 1; i < kMaxPlayerSlots; ++i)
+    {
+        m_taxiThreat[i] = 0;
+        for (int32_t j = 1; j < kMaxPlayerSlots; ++j)
+        {
+            if (j != i)
+            {
+                m_taxiThreat[i] = std::max(m_taxiThreat[i], most[j]);
+            }
+        }
+    }
+}
+
+int32_t TileSets::GetTaxiThreat(int32_t slot)
+{
+    if (!IsSlot(slot))
+    {
+        return 0;
+    }
+    if (m_taxiThreat[slot] < 0)
+    {
+        ComputeTaxiThreat();
+    }
+    return m_taxiThreat[slot];
+}
+
+void TileSets::ComputePredictions()
+{
+    m_hasPredictions = true;
+    const AIWorld& w = m_world;
+    const TileGraph& graph = w.GetGraph();
+    int32_t a = w.GetActivePlayer();
+    // `base` is the world the next prediction copies; `last` the newest world that
+    // had a turn ended on it. While they differ, `lastOwned` holds `last`.
+    const AIWorld* base = &w;
+    const AIWorld* last = &w;
+    OwnerPtr<AIWorld> lastOwned;
+    for (;;)
+    {
+        const int32_t b = NextPlayer(a);
+        if (!IsSlot(b) || m_predicted[b])
+        {
+            break;
+        }
+        if (base == last)
+        {
+            lastOwned.Reset(new AIWorld(*base));
+            last = lastOwned.Get();
+            if (lastOwned->GetTileSets().GetPlayerList().Contains(lastOwned->GetActivePlayer()))
+            {
+                ApplyAction(AiAction{AiActionType::EndTurn, 1, 0, 0}, *lastOwned);
+            }
+        }
+        m_predicted[b] = true;
+        if (b == last->GetActivePlayer())
+        {
+            m_predictedWorlds[b].Reset(lastOwned.Detach());
+            base = last;
+        }
+        else
+        {
+            m_predictedWorlds[b].Reset(new AIWorld(*base));
+            m_predictedWorlds[b]->SetActivePlayer(b);
+            m_predictedWorlds[b]->ResetTileSets();
+        }
+        const AIWorld& predicted = *m_predictedWorlds[b];
+        int32_t* threat = b == w.GetActivePlayer() ? m_ownReach : m_soldierThreat;
+        for (const int32_t g : predicted.GetTileSets().OfPlayer(PlayerSetKind::TilesUnderSoldierThreatBy, b))
+        {
+            int32_t sum = 0;
+            for (const int32_t n : graph.Neighbours(g))
+            {
+                if (predicted.Tile(n).owner == b)
+                {
+                    sum += predicted.Tile(n).soldiers;
+                }
+            }
+            threat[g] = std::max(threat[g], sum);
+        }
+        a = b;
+    }
+}
+
+const AIWorld& TileSets::GetPredictedWorld(int32_t slot)
+{
+    if (!m_hasPredictions)
+    {
+        ComputePredictions();
+    }
+    if (IsSlot(slot) && m_predictedWorlds[slot])
+    {
+        return *m_predictedWorlds[slot];
+    }
+    return m_world;
+}
+
+int32_t TileSets::GetSoldierThreat(int32_t tile)
+{
+    if (tile < 0 || tile >= kMaxTiles)
+    {
+        return 0;
+    }
+    if (!m_hasPredictions)
+    {
+        ComputePredictions();
+    }
+    return m_soldierThreat[tile];
+}
+
+int32_t TileSets::GetOwnReach(int32_t tile)
+{
+    if (tile < 0 || tile >= kMaxTiles)
+    {
+        return 0;
+    }
+    if (!m_hasPredictions)
+    {
+        ComputePredictions();
+    }
+    return m_ownReach[tile];
+}

@@ -1,0 +1,68 @@
+#include "platform/window/InputState.h"
+
+#include "platform/window/VirtualKeys.h"
+
+#include <SDL.h>
+
+namespace Platform
+{
+
+namespace
+{
+bool g_keyDown[kVirtualKeyCount] = {};
+Point g_cursor;
+
+bool IsDown(int virtualKey)
+{
+    return g_keyDown[virtualKey];
+}
+} // namespace
+
+uint16_t AsyncKeyState(int virtualKey)
+{
+    bool down = false;
+    switch (virtualKey)
+    {
+    case kKeyShift:
+        down = IsDown(kKeyLeftShift) || IsDown(kKeyRightShift);
+        break;
+    case kKeyControl:
+        down = IsDown(kKeyLeftControl) || IsDown(kKeyRightControl);
+        break;
+    case kKeyAlt:
+        down = IsDown(kKeyLeftAlt) || IsDown(kKeyRightAlt);
+        break;
+    default:
+        down = virtualKey >= 0 && virtualKey < kVirtualKeyCount && IsDown(virtualKey);
+        break;
+    }
+    return down ? 0x8000u : 0u;
+}
+
+Point GetCursorPos()
+{
+    return g_cursor;
+}
+
+void SetCursorPos(int x, int y)
+{
+    g_cursor = {x, y};
+    if (NativeWindow* window = NativeWindow::First())
+    {
+        const Point client = window->ScreenToClient(g_cursor);
+        SDL_WarpMouseInWindow(window->GetSdlWindow(), client.x, client.y);
+    }
+}
+
+void TrackKey(int virtualKey, bool down)
+{
+    if (virtualKey >= 0 && virtualKey < kVirtualKeyCount)
+        g_keyDown[virtualKey] = down;
+}
+
+void TrackCursor(Point screen)
+{
+    g_cursor = screen;
+}
+
+} // namespace Platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Window;
+
+namespace Platform
+{
+
+class NativeWindow;
+
+struct Point
+{
+    int x = 0;
+    int y = 0;
+};
+
+// The window's message procedure: every message for the window, sent or
+// dispatched from the queue, goes through it. Returns the message's result.
+using WindowProc = intptr_t (*)(NativeWindow* window, uint32_t message, uint32_t wParam, uint32_t lParam);
+
+// One top-level window. The handle (a NativeWindow pointer) stays valid from
+// Create to Destroy; the system window inside it can be closed earlier (the
+// default response to a close message), after which the calls below do nothing.
+class NativeWindow
+{
+public:
+    // Makes a visible window of the windowed style at the screen's top-left
+    // corner whose client area is exactly width x height, titled `title`, with
+    // the icon registered under `iconId` (if any). The procedure receives a
+    // creation message before this returns. Returns null, with the reason on
+    // standard error, when no window can be made.
+    static NativeWindow* Create(const char* title, int width, int height, uint16_t iconId, WindowProc proc);
+
+    // Closes the window if still open (its procedure receives the destroy
+    // message) and frees the handle. Null is allowed.
+    static void Destroy(NativeWindow* window);
+
+    // Registers an icon image under a resource id for later windows:
+    // width x height pixels, 0xAARRGGBB, rows top to bottom. The pixels are copied.
+    static void SetIconResource(uint16_t iconId, const uint32_t* pixels, int width, int height);
+
+    // Whether windows made from now on can carry an OpenGL context (on by
+    // default). Tests of input and messages switch it off: they need no
+    // drawing, and loading the GL driver for every window is slow.
+    static void SetOpenGlWindows(bool enabled);
+
+    // The open window with the given SDL window id, or null.
+    static NativeWindow* FromSdlId(uint32_t windowId);
+
+    // The first open window in creation order, or null: where input that
+    // names no window goes.
+    static NativeWindow* First();
+
+    // Closes the system window: the procedure receives the destroy message,
+    // then the window disappears and its queued messages are dropped.
+    void Close();
+
+    bool IsOpen() const { return m_window != nullptr; }
+
+    // The windowed style with a client area of width x height whose top-left
+    // corner is at (x, y) on the screen.
+    void SetWindowed(int width, int height, int x, int y);
+
+    // The full-screen style at the screen's top-left corner, using the display
+    // mode closest to width x height.
+    void SetFullScreen(int width, int height);
+
+    // kStyleWindowed or kStyleFullScreen.
+    uint32_t GetStyle() const { return m_style; }
+
+    void SetTitle(const char* title);
+    void Show();
+
+    // Screen position of the client area's top-left corner, and its size.
+    Point GetPosition() const;
+    Point GetClientSize() const;
+
+    Point ScreenToClient(Point screen) const;
+    Point ClientToScreen(Point client) const;
+
+    WindowProc GetProc() const { return m_proc; }
+    SDL_Window* GetSdlWindow() const { return m_window; }
+    uint32_t GetSdlId() const { return m_sdlId; }
+
+private:
+    NativeWindow(WindowProc proc) : m_proc(proc) {}
+    ~NativeWindow() = default;
+
+    WindowProc m_proc;
+    SDL_Window* m_window = nullptr;
+    uint32_t m_sdlId = 0;
+    uint32_t m_style = 0;
+};
+
+} // namespace Platform
