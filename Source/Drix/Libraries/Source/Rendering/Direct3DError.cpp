@@ -1,6 +1,6 @@
 #include "Rendering/Direct3DError.h"
 
-#include "Rendering/EngineStandIns.h"
+#include "Core/FatalError.h"
 
 uint32_t Direct3DErrorOffset(Platform::GpuResult result)
 {
@@ -28,7 +28,7 @@ uint32_t ReportDirect3DError(Platform::GpuResult result, uint32_t baseCode, cons
     const uint32_t offset = Direct3DErrorOffset(result);
     if (result >= 0)
         return offset;
-    EngineStandIn::FatalError(baseCode + offset,
-                              message + ". DX Error: " + Platform::GpuResultName(result) + ".");
+    const std::string text = message + ". DX Error: " + Platform::GpuResultName(result) + ".";
+    FatalError(static_cast<int32_t>(baseCode + offset), text.c_str());
     return offset;
 }

@@ -2,9 +2,11 @@
 
 #include "Rendering/GeometryGroup.h"
 
-#include <algorithm>
+#include "Resources/UniqueId.h"
 
-using EngineStandIn::Vector3;
+#include <algorithm>
+#include <cmath>
+
 
 uint32_t VertexAttributeSize(uint32_t index)
 {
@@ -21,7 +23,7 @@ uint32_t VertexStride(uint32_t mask)
     return stride;
 }
 
-VertexData::VertexData(EngineStandIn::StringId name, uint32_t capacity, uint32_t mask, uint32_t kind, bool allocate)
+VertexData::VertexData(StringId name, uint32_t capacity, uint32_t mask, uint32_t kind, bool allocate)
     : m_name(name), m_capacity(capacity), m_count(capacity), m_mask(mask), m_kind(kind), m_allocated(allocate)
 {
     if (!allocate)
@@ -49,7 +51,7 @@ VertexData::VertexData(EngineStandIn::StringId name, uint32_t capacity, uint32_t
 }
 
 IndexData::IndexData(Geometry* geometry, uint32_t indexCount, uint32_t kind, bool allocate)
-    : m_name(EngineStandIn::NewUniqueId()), m_geometry(geometry), m_capacity(indexCount), m_count(indexCount),
+    : m_name(StringId(NewUniqueId())), m_geometry(geometry), m_capacity(indexCount), m_count(indexCount),
       m_kind(kind)
 {
     if (allocate)
@@ -80,19 +82,19 @@ void GeometryPart::ComputeNormals()
         const uint16_t i0 = indices[i], i1 = indices[i + 1], i2 = indices[i + 2];
         if (i0 >= available || i1 >= available || i2 >= available)
             continue; // an index outside the array names no vertex
-        Vector3 n = EngineStandIn::Cross(positions[i2] - positions[i0], positions[i1] - positions[i0]);
-        const float length = EngineStandIn::Length(n);
+        Vector3 n = Cross(positions[i2] - positions[i0], positions[i1] - positions[i0]);
+        const float length = std::sqrt(Dot(n, n));
         if (length <= 0.0f)
             continue;
-        n = {n.x / length, n.y / length, n.z / length};
+        n = n * (1.0f / length);
         normals[i0] = normals[i0] + n;
         normals[i1] = normals[i1] + n;
         normals[i2] = normals[i2] + n;
     }
 }
 
-Geometry::Geometry(EngineStandIn::StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices,
-                   const EngineStandIn::Aabb& bounds)
+Geometry::Geometry(StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices,
+                   const Aabb& bounds)
     : m_name(name), m_bounds(bounds), m_group(group), m_vertices(std::move(vertices))
 {
 }
@@ -127,15 +129,11 @@ void Geometry::RemovePart(GeometryPart* part)
 
 void Geometry::ComputeBounds()
 {
-    EngineStandIn::Aabb bounds;
+    Aabb bounds;
     const Vector3* positions = m_vertices->GetPositions();
     if (positions)
         for (uint32_t i = 0; i < m_vertices->GetCapacity(); ++i)
-        {
-            const Vector3& p = positions[i];
-            bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y), std::min(bounds.min.z, p.z)};
-            bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y), std::max(bounds.max.z, p.z)};
-        }
+            bounds.Extend(positions[i]);
     m_bounds = bounds;
 }
 
@@ -150,8 +148,8 @@ void Geometry::ComputeNormals()
         part->ComputeNormals();
     for (uint32_t i = 0; i < count; ++i)
     {
-        const float length = EngineStandIn::Length(normals[i]);
+        const float length = std::sqrt(Dot(normals[i], normals[i]));
         if (length > 0.0f)
-            normals[i] = {normals[i].x / length, normals[i].y / length, normals[i].z / length};
+            normals[i] = normals[i] * (1.0f / length);
     }
 }

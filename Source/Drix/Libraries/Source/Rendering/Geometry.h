@@ -6,6 +6,8 @@
 #include "Rendering/BufferParts.h"
 #include "Rendering/ResourceBase.h"
 #include "Rendering/ResourceObject.h"
+#include "Math/Aabb.h"
+#include "Math/Vector3.h"
 
 #include <memory>
 #include <vector>
@@ -33,16 +35,16 @@ uint32_t VertexStride(uint32_t mask);
 class VertexData : public ResourceBase
 {
 public:
-    VertexData(EngineStandIn::StringId name, uint32_t capacity, uint32_t mask, uint32_t kind, bool allocate);
-    EngineStandIn::StringId GetName() const override { return m_name; }
+    VertexData(StringId name, uint32_t capacity, uint32_t mask, uint32_t kind, bool allocate);
+    StringId GetName() const override { return m_name; }
 
     uint32_t GetCount() const { return m_count; }
     void SetCount(uint32_t count) { m_count = count; }
     uint32_t GetCapacity() const { return m_capacity; }
     uint32_t GetMask() const { return m_mask; }
     uint32_t GetKind() const { return m_kind; }
-    EngineStandIn::Vector3* GetPositions() { return m_positions.data(); }
-    EngineStandIn::Vector3* GetNormals() { return m_normals.data(); }
+    Vector3* GetPositions() { return m_positions.data(); }
+    Vector3* GetNormals() { return m_normals.data(); }
     TexCoord* GetTexCoords(uint32_t set) { return set < m_texCoords.size() ? m_texCoords[set].data() : nullptr; }
     uint32_t* GetColours(uint32_t set) { return set < m_colours.size() ? m_colours[set].data() : nullptr; }
     bool HasCpuArrays() const { return m_allocated; }
@@ -51,15 +53,15 @@ public:
     std::unique_ptr<VertexBufferPart>& GpuPartSlot() { return m_gpuPart; }
 
 private:
-    EngineStandIn::StringId m_name;
+    StringId m_name;
     std::unique_ptr<VertexBufferPart> m_gpuPart;
     uint32_t m_capacity;
     uint32_t m_count;
     uint32_t m_mask;
     uint32_t m_kind;
     bool m_allocated;
-    std::vector<EngineStandIn::Vector3> m_positions;
-    std::vector<EngineStandIn::Vector3> m_normals;
+    std::vector<Vector3> m_positions;
+    std::vector<Vector3> m_normals;
     std::vector<std::vector<TexCoord>> m_texCoords;
     std::vector<std::vector<uint32_t>> m_colours;
 };
@@ -68,7 +70,7 @@ class IndexData : public ResourceBase
 {
 public:
     IndexData(Geometry* geometry, uint32_t indexCount, uint32_t kind, bool allocate);
-    EngineStandIn::StringId GetName() const override { return m_name; }
+    StringId GetName() const override { return m_name; }
 
     uint32_t GetCount() const { return m_count; }
     void SetCount(uint32_t count);
@@ -82,7 +84,7 @@ public:
     std::unique_ptr<IndexBufferPart>& GpuPartSlot() { return m_gpuPart; }
 
 private:
-    EngineStandIn::StringId m_name;
+    StringId m_name;
     std::unique_ptr<IndexBufferPart> m_gpuPart;
     Geometry* m_geometry;
     uint32_t m_capacity;
@@ -116,24 +118,24 @@ private:
 class Geometry : public ResourceBase
 {
 public:
-    Geometry(EngineStandIn::StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices,
-             const EngineStandIn::Aabb& bounds);
+    Geometry(StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices,
+             const Aabb& bounds);
     ~Geometry() override;
-    EngineStandIn::StringId GetName() const override { return m_name; }
+    StringId GetName() const override { return m_name; }
 
     GeometryPart* CreateIndexData(uint32_t triangles, uint32_t kind, bool allocate);
     void RemovePart(GeometryPart* part);
     void ComputeBounds();
     void ComputeNormals();
 
-    const EngineStandIn::Aabb& GetBounds() const { return m_bounds; }
+    const Aabb& GetBounds() const { return m_bounds; }
     GeometryGroup* GetGroup() const { return m_group; }
     VertexData* GetVertexData() const { return m_vertices.get(); }
     const std::vector<std::unique_ptr<GeometryPart>>& GetParts() const { return m_parts; }
 
 private:
-    EngineStandIn::StringId m_name;
-    EngineStandIn::Aabb m_bounds;
+    StringId m_name;
+    Aabb m_bounds;
     GeometryGroup* m_group;
     std::unique_ptr<VertexData> m_vertices;
     std::vector<std::unique_ptr<GeometryPart>> m_parts;

@@ -14,19 +14,19 @@ GeometryGroup::GeometryGroup(RenderDevice* device) : m_device(device)
 
 GeometryGroup::~GeometryGroup() { Clear(); }
 
-GeometryRef GeometryGroup::CreateGeometry(EngineStandIn::StringId name, uint32_t vertexCount, uint32_t mask,
-                                          uint32_t kind, bool allocate, const EngineStandIn::Aabb& bounds)
+GeometryRef GeometryGroup::CreateGeometry(StringId name, uint32_t vertexCount, uint32_t mask,
+                                          uint32_t kind, bool allocate, const Aabb& bounds)
 {
     auto vertices = std::make_unique<VertexData>(name, vertexCount, mask, kind, allocate);
     MakeVertexPart(*vertices);
     GeometryRef geometry = GeometryRef::Adopt(new GeometryResource(new Geometry(name, this, std::move(vertices), bounds)));
-    m_geometries[name] = geometry; // an earlier entry's references keep their geometry
+    m_geometries[name.GetValue()] = geometry; // an earlier entry's references keep their geometry
     return geometry;
 }
 
-GeometryRef GeometryGroup::Find(EngineStandIn::StringId name) const
+GeometryRef GeometryGroup::Find(StringId name) const
 {
-    const auto found = m_geometries.find(name);
+    const auto found = m_geometries.find(name.GetValue());
     return found == m_geometries.end() ? GeometryRef() : found->second;
 }
 
@@ -35,7 +35,7 @@ void GeometryGroup::RemoveGeometry(const GeometryRef& geometry)
     Geometry* held = geometry.Get();
     if (held == nullptr)
         return;
-    const auto found = m_geometries.find(held->GetName());
+    const auto found = m_geometries.find(held->GetName().GetValue());
     GeometryRef entry;
     if (found != m_geometries.end() && found->second.Get() == held)
     {

@@ -14,9 +14,9 @@ public:
     explicit GeometryGroup(RenderDevice* device);
     virtual ~GeometryGroup();
 
-    GeometryRef CreateGeometry(EngineStandIn::StringId name, uint32_t vertexCount, uint32_t mask, uint32_t kind,
-                               bool allocate, const EngineStandIn::Aabb& bounds);
-    GeometryRef Find(EngineStandIn::StringId name) const;
+    GeometryRef CreateGeometry(StringId name, uint32_t vertexCount, uint32_t mask, uint32_t kind,
+                               bool allocate, const Aabb& bounds);
+    GeometryRef Find(StringId name) const;
     void RemoveGeometry(const GeometryRef& geometry);
     void Clear();
     size_t GetCount() const { return m_geometries.size(); }
@@ -38,7 +38,7 @@ public:
     RenderDevice* GetDevice() const { return m_device; }
 
 private:
-    std::unordered_map<EngineStandIn::StringId, GeometryRef> m_geometries;
+    std::unordered_map<uint64_t, GeometryRef> m_geometries;
     VertexData* m_writingVertices = nullptr;
     IndexData* m_writingIndices = nullptr;
     RenderDevice* m_device;

@@ -8,7 +8,7 @@ std::unique_ptr<GeometryManager> s_geometryManager;
 std::unique_ptr<TextureManager> s_textureManager;
 } // namespace
 
-TextureTable* TextureManager::GetOrCreateTable(EngineStandIn::StringId group, EngineStandIn::StringId scope,
+TextureTable* TextureManager::GetOrCreateTable(uint64_t group, uint64_t scope,
                                                RenderDevice* device)
 {
     if (TextureTable* table = Find(group, scope))
@@ -32,16 +32,16 @@ void DestroyGpuResourceManagers()
 GeometryManager* GetGeometryManager() { return s_geometryManager.get(); }
 TextureManager* GetTextureManager() { return s_textureManager.get(); }
 
-TextureRef GetTexture(const EngineStandIn::ResourceGroup* group, EngineStandIn::StringId name,
-                      EngineStandIn::StringId scope)
+TextureRef GetTexture(const ResourceGroup* group, StringId name,
+                      StringId scope)
 {
-    for (; group != nullptr && s_textureManager; group = group->parent)
+    for (; group != nullptr && s_textureManager; group = group->GetParent())
     {
         TextureRef result;
-        if (TextureTable* table = s_textureManager->Find(group->id, scope))
+        if (TextureTable* table = s_textureManager->Find(group->GetId(), scope.GetValue()))
             result = table->Find(name);
         if (!result.IsValid())
-            if (TextureTable* table = s_textureManager->Find(group->id, 0))
+            if (TextureTable* table = s_textureManager->Find(group->GetId(), 0))
                 result = table->Find(name);
         if (result.IsValid())
             return result;
@@ -49,10 +49,10 @@ TextureRef GetTexture(const EngineStandIn::ResourceGroup* group, EngineStandIn::
     return TextureRef();
 }
 
-GeometryGroup* CreateGeometryGroup(const EngineStandIn::ResourceGroup* group, EngineStandIn::StringId name,
+GeometryGroup* CreateGeometryGroup(const ResourceGroup* group, StringId name,
                                    RenderDevice* device)
 {
     if (!s_geometryManager || group == nullptr)
         return nullptr;
-    return s_geometryManager->Insert(group->id, name, std::make_unique<GeometryGroup>(device));
+    return s_geometryManager->Insert(group->GetId(), name.GetValue(), std::make_unique<GeometryGroup>(device));
 }

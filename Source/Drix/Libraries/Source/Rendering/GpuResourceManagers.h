@@ -6,6 +6,7 @@
 
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/TextureTable.h"
+#include "Resources/ResourceGroup.h"
 
 #include <memory>
 #include <unordered_map>
@@ -14,9 +15,9 @@ template <typename Scope>
 class GpuResourceMap
 {
 public:
-    using Inner = std::unordered_map<EngineStandIn::StringId, std::unique_ptr<Scope>>;
+    using Inner = std::unordered_map<uint64_t, std::unique_ptr<Scope>>;
 
-    Scope* Find(EngineStandIn::StringId group, EngineStandIn::StringId name) const
+    Scope* Find(uint64_t group, uint64_t name) const
     {
         const auto outer = m_groups.find(group);
         if (outer == m_groups.end())
@@ -24,9 +25,9 @@ public:
         const auto inner = outer->second->find(name);
         return inner == outer->second->end() ? nullptr : inner->second.get();
     }
-    bool Has(EngineStandIn::StringId group, EngineStandIn::StringId name) const { return Find(group, name); }
+    bool Has(uint64_t group, uint64_t name) const { return Find(group, name); }
     // Stores scope under (group, name), replacing (and deleting) an earlier one.
-    Scope* Insert(EngineStandIn::StringId group, EngineStandIn::StringId name, std::unique_ptr<Scope> scope)
+    Scope* Insert(uint64_t group, uint64_t name, std::unique_ptr<Scope> scope)
     {
         auto& inner = m_groups[group];
         if (!inner)
@@ -36,11 +37,11 @@ public:
         return slot.get();
     }
     // Deletes every scope of the group and the group's inner map.
-    void UnloadGroup(EngineStandIn::StringId group) { m_groups.erase(group); }
+    void UnloadGroup(uint64_t group) { m_groups.erase(group); }
     void Clear() { m_groups.clear(); }
 
 private:
-    std::unordered_map<EngineStandIn::StringId, std::unique_ptr<Inner>> m_groups;
+    std::unordered_map<uint64_t, std::unique_ptr<Inner>> m_groups;
 };
 
 class GeometryManager : public GpuResourceMap<GeometryGroup>
@@ -51,7 +52,7 @@ class TextureManager : public GpuResourceMap<TextureTable>
 {
 public:
     // The table of (group, scope), made on first use.
-    TextureTable* GetOrCreateTable(EngineStandIn::StringId group, EngineStandIn::StringId scope,
+    TextureTable* GetOrCreateTable(uint64_t group, uint64_t scope,
                                    RenderDevice* device);
 };
 
@@ -61,9 +62,9 @@ GeometryManager* GetGeometryManager();
 TextureManager* GetTextureManager();
 
 // Named scope of the group, then its default scope 0, then the parent group.
-TextureRef GetTexture(const EngineStandIn::ResourceGroup* group, EngineStandIn::StringId name,
-                      EngineStandIn::StringId scope);
+TextureRef GetTexture(const ResourceGroup* group, StringId name,
+                      StringId scope);
 
 // A new group stored under (group, name); callers check for an existing one first.
-GeometryGroup* CreateGeometryGroup(const EngineStandIn::ResourceGroup* group, EngineStandIn::StringId name,
+GeometryGroup* CreateGeometryGroup(const ResourceGroup* group, StringId name,
                                    RenderDevice* device);

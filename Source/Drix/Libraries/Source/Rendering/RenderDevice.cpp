@@ -7,6 +7,8 @@
 #include "Rendering/RenderTarget.h"
 #include "Rendering/RenderTargetPool.h"
 #include "Rendering/TextureTable.h"
+#include "Core/FatalError.h"
+#include "Math/ColourPacking.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,9 +51,9 @@ uint32_t BorderValue(uint32_t field)
     switch (field)
     {
     case 0:
-        return EngineStandIn::PackColourArgb({1, 1, 1, 1});
+        return PackColourArgb({1, 1, 1, 1});
     case 1:
-        return EngineStandIn::PackColourArgb({0, 0, 0, 1});
+        return PackColourArgb({0, 0, 0, 1});
     default:
         return 0;
     }
@@ -66,7 +68,7 @@ RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platf
     m_samplerCache.fill(SamplerCacheEntry{});
     if (!m_gpu)
     {
-        EngineStandIn::FatalError(1000, "Unable to create Direct3D COM object.");
+        FatalError(1000, "Unable to create Direct3D COM object.");
         return;
     }
     BuildDisplayModes();
@@ -91,13 +93,13 @@ RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platf
     m_maxTextureWidth = caps.maxTextureWidth;
     m_maxTextureHeight = caps.maxTextureHeight;
     if (caps.vertexShaderVersion < 0x200)
-        EngineStandIn::FatalError(
+        FatalError(
             1030, "The detected vertex shader version does not meet the minimum requirements (2.0).");
     if (caps.pixelShaderVersion < 0x200)
-        EngineStandIn::FatalError(
+        FatalError(
             1040, "The detected pixel shader version does not meet the minimum requirements (2.0b).");
     if (caps.powerOfTwoOnly && !caps.nonPowerOfTwoConditional)
-        EngineStandIn::FatalError(1050, "The detected video hardware does not meet the minimum requirements. "
+        FatalError(1050, "The detected video hardware does not meet the minimum requirements. "
                                         "Expected at least NONPOW2CONDITIONAL support.");
     m_nonPow2Textures = !caps.powerOfTwoOnly;
 
@@ -322,7 +324,7 @@ void RenderDevice::SetShaderProgram(const ShaderProgram& program)
     m_currentProgram = program;
 }
 
-void RenderDevice::SetVertexShaderMatrix(uint32_t reg, const EngineStandIn::Matrix4& matrix)
+void RenderDevice::SetVertexShaderMatrix(uint32_t reg, const Matrix4& matrix)
 {
     float transposed[16];
     for (int r = 0; r < 4; ++r)
@@ -341,7 +343,7 @@ void RenderDevice::SetVertexShaderInteger(uint32_t reg, const int32_t values[4])
     m_gpu->SetVertexShaderConstantI(reg, values, 1);
 }
 
-void RenderDevice::SetPixelShaderMatrix(uint32_t reg, const EngineStandIn::Matrix4& matrix)
+void RenderDevice::SetPixelShaderMatrix(uint32_t reg, const Matrix4& matrix)
 {
     float transposed[16];
     for (int r = 0; r < 4; ++r)
@@ -425,9 +427,9 @@ void RenderDevice::DrawGeometryPart(GeometryPart* part)
     m_gpu->DrawIndexedPrimitive(0, 0, vertices->GetCount(), indexPart->GetByteOffset() / 2, indices->GetCount() / 3);
 }
 
-void RenderDevice::Clear(const EngineStandIn::Colour& colour, uint32_t flags)
+void RenderDevice::Clear(const Colour& colour, uint32_t flags)
 {
-    m_gpu->Clear(flags & 7u, EngineStandIn::PackColourArgb(colour), 1.0f, 0);
+    m_gpu->Clear(flags & 7u, PackColourArgb(colour), 1.0f, 0);
 }
 
 Platform::GpuResult RenderDevice::BeginScene()
@@ -524,19 +526,18 @@ void RenderDevice::CreateDefaultTextures()
         Platform::GpuImageInfo info;
         m_gpu->CreateTextureFromFileInMemory(file.data(), file.size(), gpu, &info);
         m_defaultTextures[i] =
-            std::make_unique<Texture>(EngineStandIn::MakeStringId(kNames[i]), info.width, info.height, kTextureDxt1);
+            std::make_unique<Texture>(MakeStringId(kNames[i]), info.width, info.height, kTextureDxt1);
         m_defaultTextures[i]->SetGpuTexture(std::move(gpu));
     }
 }
 
 // --- Matrices --------------------------------------------------------------------
 
-void RenderDevice::MakePerspectiveMatrix(EngineStandIn::Matrix4& out, float fovY, float aspect, float zNear,
+void RenderDevice::MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear,
                                          float zFar)
 {
     const float yScale = 1.0f / std::tan(fovY / 2.0f);
     const float xScale = yScale / aspect;
-    out = {};
     std::fill(std::begin(out.m), std::end(out.m), 0.0f);
     out.m[0] = xScale;
     out.m[5] = yScale;
@@ -545,10 +546,10 @@ void RenderDevice::MakePerspectiveMatrix(EngineStandIn::Matrix4& out, float fovY
     out.m[14] = -zNear * zFar / (zFar - zNear);
 }
 
-void RenderDevice::MakeOrthographicMatrix(EngineStandIn::Matrix4& out, float width, float height, float zNear,
+void RenderDevice::MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear,
                                           float zFar)
 {
-    out = {};
+    out = Matrix4();
     out.m[0] = 2.0f / width;
     out.m[5] = 2.0f / height;
     out.m[10] = 1.0f / (zFar - zNear);
@@ -669,7 +670,7 @@ std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& sett
     std::unique_ptr<Platform::GpuDevice> gpu = Platform::CreateGlGpuDevice(gl, result, error);
     if (!gpu)
     {
-        EngineStandIn::FatalError(1000, "Unable to create Direct3D COM object. " + error);
+        FatalError(1000, ("Unable to create Direct3D COM object. " + error).c_str());
         return nullptr;
     }
     return std::make_unique<RenderDeviceOwner>(std::make_unique<RenderDevice>(settings, std::move(gpu)));

@@ -5,7 +5,9 @@
 // that draws goes through it; it sends a state only when it differs from the
 // cached one.
 
-#include "Rendering/EngineStandIns.h"
+#include "Core/StringId.h"
+#include "Math/Colour.h"
+#include "Math/Matrix4.h"
 #include "Rendering/RenderStateWord.h"
 #include "platform/gpu/GpuDevice.h"
 
@@ -87,7 +89,7 @@ public:
     virtual void SetTexture(uint32_t stage, SamplerWord word, Texture* texture) = 0;
     virtual void SetVertexAttributes(uint32_t mask) = 0;
     virtual void DrawGeometryPart(GeometryPart* part) = 0;
-    virtual void Clear(const EngineStandIn::Colour& colour, uint32_t flags) = 0;
+    virtual void Clear(const Colour& colour, uint32_t flags) = 0;
     virtual Platform::GpuResult BeginScene() = 0;
     virtual Platform::GpuResult EndScene() = 0;
     virtual bool IsInScene() const = 0;
@@ -103,9 +105,9 @@ public:
     virtual RenderTargetPool* GetRenderTargetPool() = 0;
     virtual GeometryGroup* GetGeometryGroup() = 0;
     virtual Texture* GetDefaultTexture(uint32_t index) = 0;
-    virtual void MakePerspectiveMatrix(EngineStandIn::Matrix4& out, float fovY, float aspect, float zNear,
+    virtual void MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear,
                                        float zFar) = 0;
-    virtual void MakeOrthographicMatrix(EngineStandIn::Matrix4& out, float width, float height, float zNear,
+    virtual void MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear,
                                         float zFar) = 0;
 };
 
@@ -127,7 +129,7 @@ public:
     void SetTexture(uint32_t stage, SamplerWord word, Texture* texture) override;
     void SetVertexAttributes(uint32_t mask) override;
     void DrawGeometryPart(GeometryPart* part) override;
-    void Clear(const EngineStandIn::Colour& colour, uint32_t flags) override;
+    void Clear(const Colour& colour, uint32_t flags) override;
     Platform::GpuResult BeginScene() override;
     Platform::GpuResult EndScene() override;
     bool IsInScene() const override { return m_inScene; }
@@ -141,18 +143,18 @@ public:
     RenderTargetPool* GetRenderTargetPool() override { return m_renderTargetPool.get(); }
     GeometryGroup* GetGeometryGroup() override { return m_geometryGroup.get(); }
     Texture* GetDefaultTexture(uint32_t index) override;
-    void MakePerspectiveMatrix(EngineStandIn::Matrix4& out, float fovY, float aspect, float zNear,
+    void MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear,
                                float zFar) override;
-    void MakeOrthographicMatrix(EngineStandIn::Matrix4& out, float width, float height, float zNear,
+    void MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear,
                                 float zFar) override;
 
     void SetShaderProgram(const ShaderProgram& program);
     Platform::GpuDevice* GetGpuDevice() const { return m_gpu.get(); }
     const Platform::GpuPresentParameters& GetPresentParameters() const { return m_present; }
-    void SetVertexShaderMatrix(uint32_t reg, const EngineStandIn::Matrix4& matrix);
+    void SetVertexShaderMatrix(uint32_t reg, const Matrix4& matrix);
     void SetVertexShaderVector(uint32_t reg, const float values[4]);
     void SetVertexShaderInteger(uint32_t reg, const int32_t values[4]);
-    void SetPixelShaderMatrix(uint32_t reg, const EngineStandIn::Matrix4& matrix);
+    void SetPixelShaderMatrix(uint32_t reg, const Matrix4& matrix);
     void SetPixelShaderVector(uint32_t reg, const float values[4]);
     void SetPixelShaderInteger(uint32_t reg, const int32_t values[4]);
     void Reset();

@@ -1,6 +1,7 @@
 #include "Rendering/RenderTarget.h"
 
 #include "Rendering/RenderDevice.h"
+#include "Resources/UniqueId.h"
 
 void ScreenRenderTarget::Begin(RenderDevice* device) { device->BindBackBuffer(this); }
 
@@ -15,7 +16,7 @@ float ScreenRenderTarget::GetAspectRatio(RenderDevice* device)
 }
 
 BackBufferTarget::BackBufferTarget(RenderDevice* device)
-    : ScreenRenderTarget(EngineStandIn::NewUniqueId()), DeviceListener(device)
+    : ScreenRenderTarget(StringId(NewUniqueId())), DeviceListener(device)
 {
     m_clearColour = {0, 0, 0, 1};
     TakeSurfaces(device);

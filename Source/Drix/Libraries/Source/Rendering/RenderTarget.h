@@ -6,6 +6,7 @@
 #include "Rendering/ResourceBase.h"
 #include "Rendering/Texture.h"
 #include "Rendering/Viewport.h"
+#include "Math/Colour.h"
 
 #include <memory>
 
@@ -25,12 +26,12 @@ struct RenderTargetSurfaces
 class RenderTarget : public ResourceBase
 {
 public:
-    explicit RenderTarget(EngineStandIn::StringId name) : m_name(name) {}
-    EngineStandIn::StringId GetName() const override { return m_name; }
+    explicit RenderTarget(StringId name) : m_name(name) {}
+    StringId GetName() const override { return m_name; }
     virtual void SetViewport(const Viewport& viewport) { m_viewport = viewport; }
     virtual Viewport GetViewport() const { return m_viewport; }
-    virtual void SetClearColour(const EngineStandIn::Colour& colour) { m_clearColour = colour; }
-    virtual EngineStandIn::Colour GetClearColour() const { return m_clearColour; }
+    virtual void SetClearColour(const Colour& colour) { m_clearColour = colour; }
+    virtual Colour GetClearColour() const { return m_clearColour; }
     virtual void Begin(RenderDevice* device) = 0;
     virtual void End(RenderDevice* device) = 0;
     virtual float GetAspectRatio(RenderDevice* device) = 0;
@@ -41,10 +42,10 @@ public:
     RenderTargetSurfaces* GetSurfaces() const { return m_surfaces.get(); }
 
 protected:
-    EngineStandIn::StringId m_name;
+    StringId m_name;
     std::unique_ptr<RenderTargetSurfaces> m_surfaces;
     Viewport m_viewport;
-    EngineStandIn::Colour m_clearColour{0, 0, 0, 0};
+    Colour m_clearColour{0, 0, 0, 0};
 
     friend class RenderTargetPool;
 };
@@ -82,7 +83,7 @@ private:
 class PooledRenderTarget : public RenderTarget
 {
 public:
-    PooledRenderTarget(EngineStandIn::StringId name, uint32_t depthFlag, uint32_t multisampleLevel)
+    PooledRenderTarget(StringId name, uint32_t depthFlag, uint32_t multisampleLevel)
         : RenderTarget(name), m_depthFlag(depthFlag), m_multisampleLevel(multisampleLevel)
     {
     }

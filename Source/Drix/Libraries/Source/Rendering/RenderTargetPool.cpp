@@ -26,7 +26,7 @@ RenderTargetPool::~RenderTargetPool()
     }
 }
 
-RenderTargetRef RenderTargetPool::Create(EngineStandIn::StringId name, uint32_t width, uint32_t height,
+RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t height,
                                          TextureFormat format, uint32_t multisampleLevel, uint32_t depthFlag)
 {
     Platform::GpuDevice* gpu = m_device->GetGpuDevice();
@@ -35,10 +35,10 @@ RenderTargetRef RenderTargetPool::Create(EngineStandIn::StringId name, uint32_t 
     target->m_texture = table->CreateRenderTargetTexture(width, height, format);
 
     RenderTargetRef resource = RenderTargetRef::Adopt(new RenderTargetResource(target));
-    const auto previous = m_targets.find(name);
+    const auto previous = m_targets.find(name.GetValue());
     if (previous != m_targets.end() && previous->second.Get() != nullptr && previous->second.Get() != target)
         Release(previous->second.Get()); // the replaced target would otherwise leak its surfaces
-    m_targets[name] = resource;
+    m_targets[name.GetValue()] = resource;
     target->m_self = resource;
 
     target->m_surfaces = std::make_unique<RenderTargetSurfaces>();
@@ -99,7 +99,7 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
     target->m_texture.Reset();
     if (m_device->GetCurrentTarget() == target)
         m_device->EndRenderTarget();
-    const auto entry = m_targets.find(target->GetName());
+    const auto entry = m_targets.find(target->GetName().GetValue());
     if (entry != m_targets.end() && entry->second.Get() == target)
         m_targets.erase(entry);
     // Whoever still holds a reference now holds nothing.
@@ -109,8 +109,8 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
     delete target;
 }
 
-RenderTargetRef RenderTargetPool::Find(EngineStandIn::StringId name) const
+RenderTargetRef RenderTargetPool::Find(StringId name) const
 {
-    const auto found = m_targets.find(name);
+    const auto found = m_targets.find(name.GetValue());
     return found == m_targets.end() ? RenderTargetRef() : found->second;
 }

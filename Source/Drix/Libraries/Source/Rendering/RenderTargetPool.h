@@ -13,18 +13,18 @@ public:
     explicit RenderTargetPool(RenderDevice* device);
     virtual ~RenderTargetPool();
 
-    virtual RenderTargetRef Create(EngineStandIn::StringId name, uint32_t width, uint32_t height,
+    virtual RenderTargetRef Create(StringId name, uint32_t width, uint32_t height,
                                    TextureFormat format, uint32_t multisampleLevel, uint32_t depthFlag);
     // Releases the target's surfaces, takes its textures out of the device's
     // texture table and its entry out of the pool (emptying the resource
     // object), then deletes it. An owner may have removed any of them first.
     virtual void Release(PooledRenderTarget* target);
-    RenderTargetRef Find(EngineStandIn::StringId name) const;
-    void Erase(EngineStandIn::StringId name) { m_targets.erase(name); }
+    RenderTargetRef Find(StringId name) const;
+    void Erase(StringId name) { m_targets.erase(name.GetValue()); }
     size_t GetCount() const { return m_targets.size(); }
 
 private:
-    std::unordered_map<EngineStandIn::StringId, RenderTargetRef> m_targets;
+    std::unordered_map<uint64_t, RenderTargetRef> m_targets;
     RenderDevice* m_device;
     DeviceListener m_listener;
 };

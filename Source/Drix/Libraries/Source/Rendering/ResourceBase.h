@@ -1,11 +1,11 @@
 #pragma once
 // Base of the engine's named GPU resources.
 
-#include "Rendering/EngineStandIns.h"
+#include "Core/StringId.h"
 
 class ResourceBase
 {
 public:
     virtual ~ResourceBase() = default;
-    virtual EngineStandIn::StringId GetName() const = 0;
+    virtual StringId GetName() const = 0;
 };

@@ -27,11 +27,11 @@ inline bool IsDepthFormat(TextureFormat format) { return format == kTextureDf24 
 class Texture : public ResourceBase
 {
 public:
-    Texture(EngineStandIn::StringId name, uint32_t width, uint32_t height, TextureFormat format)
+    Texture(StringId name, uint32_t width, uint32_t height, TextureFormat format)
         : m_name(name), m_width(width), m_height(height), m_format(format)
     {
     }
-    EngineStandIn::StringId GetName() const override { return m_name; }
+    StringId GetName() const override { return m_name; }
     uint32_t GetWidth() const { return m_width; }
     uint32_t GetHeight() const { return m_height; }
     void SetSize(uint32_t width, uint32_t height)
@@ -44,7 +44,7 @@ public:
     void SetGpuTexture(std::unique_ptr<Platform::GpuTexture> gpu) { m_gpu = std::move(gpu); }
 
 private:
-    EngineStandIn::StringId m_name;
+    StringId m_name;
     std::unique_ptr<Platform::GpuTexture> m_gpu;
     uint32_t m_width;
     uint32_t m_height;

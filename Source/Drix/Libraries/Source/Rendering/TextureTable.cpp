@@ -3,6 +3,8 @@
 #include "Rendering/Direct3DError.h"
 #include "Rendering/RenderDevice.h"
 
+#include "Resources/UniqueId.h"
+
 #include <string>
 
 Platform::GpuFormat ToGpuFormat(TextureFormat format)
@@ -33,16 +35,16 @@ TextureTable::TextureTable(RenderDevice* device) : m_listener(device), m_device(
 
 TextureTable::~TextureTable() { Clear(); }
 
-TextureRef TextureTable::AddTexture(EngineStandIn::StringId name, uint32_t width, uint32_t height)
+TextureRef TextureTable::AddTexture(StringId name, uint32_t width, uint32_t height)
 {
     TextureRef texture = TextureRef::Adopt(new TextureResource(new Texture(name, width, height, kTextureDxt1)));
-    m_textures[name] = texture;
+    m_textures[name.GetValue()] = texture;
     return texture;
 }
 
-TextureRef TextureTable::Find(EngineStandIn::StringId name) const
+TextureRef TextureTable::Find(StringId name) const
 {
-    const auto found = m_textures.find(name);
+    const auto found = m_textures.find(name.GetValue());
     return found == m_textures.end() ? TextureRef() : found->second;
 }
 
@@ -75,9 +77,9 @@ void TextureTable::CreateFromFileInMemory(const TextureRef& texture, std::vector
 
 TextureRef TextureTable::CreateRenderTargetTexture(uint32_t width, uint32_t height, TextureFormat format)
 {
-    const EngineStandIn::StringId name = EngineStandIn::NewUniqueId();
+    const StringId name = StringId(NewUniqueId());
     TextureRef texture = TextureRef::Adopt(new TextureResource(new Texture(name, width, height, format)));
-    m_textures[name] = texture;
+    m_textures[name.GetValue()] = texture;
     std::unique_ptr<Platform::GpuTexture> gpu;
     const uint32_t usage = IsDepthFormat(format) ? Platform::kGpuUsageDepthStencil : Platform::kGpuUsageRenderTarget;
     const Platform::GpuResult result =
@@ -94,7 +96,7 @@ void TextureTable::RemoveTexture(const TextureRef& texture)
     Texture* held = texture.Get();
     if (held == nullptr)
         return;
-    const auto found = m_textures.find(held->GetName());
+    const auto found = m_textures.find(held->GetName().GetValue());
     // Keep the table's reference alive until the texture is gone.
     TextureRef entry;
     if (found != m_textures.end() && found->second.Get() == held)

@@ -17,8 +17,8 @@ public:
 
     // A new texture with no GPU object yet, stored under name (replacing an
     // earlier entry, whose references keep working).
-    TextureRef AddTexture(EngineStandIn::StringId name, uint32_t width, uint32_t height);
-    TextureRef Find(EngineStandIn::StringId name) const;
+    TextureRef AddTexture(StringId name, uint32_t width, uint32_t height);
+    TextureRef Find(StringId name) const;
     // The destination of the texture's image file while it is read.
     std::vector<uint8_t>& BeginFileLoad(const TextureRef& texture, size_t size);
     void CreateFromFileInMemory(const TextureRef& texture, std::vector<uint8_t>& bytes);
@@ -33,7 +33,7 @@ protected:
     virtual void DestroyTexture(Texture* texture);
 
 private:
-    std::unordered_map<EngineStandIn::StringId, TextureRef> m_textures;
+    std::unordered_map<uint64_t, TextureRef> m_textures;
     DeviceListener m_listener;
     Texture* m_loading = nullptr;
     std::vector<uint8_t> m_fileBytes;
