@@ -124,7 +124,7 @@ TEST_F(GpuResourcesTest, TableReplacesNamesAndEmptiesResourcesWhenCleared)
     EXPECT_TRUE(bytes.empty());
     table.Clear();
     EXPECT_FALSE(second.IsValid());
-    delete first.Get(); // the replaced entry is its holder's to destroy
+    EXPECT_FALSE(first.IsValid()) << "replaced entries are destroyed with the table";
 }
 
 TEST_F(GpuResourcesTest, StaticBuffersGrowByDoublingAndFitLargeRequestsExactly)
@@ -248,8 +248,8 @@ TEST_F(GpuResourcesTest, GeometryNamesReplaceEntriesAndRemovalEmptiesReferences)
     group->RemoveGeometry(fresh);
     EXPECT_FALSE(fresh.IsValid());
     EXPECT_FALSE(group->Find(StringId(4)).IsValid());
-    group->DestroyGeometry(old.Get()); // the replaced one is its holder's to destroy
-    old.GetObject()->Empty();
+    group->Clear();
+    EXPECT_FALSE(old.IsValid()) << "replaced geometries are destroyed with the group";
 }
 
 TEST_F(GpuResourcesTest, TextureLookupFallsBackToTheDefaultScopeAndTheParentGroup)
@@ -272,8 +272,46 @@ TEST_F(GpuResourcesTest, TextureLookupFallsBackToTheDefaultScopeAndTheParentGrou
     EXPECT_EQ(GetTexture(&child, StringId(1), scope).Get(), rootDefault->Find(StringId(1)).Get())
         << "an emptied texture counts as missing";
     EXPECT_TRUE(GetTexture(&root, StringId(1), MakeStringId("AnyScope")).IsValid());
-    manager->UnloadGroup(child.GetId());
-    EXPECT_FALSE(manager->Has(child.GetId(), scope.GetValue()));
+    root.RemoveChild(&child); // unloading reaches the manager
+    EXPECT_EQ(manager->FindTable(MakeStringId("Level").GetValue(), scope.GetValue()), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(GpuResourcesTest, ContentLoaderFillsTexturesAndGeometryThroughTheManagers)
+{
+    TextureLoadTarget& textures = *GetTextureManager();
+    textures.CreateScope(7, 0, m_device.get());
+    RefPtr<ResourceHandle> texture = textures.CreateTexture(7, 0, 42);
+    uint8_t* block = textures.AllocateFileData(texture, 16);
+    ASSERT_NE(block, nullptr);
+    EXPECT_TRUE(textures.CreateFromFileInMemory(texture, block, 16));
+    TextureRef found(GetTextureManager()->Find(nullptr, 42, 0));
+    EXPECT_FALSE(found.IsValid()) << "no group, no lookup";
+    Texture* loaded = TextureRef(texture).Get();
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->GetWidth(), 4u) << "the size of the image file";
+    EXPECT_NE(loaded->GetGpuTexture(), nullptr);
+
+    GeometryLoadTarget& geometry = *GetGeometryManager();
+    geometry.CreateScope(7, 9, m_device.get());
+    EXPECT_EQ(geometry.GetVertexSize(0x15), 24u);
+    RefPtr<ResourceHandle> mesh = geometry.CreateGeometry(7, 9, 11, 3, 0x01, 0, 0, Aabb());
+    ASSERT_TRUE(mesh);
+    uint8_t* vertices = geometry.LockVertices(mesh);
+    ASSERT_NE(vertices, nullptr);
+    geometry.UnlockVertices(mesh);
+    EXPECT_EQ(geometry.CreateIndexData(mesh, 1), 0u);
+    EXPECT_EQ(geometry.CreateIndexData(mesh, 2), 1u);
+    EXPECT_NE(geometry.LockIndices(mesh, 1), nullptr);
+    geometry.UnlockIndices(mesh, 1);
+    EXPECT_EQ(geometry.LockIndices(mesh, 2), nullptr);
+    NotifyGroupUnloaded(7);
+    EXPECT_FALSE(TextureRef(texture).IsValid()) << "unloading the group destroys its textures";
+    EXPECT_FALSE(GeometryRef(mesh).IsValid());
 }
 
 } // namespace

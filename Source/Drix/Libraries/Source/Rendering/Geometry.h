@@ -141,5 +141,4 @@ private:
     std::vector<std::unique_ptr<GeometryPart>> m_parts;
 };
 
-using GeometryResource = ResourceObject<Geometry>;
 using GeometryRef = ResourceRef<Geometry>;

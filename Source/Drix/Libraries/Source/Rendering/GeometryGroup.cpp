@@ -19,8 +19,11 @@ GeometryRef GeometryGroup::CreateGeometry(StringId name, uint32_t vertexCount, u
 {
     auto vertices = std::make_unique<VertexData>(name, vertexCount, mask, kind, allocate);
     MakeVertexPart(*vertices);
-    GeometryRef geometry = GeometryRef::Adopt(new GeometryResource(new Geometry(name, this, std::move(vertices), bounds)));
-    m_geometries[name.GetValue()] = geometry; // an earlier entry's references keep their geometry
+    GeometryRef geometry = GeometryRef::Make(new Geometry(name, this, std::move(vertices), bounds));
+    GeometryRef& entry = m_geometries[name.GetValue()];
+    if (entry.IsValid())
+        m_replaced.push_back(entry); // its references keep their geometry
+    entry = geometry;
     return geometry;
 }
 
@@ -43,7 +46,7 @@ void GeometryGroup::RemoveGeometry(const GeometryRef& geometry)
         m_geometries.erase(found);
     }
     DestroyGeometry(held);
-    geometry.GetObject()->Empty();
+    geometry.GetObject()->Clear();
 }
 
 void GeometryGroup::Clear()
@@ -52,9 +55,16 @@ void GeometryGroup::Clear()
         if (Geometry* held = entry.second.Get())
         {
             DestroyGeometry(held);
-            entry.second.GetObject()->Empty();
+            entry.second.GetObject()->Clear();
         }
     m_geometries.clear();
+    for (GeometryRef& replaced : m_replaced)
+        if (Geometry* held = replaced.Get())
+        {
+            DestroyGeometry(held);
+            replaced.GetObject()->Clear();
+        }
+    m_replaced.clear();
 }
 
 void GeometryGroup::DestroyGeometry(Geometry* geometry)

@@ -3,20 +3,22 @@
 // places in GPU buffers.
 
 #include "Rendering/Geometry.h"
+#include "Resources/ResourceScope.h"
 
 #include <unordered_map>
 
 class RenderDevice;
 
-class GeometryGroup
+class GeometryGroup : public ResourceScope
 {
 public:
     explicit GeometryGroup(RenderDevice* device);
-    virtual ~GeometryGroup();
+    ~GeometryGroup() override;
 
     GeometryRef CreateGeometry(StringId name, uint32_t vertexCount, uint32_t mask, uint32_t kind,
                                bool allocate, const Aabb& bounds);
     GeometryRef Find(StringId name) const;
+    RefPtr<ResourceHandle> Find(uint64_t nameId) const override { return Find(StringId(nameId)).GetHandle(); }
     void RemoveGeometry(const GeometryRef& geometry);
     void Clear();
     size_t GetCount() const { return m_geometries.size(); }
@@ -39,6 +41,9 @@ public:
 
 private:
     std::unordered_map<uint64_t, GeometryRef> m_geometries;
+    // Geometries replaced under their name: still usable through their
+    // references, destroyed with the group.
+    std::vector<GeometryRef> m_replaced;
     VertexData* m_writingVertices = nullptr;
     IndexData* m_writingIndices = nullptr;
     RenderDevice* m_device;

@@ -1,59 +1,70 @@
 #pragma once
-// The two singletons that find GPU resources by name: the GeometryManager
-// (resource group -> name -> GeometryGroup) and the TextureManager (resource
-// group -> scope -> TextureTable). Both have the shape of the engine's
-// resource managers: a two-level map and an "unload group" operation.
+// The two resource managers of GPU resources: the GeometryManager (resource
+// group -> name -> GeometryGroup) and the TextureManager (resource group ->
+// scope -> TextureTable). Both are engine resource managers (registered in
+// the manager list, so unloading a group reaches them) and the targets the
+// content loader fills.
 
+#include "Content/GeometryLoadTarget.h"
+#include "Content/TextureLoadTarget.h"
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/TextureTable.h"
 #include "Resources/ResourceGroup.h"
+#include "Resources/ResourceManager.h"
 
 #include <memory>
-#include <unordered_map>
 
-template <typename Scope>
-class GpuResourceMap
+class GeometryManager final : public ResourceManager, public GeometryLoadTarget
 {
 public:
-    using Inner = std::unordered_map<uint64_t, std::unique_ptr<Scope>>;
+    GeometryGroup* FindGroup(uint64_t groupId, uint64_t name) const
+    {
+        return static_cast<GeometryGroup*>(FindScope(groupId, name));
+    }
+    // A new group on the device under (group, name), replacing an earlier one.
+    GeometryGroup* CreateGroup(uint64_t groupId, uint64_t name, RenderDevice* device);
 
-    Scope* Find(uint64_t group, uint64_t name) const
-    {
-        const auto outer = m_groups.find(group);
-        if (outer == m_groups.end())
-            return nullptr;
-        const auto inner = outer->second->find(name);
-        return inner == outer->second->end() ? nullptr : inner->second.get();
-    }
-    bool Has(uint64_t group, uint64_t name) const { return Find(group, name); }
-    // Stores scope under (group, name), replacing (and deleting) an earlier one.
-    Scope* Insert(uint64_t group, uint64_t name, std::unique_ptr<Scope> scope)
-    {
-        auto& inner = m_groups[group];
-        if (!inner)
-            inner = std::make_unique<Inner>();
-        auto& slot = (*inner)[name];
-        slot = std::move(scope);
-        return slot.get();
-    }
-    // Deletes every scope of the group and the group's inner map.
-    void UnloadGroup(uint64_t group) { m_groups.erase(group); }
-    void Clear() { m_groups.clear(); }
+    ResourceManager& GetManager() override { return *this; }
+    void CreateScope(uint64_t groupId, uint64_t scopeId, RenderDevice* device) override;
+    uint32_t GetVertexSize(uint32_t attributeMask) const override { return VertexStride(attributeMask); }
+    RefPtr<ResourceHandle> CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId, uint32_t vertexCount,
+                                          uint32_t attributeMask, uint32_t bufferKind, uint32_t allocate,
+                                          const Aabb& bounds) override;
+    uint8_t* LockVertices(const RefPtr<ResourceHandle>& geometry) override;
+    void UnlockVertices(const RefPtr<ResourceHandle>& geometry) override;
+    uint32_t CreateIndexData(const RefPtr<ResourceHandle>& geometry, uint32_t triangleCount) override;
+    uint8_t* LockIndices(const RefPtr<ResourceHandle>& geometry, uint32_t part) override;
+    void UnlockIndices(const RefPtr<ResourceHandle>& geometry, uint32_t part) override;
+
+protected:
+    ResourceScope* NewScope() override { return new GeometryGroup(m_device); }
 
 private:
-    std::unordered_map<uint64_t, std::unique_ptr<Inner>> m_groups;
+    RenderDevice* m_device = nullptr;
 };
 
-class GeometryManager : public GpuResourceMap<GeometryGroup>
-{
-};
-
-class TextureManager : public GpuResourceMap<TextureTable>
+class TextureManager final : public ResourceManager, public TextureLoadTarget
 {
 public:
+    TextureTable* FindTable(uint64_t groupId, uint64_t scope) const
+    {
+        return static_cast<TextureTable*>(FindScope(groupId, scope));
+    }
     // The table of (group, scope), made on first use.
-    TextureTable* GetOrCreateTable(uint64_t group, uint64_t scope,
-                                   RenderDevice* device);
+    TextureTable* GetOrCreateTable(uint64_t groupId, uint64_t scope, RenderDevice* device);
+
+    ResourceManager& GetManager() override { return *this; }
+    void CreateScope(uint64_t groupId, uint64_t scopeId, RenderDevice* device) override;
+    RefPtr<ResourceHandle> CreateTexture(uint64_t groupId, uint64_t scopeId, uint64_t nameId) override;
+    uint8_t* AllocateFileData(const RefPtr<ResourceHandle>& texture, uint32_t size) override;
+    bool CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block, uint32_t size) override;
+
+protected:
+    ResourceScope* NewScope() override { return new TextureTable(m_device); }
+
+private:
+    RenderDevice* m_device = nullptr;
+    std::unique_ptr<uint8_t[]> m_fileData;
 };
 
 void CreateGpuResourceManagers();
@@ -62,9 +73,7 @@ GeometryManager* GetGeometryManager();
 TextureManager* GetTextureManager();
 
 // Named scope of the group, then its default scope 0, then the parent group.
-TextureRef GetTexture(const ResourceGroup* group, StringId name,
-                      StringId scope);
+TextureRef GetTexture(const ResourceGroup* group, StringId name, StringId scope);
 
 // A new group stored under (group, name); callers check for an existing one first.
-GeometryGroup* CreateGeometryGroup(const ResourceGroup* group, StringId name,
-                                   RenderDevice* device);
+GeometryGroup* CreateGeometryGroup(const ResourceGroup* group, StringId name, RenderDevice* device);

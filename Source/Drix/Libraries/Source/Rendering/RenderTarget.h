@@ -107,5 +107,4 @@ private:
     friend class RenderTargetPool;
 };
 
-using RenderTargetResource = ResourceObject<PooledRenderTarget>;
 using RenderTargetRef = ResourceRef<PooledRenderTarget>;

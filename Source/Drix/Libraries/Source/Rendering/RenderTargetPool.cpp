@@ -34,7 +34,7 @@ RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t
     auto* target = new PooledRenderTarget(name, depthFlag, multisampleLevel);
     target->m_texture = table->CreateRenderTargetTexture(width, height, format);
 
-    RenderTargetRef resource = RenderTargetRef::Adopt(new RenderTargetResource(target));
+    RenderTargetRef resource = RenderTargetRef::Make(target);
     const auto previous = m_targets.find(name.GetValue());
     if (previous != m_targets.end() && previous->second.Get() != nullptr && previous->second.Get() != target)
         Release(previous->second.Get()); // the replaced target would otherwise leak its surfaces
@@ -104,7 +104,7 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
         m_targets.erase(entry);
     // Whoever still holds a reference now holds nothing.
     if (target->m_self.GetObject())
-        target->m_self.GetObject()->Empty();
+        target->m_self.GetObject()->Clear();
     target->m_self.Reset();
     delete target;
 }

@@ -51,5 +51,4 @@ private:
     TextureFormat m_format;
 };
 
-using TextureResource = ResourceObject<Texture>;
 using TextureRef = ResourceRef<Texture>;

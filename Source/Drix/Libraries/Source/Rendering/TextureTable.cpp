@@ -37,8 +37,11 @@ TextureTable::~TextureTable() { Clear(); }
 
 TextureRef TextureTable::AddTexture(StringId name, uint32_t width, uint32_t height)
 {
-    TextureRef texture = TextureRef::Adopt(new TextureResource(new Texture(name, width, height, kTextureDxt1)));
-    m_textures[name.GetValue()] = texture;
+    TextureRef texture = TextureRef::Make(new Texture(name, width, height, kTextureDxt1));
+    TextureRef& entry = m_textures[name.GetValue()];
+    if (entry.IsValid())
+        m_replaced.push_back(entry);
+    entry = texture;
     return texture;
 }
 
@@ -78,7 +81,7 @@ void TextureTable::CreateFromFileInMemory(const TextureRef& texture, std::vector
 TextureRef TextureTable::CreateRenderTargetTexture(uint32_t width, uint32_t height, TextureFormat format)
 {
     const StringId name = StringId(NewUniqueId());
-    TextureRef texture = TextureRef::Adopt(new TextureResource(new Texture(name, width, height, format)));
+    TextureRef texture = TextureRef::Make(new Texture(name, width, height, format));
     m_textures[name.GetValue()] = texture;
     std::unique_ptr<Platform::GpuTexture> gpu;
     const uint32_t usage = IsDepthFormat(format) ? Platform::kGpuUsageDepthStencil : Platform::kGpuUsageRenderTarget;
@@ -108,7 +111,7 @@ void TextureTable::RemoveTexture(const TextureRef& texture)
         m_loading = nullptr;
     DestroyTexture(held);
     // No reference may keep pointing at the destroyed texture.
-    texture.GetObject()->Empty();
+    texture.GetObject()->Clear();
 }
 
 void TextureTable::Clear()
@@ -118,10 +121,17 @@ void TextureTable::Clear()
         if (Texture* held = entry.second.Get())
         {
             DestroyTexture(held);
-            entry.second.GetObject()->Empty();
+            entry.second.GetObject()->Clear();
         }
     }
     m_textures.clear();
+    for (TextureRef& replaced : m_replaced)
+        if (Texture* held = replaced.Get())
+        {
+            DestroyTexture(held);
+            replaced.GetObject()->Clear();
+        }
+    m_replaced.clear();
     m_loading = nullptr;
 }
 

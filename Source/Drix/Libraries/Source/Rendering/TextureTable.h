@@ -4,21 +4,23 @@
 
 #include "Rendering/DeviceListener.h"
 #include "Rendering/Texture.h"
+#include "Resources/ResourceScope.h"
 
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
-class TextureTable
+class TextureTable : public ResourceScope
 {
 public:
     explicit TextureTable(RenderDevice* device);
-    virtual ~TextureTable();
+    ~TextureTable() override;
 
     // A new texture with no GPU object yet, stored under name (replacing an
     // earlier entry, whose references keep working).
     TextureRef AddTexture(StringId name, uint32_t width, uint32_t height);
     TextureRef Find(StringId name) const;
+    RefPtr<ResourceHandle> Find(uint64_t nameId) const override { return Find(StringId(nameId)).GetHandle(); }
     // The destination of the texture's image file while it is read.
     std::vector<uint8_t>& BeginFileLoad(const TextureRef& texture, size_t size);
     void CreateFromFileInMemory(const TextureRef& texture, std::vector<uint8_t>& bytes);
@@ -34,6 +36,9 @@ protected:
 
 private:
     std::unordered_map<uint64_t, TextureRef> m_textures;
+    // Entries replaced under their name: still usable through their
+    // references, destroyed with the table.
+    std::vector<TextureRef> m_replaced;
     DeviceListener m_listener;
     Texture* m_loading = nullptr;
     std::vector<uint8_t> m_fileBytes;
