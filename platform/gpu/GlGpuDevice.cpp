@@ -511,6 +511,7 @@ private:
     GpuResult UploadImage(DecodedImage& image, std::unique_ptr<GpuTexture>& texture);
 
     SDL_Window* m_window = nullptr;
+    bool m_ownsWindow = true;
     SDL_GLContext m_context = nullptr;
     GpuPresentParameters m_present;
     GLuint m_vertexArray = 0;
@@ -588,9 +589,11 @@ bool GlGpuDevice::Initialise(const GlDeviceSettings& settings, GpuResult& result
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!m_present.windowed)
         flags |= SDL_WINDOW_FULLSCREEN;
-    m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                static_cast<int>(std::max(1u, m_present.width)),
-                                static_cast<int>(std::max(1u, m_present.height)), flags);
+    m_ownsWindow = settings.window == nullptr;
+    m_window = settings.window ? settings.window
+                               : SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                  static_cast<int>(std::max(1u, m_present.width)),
+                                                  static_cast<int>(std::max(1u, m_present.height)), flags);
     if (m_window == nullptr)
     {
         error = std::string("The window could not be created: ") + SDL_GetError();
@@ -653,7 +656,7 @@ GlGpuDevice::~GlGpuDevice()
         glDeleteVertexArrays(1, &m_vertexArray);
         SDL_GL_DeleteContext(m_context);
     }
-    if (m_window != nullptr)
+    if (m_window != nullptr && m_ownsWindow)
         SDL_DestroyWindow(m_window);
     // SDL video stays up for the process: shutting it down unloads the GL
     // driver, which cannot be brought back cleanly and strands its memory.
@@ -745,6 +748,8 @@ bool GlGpuDevice::CheckMultisample(GpuFormat format, bool, uint32_t samples)
 
 void GlGpuDevice::SetWindowMode(uint32_t width, uint32_t height, bool fullscreen)
 {
+    if (!m_ownsWindow)
+        return; // the window's owner sizes it
     SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
     SDL_SetWindowSize(m_window, static_cast<int>(width), static_cast<int>(height));
 }

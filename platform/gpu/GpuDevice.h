@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Window;
+
 namespace Platform
 {
 
@@ -162,10 +164,14 @@ struct GlDeviceSettings
 {
     std::string title;
     GpuPresentParameters present;
+    // The window to draw in (made with OpenGL support), owned by the caller,
+    // who also sizes it; null: the device makes and sizes a window of its own.
+    SDL_Window* window = nullptr;
 };
 
-// Creates the window, an OpenGL 3.3 core context and the device. On failure
-// returns null and tells why in result and error.
+// Creates an OpenGL 3.3 core context on the window (making one if none is
+// given) and the device. On failure returns null and tells why in result
+// and error.
 std::unique_ptr<GpuDevice> CreateGlGpuDevice(const GlDeviceSettings& settings, GpuResult& result,
                                              std::string& error);
 

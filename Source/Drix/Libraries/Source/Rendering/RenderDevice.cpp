@@ -9,6 +9,7 @@
 #include "Rendering/TextureTable.h"
 #include "Core/FatalError.h"
 #include "Math/ColourPacking.h"
+#include "Window/AppWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,8 +63,9 @@ uint32_t BorderValue(uint32_t field)
 uint32_t SamplesOfLevel(uint32_t level) { return level == 1 ? 2 : (level == 2 ? 4 : 0); }
 } // namespace
 
-RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platform::GpuDevice> gpu)
-    : m_settings(settings), m_gpu(std::move(gpu))
+RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platform::GpuDevice> gpu,
+                           std::unique_ptr<AppWindow> window)
+    : m_settings(settings), m_window(std::move(window)), m_gpu(std::move(gpu))
 {
     m_samplerCache.fill(SamplerCacheEntry{});
     if (!m_gpu)
@@ -86,7 +88,7 @@ RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platf
             m_settings.windowed = true;
         }
     }
-    m_gpu->SetWindowMode(m_settings.width, m_settings.height, !m_settings.windowed);
+    SetWindowMode();
 
     Platform::GpuCaps caps;
     ReportDirect3DError(m_gpu->GetCaps(caps), 1010, "Unable to retrieve the device caps");
@@ -136,6 +138,15 @@ RenderDevice::~RenderDevice()
     // Listeners that outlive the device must not call back into it.
     m_listeners.clear();
     m_gpu.reset();
+    m_window.reset();
+}
+
+void RenderDevice::SetWindowMode()
+{
+    if (m_window)
+        m_window->SetMode(static_cast<int32_t>(m_settings.width), static_cast<int32_t>(m_settings.height),
+                          !m_settings.windowed);
+    m_gpu->SetWindowMode(m_settings.width, m_settings.height, !m_settings.windowed);
 }
 
 void RenderDevice::BuildDisplayModes()
@@ -582,7 +593,7 @@ void RenderDevice::Reset()
     if (!m_lost)
         TellListeners([this](DeviceListener* listener) { listener->OnDeviceLost(this); });
     m_gpu->EvictManagedResources();
-    m_gpu->SetWindowMode(m_settings.width, m_settings.height, !m_settings.windowed);
+    SetWindowMode();
     BuildPresentParameters();
     ReportDirect3DError(m_gpu->Reset(m_present), 1180, "Unable to reset D3D device");
     ApplyDefaultStates();
@@ -659,8 +670,12 @@ RenderDeviceOwner::~RenderDeviceOwner()
 
 std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings)
 {
+    auto window = std::make_unique<AppWindow>(String(settings.title.c_str()), static_cast<int32_t>(settings.width),
+                                              static_cast<int32_t>(settings.height),
+                                              static_cast<uint16_t>(settings.iconResourceId));
     Platform::GlDeviceSettings gl;
     gl.title = settings.title;
+    gl.window = window->GetHandle() ? window->GetHandle()->GetSdlWindow() : nullptr;
     gl.present.width = settings.width;
     gl.present.height = settings.height;
     gl.present.windowed = settings.windowed;
@@ -673,5 +688,6 @@ std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& sett
         FatalError(1000, ("Unable to create Direct3D COM object. " + error).c_str());
         return nullptr;
     }
-    return std::make_unique<RenderDeviceOwner>(std::make_unique<RenderDevice>(settings, std::move(gpu)));
+    return std::make_unique<RenderDeviceOwner>(
+        std::make_unique<RenderDevice>(settings, std::move(gpu), std::move(window)));
 }

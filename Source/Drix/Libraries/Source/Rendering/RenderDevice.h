@@ -8,6 +8,7 @@
 #include "Core/StringId.h"
 #include "Math/Colour.h"
 #include "Math/Matrix4.h"
+#include "Window/AppWindow.h"
 #include "Rendering/RenderStateWord.h"
 #include "platform/gpu/GpuDevice.h"
 
@@ -115,8 +116,10 @@ class RenderDevice : public RenderDeviceBase
 {
 public:
     // Takes the GPU layer it drives (the OpenGL one from CreateRenderDevice,
-    // a fake in tests). A null layer is the fatal "cannot create" case.
-    RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platform::GpuDevice> gpu);
+    // a fake in tests) and the window it draws in (none in tests). A null
+    // layer is the fatal "cannot create" case.
+    RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platform::GpuDevice> gpu,
+                 std::unique_ptr<AppWindow> window = nullptr);
     ~RenderDevice() override;
 
     void BeginRenderTarget(RenderTarget* target) override;
@@ -159,6 +162,7 @@ public:
     void SetPixelShaderInteger(uint32_t reg, const int32_t values[4]);
     void Reset();
     Platform::GpuResult Present();
+    AppWindow* GetWindow() const { return m_window.get(); }
     bool IsDeviceLost();
     bool CanReset();
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t fullscreen, uint32_t verticalSync);
@@ -183,6 +187,7 @@ public:
 
 private:
     void BuildDisplayModes();
+    void SetWindowMode();
     void BuildPresentParameters();
     void ApplyDefaultStates();
     void ApplyBlendMode(uint32_t mode);
@@ -205,6 +210,7 @@ private:
     uint32_t m_currentAttributeMask = 0;
     ShaderProgram m_currentProgram;
     std::vector<DeviceListener*> m_listeners;
+    std::unique_ptr<AppWindow> m_window;
     std::unique_ptr<Platform::GpuDevice> m_gpu;
     std::unique_ptr<BackBufferTarget> m_backBufferTarget;
     std::array<std::unique_ptr<Platform::GpuVertexDeclaration>, 64> m_declarations;
