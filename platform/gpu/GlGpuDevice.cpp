@@ -217,11 +217,17 @@ void UnpackArgb(uint32_t argb, float out[4])
 
 class GlGpuDevice;
 
+// Resources may outlive the device (their owners are torn down in any
+// order): each keeps the device's "alive" flag and touches neither the device
+// nor OpenGL once it is cleared.
+std::shared_ptr<const bool> AliveToken(GlGpuDevice* device);
+
 class GlSurface final : public GpuSurface
 {
 public:
     GlSurface(GlGpuDevice* device, uint32_t width, uint32_t height, GpuFormat format, uint32_t samples)
-        : m_device(device), m_width(width), m_height(height), m_format(format), m_samples(samples)
+        : m_device(device), m_alive(AliveToken(device)), m_width(width), m_height(height), m_format(format),
+          m_samples(samples)
     {
     }
     ~GlSurface() override;
@@ -247,6 +253,7 @@ public:
     }
 
     GlGpuDevice* m_device;
+    std::shared_ptr<const bool> m_alive;
     uint32_t m_width;
     uint32_t m_height;
     GpuFormat m_format;
@@ -260,7 +267,8 @@ class GlTexture final : public GpuTexture
 {
 public:
     GlTexture(GlGpuDevice* device, uint32_t width, uint32_t height, uint32_t levels, GpuFormat format)
-        : m_device(device), m_width(width), m_height(height), m_levels(levels), m_format(format)
+        : m_device(device), m_alive(AliveToken(device)), m_width(width), m_height(height), m_levels(levels),
+          m_format(format)
     {
         glGenTextures(1, &m_id);
     }
@@ -287,6 +295,7 @@ public:
     }
 
     GlGpuDevice* m_device;
+    std::shared_ptr<const bool> m_alive;
     GLuint m_id = 0;
     uint32_t m_width;
     uint32_t m_height;
@@ -299,7 +308,7 @@ class GlBuffer final : public GpuBuffer
 {
 public:
     GlBuffer(GlGpuDevice* device, GLenum target, uint32_t size, bool dynamic)
-        : m_device(device), m_target(target), m_dynamic(dynamic), m_shadow(size)
+        : m_device(device), m_alive(AliveToken(device)), m_target(target), m_dynamic(dynamic), m_shadow(size)
     {
         glGenBuffers(1, &m_id);
         glBindBuffer(GL_COPY_WRITE_BUFFER, m_id);
@@ -309,6 +318,7 @@ public:
     uint32_t GetSize() const override { return static_cast<uint32_t>(m_shadow.size()); }
 
     GlGpuDevice* m_device;
+    std::shared_ptr<const bool> m_alive;
     GLenum m_target;
     bool m_dynamic;
     GLuint m_id = 0;
@@ -323,9 +333,13 @@ public:
 class GlShader final : public GpuShader
 {
 public:
-    GlShader(GlGpuDevice* device, GLuint id, bool vertex) : m_device(device), m_id(id), m_vertex(vertex) {}
+    GlShader(GlGpuDevice* device, GLuint id, bool vertex)
+        : m_device(device), m_alive(AliveToken(device)), m_id(id), m_vertex(vertex)
+    {
+    }
     ~GlShader() override;
     GlGpuDevice* m_device;
+    std::shared_ptr<const bool> m_alive;
     GLuint m_id;
     bool m_vertex;
 };
@@ -361,9 +375,13 @@ struct GlState
 class GlStateBlock final : public GpuStateBlock
 {
 public:
-    GlStateBlock(GlGpuDevice* device, const GlState& state) : m_device(device), m_state(state) {}
+    GlStateBlock(GlGpuDevice* device, const GlState& state)
+        : m_device(device), m_alive(AliveToken(device)), m_state(state)
+    {
+    }
     ~GlStateBlock() override;
     GlGpuDevice* m_device;
+    std::shared_ptr<const bool> m_alive;
     GlState m_state;
 };
 
@@ -489,6 +507,7 @@ public:
     void ForgetBuffer(GlBuffer* buffer);
     void ForgetShader(GlShader* shader);
     void ForgetBlock(GlStateBlock* block) { m_blocks.erase(block); }
+    const std::shared_ptr<bool>& GetAlive() const { return m_alive; }
 
 private:
     template <typename T>
@@ -510,6 +529,7 @@ private:
                            std::unique_ptr<GpuShader>& shader);
     GpuResult UploadImage(DecodedImage& image, std::unique_ptr<GpuTexture>& texture);
 
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     SDL_Window* m_window = nullptr;
     bool m_ownsWindow = true;
     SDL_GLContext m_context = nullptr;
@@ -534,8 +554,12 @@ private:
     bool m_s3tc = false;
 };
 
+std::shared_ptr<const bool> AliveToken(GlGpuDevice* device) { return device->GetAlive(); }
+
 GlSurface::~GlSurface()
 {
+    if (!*m_alive)
+        return;
     m_device->ForgetSurface(this);
     if (m_renderbuffer != 0)
         glDeleteRenderbuffers(1, &m_renderbuffer);
@@ -544,23 +568,33 @@ GlSurface::~GlSurface()
 GlTexture::~GlTexture()
 {
     m_surfaces.clear();
+    if (!*m_alive)
+        return;
     m_device->ForgetTexture(this);
     glDeleteTextures(1, &m_id);
 }
 
 GlBuffer::~GlBuffer()
 {
+    if (!*m_alive)
+        return;
     m_device->ForgetBuffer(this);
     glDeleteBuffers(1, &m_id);
 }
 
 GlShader::~GlShader()
 {
+    if (!*m_alive)
+        return;
     m_device->ForgetShader(this);
     glDeleteShader(m_id);
 }
 
-GlStateBlock::~GlStateBlock() { m_device->ForgetBlock(this); }
+GlStateBlock::~GlStateBlock()
+{
+    if (*m_alive)
+        m_device->ForgetBlock(this);
+}
 
 // --- Creation and display ----------------------------------------------------
 
@@ -641,6 +675,10 @@ bool GlGpuDevice::Initialise(const GlDeviceSettings& settings, GpuResult& result
 GlGpuDevice::~GlGpuDevice()
 {
     m_blocks.clear();
+    m_backBuffer.reset();
+    m_backDepth.reset();
+    // Resources still held elsewhere stop touching the device and OpenGL.
+    *m_alive = false;
     if (m_context != nullptr)
     {
         m_backBuffer.reset();

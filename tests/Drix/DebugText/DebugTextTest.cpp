@@ -9,8 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
+
+std::string s_fatal;
+int RecordFatal(int32_t code, const char* message)
+{
+    s_fatal = std::to_string(code) + " " + message;
+    return 0;
+}
 
 // A real device drawing into a 640 x 480 pooled target (aspect 4:3).
 class DebugTextTest : public ::testing::Test
@@ -18,21 +27,22 @@ class DebugTextTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        m_previousMessage = GetFatalMessageHandler();
+        m_previousCode = SetFatalErrorHandler(RecordFatal);
         DeviceSettings settings;
         settings.title = "debug text test";
         settings.width = 640;
         settings.height = 480;
         m_owner = CreateRenderDevice(settings);
-        ASSERT_NE(m_owner, nullptr) << "no OpenGL device";
+        ASSERT_NE(m_owner, nullptr) << "no OpenGL device: " << s_fatal;
         m_device = m_owner->Get();
-        m_previousMessage = GetFatalMessageHandler();
-        m_previousCode = GetFatalErrorHandler();
         CreateDebugFont(m_device, 0, 1);
         m_target = m_device->GetRenderTargetPool()->Create(MakeStringId("Text"), 640, 480, kTextureA8R8G8B8, 0, 0);
         m_target->Begin(m_device);
     }
     void TearDown() override
     {
+        SetFatalErrorHandler(m_previousCode);
         if (!m_owner)
             return;
         m_target->End(m_device);
