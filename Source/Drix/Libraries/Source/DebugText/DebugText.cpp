@@ -6,9 +6,13 @@
 #include "DebugText/WatchPanel.h"
 #include "Rendering/RenderTarget.h"
 #include "platform/os/MessageBox.h"
+#include "platform/window/MessagePump.h"
+#include "platform/window/WindowMessages.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace
 {
@@ -159,7 +163,8 @@ void FatalErrorScreen(const char* message)
         window.AddText(message);
         window.Draw();
     }
-    Platform::ShowMessageBox("An error has occured.", message, Platform::MessageBoxKind::Error);
+    const bool shown =
+        Platform::ShowMessageBox("An error has occured.", message, Platform::MessageBoxKind::Error);
     if (s_font)
     {
         DrawDebugText("Press escape to launch the debugger.", {1.0f, 0.0f, 0.0f}, 1.0f, 0.0f, 0.0f, 1, 1, 1.0f, 1.0f,
@@ -170,6 +175,20 @@ void FatalErrorScreen(const char* message)
         s_font->Flush();
         device->EndScene();
         s_font->Present();
+    }
+    // Keep the message on screen until the window is closed; without a screen
+    // (the message box could not be shown) there is nobody to close it.
+    while (shown)
+    {
+        Platform::Message m;
+        if (!Platform::PeekMessage(m))
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        if (m.message == Platform::kMsgQuit)
+            break;
+        Platform::DispatchMessage(m);
     }
     std::exit(1);
 }

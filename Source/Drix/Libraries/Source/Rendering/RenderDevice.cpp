@@ -670,11 +670,11 @@ RenderDeviceOwner::~RenderDeviceOwner()
 
 std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings)
 {
-    auto window = std::make_unique<AppWindow>(String(settings.title.c_str()), static_cast<int32_t>(settings.width),
+    auto window = std::make_unique<AppWindow>(settings.title, static_cast<int32_t>(settings.width),
                                               static_cast<int32_t>(settings.height),
                                               static_cast<uint16_t>(settings.iconResourceId));
     Platform::GlDeviceSettings gl;
-    gl.title = settings.title;
+    gl.title = settings.title.CStr();
     gl.window = window->GetHandle() ? window->GetHandle()->GetSdlWindow() : nullptr;
     gl.present.width = settings.width;
     gl.present.height = settings.height;

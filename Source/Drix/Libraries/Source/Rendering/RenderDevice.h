@@ -5,6 +5,7 @@
 // that draws goes through it; it sends a state only when it differs from the
 // cached one.
 
+#include "Core/String.h"
 #include "Core/StringId.h"
 #include "Math/Colour.h"
 #include "Math/Matrix4.h"
@@ -29,7 +30,7 @@ class TextureTable;
 
 struct DeviceSettings
 {
-    std::string title;
+    String title;
     uint32_t width = 0;
     uint32_t height = 0;
     bool windowed = true;
