@@ -431,9 +431,10 @@ public:
     GpuResult Clear(uint32_t flags, uint32_t colour, float depth, uint32_t stencil) override;
     GpuResult ReadSurface(GpuSurface* surface, std::vector<float>& rgba) override;
 
-    GpuResult CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage, GpuFormat format,
-                            std::unique_ptr<GpuTexture>& texture) override;
-    GpuResult CreateTextureFromFileInMemory(const void* data, size_t size, std::unique_ptr<GpuTexture>& texture,
+    GpuResult CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t usage,
+                            GpuFormat format, std::unique_ptr<GpuTexture>& texture) override;
+    GpuResult CreateTextureFromFileInMemory(const void* data, size_t size,
+                                            std::unique_ptr<GpuTexture>& texture,
                                             GpuImageInfo* info) override;
     GpuResult CreateRenderTarget(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
                                  std::unique_ptr<GpuSurface>& surface) override;
@@ -445,7 +446,8 @@ public:
     GpuResult Unlock(GpuBuffer* buffer) override;
     GpuResult CreateVertexShader(const char* source, std::unique_ptr<GpuShader>& shader) override;
     GpuResult CreatePixelShader(const char* source, std::unique_ptr<GpuShader>& shader) override;
-    GpuResult CreateVertexDeclaration(uint32_t mask, std::unique_ptr<GpuVertexDeclaration>& declaration) override;
+    GpuResult CreateVertexDeclaration(uint32_t mask,
+                                      std::unique_ptr<GpuVertexDeclaration>& declaration) override;
     GpuResult CreateStateBlock(std::unique_ptr<GpuStateBlock>& block) override;
     GpuResult ApplyStateBlock(GpuStateBlock* block) override;
 
@@ -468,7 +470,10 @@ public:
     {
         m_state.declarationMask = declaration ? declaration->GetMask() : 0;
     }
-    void SetVertexShader(GpuShader* shader) override { m_state.vertexShader = static_cast<GlShader*>(shader); }
+    void SetVertexShader(GpuShader* shader) override
+    {
+        m_state.vertexShader = static_cast<GlShader*>(shader);
+    }
     void SetPixelShader(GpuShader* shader) override { m_state.pixelShader = static_cast<GlShader*>(shader); }
     void SetVertexShaderConstantF(uint32_t reg, const float* values, uint32_t count) override
     {
@@ -497,8 +502,8 @@ public:
         m_state.streamStride = stride;
     }
     void SetIndices(GpuBuffer* buffer) override { m_state.indices = static_cast<GlBuffer*>(buffer); }
-    GpuResult DrawIndexedPrimitive(int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount, uint32_t startIndex,
-                                   uint32_t triangleCount) override;
+    GpuResult DrawIndexedPrimitive(int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount,
+                                   uint32_t startIndex, uint32_t triangleCount) override;
     GpuResult DrawPrimitiveUp(uint32_t triangleCount, const void* vertices, uint32_t stride) override;
 
     // --- Resource bookkeeping (called by the resources' destructors) --------
@@ -539,7 +544,8 @@ private:
     GLuint m_readFramebuffer = 0;
     GLuint m_drawFramebuffer = 0;
     std::array<GLuint, kStages> m_samplers{};
-    std::array<std::array<uint32_t, static_cast<size_t>(GpuSamplerState::Count)>, kStages> m_samplersApplied{};
+    std::array<std::array<uint32_t, static_cast<size_t>(GpuSamplerState::Count)>, kStages>
+        m_samplersApplied{};
     std::unique_ptr<GlSurface> m_backBuffer;
     std::unique_ptr<GlSurface> m_backDepth;
     GlSurface* m_colourTarget = nullptr;
@@ -554,7 +560,10 @@ private:
     bool m_s3tc = false;
 };
 
-std::shared_ptr<const bool> AliveToken(GlGpuDevice* device) { return device->GetAlive(); }
+std::shared_ptr<const bool> AliveToken(GlGpuDevice* device)
+{
+    return device->GetAlive();
+}
 
 GlSurface::~GlSurface()
 {
@@ -624,10 +633,11 @@ bool GlGpuDevice::Initialise(const GlDeviceSettings& settings, GpuResult& result
     if (!m_present.windowed)
         flags |= SDL_WINDOW_FULLSCREEN;
     m_ownsWindow = settings.window == nullptr;
-    m_window = settings.window ? settings.window
-                               : SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                                  static_cast<int>(std::max(1u, m_present.width)),
-                                                  static_cast<int>(std::max(1u, m_present.height)), flags);
+    m_window = settings.window
+                   ? settings.window
+                   : SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(std::max(1u, m_present.width)),
+                                      static_cast<int>(std::max(1u, m_present.height)), flags);
     if (m_window == nullptr)
     {
         error = std::string("The window could not be created: ") + SDL_GetError();
@@ -741,8 +751,8 @@ GpuResult GlGpuDevice::GetMode(GpuFormat format, uint32_t index, GpuDisplayMode&
     SDL_DisplayMode sdl{};
     if (format != GpuFormat::X8R8G8B8 || SDL_GetDisplayMode(0, static_cast<int>(index), &sdl) != 0)
         return kGpuInvalidCall;
-    mode = {static_cast<uint32_t>(sdl.w), static_cast<uint32_t>(sdl.h), static_cast<uint32_t>(sdl.refresh_rate),
-            format};
+    mode = {static_cast<uint32_t>(sdl.w), static_cast<uint32_t>(sdl.h),
+            static_cast<uint32_t>(sdl.refresh_rate), format};
     return kGpuOk;
 }
 
@@ -751,8 +761,8 @@ GpuResult GlGpuDevice::GetCurrentMode(GpuDisplayMode& mode)
     SDL_DisplayMode sdl{};
     if (SDL_GetDesktopDisplayMode(0, &sdl) != 0)
         return kGpuInvalidCall;
-    mode = {static_cast<uint32_t>(sdl.w), static_cast<uint32_t>(sdl.h), static_cast<uint32_t>(sdl.refresh_rate),
-            GpuFormat::X8R8G8B8};
+    mode = {static_cast<uint32_t>(sdl.w), static_cast<uint32_t>(sdl.h),
+            static_cast<uint32_t>(sdl.refresh_rate), GpuFormat::X8R8G8B8};
     return kGpuOk;
 }
 
@@ -953,7 +963,8 @@ GpuResult GlGpuDevice::StretchRect(GpuSurface* source, GpuSurface* destination)
         mask = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(0, 0, static_cast<GLint>(src->GetWidth()), static_cast<GLint>(src->GetHeight()), 0, 0,
-                      static_cast<GLint>(dst->GetWidth()), static_cast<GLint>(dst->GetHeight()), mask, GL_NEAREST);
+                      static_cast<GLint>(dst->GetWidth()), static_cast<GLint>(dst->GetHeight()), mask,
+                      GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return TakeGlError();
 }
@@ -1049,8 +1060,8 @@ GpuResult GlGpuDevice::ReadSurface(GpuSurface* surface, std::vector<float>& rgba
 
 // --- Resources ---------------------------------------------------------------
 
-GpuResult GlGpuDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t, GpuFormat format,
-                                     std::unique_ptr<GpuTexture>& texture)
+GpuResult GlGpuDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t levels, uint32_t,
+                                     GpuFormat format, std::unique_ptr<GpuTexture>& texture)
 {
     const GlFormat gl = ToGl(format);
     if (gl.internal == 0 || width == 0 || height == 0 || (gl.compressed && !m_s3tc))
@@ -1066,8 +1077,9 @@ GpuResult GlGpuDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t l
         if (gl.compressed)
         {
             std::vector<uint8_t> zero(DxtLevelSize(format, w, h));
-            glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), gl.internal, static_cast<GLsizei>(w),
-                                   static_cast<GLsizei>(h), 0, static_cast<GLsizei>(zero.size()), zero.data());
+            glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), gl.internal,
+                                   static_cast<GLsizei>(w), static_cast<GLsizei>(h), 0,
+                                   static_cast<GLsizei>(zero.size()), zero.data());
         }
         else
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), static_cast<GLint>(gl.internal),
@@ -1099,8 +1111,8 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
     const uint32_t width = NextPowerOfTwo(image.width);
     const uint32_t height = NextPowerOfTwo(image.height);
     const uint32_t full = FullChainLevels(width, height);
-    const bool dxt = image.format == GpuFormat::Dxt1 || image.format == GpuFormat::Dxt3 ||
-                     image.format == GpuFormat::Dxt5;
+    const bool dxt =
+        image.format == GpuFormat::Dxt1 || image.format == GpuFormat::Dxt3 || image.format == GpuFormat::Dxt5;
     if (dxt && m_s3tc && width == image.width && height == image.height && image.levels.size() == full)
     {
         // A complete power-of-two chain goes up compressed as it is.
@@ -1110,11 +1122,11 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
             return result;
         glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture*>(made.get())->m_id);
         for (uint32_t level = 0; level < full; ++level)
-            glCompressedTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0,
-                                      static_cast<GLsizei>(std::max(1u, width >> level)),
-                                      static_cast<GLsizei>(std::max(1u, height >> level)),
-                                      ToGl(image.format).internal, static_cast<GLsizei>(image.levels[level].size()),
-                                      image.levels[level].data());
+            glCompressedTexSubImage2D(
+                GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0,
+                static_cast<GLsizei>(std::max(1u, width >> level)),
+                static_cast<GLsizei>(std::max(1u, height >> level)), ToGl(image.format).internal,
+                static_cast<GLsizei>(image.levels[level].size()), image.levels[level].data());
         glBindTexture(GL_TEXTURE_2D, 0);
         result = TakeGlError();
         if (result == kGpuOk)
@@ -1137,8 +1149,8 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
     if (result != kGpuOk)
         return result;
     glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture*>(made.get())->m_id);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height), GL_RGBA,
-                    GL_UNSIGNED_BYTE, rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height),
+                    GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
     result = TakeGlError();
@@ -1169,8 +1181,8 @@ GpuResult GlGpuDevice::CreateRenderTarget(uint32_t width, uint32_t height, GpuFo
     auto made = std::make_unique<GlSurface>(this, width, height, format, std::max(1u, samples));
     glGenRenderbuffers(1, &made->m_renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, made->m_renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? static_cast<GLsizei>(samples) : 0, gl.internal,
-                                     static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? static_cast<GLsizei>(samples) : 0,
+                                     gl.internal, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     const GpuResult result = TakeGlError();
     if (result != kGpuOk)
@@ -1179,8 +1191,8 @@ GpuResult GlGpuDevice::CreateRenderTarget(uint32_t width, uint32_t height, GpuFo
     return kGpuOk;
 }
 
-GpuResult GlGpuDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
-                                                 std::unique_ptr<GpuSurface>& surface)
+GpuResult GlGpuDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height, GpuFormat format,
+                                                 uint32_t samples, std::unique_ptr<GpuSurface>& surface)
 {
     const GlFormat gl = ToGl(format);
     if (!gl.depth || width == 0 || height == 0)
@@ -1190,8 +1202,8 @@ GpuResult GlGpuDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height
     auto made = std::make_unique<GlSurface>(this, width, height, format, std::max(1u, samples));
     glGenRenderbuffers(1, &made->m_renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, made->m_renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? static_cast<GLsizei>(samples) : 0, gl.internal,
-                                     static_cast<GLsizei>(width), static_cast<GLsizei>(height));
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? static_cast<GLsizei>(samples) : 0,
+                                     gl.internal, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     const GpuResult result = TakeGlError();
     if (result != kGpuOk)
@@ -1216,7 +1228,8 @@ GpuResult GlGpuDevice::CreateIndexBuffer(uint32_t bytes, uint32_t usage, std::un
 {
     if (bytes == 0)
         return kGpuInvalidCall;
-    auto made = std::make_unique<GlBuffer>(this, GL_ELEMENT_ARRAY_BUFFER, bytes, (usage & kGpuUsageDynamic) != 0);
+    auto made =
+        std::make_unique<GlBuffer>(this, GL_ELEMENT_ARRAY_BUFFER, bytes, (usage & kGpuUsageDynamic) != 0);
     const GpuResult result = TakeGlError();
     if (result != kGpuOk)
         return result;
@@ -1252,7 +1265,8 @@ GpuResult GlGpuDevice::Unlock(GpuBuffer* buffer)
     if (gl->m_lockDiscard)
     {
         // A fresh store: the GPU may still be reading the old one.
-        glBufferData(GL_COPY_WRITE_BUFFER, gl->GetSize(), nullptr, gl->m_dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+        glBufferData(GL_COPY_WRITE_BUFFER, gl->GetSize(), nullptr,
+                     gl->m_dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     }
     if (gl->m_lockSize > 0)
         glBufferSubData(GL_COPY_WRITE_BUFFER, gl->m_lockOffset, gl->m_lockSize,
@@ -1295,7 +1309,8 @@ GpuResult GlGpuDevice::CreatePixelShader(const char* source, std::unique_ptr<Gpu
     return CreateShader(GL_FRAGMENT_SHADER, kPixelPrelude, source, false, shader);
 }
 
-GpuResult GlGpuDevice::CreateVertexDeclaration(uint32_t mask, std::unique_ptr<GpuVertexDeclaration>& declaration)
+GpuResult GlGpuDevice::CreateVertexDeclaration(uint32_t mask,
+                                               std::unique_ptr<GpuVertexDeclaration>& declaration)
 {
     declaration = std::make_unique<GlVertexDeclaration>(mask);
     return kGpuOk;
@@ -1342,7 +1357,8 @@ void GlGpuDevice::ForgetSurface(GlSurface* surface)
 
 void GlGpuDevice::ForgetTexture(GlTexture* texture)
 {
-    auto scrub = [texture](GlState& state) {
+    auto scrub = [texture](GlState& state)
+    {
         for (auto& bound : state.textures)
             if (bound == texture)
                 bound = nullptr;
@@ -1354,7 +1370,8 @@ void GlGpuDevice::ForgetTexture(GlTexture* texture)
 
 void GlGpuDevice::ForgetBuffer(GlBuffer* buffer)
 {
-    auto scrub = [buffer](GlState& state) {
+    auto scrub = [buffer](GlState& state)
+    {
         if (state.stream == buffer)
             state.stream = nullptr;
         if (state.indices == buffer)
@@ -1377,7 +1394,8 @@ void GlGpuDevice::ForgetShader(GlShader* shader)
         else
             ++it;
     }
-    auto scrub = [shader](GlState& state) {
+    auto scrub = [shader](GlState& state)
+    {
         if (state.vertexShader == shader)
             state.vertexShader = nullptr;
         if (state.pixelShader == shader)
@@ -1553,7 +1571,8 @@ GpuResult GlGpuDevice::CommitDraw()
     }
     const GpuViewport& vp = m_state.viewport;
     if (program->halfPixel >= 0 && vp.width > 0 && vp.height > 0)
-        glUniform2f(program->halfPixel, 1.0f / static_cast<float>(vp.width), -1.0f / static_cast<float>(vp.height));
+        glUniform2f(program->halfPixel, 1.0f / static_cast<float>(vp.width),
+                    -1.0f / static_cast<float>(vp.height));
     if (program->alphaTarget >= 0)
         glUniform1i(program->alphaTarget, m_colourTarget->GetFormat() == GpuFormat::A8 ? 1 : 0);
     return kGpuOk;
@@ -1598,7 +1617,8 @@ GpuResult GlGpuDevice::DrawPrimitiveUp(uint32_t triangleCount, const void* verti
 
 } // namespace
 
-std::unique_ptr<GpuDevice> CreateGlGpuDevice(const GlDeviceSettings& settings, GpuResult& result, std::string& error)
+std::unique_ptr<GpuDevice> CreateGlGpuDevice(const GlDeviceSettings& settings, GpuResult& result,
+                                             std::string& error)
 {
     auto device = std::make_unique<GlGpuDevice>();
     if (!device->Initialise(settings, result, error))

@@ -124,9 +124,12 @@ public:
                                          std::unique_ptr<GpuSurface>& surface) = 0;
     virtual GpuResult CreateDepthStencilSurface(uint32_t width, uint32_t height, GpuFormat format,
                                                 uint32_t samples, std::unique_ptr<GpuSurface>& surface) = 0;
-    virtual GpuResult CreateVertexBuffer(uint32_t bytes, uint32_t usage, std::unique_ptr<GpuBuffer>& buffer) = 0;
-    virtual GpuResult CreateIndexBuffer(uint32_t bytes, uint32_t usage, std::unique_ptr<GpuBuffer>& buffer) = 0;
-    virtual GpuResult Lock(GpuBuffer* buffer, uint32_t offset, uint32_t size, uint32_t flags, void** data) = 0;
+    virtual GpuResult CreateVertexBuffer(uint32_t bytes, uint32_t usage,
+                                         std::unique_ptr<GpuBuffer>& buffer) = 0;
+    virtual GpuResult CreateIndexBuffer(uint32_t bytes, uint32_t usage,
+                                        std::unique_ptr<GpuBuffer>& buffer) = 0;
+    virtual GpuResult Lock(GpuBuffer* buffer, uint32_t offset, uint32_t size, uint32_t flags,
+                           void** data) = 0;
     virtual GpuResult Unlock(GpuBuffer* buffer) = 0;
     // GLSL sources without a version line; the device adds its prelude.
     virtual GpuResult CreateVertexShader(const char* source, std::unique_ptr<GpuShader>& shader) = 0;

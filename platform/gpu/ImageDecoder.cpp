@@ -12,11 +12,14 @@ namespace Platform
 namespace
 {
 
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t ReadU16(const uint8_t* p)
+{
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t ReadU32(const uint8_t* p)
 {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 constexpr uint32_t kMaxImageSide = 16384;
@@ -194,7 +197,8 @@ ImageDecodeResult DecodeJpeg(const uint8_t* data, size_t size, DecodedImage& ima
 
 constexpr uint32_t FourCc(char a, char b, char c, char d)
 {
-    return static_cast<uint32_t>(static_cast<uint8_t>(a)) | (static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8) |
+    return static_cast<uint32_t>(static_cast<uint8_t>(a)) |
+           (static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8) |
            (static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16) |
            (static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24);
 }
@@ -259,8 +263,8 @@ ImageDecodeResult DecodeDds(const uint8_t* data, size_t size, DecodedImage& imag
             image.levels.emplace_back(data + pos, data + pos + bytes);
         else
         {
-            const uint32_t rMask = ReadU32(data + 92), gMask = ReadU32(data + 96), bMask = ReadU32(data + 100),
-                           aMask = (pfFlags & 0x1u) ? ReadU32(data + 104) : 0;
+            const uint32_t rMask = ReadU32(data + 92), gMask = ReadU32(data + 96),
+                           bMask = ReadU32(data + 100), aMask = (pfFlags & 0x1u) ? ReadU32(data + 104) : 0;
             std::vector<uint8_t> rgba(bytes);
             for (size_t i = 0; i < static_cast<size_t>(w) * h; ++i)
             {
@@ -395,9 +399,8 @@ void ResampleRgba(const std::vector<uint8_t>& source, uint32_t width, uint32_t h
             const float tx = fx - x0;
             for (int c = 0; c < 4; ++c)
             {
-                auto at = [&](uint32_t sx, uint32_t sy) {
-                    return static_cast<float>(source[(static_cast<size_t>(sy) * width + sx) * 4 + c]);
-                };
+                auto at = [&](uint32_t sx, uint32_t sy)
+                { return static_cast<float>(source[(static_cast<size_t>(sy) * width + sx) * 4 + c]); };
                 const float top = at(x0, y0) * (1 - tx) + at(x1, y0) * tx;
                 const float bottom = at(x0, y1) * (1 - tx) + at(x1, y1) * tx;
                 result[(static_cast<size_t>(y) * newWidth + x) * 4 + c] =

@@ -15,7 +15,10 @@ class RecordingGpuDevice : public Platform::GpuDevice
 public:
     struct Surface : Platform::GpuSurface
     {
-        Surface(uint32_t w, uint32_t h, Platform::GpuFormat f, uint32_t s) : width(w), height(h), format(f), samples(s) {}
+        Surface(uint32_t w, uint32_t h, Platform::GpuFormat f, uint32_t s)
+            : width(w), height(h), format(f), samples(s)
+        {
+        }
         uint32_t GetWidth() const override { return width; }
         uint32_t GetHeight() const override { return height; }
         Platform::GpuFormat GetFormat() const override { return format; }
@@ -54,9 +57,12 @@ public:
     {
     };
 
-    RecordingGpuDevice() : m_backBuffer(800, 600, Platform::GpuFormat::A8R8G8B8, 1), m_depth(800, 600, Platform::GpuFormat::D24S8, 1)
+    RecordingGpuDevice()
+        : m_backBuffer(800, 600, Platform::GpuFormat::A8R8G8B8, 1),
+          m_depth(800, 600, Platform::GpuFormat::D24S8, 1)
     {
-        modes = {{1024, 768, 60, Platform::GpuFormat::X8R8G8B8}, {800, 600, 60, Platform::GpuFormat::X8R8G8B8},
+        modes = {{1024, 768, 60, Platform::GpuFormat::X8R8G8B8},
+                 {800, 600, 60, Platform::GpuFormat::X8R8G8B8},
                  {1024, 768, 75, Platform::GpuFormat::X8R8G8B8}};
         caps.maxTextureWidth = caps.maxTextureHeight = 4096;
         caps.vertexShaderVersion = caps.pixelShaderVersion = 0x300;
@@ -99,10 +105,14 @@ public:
         return Platform::kGpuOk;
     }
     Platform::GpuScreenInfo GetScreenInfo() override { return {16.0f / 10.0f, 1920, 1200}; }
-    bool CheckMultisample(Platform::GpuFormat, bool, uint32_t samples) override { return samples <= maxSamples; }
+    bool CheckMultisample(Platform::GpuFormat, bool, uint32_t samples) override
+    {
+        return samples <= maxSamples;
+    }
     void SetWindowMode(uint32_t width, uint32_t height, bool fullscreen) override
     {
-        log.push_back("window " + std::to_string(width) + "x" + std::to_string(height) + (fullscreen ? " full" : ""));
+        log.push_back("window " + std::to_string(width) + "x" + std::to_string(height) +
+                      (fullscreen ? " full" : ""));
     }
     void EvictManagedResources() override {}
     Platform::GpuResult Reset(const Platform::GpuPresentParameters& p) override
@@ -148,13 +158,15 @@ public:
     {
         return Platform::kGpuInvalidCall;
     }
-    Platform::GpuResult CreateTexture(uint32_t w, uint32_t h, uint32_t levels, uint32_t, Platform::GpuFormat f,
+    Platform::GpuResult CreateTexture(uint32_t w, uint32_t h, uint32_t levels, uint32_t,
+                                      Platform::GpuFormat f,
                                       std::unique_ptr<Platform::GpuTexture>& t) override
     {
         t = std::make_unique<Texture>(w, h, levels ? levels : 1, f);
         return Platform::kGpuOk;
     }
-    Platform::GpuResult CreateTextureFromFileInMemory(const void*, size_t, std::unique_ptr<Platform::GpuTexture>& t,
+    Platform::GpuResult CreateTextureFromFileInMemory(const void*, size_t,
+                                                      std::unique_ptr<Platform::GpuTexture>& t,
                                                       Platform::GpuImageInfo* info) override
     {
         t = std::make_unique<Texture>(4, 4, 3, Platform::GpuFormat::Dxt1);
@@ -168,27 +180,34 @@ public:
         s = std::make_unique<Surface>(w, h, f, samples);
         return Platform::kGpuOk;
     }
-    Platform::GpuResult CreateDepthStencilSurface(uint32_t w, uint32_t h, Platform::GpuFormat f, uint32_t samples,
+    Platform::GpuResult CreateDepthStencilSurface(uint32_t w, uint32_t h, Platform::GpuFormat f,
+                                                  uint32_t samples,
                                                   std::unique_ptr<Platform::GpuSurface>& s) override
     {
         s = std::make_unique<Surface>(w, h, f, samples);
         return Platform::kGpuOk;
     }
-    Platform::GpuResult CreateVertexBuffer(uint32_t bytes, uint32_t usage, std::unique_ptr<Platform::GpuBuffer>& b) override
+    Platform::GpuResult CreateVertexBuffer(uint32_t bytes, uint32_t usage,
+                                           std::unique_ptr<Platform::GpuBuffer>& b) override
     {
-        log.push_back("vertex buffer " + std::to_string(bytes) + ((usage & Platform::kGpuUsageDynamic) ? " dynamic" : ""));
+        log.push_back("vertex buffer " + std::to_string(bytes) +
+                      ((usage & Platform::kGpuUsageDynamic) ? " dynamic" : ""));
         b = std::make_unique<Buffer>(bytes);
         return Platform::kGpuOk;
     }
-    Platform::GpuResult CreateIndexBuffer(uint32_t bytes, uint32_t usage, std::unique_ptr<Platform::GpuBuffer>& b) override
+    Platform::GpuResult CreateIndexBuffer(uint32_t bytes, uint32_t usage,
+                                          std::unique_ptr<Platform::GpuBuffer>& b) override
     {
-        log.push_back("index buffer " + std::to_string(bytes) + ((usage & Platform::kGpuUsageDynamic) ? " dynamic" : ""));
+        log.push_back("index buffer " + std::to_string(bytes) +
+                      ((usage & Platform::kGpuUsageDynamic) ? " dynamic" : ""));
         b = std::make_unique<Buffer>(bytes);
         return Platform::kGpuOk;
     }
-    Platform::GpuResult Lock(Platform::GpuBuffer* b, uint32_t offset, uint32_t size, uint32_t flags, void** data) override
+    Platform::GpuResult Lock(Platform::GpuBuffer* b, uint32_t offset, uint32_t size, uint32_t flags,
+                             void** data) override
     {
-        log.push_back("lock " + std::to_string(offset) + " " + std::to_string(size) + " " + std::to_string(flags));
+        log.push_back("lock " + std::to_string(offset) + " " + std::to_string(size) + " " +
+                      std::to_string(flags));
         auto* buffer = static_cast<Buffer*>(b);
         if (offset > buffer->bytes.size() || size > buffer->bytes.size() - offset)
             return Platform::kGpuInvalidCall;
@@ -206,7 +225,8 @@ public:
         s = std::make_unique<Shader>();
         return Platform::kGpuOk;
     }
-    Platform::GpuResult CreateVertexDeclaration(uint32_t mask, std::unique_ptr<Platform::GpuVertexDeclaration>& d) override
+    Platform::GpuResult CreateVertexDeclaration(uint32_t mask,
+                                                std::unique_ptr<Platform::GpuVertexDeclaration>& d) override
     {
         d = std::make_unique<Declaration>(mask);
         return Platform::kGpuOk;
@@ -224,16 +244,26 @@ public:
     }
     void SetRenderState(Platform::GpuRenderState state, uint32_t value) override
     {
-        static const char* const kNames[] = {"SrcBlend", "DestBlend", "AlphaBlendEnable", "ZWriteEnable",
-                                             "SeparateAlphaBlendEnable", "SrcBlendAlpha", "DestBlendAlpha",
-                                             "ZEnable", "ZFunc", "CullMode", "FillMode", "ColourWriteEnable"};
+        static const char* const kNames[] = {"SrcBlend",
+                                             "DestBlend",
+                                             "AlphaBlendEnable",
+                                             "ZWriteEnable",
+                                             "SeparateAlphaBlendEnable",
+                                             "SrcBlendAlpha",
+                                             "DestBlendAlpha",
+                                             "ZEnable",
+                                             "ZFunc",
+                                             "CullMode",
+                                             "FillMode",
+                                             "ColourWriteEnable"};
         log.push_back(std::string(kNames[static_cast<int>(state)]) + "=" + std::to_string(value));
     }
     void SetSamplerState(uint32_t stage, Platform::GpuSamplerState state, uint32_t value) override
     {
-        static const char* const kNames[] = {"AddressU", "AddressV", "AddressW", "MinFilter",
+        static const char* const kNames[] = {"AddressU",  "AddressV",  "AddressW",    "MinFilter",
                                              "MagFilter", "MipFilter", "BorderColour"};
-        log.push_back("s" + std::to_string(stage) + "." + kNames[static_cast<int>(state)] + "=" + std::to_string(value));
+        log.push_back("s" + std::to_string(stage) + "." + kNames[static_cast<int>(state)] + "=" +
+                      std::to_string(value));
     }
     void SetTexture(uint32_t stage, Platform::GpuTexture* t) override
     {
@@ -258,9 +288,11 @@ public:
         log.push_back("stream " + std::to_string(offset) + " " + std::to_string(stride));
     }
     void SetIndices(Platform::GpuBuffer*) override {}
-    Platform::GpuResult DrawIndexedPrimitive(int32_t, uint32_t, uint32_t vertices, uint32_t start, uint32_t triangles) override
+    Platform::GpuResult DrawIndexedPrimitive(int32_t, uint32_t, uint32_t vertices, uint32_t start,
+                                             uint32_t triangles) override
     {
-        log.push_back("draw " + std::to_string(vertices) + " " + std::to_string(start) + " " + std::to_string(triangles));
+        log.push_back("draw " + std::to_string(vertices) + " " + std::to_string(start) + " " +
+                      std::to_string(triangles));
         return Platform::kGpuOk;
     }
     Platform::GpuResult DrawPrimitiveUp(uint32_t triangles, const void*, uint32_t stride) override

@@ -118,8 +118,8 @@ inline std::vector<uint8_t> MakeDxt1Dds(const std::vector<Rgba>& pixels, uint32_
     PutU32(out, levels);
     for (int i = 0; i < 11; ++i)
         PutU32(out, 0);
-    PutU32(out, 32);     // pixel format size
-    PutU32(out, 0x4);    // four-cc
+    PutU32(out, 32);  // pixel format size
+    PutU32(out, 0x4); // four-cc
     out.insert(out.end(), {'D', 'X', 'T', '1'});
     for (int i = 0; i < 5; ++i)
         PutU32(out, 0);

@@ -9,8 +9,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -25,7 +25,10 @@ constexpr int kBase = 22;
 constexpr int kAdvance = 16;
 constexpr int kPixelSize = 24;
 
-void Put8(std::vector<uint8_t>& out, uint32_t v) { out.push_back(static_cast<uint8_t>(v)); }
+void Put8(std::vector<uint8_t>& out, uint32_t v)
+{
+    out.push_back(static_cast<uint8_t>(v));
+}
 void Put16(std::vector<uint8_t>& out, uint32_t v)
 {
     Put8(out, v & 0xFF);

@@ -1,11 +1,11 @@
-#include "DebugText/DebugFont.h"
 #include "DebugText/DebugText.h"
+#include "Core/FatalError.h"
+#include "DebugText/DebugFont.h"
 #include "DebugText/DebugTextWindow.h"
 #include "DebugText/MessageLogView.h"
 #include "DebugText/WatchPanel.h"
 #include "Rendering/RenderTargetPool.h"
 #include "Rendering/TextureTable.h"
-#include "Core/FatalError.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,8 @@ protected:
         ASSERT_NE(m_owner, nullptr) << "no OpenGL device: " << s_fatal;
         m_device = m_owner->Get();
         CreateDebugFont(m_device, 0, 1);
-        m_target = m_device->GetRenderTargetPool()->Create(MakeStringId("Text"), 640, 480, kTextureA8R8G8B8, 0, 0);
+        m_target =
+            m_device->GetRenderTargetPool()->Create(MakeStringId("Text"), 640, 480, kTextureA8R8G8B8, 0, 0);
         m_target->Begin(m_device);
     }
     void TearDown() override
@@ -63,8 +64,14 @@ protected:
 };
 
 constexpr float kAspect = 640.0f / 480.0f;
-float ClipX(float screenX) { return 2.0f * screenX / kAspect - 1.0f; }
-float ClipY(float screenY) { return 1.0f - 2.0f * screenY; }
+float ClipX(float screenX)
+{
+    return 2.0f * screenX / kAspect - 1.0f;
+}
+float ClipY(float screenY)
+{
+    return 1.0f - 2.0f * screenY;
+}
 
 TEST_F(DebugTextTest, EmbeddedFontHasTheMetricsOfTheFormat)
 {
@@ -136,7 +143,8 @@ TEST_F(DebugTextTest, AlignmentsPlaceTheBoxAndTheText)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.screenX * 10 + c.textX);
-        DrawDebugText("Test", {1, 1, 1}, 2.0f, 0.1f, 0.2f, c.screenX, c.screenY, 1.0f, 0.5f, c.textX, c.textY);
+        DrawDebugText("Test", {1, 1, 1}, 2.0f, 0.1f, 0.2f, c.screenX, c.screenY, 1.0f, 0.5f, c.textX,
+                      c.textY);
         ASSERT_FALSE(Queued().empty());
         EXPECT_NEAR(Queued()[0].x, ClipX(c.expectedX), 1e-4f);
         EXPECT_NEAR(Queued()[0].y, ClipY(c.expectedTop + t->yOffset * 2.0f / 480.0f), 1e-4f);

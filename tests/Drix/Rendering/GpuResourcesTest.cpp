@@ -174,10 +174,9 @@ TEST_F(GpuResourcesTest, DynamicRingAppendsWithNoOverwriteAndWrapsWithDiscard)
     EXPECT_EQ(buffer.GetLastOffset(), 60u);
     buffer.Lock(10);
     buffer.Unlock();
-    EXPECT_EQ(m_gpu->TakeLog(),
-              (Log{"lock 0 60 " + std::to_string(Platform::kGpuLockNoOverwrite),
-                   "lock 60 40 " + std::to_string(Platform::kGpuLockNoOverwrite),
-                   "lock 0 10 " + std::to_string(Platform::kGpuLockDiscard)}));
+    EXPECT_EQ(m_gpu->TakeLog(), (Log{"lock 0 60 " + std::to_string(Platform::kGpuLockNoOverwrite),
+                                     "lock 60 40 " + std::to_string(Platform::kGpuLockNoOverwrite),
+                                     "lock 0 10 " + std::to_string(Platform::kGpuLockDiscard)}));
     m_device->Reset();
     EXPECT_EQ(buffer.GetWritePosition(), 0u) << "re-made empty after a reset";
     EXPECT_NE(buffer.GetBuffer(), nullptr);
@@ -186,7 +185,8 @@ TEST_F(GpuResourcesTest, DynamicRingAppendsWithNoOverwriteAndWrapsWithDiscard)
 TEST_F(GpuResourcesTest, GeometryUploadsInterleavedAndDrawsItsPart)
 {
     GeometryGroup* group = m_device->GetGeometryGroup();
-    GeometryRef geometry = group->CreateGeometry(StringId(9), 3, 0x01 | 0x04 | 0x10, kBufferDynamic, true, Aabb());
+    GeometryRef geometry =
+        group->CreateGeometry(StringId(9), 3, 0x01 | 0x04 | 0x10, kBufferDynamic, true, Aabb());
     VertexData* vertices = geometry->GetVertexData();
     vertices->GetPositions()[1] = {1, 2, 3};
     vertices->GetColours(0)[1] = 0xAABBCCDD;
@@ -266,7 +266,8 @@ TEST_F(GpuResourcesTest, TextureLookupFallsBackToTheDefaultScopeAndTheParentGrou
     TextureRef emptied = childScope->AddTexture(StringId(1), 4, 4);
 
     EXPECT_TRUE(GetTexture(&child, StringId(2), scope).IsValid());
-    EXPECT_FALSE(GetTexture(&root, StringId(2), scope).IsValid()) << "a child's texture is not seen from the parent";
+    EXPECT_FALSE(GetTexture(&root, StringId(2), scope).IsValid())
+        << "a child's texture is not seen from the parent";
     EXPECT_EQ(GetTexture(&child, StringId(1), scope).Get(), emptied.Get());
     childScope->RemoveTexture(emptied);
     EXPECT_EQ(GetTexture(&child, StringId(1), scope).Get(), rootDefault->Find(StringId(1)).Get())

@@ -1,6 +1,6 @@
+#include "Rendering/RenderDevice.h"
 #include "Rendering/DeviceListener.h"
 #include "Rendering/Direct3DError.h"
-#include "Rendering/RenderDevice.h"
 #include "Rendering/RenderTarget.h"
 #include "Rendering/Texture.h"
 
@@ -81,10 +81,17 @@ TEST_F(RenderDeviceTest, StateWordSendsOnlyTheFieldsThatChanged)
          RenderWord::Make(kBlendAlpha, 0, 0, kDepthTestOnly, 0),
          {"SrcBlend=5", "DestBlend=6", "AlphaBlendEnable=1", "ZWriteEnable=0", "SeparateAlphaBlendEnable=1",
           "SrcBlendAlpha=2", "DestBlendAlpha=6"}},
-        {"cull field 1 to 2 is sent again", RenderWord::Make(0, 1, 0, 0, 0), RenderWord::Make(0, 2, 0, 0, 0),
+        {"cull field 1 to 2 is sent again",
+         RenderWord::Make(0, 1, 0, 0, 0),
+         RenderWord::Make(0, 2, 0, 0, 0),
          {"CullMode=1"}},
-        {"wireframe and colour writes", 0, RenderWord::Make(0, 0, 1, 0, 1), {"FillMode=2", "ColourWriteEnable=0"}},
-        {"depth always", 0, RenderWord::Make(0, 0, 0, kDepthAlwaysWrite, 0),
+        {"wireframe and colour writes",
+         0,
+         RenderWord::Make(0, 0, 1, 0, 1),
+         {"FillMode=2", "ColourWriteEnable=0"}},
+        {"depth always",
+         0,
+         RenderWord::Make(0, 0, 0, kDepthAlwaysWrite, 0),
          {"ZWriteEnable=1", "ZEnable=1", "ZFunc=8"}},
         {"depth off", 0, RenderWord::Make(0, 0, 0, kDepthOff, 0), {"ZWriteEnable=0", "ZEnable=0", "ZFunc=4"}},
         {"bits above the fields carry no state", 0, 0xFFFFF000u, {}},
@@ -102,14 +109,15 @@ TEST_F(RenderDeviceTest, StateWordSendsOnlyTheFieldsThatChanged)
 TEST_F(RenderDeviceTest, SamplerWordAndTextureAreSentOnlyWhenTheyDiffer)
 {
     Texture texture(StringId(1), 4, 4, kTextureA8R8G8B8);
-    texture.SetGpuTexture(std::make_unique<RecordingGpuDevice::Texture>(4, 4, 1, Platform::GpuFormat::A8R8G8B8));
+    texture.SetGpuTexture(
+        std::make_unique<RecordingGpuDevice::Texture>(4, 4, 1, Platform::GpuFormat::A8R8G8B8));
     m_device->SetTexture(2, kDefaultSamplerWord, &texture);
     EXPECT_EQ(m_gpu->TakeLog(), (Log{"s2.texture=set"}));
     m_device->SetTexture(2, kDefaultSamplerWord & ~(3u << 15), &texture); // opaque white border
     EXPECT_EQ(m_gpu->TakeLog(), (Log{"s2.BorderColour=4294967295"}));
     m_device->SetTexture(2, (2u << 6) | (3u << 9) | 0u, &texture); // clamp U, border V, point filters
-    EXPECT_EQ(m_gpu->TakeLog(), (Log{"s2.AddressU=3", "s2.AddressV=4", "s2.MinFilter=1", "s2.MagFilter=1",
-                                     "s2.MipFilter=1"}));
+    EXPECT_EQ(m_gpu->TakeLog(),
+              (Log{"s2.AddressU=3", "s2.AddressV=4", "s2.MinFilter=1", "s2.MagFilter=1", "s2.MipFilter=1"}));
     m_device->SetTexture(2, (2u << 6) | (3u << 9), nullptr);
     EXPECT_EQ(m_gpu->TakeLog(), (Log{"s2.texture=null"}));
     m_device->SetTexture(2, (2u << 6) | (3u << 9), nullptr);
@@ -169,8 +177,8 @@ TEST_F(RenderDeviceTest, DisplayModeChangeRunsLostResetAndResetDoneInRegistratio
     std::vector<std::string> events;
     EventListener a(m_device.get(), &events, "a");
     EventListener b(m_device.get(), &events, "b");
-    EXPECT_EQ(m_device->GetListeners().front(), static_cast<DeviceListener*>(
-                                                    static_cast<BackBufferTarget*>(m_device->GetBackBufferTarget())));
+    EXPECT_EQ(m_device->GetListeners().front(),
+              static_cast<DeviceListener*>(static_cast<BackBufferTarget*>(m_device->GetBackBufferTarget())));
 
     m_device->SetDisplayMode(800, 600, 0, 0);
     EXPECT_TRUE(events.empty()) << "the same mode changes nothing";

@@ -239,13 +239,15 @@ TEST_F(GlGpuDeviceTest, TexturedQuadFromEachFileFormatMatchesTheImage)
         {"dds full chain", TestImages::MakeDxt1Dds(picture, size, size, 5), 0.02f},
     };
     std::unique_ptr<GpuTexture> target;
-    ASSERT_EQ(m_device->CreateTexture(size, size, 1, kGpuUsageRenderTarget, GpuFormat::A8R8G8B8, target), kGpuOk);
+    ASSERT_EQ(m_device->CreateTexture(size, size, 1, kGpuUsageRenderTarget, GpuFormat::A8R8G8B8, target),
+              kGpuOk);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         std::unique_ptr<GpuTexture> texture;
         GpuImageInfo info;
-        ASSERT_EQ(m_device->CreateTextureFromFileInMemory(c.file.data(), c.file.size(), texture, &info), kGpuOk);
+        ASSERT_EQ(m_device->CreateTextureFromFileInMemory(c.file.data(), c.file.size(), texture, &info),
+                  kGpuOk);
         EXPECT_EQ(info.width, size);
         EXPECT_EQ(texture->GetLevelCount(), 5u);
         m_device->SetRenderTarget(target->GetSurfaceLevel(0));
@@ -297,15 +299,15 @@ TEST_F(GlGpuDeviceTest, MultisampledTargetResolvesIntoItsTexture)
     std::unique_ptr<GpuTexture> texture;
     ASSERT_EQ(m_device->CreateRenderTarget(16, 16, GpuFormat::A8R8G8B8, 4, msaa), kGpuOk);
     ASSERT_EQ(m_device->CreateDepthStencilSurface(16, 16, GpuFormat::D24S8, 4, msaaDepth), kGpuOk);
-    ASSERT_EQ(m_device->CreateTexture(16, 16, 1, kGpuUsageRenderTarget, GpuFormat::A8R8G8B8, texture), kGpuOk);
+    ASSERT_EQ(m_device->CreateTexture(16, 16, 1, kGpuUsageRenderTarget, GpuFormat::A8R8G8B8, texture),
+              kGpuOk);
     m_device->SetRenderTarget(msaa.get());
     m_device->SetDepthStencilSurface(msaaDepth.get());
     m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF000000, 1.0f, 0);
     m_device->SetRenderState(GpuRenderState::CullMode, kGpuCullNone);
     // One triangle across the diagonal: edge pixels get partial coverage.
-    const std::vector<Vertex> triangle = {{-1, 1, 0.5f, 0xFFFFFFFF, 0, 0},
-                                          {1, 1, 0.5f, 0xFFFFFFFF, 0, 0},
-                                          {-1, -1, 0.5f, 0xFFFFFFFF, 0, 0}};
+    const std::vector<Vertex> triangle = {
+        {-1, 1, 0.5f, 0xFFFFFFFF, 0, 0}, {1, 1, 0.5f, 0xFFFFFFFF, 0, 0}, {-1, -1, 0.5f, 0xFFFFFFFF, 0, 0}};
     Draw(triangle, false);
     ASSERT_EQ(m_device->StretchRect(msaa.get(), texture->GetSurfaceLevel(0)), kGpuOk);
     const std::vector<float> pixels = Read(texture->GetSurfaceLevel(0));

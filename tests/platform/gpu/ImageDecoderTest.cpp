@@ -36,7 +36,8 @@ TEST(ImageDecoder, DamagedFilesFailWithoutReadingPastTheData)
     for (const auto& file : files)
         for (size_t cut : {size_t{3}, size_t{17}, size_t{100}})
         {
-            std::vector<uint8_t> truncated(file.begin(), file.begin() + static_cast<long>(std::min(cut, file.size())));
+            std::vector<uint8_t> truncated(file.begin(),
+                                           file.begin() + static_cast<long>(std::min(cut, file.size())));
             DecodedImage image;
             EXPECT_NE(DecodeImage(truncated.data(), truncated.size(), image), ImageDecodeResult::Ok) << cut;
         }
@@ -54,7 +55,7 @@ TEST(ImageDecoder, DxtBlocksDecodeToTheirPalette)
     DecompressDxt(GpuFormat::Dxt1, dxt1, 4, 4, rgba);
     EXPECT_EQ(rgba[0], 255);
     EXPECT_EQ(rgba[4 + 2], 255);
-    EXPECT_EQ(rgba[8], 170);  // two thirds red
+    EXPECT_EQ(rgba[8], 170); // two thirds red
     EXPECT_EQ(rgba[12], 85);
     // DXT5: alpha endpoints 255 and 0, first texel index 1 -> 0.
     const uint8_t dxt5[16] = {255, 0, 1, 0, 0, 0, 0, 0, 0x00, 0xF8, 0x00, 0xF8, 0, 0, 0, 0};

@@ -10,8 +10,8 @@ extern const size_t kDebugFontPageSize;
 extern const char kGlsl_DebugFont_vs_glsl[];
 extern const char kGlsl_DebugFont_ps_glsl[];
 
-DebugFontFace::DebugFontFace(RenderDevice* device, const uint8_t* glyphs, size_t glyphsSize, const uint8_t* page,
-                             size_t pageSize)
+DebugFontFace::DebugFontFace(RenderDevice* device, const uint8_t* glyphs, size_t glyphsSize,
+                             const uint8_t* page, size_t pageSize)
     : m_glyphs(glyphs, glyphsSize)
 {
     std::unique_ptr<Platform::GpuTexture> gpu;
@@ -28,8 +28,8 @@ DebugFont::DebugFont(RenderDevice* device) : m_device(device)
     gpu->CreateVertexShader(kGlsl_DebugFont_vs_glsl, m_vertexShader);
     gpu->CreatePixelShader(kGlsl_DebugFont_ps_glsl, m_pixelShader);
     m_program = {m_vertexShader.get(), m_pixelShader.get(), kAttributeMask};
-    m_face = std::make_unique<DebugFontFace>(device, kDebugFontGlyphTable, kDebugFontGlyphTableSize, kDebugFontPage,
-                                             kDebugFontPageSize);
+    m_face = std::make_unique<DebugFontFace>(device, kDebugFontGlyphTable, kDebugFontGlyphTableSize,
+                                             kDebugFontPage, kDebugFontPageSize);
     m_vertices.reserve(6000);
 }
 
@@ -39,9 +39,8 @@ void DebugFont::AddQuad(const DebugQuadCorner corners[4], const ColourRgb& colou
 {
     const float aspect = GetDebugScreenAspect();
     const uint32_t packed = PackColourArgb({colour.r, colour.g, colour.b, 1.0f}) | 0xFF000000u;
-    auto vertex = [&](const DebugQuadCorner& c) {
-        return DebugFontVertex{2.0f * c.x / aspect - 1.0f, 1.0f - 2.0f * c.y, 0.0f, packed, c.u, c.v};
-    };
+    auto vertex = [&](const DebugQuadCorner& c)
+    { return DebugFontVertex{2.0f * c.x / aspect - 1.0f, 1.0f - 2.0f * c.y, 0.0f, packed, c.u, c.v}; };
     for (int index : {0, 1, 3, 0, 3, 2})
         m_vertices.push_back(vertex(corners[index]));
 }
@@ -62,4 +61,7 @@ void DebugFont::Flush()
     m_vertices.clear();
 }
 
-void DebugFont::Present() { m_device->Present(); }
+void DebugFont::Present()
+{
+    m_device->Present();
+}

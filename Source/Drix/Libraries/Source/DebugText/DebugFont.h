@@ -44,7 +44,7 @@ struct DebugQuadCorner
 class DebugFont
 {
 public:
-    static constexpr uint32_t kAttributeMask = 21; // position, texture coordinates 0, colour 0
+    static constexpr uint32_t kAttributeMask = 21;    // position, texture coordinates 0, colour 0
     static constexpr RenderStateWord kStateWord = 11; // alpha blending, no culling
 
     explicit DebugFont(RenderDevice* device);

@@ -24,9 +24,15 @@ constexpr float kFallbackAdvance = 16.0f;
 constexpr float kFallbackBase = 22.0f;
 constexpr float kPixelsPerUnit = 480.0f;
 
-void FatalMessageToScreen(const char* message) { FatalErrorScreen(message); }
+void FatalMessageToScreen(const char* message)
+{
+    FatalErrorScreen(message);
+}
 
-int FatalCodeToScreen(int32_t, const char* message) { FatalErrorScreen(message); }
+int FatalCodeToScreen(int32_t, const char* message)
+{
+    FatalErrorScreen(message);
+}
 
 float BoxPosition(int alignment, float position, float size, float extent)
 {
@@ -58,14 +64,18 @@ void DestroyDebugFont()
     s_font.reset();
 }
 
-DebugFont* GetDebugFont() { return s_font.get(); }
+DebugFont* GetDebugFont()
+{
+    return s_font.get();
+}
 
 float GetDebugScreenAspect()
 {
     if (!s_font)
         return 4.0f / 3.0f;
     RenderDevice* device = s_font->GetDevice();
-    RenderTarget* target = device->GetCurrentTarget() ? device->GetCurrentTarget() : device->GetBackBufferTarget();
+    RenderTarget* target =
+        device->GetCurrentTarget() ? device->GetCurrentTarget() : device->GetBackBufferTarget();
     return target ? target->GetAspectRatio(device) : 4.0f / 3.0f;
 }
 
@@ -86,12 +96,14 @@ float DebugTextWidth(const String& text, float scale)
 
 float DebugLineHeight(float scale)
 {
-    const float base = s_font ? static_cast<float>(s_font->GetFace().GetGlyphTable().GetBase()) : kFallbackBase;
+    const float base =
+        s_font ? static_cast<float>(s_font->GetFace().GetGlyphTable().GetBase()) : kFallbackBase;
     return base * scale / kPixelsPerUnit;
 }
 
-void DrawDebugText(const String& text, const ColourRgb& colour, float scale, float x, float y, int screenAlignX,
-                   int screenAlignY, float boxWidth, float boxHeight, int textAlignX, int textAlignY)
+void DrawDebugText(const String& text, const ColourRgb& colour, float scale, float x, float y,
+                   int screenAlignX, int screenAlignY, float boxWidth, float boxHeight, int textAlignX,
+                   int textAlignY)
 {
     if (!s_font)
         return;
@@ -167,8 +179,8 @@ void FatalErrorScreen(const char* message)
         Platform::ShowMessageBox("An error has occured.", message, Platform::MessageBoxKind::Error);
     if (s_font)
     {
-        DrawDebugText("Press escape to launch the debugger.", {1.0f, 0.0f, 0.0f}, 1.0f, 0.0f, 0.0f, 1, 1, 1.0f, 1.0f,
-                      1, 1);
+        DrawDebugText("Press escape to launch the debugger.", {1.0f, 0.0f, 0.0f}, 1.0f, 0.0f, 0.0f, 1, 1,
+                      1.0f, 1.0f, 1, 1);
         RenderDevice* device = s_font->GetDevice();
         if (!device->IsInScene())
             device->BeginScene();

@@ -19,8 +19,9 @@ void DestroyDebugFont();
 DebugFont* GetDebugFont();
 
 // Queues the glyph quads of one string placed in a box (drawn at the next flush).
-void DrawDebugText(const String& text, const ColourRgb& colour, float scale, float x, float y, int screenAlignX,
-                   int screenAlignY, float boxWidth, float boxHeight, int textAlignX, int textAlignY);
+void DrawDebugText(const String& text, const ColourRgb& colour, float scale, float x, float y,
+                   int screenAlignX, int screenAlignY, float boxWidth, float boxHeight, int textAlignX,
+                   int textAlignY);
 void FlushDebugText();
 // The aspect ratio of the device's current render target (the back buffer
 // when none is bound); 4:3 without a font.

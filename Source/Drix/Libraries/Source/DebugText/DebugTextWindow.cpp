@@ -36,8 +36,8 @@ void DebugTextWindow::AddText(const String& text)
 void DebugTextWindow::Draw() const
 {
     for (uint32_t i = m_first; i < m_first + m_visibleLines && i < m_lines.Size(); ++i)
-        DrawDebugText(m_lines[i], {1.0f, 1.0f, 1.0f}, m_scale, m_x, m_y + m_lineStep * static_cast<float>(i - m_first),
-                      0, 0, m_width, 1.0f, 0, 0);
+        DrawDebugText(m_lines[i], {1.0f, 1.0f, 1.0f}, m_scale, m_x,
+                      m_y + m_lineStep * static_cast<float>(i - m_first), 0, 0, m_width, 1.0f, 0, 0);
 }
 
 void DebugTextWindow::Clear()

@@ -28,7 +28,10 @@ public:
 
     // The glyph of the code, or that of "x" when the font has none.
     const GlyphRecord* GetGlyph(uint32_t code) const;
-    const GlyphRecord* FindGlyph(uint32_t code) const { return m_glyphs[code & 0xFF] ? &m_records[code & 0xFF] : nullptr; }
+    const GlyphRecord* FindGlyph(uint32_t code) const
+    {
+        return m_glyphs[code & 0xFF] ? &m_records[code & 0xFF] : nullptr;
+    }
     uint16_t GetBase() const { return m_base; }
     uint16_t GetPageWidth() const { return m_pageWidth; }
     uint16_t GetPageHeight() const { return m_pageHeight; }

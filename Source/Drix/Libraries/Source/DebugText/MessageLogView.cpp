@@ -25,10 +25,10 @@ void MessageLogView::Draw(const MessageLog& log, float x, float y, float dt)
     const Vector<MessageLogEntry>& entries = log.GetEntries();
     for (size_t i = 0; i < entries.Size(); ++i)
     {
-        DrawDebugText(entries[i].text, {0.0f, 0.0f, 0.0f}, m_textScale, (x + 1.0f) / d, (y + offset + 1.0f) / d, 0, 0,
-                      1.0f, 1.0f, 0, 0);
-        DrawDebugText(entries[i].text, entries[i].colour, m_textScale, x / d, (y + offset) / d, 0, 0, 1.0f, 1.0f, 0,
-                      0);
+        DrawDebugText(entries[i].text, {0.0f, 0.0f, 0.0f}, m_textScale, (x + 1.0f) / d,
+                      (y + offset + 1.0f) / d, 0, 0, 1.0f, 1.0f, 0, 0);
+        DrawDebugText(entries[i].text, entries[i].colour, m_textScale, x / d, (y + offset) / d, 0, 0, 1.0f,
+                      1.0f, 0, 0);
         offset += m_lineHeight;
     }
 }

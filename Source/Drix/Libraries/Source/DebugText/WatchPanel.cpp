@@ -1,6 +1,5 @@
 #include "DebugText/WatchPanel.h"
 
-
 #include <unordered_map>
 
 namespace
@@ -51,7 +50,10 @@ void AddWatchPanel(std::unique_ptr<WatchPanel> panel)
     s_panels[id] = std::move(panel);
 }
 
-void RemoveWatchPanel(StringId name) { s_panels.erase(name.GetValue()); }
+void RemoveWatchPanel(StringId name)
+{
+    s_panels.erase(name.GetValue());
+}
 
 WatchPanel* FindWatchPanel(StringId name)
 {
@@ -59,7 +61,10 @@ WatchPanel* FindWatchPanel(StringId name)
     return found == s_panels.end() ? nullptr : found->second.get();
 }
 
-bool HasWatchPanel(StringId name) { return FindWatchPanel(name) != nullptr; }
+bool HasWatchPanel(StringId name)
+{
+    return FindWatchPanel(name) != nullptr;
+}
 
 void DrawWatchPanels()
 {
@@ -67,4 +72,7 @@ void DrawWatchPanels()
         panel.second->Draw();
 }
 
-void DestroyWatchPanels() { s_panels.clear(); }
+void DestroyWatchPanels()
+{
+    s_panels.clear();
+}

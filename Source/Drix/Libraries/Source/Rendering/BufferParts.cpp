@@ -8,8 +8,8 @@
 
 namespace
 {
-void* LockStatic(StaticBufferPool* pool, StaticBuffer* buffer, uint32_t byteOffset, uint32_t bytes, uint32_t base,
-                 const char* message)
+void* LockStatic(StaticBufferPool* pool, StaticBuffer* buffer, uint32_t byteOffset, uint32_t bytes,
+                 uint32_t base, const char* message)
 {
     void* data = nullptr;
     const Platform::GpuResult result = pool->GetDevice()->GetGpuDevice()->Lock(
@@ -42,12 +42,19 @@ void* StaticVertexPart::Lock(VertexData& data)
         m_units = units;
         m_buffer->used += units;
     }
-    return LockStatic(m_pool, m_buffer, m_startUnit * 4, units * 4, 1090, "Unable to lock static vertex buffer");
+    return LockStatic(m_pool, m_buffer, m_startUnit * 4, units * 4, 1090,
+                      "Unable to lock static vertex buffer");
 }
 
-void StaticVertexPart::Unlock() { UnlockStatic(m_pool, m_buffer); }
+void StaticVertexPart::Unlock()
+{
+    UnlockStatic(m_pool, m_buffer);
+}
 
-Platform::GpuBuffer* StaticVertexPart::GetBuffer() const { return m_buffer ? m_buffer->buffer.get() : nullptr; }
+Platform::GpuBuffer* StaticVertexPart::GetBuffer() const
+{
+    return m_buffer ? m_buffer->buffer.get() : nullptr;
+}
 
 void* StaticIndexPart::Lock(IndexData& data)
 {
@@ -61,12 +68,19 @@ void* StaticIndexPart::Lock(IndexData& data)
         m_indices = indices;
         m_buffer->used += indices;
     }
-    return LockStatic(m_pool, m_buffer, m_byteOffset, indices * 2, 1100, "Unable to lock static index buffer");
+    return LockStatic(m_pool, m_buffer, m_byteOffset, indices * 2, 1100,
+                      "Unable to lock static index buffer");
 }
 
-void StaticIndexPart::Unlock() { UnlockStatic(m_pool, m_buffer); }
+void StaticIndexPart::Unlock()
+{
+    UnlockStatic(m_pool, m_buffer);
+}
 
-Platform::GpuBuffer* StaticIndexPart::GetBuffer() const { return m_buffer ? m_buffer->buffer.get() : nullptr; }
+Platform::GpuBuffer* StaticIndexPart::GetBuffer() const
+{
+    return m_buffer ? m_buffer->buffer.get() : nullptr;
+}
 
 DynamicVertexPart::DynamicVertexPart(RenderDevice* device, uint32_t stride, uint32_t capacity)
     : m_buffer(std::make_unique<DynamicBuffer>(device, false, capacity)), m_stride(stride)
@@ -75,10 +89,22 @@ DynamicVertexPart::DynamicVertexPart(RenderDevice* device, uint32_t stride, uint
 
 DynamicVertexPart::~DynamicVertexPart() = default;
 
-void* DynamicVertexPart::Lock(VertexData& data) { return m_buffer->Lock(m_stride * data.GetCount()); }
-void DynamicVertexPart::Unlock() { m_buffer->Unlock(); }
-Platform::GpuBuffer* DynamicVertexPart::GetBuffer() const { return m_buffer->GetBuffer(); }
-uint32_t DynamicVertexPart::GetByteOffset() const { return m_buffer->GetLastOffset(); }
+void* DynamicVertexPart::Lock(VertexData& data)
+{
+    return m_buffer->Lock(m_stride * data.GetCount());
+}
+void DynamicVertexPart::Unlock()
+{
+    m_buffer->Unlock();
+}
+Platform::GpuBuffer* DynamicVertexPart::GetBuffer() const
+{
+    return m_buffer->GetBuffer();
+}
+uint32_t DynamicVertexPart::GetByteOffset() const
+{
+    return m_buffer->GetLastOffset();
+}
 
 DynamicIndexPart::DynamicIndexPart(RenderDevice* device, uint32_t capacityBytes)
     : m_buffer(std::make_unique<DynamicBuffer>(device, true, capacityBytes))
@@ -87,7 +113,19 @@ DynamicIndexPart::DynamicIndexPart(RenderDevice* device, uint32_t capacityBytes)
 
 DynamicIndexPart::~DynamicIndexPart() = default;
 
-void* DynamicIndexPart::Lock(IndexData& data) { return m_buffer->Lock(data.GetCount() * 2); }
-void DynamicIndexPart::Unlock() { m_buffer->Unlock(); }
-Platform::GpuBuffer* DynamicIndexPart::GetBuffer() const { return m_buffer->GetBuffer(); }
-uint32_t DynamicIndexPart::GetByteOffset() const { return m_buffer->GetLastOffset(); }
+void* DynamicIndexPart::Lock(IndexData& data)
+{
+    return m_buffer->Lock(data.GetCount() * 2);
+}
+void DynamicIndexPart::Unlock()
+{
+    m_buffer->Unlock();
+}
+Platform::GpuBuffer* DynamicIndexPart::GetBuffer() const
+{
+    return m_buffer->GetBuffer();
+}
+uint32_t DynamicIndexPart::GetByteOffset() const
+{
+    return m_buffer->GetLastOffset();
+}

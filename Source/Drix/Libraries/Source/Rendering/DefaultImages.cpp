@@ -20,7 +20,8 @@ void PutHeader(std::vector<uint8_t>& out, uint32_t width, uint32_t height, uint3
 {
     out = {'D', 'D', 'S', ' '};
     Put32(out, 124);
-    Put32(out, 0x1 | 0x2 | 0x4 | 0x1000 | 0x20000 | 0x80000); // caps, height, width, format, mips, linear size
+    Put32(out,
+          0x1 | 0x2 | 0x4 | 0x1000 | 0x20000 | 0x80000); // caps, height, width, format, mips, linear size
     Put32(out, height);
     Put32(out, width);
     Put32(out, std::max(1u, (width + 3) / 4) * std::max(1u, (height + 3) / 4) * 8);
@@ -38,7 +39,10 @@ void PutHeader(std::vector<uint8_t>& out, uint32_t width, uint32_t height, uint3
         Put32(out, 0);
 }
 
-uint32_t Grey565(uint32_t grey) { return ((grey >> 3) << 11) | ((grey >> 2) << 5) | (grey >> 3); }
+uint32_t Grey565(uint32_t grey)
+{
+    return ((grey >> 3) << 11) | ((grey >> 2) << 5) | (grey >> 3);
+}
 
 // One DXT1 block of a solid colour pair and index word.
 void PutBlock(std::vector<uint8_t>& out, uint32_t c0, uint32_t c1, uint32_t indices)
@@ -76,7 +80,8 @@ std::vector<uint8_t> Ramp()
         for (uint32_t by = 0; by < blocksY; ++by)
             for (uint32_t bx = 0; bx < blocksX; ++bx)
             {
-                auto grey = [width](uint32_t x) {
+                auto grey = [width](uint32_t x)
+                {
                     x = std::min(x, width - 1);
                     return width > 1 ? x * 255 / (width - 1) : 255u;
                 };

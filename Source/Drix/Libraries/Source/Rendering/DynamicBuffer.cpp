@@ -21,15 +21,23 @@ void DynamicBuffer::Create()
     const uint32_t usage = Platform::kGpuUsageWriteOnly | Platform::kGpuUsageDynamic;
     if (m_index)
         ReportDirect3DError(gpu->CreateIndexBuffer(m_capacity, usage, m_buffer), 1160,
-                            "Unable to create dynamic index buffer with capacity: " + std::to_string(m_capacity));
+                            "Unable to create dynamic index buffer with capacity: " +
+                                std::to_string(m_capacity));
     else
         ReportDirect3DError(gpu->CreateVertexBuffer(m_capacity, usage, m_buffer), 1170,
-                            "Unable to create dynamic vertex buffer with capacity: " + std::to_string(m_capacity));
+                            "Unable to create dynamic vertex buffer with capacity: " +
+                                std::to_string(m_capacity));
 }
 
-void DynamicBuffer::OnDeviceLost(RenderDevice*) { m_buffer.reset(); }
+void DynamicBuffer::OnDeviceLost(RenderDevice*)
+{
+    m_buffer.reset();
+}
 
-void DynamicBuffer::OnDeviceReset(RenderDevice*) { Create(); }
+void DynamicBuffer::OnDeviceReset(RenderDevice*)
+{
+    Create();
+}
 
 void* DynamicBuffer::Lock(uint32_t size)
 {
@@ -45,8 +53,8 @@ void* DynamicBuffer::Lock(uint32_t size)
     const Platform::GpuResult result =
         m_buffer ? GetDevice()->GetGpuDevice()->Lock(m_buffer.get(), offset, size, flags, &data)
                  : Platform::kGpuInvalidCall;
-    const std::string where = "Offset in bytes: " + std::to_string(offset) + ", size in bytes: " +
-                              std::to_string(size) + ". ";
+    const std::string where =
+        "Offset in bytes: " + std::to_string(offset) + ", size in bytes: " + std::to_string(size) + ". ";
     if (m_index)
         ReportDirect3DError(result, 1130,
                             "Unable to lock dynamic index buffer. " + where +

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 uint32_t VertexAttributeSize(uint32_t index)
 {
     static const uint32_t kSizes[] = {12, 12, 8, 8, 4, 0};
@@ -109,7 +108,8 @@ Geometry::~Geometry()
 
 GeometryPart* Geometry::CreateIndexData(uint32_t triangles, uint32_t kind, bool allocate)
 {
-    auto part = std::make_unique<GeometryPart>(this, std::make_unique<IndexData>(this, triangles * 3, kind, allocate));
+    auto part = std::make_unique<GeometryPart>(
+        this, std::make_unique<IndexData>(this, triangles * 3, kind, allocate));
     if (m_group)
         m_group->MakeIndexPart(*part->GetIndexData());
     m_parts.push_back(std::move(part));
@@ -118,7 +118,8 @@ GeometryPart* Geometry::CreateIndexData(uint32_t triangles, uint32_t kind, bool 
 
 void Geometry::RemovePart(GeometryPart* part)
 {
-    const auto found = std::find_if(m_parts.begin(), m_parts.end(), [part](auto& p) { return p.get() == part; });
+    const auto found =
+        std::find_if(m_parts.begin(), m_parts.end(), [part](auto& p) { return p.get() == part; });
     if (found == m_parts.end())
         return;
     std::unique_ptr<GeometryPart> removed = std::move(*found);

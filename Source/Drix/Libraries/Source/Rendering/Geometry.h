@@ -3,11 +3,11 @@
 // triangle lists (GeometryPart, each with its IndexData), owned by a
 // GeometryGroup that gives them their places in GPU buffers.
 
+#include "Math/Aabb.h"
+#include "Math/Vector3.h"
 #include "Rendering/BufferParts.h"
 #include "Rendering/ResourceBase.h"
 #include "Rendering/ResourceObject.h"
-#include "Math/Aabb.h"
-#include "Math/Vector3.h"
 
 #include <memory>
 #include <vector>
@@ -45,7 +45,10 @@ public:
     uint32_t GetKind() const { return m_kind; }
     Vector3* GetPositions() { return m_positions.data(); }
     Vector3* GetNormals() { return m_normals.data(); }
-    TexCoord* GetTexCoords(uint32_t set) { return set < m_texCoords.size() ? m_texCoords[set].data() : nullptr; }
+    TexCoord* GetTexCoords(uint32_t set)
+    {
+        return set < m_texCoords.size() ? m_texCoords[set].data() : nullptr;
+    }
     uint32_t* GetColours(uint32_t set) { return set < m_colours.size() ? m_colours[set].data() : nullptr; }
     bool HasCpuArrays() const { return m_allocated; }
 
@@ -118,8 +121,7 @@ private:
 class Geometry : public ResourceBase
 {
 public:
-    Geometry(StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices,
-             const Aabb& bounds);
+    Geometry(StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices, const Aabb& bounds);
     ~Geometry() override;
     StringId GetName() const override { return m_name; }
 

@@ -12,10 +12,13 @@ GeometryGroup::GeometryGroup(RenderDevice* device) : m_device(device)
         CreateStaticBufferPool(device);
 }
 
-GeometryGroup::~GeometryGroup() { Clear(); }
+GeometryGroup::~GeometryGroup()
+{
+    Clear();
+}
 
-GeometryRef GeometryGroup::CreateGeometry(StringId name, uint32_t vertexCount, uint32_t mask,
-                                          uint32_t kind, bool allocate, const Aabb& bounds)
+GeometryRef GeometryGroup::CreateGeometry(StringId name, uint32_t vertexCount, uint32_t mask, uint32_t kind,
+                                          bool allocate, const Aabb& bounds)
 {
     auto vertices = std::make_unique<VertexData>(name, vertexCount, mask, kind, allocate);
     MakeVertexPart(*vertices);
@@ -89,7 +92,8 @@ void GeometryGroup::MakeVertexPart(VertexData& data)
     if (data.GetKind() == kBufferStatic)
         data.GpuPartSlot() = std::make_unique<StaticVertexPart>(GetStaticBufferPool(), stride);
     else if (data.GetKind() == kBufferDynamic)
-        data.GpuPartSlot() = std::make_unique<DynamicVertexPart>(m_device, stride, stride * data.GetCapacity());
+        data.GpuPartSlot() =
+            std::make_unique<DynamicVertexPart>(m_device, stride, stride * data.GetCapacity());
 }
 
 void* GeometryGroup::BeginVertexWrite(VertexData& data)

@@ -28,12 +28,14 @@ void GeometryManager::CreateScope(uint64_t groupId, uint64_t scopeId, RenderDevi
 
 RefPtr<ResourceHandle> GeometryManager::CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
                                                        uint32_t vertexCount, uint32_t attributeMask,
-                                                       uint32_t bufferKind, uint32_t allocate, const Aabb& bounds)
+                                                       uint32_t bufferKind, uint32_t allocate,
+                                                       const Aabb& bounds)
 {
     GeometryGroup* group = FindGroup(groupId, scopeId);
     if (group == nullptr)
         return RefPtr<ResourceHandle>();
-    return group->CreateGeometry(StringId(nameId), vertexCount, attributeMask, bufferKind, allocate != 0, bounds)
+    return group
+        ->CreateGeometry(StringId(nameId), vertexCount, attributeMask, bufferKind, allocate != 0, bounds)
         .GetHandle();
 }
 
@@ -65,7 +67,8 @@ uint8_t* GeometryManager::LockIndices(const RefPtr<ResourceHandle>& handle, uint
     Geometry* geometry = HeldGeometry(handle);
     if (geometry == nullptr || part >= geometry->GetParts().size())
         return nullptr;
-    return static_cast<uint8_t*>(geometry->GetGroup()->BeginIndexWrite(*geometry->GetParts()[part]->GetIndexData()));
+    return static_cast<uint8_t*>(
+        geometry->GetGroup()->BeginIndexWrite(*geometry->GetParts()[part]->GetIndexData()));
 }
 
 void GeometryManager::UnlockIndices(const RefPtr<ResourceHandle>& handle, uint32_t)
@@ -104,7 +107,8 @@ uint8_t* TextureManager::AllocateFileData(const RefPtr<ResourceHandle>& texture,
     return m_fileData.get();
 }
 
-bool TextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& handle, uint8_t* block, uint32_t size)
+bool TextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& handle, uint8_t* block,
+                                            uint32_t size)
 {
     std::unique_ptr<uint8_t[]> bytes = std::move(m_fileData);
     Texture* texture = handle && handle->Get() ? static_cast<Texture*>(handle->Get()) : nullptr;
@@ -135,8 +139,14 @@ void DestroyGpuResourceManagers()
     DestroyStaticBufferPool();
 }
 
-GeometryManager* GetGeometryManager() { return s_geometryManager.get(); }
-TextureManager* GetTextureManager() { return s_textureManager.get(); }
+GeometryManager* GetGeometryManager()
+{
+    return s_geometryManager.get();
+}
+TextureManager* GetTextureManager()
+{
+    return s_textureManager.get();
+}
 
 TextureRef GetTexture(const ResourceGroup* group, StringId name, StringId scope)
 {

@@ -27,9 +27,9 @@ public:
     ResourceManager& GetManager() override { return *this; }
     void CreateScope(uint64_t groupId, uint64_t scopeId, RenderDevice* device) override;
     uint32_t GetVertexSize(uint32_t attributeMask) const override { return VertexStride(attributeMask); }
-    RefPtr<ResourceHandle> CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId, uint32_t vertexCount,
-                                          uint32_t attributeMask, uint32_t bufferKind, uint32_t allocate,
-                                          const Aabb& bounds) override;
+    RefPtr<ResourceHandle> CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
+                                          uint32_t vertexCount, uint32_t attributeMask, uint32_t bufferKind,
+                                          uint32_t allocate, const Aabb& bounds) override;
     uint8_t* LockVertices(const RefPtr<ResourceHandle>& geometry) override;
     void UnlockVertices(const RefPtr<ResourceHandle>& geometry) override;
     uint32_t CreateIndexData(const RefPtr<ResourceHandle>& geometry, uint32_t triangleCount) override;
@@ -57,7 +57,8 @@ public:
     void CreateScope(uint64_t groupId, uint64_t scopeId, RenderDevice* device) override;
     RefPtr<ResourceHandle> CreateTexture(uint64_t groupId, uint64_t scopeId, uint64_t nameId) override;
     uint8_t* AllocateFileData(const RefPtr<ResourceHandle>& texture, uint32_t size) override;
-    bool CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block, uint32_t size) override;
+    bool CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block,
+                                uint32_t size) override;
 
 protected:
     ResourceScope* NewScope() override { return new TextureTable(m_device); }

@@ -1,5 +1,7 @@
 #include "Rendering/RenderDevice.h"
 
+#include "Core/FatalError.h"
+#include "Math/ColourPacking.h"
 #include "Rendering/DefaultImages.h"
 #include "Rendering/DeviceListener.h"
 #include "Rendering/Direct3DError.h"
@@ -7,8 +9,6 @@
 #include "Rendering/RenderTarget.h"
 #include "Rendering/RenderTargetPool.h"
 #include "Rendering/TextureTable.h"
-#include "Core/FatalError.h"
-#include "Math/ColourPacking.h"
 #include "Window/AppWindow.h"
 
 #include <algorithm>
@@ -60,7 +60,10 @@ uint32_t BorderValue(uint32_t field)
     }
 }
 
-uint32_t SamplesOfLevel(uint32_t level) { return level == 1 ? 2 : (level == 2 ? 4 : 0); }
+uint32_t SamplesOfLevel(uint32_t level)
+{
+    return level == 1 ? 2 : (level == 2 ? 4 : 0);
+}
 } // namespace
 
 RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platform::GpuDevice> gpu,
@@ -76,9 +79,9 @@ RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platf
     BuildDisplayModes();
     if (!m_settings.windowed)
     {
-        const auto mode = std::find_if(m_displayModes.begin(), m_displayModes.end(), [this](const auto& m) {
-            return m.width == m_settings.width && m.height == m_settings.height;
-        });
+        const auto mode = std::find_if(
+            m_displayModes.begin(), m_displayModes.end(),
+            [this](const auto& m) { return m.width == m_settings.width && m.height == m_settings.height; });
         if (mode != m_displayModes.end())
             m_settings.refreshRate = mode->refreshRate;
         else
@@ -95,14 +98,12 @@ RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platf
     m_maxTextureWidth = caps.maxTextureWidth;
     m_maxTextureHeight = caps.maxTextureHeight;
     if (caps.vertexShaderVersion < 0x200)
-        FatalError(
-            1030, "The detected vertex shader version does not meet the minimum requirements (2.0).");
+        FatalError(1030, "The detected vertex shader version does not meet the minimum requirements (2.0).");
     if (caps.pixelShaderVersion < 0x200)
-        FatalError(
-            1040, "The detected pixel shader version does not meet the minimum requirements (2.0b).");
+        FatalError(1040, "The detected pixel shader version does not meet the minimum requirements (2.0b).");
     if (caps.powerOfTwoOnly && !caps.nonPowerOfTwoConditional)
         FatalError(1050, "The detected video hardware does not meet the minimum requirements. "
-                                        "Expected at least NONPOW2CONDITIONAL support.");
+                         "Expected at least NONPOW2CONDITIONAL support.");
     m_nonPow2Textures = !caps.powerOfTwoOnly;
 
     BuildPresentParameters();
@@ -160,9 +161,9 @@ void RenderDevice::BuildDisplayModes()
             Platform::GpuDisplayMode mode;
             if (m_gpu->GetMode(format, i, mode) != Platform::kGpuOk)
                 continue;
-            auto listed = std::find_if(m_displayModes.begin(), m_displayModes.end(), [&mode](const auto& m) {
-                return m.width == mode.width && m.height == mode.height;
-            });
+            auto listed = std::find_if(m_displayModes.begin(), m_displayModes.end(),
+                                       [&mode](const auto& m)
+                                       { return m.width == mode.width && m.height == mode.height; });
             if (listed != m_displayModes.end())
                 listed->refreshRate = std::max(listed->refreshRate, mode.refreshRate);
             else
@@ -176,7 +177,8 @@ void RenderDevice::BuildPresentParameters()
     m_present = {};
     m_present.width = m_settings.width;
     m_present.height = m_settings.height;
-    m_present.backBufferFormat = m_settings.windowed ? Platform::GpuFormat::Unknown : Platform::GpuFormat::A8R8G8B8;
+    m_present.backBufferFormat =
+        m_settings.windowed ? Platform::GpuFormat::Unknown : Platform::GpuFormat::A8R8G8B8;
     m_present.backBufferCount = m_settings.backBufferCount;
     m_present.windowed = m_settings.windowed;
     m_present.depthStencilFormat = Platform::GpuFormat::D24S8;
@@ -205,7 +207,10 @@ void RenderDevice::ApplyDefaultStates()
 
 // --- States --------------------------------------------------------------------
 
-void RenderDevice::SetRenderState(GpuRenderState state, uint32_t value) { m_gpu->SetRenderState(state, value); }
+void RenderDevice::SetRenderState(GpuRenderState state, uint32_t value)
+{
+    m_gpu->SetRenderState(state, value);
+}
 
 void RenderDevice::ApplyBlendMode(uint32_t mode)
 {
@@ -270,7 +275,8 @@ void RenderDevice::SetRenderStateWord(RenderStateWord word)
     if (blendChanged)
         ApplyBlendMode(Blend(word));
     if (Cull(word) != Cull(old))
-        SetRenderState(GpuRenderState::CullMode, Cull(word) == 0 ? Platform::kGpuCullClockwise : Platform::kGpuCullNone);
+        SetRenderState(GpuRenderState::CullMode,
+                       Cull(word) == 0 ? Platform::kGpuCullClockwise : Platform::kGpuCullNone);
     if (Wireframe(word) != Wireframe(old))
         SetRenderState(GpuRenderState::FillMode,
                        Wireframe(word) == 0 ? Platform::kGpuFillSolid : Platform::kGpuFillWireframe);
@@ -312,7 +318,8 @@ Platform::GpuVertexDeclaration* RenderDevice::GetVertexDeclaration(uint32_t mask
     mask &= 63;
     if (!m_declarations[mask])
         ReportDirect3DError(m_gpu->CreateVertexDeclaration(mask, m_declarations[mask]), 1060,
-                            "Unable to create vertex declaration for vertex attributes " + std::to_string(mask));
+                            "Unable to create vertex declaration for vertex attributes " +
+                                std::to_string(mask));
     return m_declarations[mask].get();
 }
 
@@ -397,7 +404,8 @@ void RenderDevice::BeginRenderTarget(RenderTarget* target)
         }
     }
     const Viewport viewport = target->GetViewport();
-    m_gpu->SetViewport({viewport.GetX(), viewport.GetY(), viewport.GetWidth(), viewport.GetHeight(), 0.0f, 1.0f});
+    m_gpu->SetViewport(
+        {viewport.GetX(), viewport.GetY(), viewport.GetWidth(), viewport.GetHeight(), 0.0f, 1.0f});
     m_currentTarget = target;
 }
 
@@ -415,11 +423,15 @@ void RenderDevice::BindBackBuffer(RenderTarget* target)
     m_gpu->SetRenderTarget(m_backBufferTarget->GetColourSurface());
     m_gpu->SetDepthStencilSurface(m_backBufferTarget->GetDepthSurface());
     const Viewport viewport = target->GetViewport();
-    m_gpu->SetViewport({viewport.GetX(), viewport.GetY(), viewport.GetWidth(), viewport.GetHeight(), 0.0f, 1.0f});
+    m_gpu->SetViewport(
+        {viewport.GetX(), viewport.GetY(), viewport.GetWidth(), viewport.GetHeight(), 0.0f, 1.0f});
     m_currentTarget = target;
 }
 
-RenderTarget* RenderDevice::GetBackBufferTarget() { return m_backBufferTarget.get(); }
+RenderTarget* RenderDevice::GetBackBufferTarget()
+{
+    return m_backBufferTarget.get();
+}
 
 // --- Drawing -------------------------------------------------------------------
 
@@ -435,7 +447,8 @@ void RenderDevice::DrawGeometryPart(GeometryPart* part)
     if (indexPart == nullptr)
         return;
     m_gpu->SetIndices(indexPart->GetBuffer());
-    m_gpu->DrawIndexedPrimitive(0, 0, vertices->GetCount(), indexPart->GetByteOffset() / 2, indices->GetCount() / 3);
+    m_gpu->DrawIndexedPrimitive(0, 0, vertices->GetCount(), indexPart->GetByteOffset() / 2,
+                                indices->GetCount() / 3);
 }
 
 void RenderDevice::Clear(const Colour& colour, uint32_t flags)
@@ -516,16 +529,25 @@ void RenderDevice::DestroyPools()
     m_geometryGroup.reset();
 }
 
-std::unique_ptr<TextureTable> RenderDevice::CreateTextureTable() { return std::make_unique<TextureTable>(this); }
+std::unique_ptr<TextureTable> RenderDevice::CreateTextureTable()
+{
+    return std::make_unique<TextureTable>(this);
+}
 
 std::unique_ptr<RenderTargetPool> RenderDevice::CreateRenderTargetPool()
 {
     return std::make_unique<RenderTargetPool>(this);
 }
 
-std::unique_ptr<GeometryGroup> RenderDevice::CreateGeometryGroup() { return std::make_unique<GeometryGroup>(this); }
+std::unique_ptr<GeometryGroup> RenderDevice::CreateGeometryGroup()
+{
+    return std::make_unique<GeometryGroup>(this);
+}
 
-Texture* RenderDevice::GetDefaultTexture(uint32_t index) { return index < 3 ? m_defaultTextures[index].get() : nullptr; }
+Texture* RenderDevice::GetDefaultTexture(uint32_t index)
+{
+    return index < 3 ? m_defaultTextures[index].get() : nullptr;
+}
 
 void RenderDevice::CreateDefaultTextures()
 {
@@ -544,8 +566,7 @@ void RenderDevice::CreateDefaultTextures()
 
 // --- Matrices --------------------------------------------------------------------
 
-void RenderDevice::MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear,
-                                         float zFar)
+void RenderDevice::MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear, float zFar)
 {
     const float yScale = 1.0f / std::tan(fovY / 2.0f);
     const float xScale = yScale / aspect;
@@ -557,8 +578,7 @@ void RenderDevice::MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect,
     out.m[14] = -zNear * zFar / (zFar - zNear);
 }
 
-void RenderDevice::MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear,
-                                          float zFar)
+void RenderDevice::MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear, float zFar)
 {
     out = Matrix4();
     out.m[0] = 2.0f / width;
@@ -569,8 +589,7 @@ void RenderDevice::MakeOrthographicMatrix(Matrix4& out, float width, float heigh
 
 // --- Frame, loss and reset ---------------------------------------------------------
 
-template <typename Call>
-void RenderDevice::TellListeners(Call call)
+template <typename Call> void RenderDevice::TellListeners(Call call)
 {
     // By index: a listener may register another while it is told.
     for (size_t i = 0; i < m_listeners.size(); ++i)
@@ -608,7 +627,10 @@ bool RenderDevice::IsDeviceLost()
     return result == Platform::kGpuDeviceLost || result == Platform::kGpuDeviceNotReset;
 }
 
-bool RenderDevice::CanReset() { return m_gpu->TestCooperativeLevel() == Platform::kGpuDeviceNotReset; }
+bool RenderDevice::CanReset()
+{
+    return m_gpu->TestCooperativeLevel() == Platform::kGpuDeviceNotReset;
+}
 
 void RenderDevice::SetDisplayMode(uint32_t width, uint32_t height, uint32_t fullscreen, uint32_t verticalSync)
 {
@@ -646,7 +668,10 @@ bool RenderDevice::SupportsAntialiasing(uint32_t level)
     return m_stretchFromTextures;
 }
 
-void RenderDevice::AddListener(DeviceListener* listener) { m_listeners.push_back(listener); }
+void RenderDevice::AddListener(DeviceListener* listener)
+{
+    m_listeners.push_back(listener);
+}
 
 void RenderDevice::RemoveListener(DeviceListener* listener)
 {

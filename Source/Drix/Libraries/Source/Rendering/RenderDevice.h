@@ -9,8 +9,8 @@
 #include "Core/StringId.h"
 #include "Math/Colour.h"
 #include "Math/Matrix4.h"
-#include "Window/AppWindow.h"
 #include "Rendering/RenderStateWord.h"
+#include "Window/AppWindow.h"
 #include "platform/gpu/GpuDevice.h"
 
 #include <array>
@@ -107,10 +107,8 @@ public:
     virtual RenderTargetPool* GetRenderTargetPool() = 0;
     virtual GeometryGroup* GetGeometryGroup() = 0;
     virtual Texture* GetDefaultTexture(uint32_t index) = 0;
-    virtual void MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear,
-                                       float zFar) = 0;
-    virtual void MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear,
-                                        float zFar) = 0;
+    virtual void MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear, float zFar) = 0;
+    virtual void MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear, float zFar) = 0;
 };
 
 class RenderDevice : public RenderDeviceBase
@@ -147,10 +145,8 @@ public:
     RenderTargetPool* GetRenderTargetPool() override { return m_renderTargetPool.get(); }
     GeometryGroup* GetGeometryGroup() override { return m_geometryGroup.get(); }
     Texture* GetDefaultTexture(uint32_t index) override;
-    void MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear,
-                               float zFar) override;
-    void MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear,
-                                float zFar) override;
+    void MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear, float zFar) override;
+    void MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear, float zFar) override;
 
     void SetShaderProgram(const ShaderProgram& program);
     Platform::GpuDevice* GetGpuDevice() const { return m_gpu.get(); }
@@ -196,8 +192,7 @@ private:
     void SetRenderState(Platform::GpuRenderState state, uint32_t value);
     Platform::GpuVertexDeclaration* GetVertexDeclaration(uint32_t mask);
     void CreateDefaultTextures();
-    template <typename Call>
-    void TellListeners(Call call);
+    template <typename Call> void TellListeners(Call call);
 
     bool m_inScene = false;
     bool m_renderTargetActive = false;

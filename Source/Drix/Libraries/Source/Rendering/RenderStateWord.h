@@ -28,11 +28,26 @@ enum DepthMode : uint32_t
 
 namespace RenderWord
 {
-constexpr uint32_t Blend(RenderStateWord w) { return w & 7u; }
-constexpr uint32_t Cull(RenderStateWord w) { return (w >> 3) & 3u; }
-constexpr uint32_t Wireframe(RenderStateWord w) { return (w >> 5) & 3u; }
-constexpr uint32_t Depth(RenderStateWord w) { return (w >> 7) & 7u; }
-constexpr uint32_t ColourWritesOff(RenderStateWord w) { return (w >> 10) & 3u; }
+constexpr uint32_t Blend(RenderStateWord w)
+{
+    return w & 7u;
+}
+constexpr uint32_t Cull(RenderStateWord w)
+{
+    return (w >> 3) & 3u;
+}
+constexpr uint32_t Wireframe(RenderStateWord w)
+{
+    return (w >> 5) & 3u;
+}
+constexpr uint32_t Depth(RenderStateWord w)
+{
+    return (w >> 7) & 7u;
+}
+constexpr uint32_t ColourWritesOff(RenderStateWord w)
+{
+    return (w >> 10) & 3u;
+}
 
 constexpr RenderStateWord Make(uint32_t blend, uint32_t cullOff, uint32_t wireframe, uint32_t depth,
                                uint32_t colourOff)
@@ -44,13 +59,34 @@ constexpr RenderStateWord Make(uint32_t blend, uint32_t cullOff, uint32_t wirefr
 
 namespace SamplerBits
 {
-constexpr uint32_t MinFilter(SamplerWord w) { return w & 3u; }
-constexpr uint32_t MagFilter(SamplerWord w) { return (w >> 2) & 3u; }
-constexpr uint32_t MipFilter(SamplerWord w) { return (w >> 4) & 3u; }
-constexpr uint32_t AddressU(SamplerWord w) { return (w >> 6) & 7u; }
-constexpr uint32_t AddressV(SamplerWord w) { return (w >> 9) & 7u; }
-constexpr uint32_t AddressW(SamplerWord w) { return (w >> 12) & 7u; }
-constexpr uint32_t Border(SamplerWord w) { return (w >> 15) & 3u; }
+constexpr uint32_t MinFilter(SamplerWord w)
+{
+    return w & 3u;
+}
+constexpr uint32_t MagFilter(SamplerWord w)
+{
+    return (w >> 2) & 3u;
+}
+constexpr uint32_t MipFilter(SamplerWord w)
+{
+    return (w >> 4) & 3u;
+}
+constexpr uint32_t AddressU(SamplerWord w)
+{
+    return (w >> 6) & 7u;
+}
+constexpr uint32_t AddressV(SamplerWord w)
+{
+    return (w >> 9) & 7u;
+}
+constexpr uint32_t AddressW(SamplerWord w)
+{
+    return (w >> 12) & 7u;
+}
+constexpr uint32_t Border(SamplerWord w)
+{
+    return (w >> 15) & 3u;
+}
 } // namespace SamplerBits
 
 // Linear filters, wrap on all axes, opaque black border.

@@ -2,11 +2,11 @@
 // What the renderer draws into: the screen's back buffer or a pooled
 // off-screen target with its texture.
 
+#include "Math/Colour.h"
 #include "Rendering/DeviceListener.h"
 #include "Rendering/ResourceBase.h"
 #include "Rendering/Texture.h"
 #include "Rendering/Viewport.h"
-#include "Math/Colour.h"
 
 #include <memory>
 

@@ -8,7 +8,10 @@
 
 namespace
 {
-uint32_t SamplesOfLevel(uint32_t level) { return level == 1 ? 2 : (level == 2 ? 4 : 0); }
+uint32_t SamplesOfLevel(uint32_t level)
+{
+    return level == 1 ? 2 : (level == 2 ? 4 : 0);
+}
 } // namespace
 
 RenderTargetPool::RenderTargetPool(RenderDevice* device) : m_device(device), m_listener(device) {}
@@ -26,8 +29,8 @@ RenderTargetPool::~RenderTargetPool()
     }
 }
 
-RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t height,
-                                         TextureFormat format, uint32_t multisampleLevel, uint32_t depthFlag)
+RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t height, TextureFormat format,
+                                         uint32_t multisampleLevel, uint32_t depthFlag)
 {
     Platform::GpuDevice* gpu = m_device->GetGpuDevice();
     TextureTable* table = m_device->GetTextureTable();

@@ -13,8 +13,8 @@ public:
     explicit RenderTargetPool(RenderDevice* device);
     virtual ~RenderTargetPool();
 
-    virtual RenderTargetRef Create(StringId name, uint32_t width, uint32_t height,
-                                   TextureFormat format, uint32_t multisampleLevel, uint32_t depthFlag);
+    virtual RenderTargetRef Create(StringId name, uint32_t width, uint32_t height, TextureFormat format,
+                                   uint32_t multisampleLevel, uint32_t depthFlag);
     // Releases the target's surfaces, takes its textures out of the device's
     // texture table and its entry out of the pool (emptying the resource
     // object), then deletes it. An owner may have removed any of them first.

@@ -9,15 +9,17 @@
 
 #include <utility>
 
-template <typename T>
-class ResourceRef
+template <typename T> class ResourceRef
 {
 public:
     ResourceRef() = default;
     explicit ResourceRef(RefPtr<ResourceHandle> handle) : m_handle(std::move(handle)) {}
 
     // A new handle holding object.
-    static ResourceRef Make(T* object) { return ResourceRef(RefPtr<ResourceHandle>(new ResourceHandle(object))); }
+    static ResourceRef Make(T* object)
+    {
+        return ResourceRef(RefPtr<ResourceHandle>(new ResourceHandle(object)));
+    }
 
     // The held object, or null when there is no handle or it was emptied.
     T* Get() const { return m_handle && m_handle->Get() ? static_cast<T*>(m_handle->Get()) : nullptr; }

@@ -47,7 +47,10 @@ StaticBuffer* StaticBufferPool::FindVertexBuffer(uint32_t units)
     return FindOrMake(m_vertexBuffers, m_nextVertexCapacity, units, false, m_device);
 }
 
-StaticBufferPool* GetStaticBufferPool() { return s_pool.get(); }
+StaticBufferPool* GetStaticBufferPool()
+{
+    return s_pool.get();
+}
 
 StaticBufferPool* CreateStaticBufferPool(RenderDevice* device)
 {
@@ -56,4 +59,7 @@ StaticBufferPool* CreateStaticBufferPool(RenderDevice* device)
     return s_pool.get();
 }
 
-void DestroyStaticBufferPool() { s_pool.reset(); }
+void DestroyStaticBufferPool()
+{
+    s_pool.reset();
+}

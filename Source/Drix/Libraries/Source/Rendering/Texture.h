@@ -22,7 +22,10 @@ enum TextureFormat : uint32_t
 
 // The GPU format a texture format creates.
 Platform::GpuFormat ToGpuFormat(TextureFormat format);
-inline bool IsDepthFormat(TextureFormat format) { return format == kTextureDf24 || format == kTextureD16; }
+inline bool IsDepthFormat(TextureFormat format)
+{
+    return format == kTextureDf24 || format == kTextureD16;
+}
 
 class Texture : public ResourceBase
 {

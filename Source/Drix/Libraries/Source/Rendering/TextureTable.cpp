@@ -33,7 +33,10 @@ Platform::GpuFormat ToGpuFormat(TextureFormat format)
 
 TextureTable::TextureTable(RenderDevice* device) : m_listener(device), m_device(device) {}
 
-TextureTable::~TextureTable() { Clear(); }
+TextureTable::~TextureTable()
+{
+    Clear();
+}
 
 TextureRef TextureTable::AddTexture(StringId name, uint32_t width, uint32_t height)
 {
@@ -84,7 +87,8 @@ TextureRef TextureTable::CreateRenderTargetTexture(uint32_t width, uint32_t heig
     TextureRef texture = TextureRef::Make(new Texture(name, width, height, format));
     m_textures[name.GetValue()] = texture;
     std::unique_ptr<Platform::GpuTexture> gpu;
-    const uint32_t usage = IsDepthFormat(format) ? Platform::kGpuUsageDepthStencil : Platform::kGpuUsageRenderTarget;
+    const uint32_t usage =
+        IsDepthFormat(format) ? Platform::kGpuUsageDepthStencil : Platform::kGpuUsageRenderTarget;
     const Platform::GpuResult result =
         m_device->GetGpuDevice()->CreateTexture(width, height, 1, usage, ToGpuFormat(format), gpu);
     ReportDirect3DError(result, 1220,
@@ -135,4 +139,7 @@ void TextureTable::Clear()
     m_loading = nullptr;
 }
 
-void TextureTable::DestroyTexture(Texture* texture) { delete texture; }
+void TextureTable::DestroyTexture(Texture* texture)
+{
+    delete texture;
+}

@@ -6,7 +6,8 @@ class Viewport
 {
 public:
     Viewport() = default;
-    Viewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height) : m_x(x), m_y(y), m_width(width), m_height(height)
+    Viewport(uint32_t x, uint32_t y, uint32_t width, uint32_t height)
+        : m_x(x), m_y(y), m_width(width), m_height(height)
     {
     }
     uint32_t GetX() const { return m_x; }
