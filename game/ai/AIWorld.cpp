@@ -12,6 +12,25 @@ AIWorld::~AIWorld()
     m_graph.Release();
 }
 
+AIWorld AIWorld::MakeDetachedCopy() const
+{
+    AIWorld copy(m_graph ? m_graph->Clone() : SharedPtr<TileGraph>());
+    for (int32_t i = 0; i < kMaxTiles; ++i)
+    {
+        copy.m_tiles[i] = m_tiles[i];
+    }
+    for (int32_t i = 0; i < kMaxPlayerSlots; ++i)
+    {
+        copy.m_players[i] = m_players[i];
+    }
+    copy.m_activePlayer = m_activePlayer;
+    copy.m_round = m_round;
+    copy.m_playerCount = m_playerCount;
+    copy.m_timeElapsed = m_timeElapsed;
+    copy.m_behaviourSeed = m_behaviourSeed;
+    return copy;
+}
+
 int32_t AIWorld::GetTileCount() const
 {
     return m_graph ? m_graph->GetTileCount() : 0;

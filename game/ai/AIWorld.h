@@ -20,6 +20,11 @@ class AIWorld
 public:
     explicit AIWorld(const SharedPtr<TileGraph>& graph);
     AIWorld(const AIWorld& other) = default;
+
+    // A copy with its own deep copy of the graph and no tile-set cache: it shares no
+    // counted object with this snapshot, so another thread may own it while this
+    // one stays with its owner. Reads this snapshot and its graph only.
+    AIWorld MakeDetachedCopy() const;
     AIWorld& operator=(const AIWorld& other) = default;
     ~AIWorld();
 

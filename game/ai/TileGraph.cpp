@@ -108,6 +108,23 @@ void TileGraph::Clear()
     m_distances.Reset();
 }
 
+SharedPtr<TileGraph> TileGraph::Clone() const
+{
+    SharedPtr<TileGraph> copy = MakeShared<TileGraph>();
+    copy->m_indexTable = m_indexTable;
+    copy->m_names.Resize(m_names.Size());
+    for (size_t i = 0; i < m_names.Size(); ++i)
+    {
+        if (m_names[i])
+        {
+            copy->m_names[i] = MakeShared<String>(*m_names[i]);
+        }
+    }
+    copy->m_nodes = m_nodes;
+    copy->m_lastError = m_lastError;
+    return copy;
+}
+
 const TileDistances& TileGraph::GetDistances() const
 {
     if (!m_distances)

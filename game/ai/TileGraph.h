@@ -78,6 +78,11 @@ public:
     // Removes all nodes and names.
     void Clear();
 
+    // A new graph with the same tiles, names and neighbours that shares nothing
+    // with this one (its hop table is built again on first use), for a thread that
+    // must not touch the counts of this graph.
+    SharedPtr<TileGraph> Clone() const;
+
     // The hop table and cannon-range sets, built on the first call.
     const TileDistances& GetDistances() const;
 

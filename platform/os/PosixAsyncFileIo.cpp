@@ -34,10 +34,18 @@ bool PosixAsyncFileIo::GetCurrentDirectory(std::string& directory)
 
 bool PosixAsyncFileIo::GetSectorSize(const std::string& directory, uint32_t& sectorSize)
 {
-    struct statvfs info{};
-    if (statvfs(directory.c_str(), &info) != 0 || info.f_bsize == 0 || info.f_bsize > UINT32_MAX)
+    struct statvfs info
+    {
+    };
+    if (statvfs(directory.c_str(), &info) != 0)
         return false;
-    sectorSize = static_cast<uint32_t>(info.f_bsize);
+    // Reads go through the page cache, so the size only shapes the read
+    // windows: the file system's block size when it is a power of two that
+    // divides a window, else the classic 512-byte sector (network file
+    // systems report blocks of a megabyte).
+    const unsigned long block = info.f_bsize;
+    const bool usable = block >= 512 && block <= 65536 && (block & (block - 1)) == 0;
+    sectorSize = usable ? static_cast<uint32_t>(block) : 512u;
     return true;
 }
 
@@ -58,7 +66,9 @@ AsyncFileIo::FileId PosixAsyncFileIo::Open(const char* path)
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return kInvalidFile;
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     {
         ::close(fd);
@@ -80,7 +90,9 @@ void PosixAsyncFileIo::Close(FileId file)
 
 bool PosixAsyncFileIo::GetFileSize(FileId file, uint64_t& size)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (file == kInvalidFile || fstat(static_cast<int>(file), &info) != 0 || info.st_size < 0)
         return false;
     size = static_cast<uint64_t>(info.st_size);
@@ -89,7 +101,9 @@ bool PosixAsyncFileIo::GetFileSize(FileId file, uint64_t& size)
 
 bool PosixAsyncFileIo::FileExists(const char* path)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     return path != nullptr && stat(path, &info) == 0 && S_ISREG(info.st_mode);
 }
 

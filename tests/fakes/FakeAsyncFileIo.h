@@ -28,8 +28,8 @@ public:
     bool failCurrentDirectory = false;
     bool failSectorSize = false;
     bool failStartRead = false;
-    int readError = 0;             // reported by every read while not 0
-    int64_t transferLimit = -1;    // when >= 0, no read transfers more bytes than this
+    int readError = 0;          // reported by every read while not 0
+    int64_t transferLimit = -1; // when >= 0, no read transfers more bytes than this
     int openCount = 0;
     int closeCount = 0;
 
@@ -89,7 +89,8 @@ public:
 
     bool FileExists(const char* path) override { return files.count(path) != 0; }
 
-    bool StartRead(FileId file, void* memory, uint32_t length, uint64_t offset, ReadCompletion completion) override
+    bool StartRead(FileId file, void* memory, uint32_t length, uint64_t offset,
+                   ReadCompletion completion) override
     {
         if (failStartRead || Lookup(file) == nullptr)
             return false;
@@ -108,7 +109,8 @@ public:
             const std::vector<uint8_t>* bytes = Lookup(read.file);
             if (readError == 0 && bytes != nullptr && read.offset < bytes->size())
             {
-                transferred = static_cast<uint32_t>(std::min<uint64_t>(read.length, bytes->size() - read.offset));
+                transferred =
+                    static_cast<uint32_t>(std::min<uint64_t>(read.length, bytes->size() - read.offset));
                 if (transferLimit >= 0)
                     transferred = std::min<uint32_t>(transferred, static_cast<uint32_t>(transferLimit));
                 std::memcpy(read.memory, bytes->data() + read.offset, transferred);

@@ -7,6 +7,7 @@
 #include "Core/StringId.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,9 +23,13 @@ std::vector<fs::path> FilesUnder(const fs::path& folder, const std::string& exte
     std::error_code error;
     if (!fs::is_directory(folder, error))
         return files;
-    for (auto it = fs::recursive_directory_iterator(folder, error); !error && it != fs::recursive_directory_iterator();
-         it.increment(error))
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
     {
+        // Hidden files and notes for authors are not content.
+        const std::string name = it->path().filename().string();
+        if (name.empty() || name[0] == '.' || it->path().extension() == ".md")
+            continue;
         if (it->is_regular_file() && (extension.empty() || it->path().extension() == extension))
             files.push_back(it->path());
     }
@@ -56,6 +61,15 @@ void CompileTextures(const fs::path& folder, PackageWriter& package, SourceError
     std::vector<PackageWriter::Entry> entries;
     for (const fs::path& file : FilesUnder(folder, ""))
     {
+        std::string extension = file.extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension != ".dds" && extension != ".tga" && extension != ".jpg" && extension != ".jpeg" &&
+            extension != ".png" && extension != ".bmp")
+        {
+            errors.push_back({file.string(), 0, "is not an image file (.dds, .tga, .jpg, .png or .bmp)"});
+            continue;
+        }
         const fs::path relative = file.lexically_relative(folder);
         const uint64_t scopeId = relative.has_parent_path() ? IdOf(relative.begin()->string()) : 0;
         std::string bytes;
@@ -71,7 +85,8 @@ void CompileTextures(const fs::path& folder, PackageWriter& package, SourceError
             errors.push_back({file.string(), 0, "an image file must be smaller than 4 GiB"});
             continue;
         }
-        entries.push_back({scopeId, IdOf(file.stem().string()), std::vector<uint8_t>(bytes.begin(), bytes.end())});
+        entries.push_back(
+            {scopeId, IdOf(file.stem().string()), std::vector<uint8_t>(bytes.begin(), bytes.end())});
     }
     if (!entries.empty())
         package.AddRecord(uint8_t(ResourceRecordKind::Texture), std::move(entries));
@@ -98,6 +113,7 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
         if (ReadWholeFile(file, text, errors))
             tables.AddSource(file.string(), text, errors);
     }
+    tables.CheckLanguagesAgree(errors);
     std::vector<PackageWriter::Entry> tableEntries = tables.TakeEntries();
     if (!tableEntries.empty())
         package.AddRecord(uint8_t(ResourceRecordKind::StringTable), std::move(tableEntries));

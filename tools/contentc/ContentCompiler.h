@@ -6,14 +6,16 @@
 #include <string>
 
 // Compiles a content folder into the root package:
-//   textures/[<scope>/]<file>         image files, copied as they are; the
-//                                     texture is named by the file's stem, in
-//                                     the scope named by the folder (directly
+//   textures/[<scope>/]<file>         image files (.dds, .tga, .jpg, .png,
+//                                     .bmp), copied as they are; the texture
+//                                     is named by the file's stem, in the
+//                                     scope named by the folder (directly
 //                                     under textures/: the default scope)
 //   strings/<language>/<table>.txt    string tables (StringTableCompiler)
 //   objects/**/<source>.json          serialisable objects (ObjectCompiler)
-// Other folders belong to other compilers and are left alone here. Sources
-// are taken in sorted order, so the same folder always gives the same bytes.
+// Other folders belong to other compilers and are left alone here, as are
+// hidden files and notes (*.md). Sources are taken in sorted order, so the
+// same folder always gives the same bytes.
 class ContentCompiler
 {
 public:

@@ -70,11 +70,13 @@ size_t LineAtByte(const std::string& text, size_t byte)
 
 } // namespace
 
-bool JsonSource::Parse(const std::string& file, const std::string& text, nlohmann::json& out, SourceErrors& errors)
+bool JsonSource::Parse(const std::string& file, const std::string& text, nlohmann::json& out,
+                       SourceErrors& errors)
 {
     LineTracker tracker;
     std::vector<ObjectFrame> frames;
-    auto callback = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+    auto callback = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed)
+    {
         switch (event)
         {
         case nlohmann::json::parse_event_t::object_start:
@@ -101,8 +103,8 @@ bool JsonSource::Parse(const std::string& file, const std::string& text, nlohman
     try
     {
         const char* begin = text.data();
-        out = nlohmann::json::parse(TrackingIterator(begin, &tracker), TrackingIterator(begin + text.size(), &tracker),
-                                    callback, true, true);
+        out = nlohmann::json::parse(TrackingIterator(begin, &tracker),
+                                    TrackingIterator(begin + text.size(), &tracker), callback, true, true);
     }
     catch (const nlohmann::json::parse_error& error)
     {
@@ -111,7 +113,8 @@ bool JsonSource::Parse(const std::string& file, const std::string& text, nlohman
         const size_t explanation = what.find("] ");
         if (explanation != std::string::npos)
             what = what.substr(explanation + 2);
-        errors.push_back({file, LineAtByte(text, error.byte > 0 ? error.byte - 1 : 0), "not valid JSON: " + what});
+        errors.push_back(
+            {file, LineAtByte(text, error.byte > 0 ? error.byte - 1 : 0), "not valid JSON: " + what});
         return false;
     }
     return true;

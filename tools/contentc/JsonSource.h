@@ -13,7 +13,8 @@ class JsonSource
 {
 public:
     // False (with an error naming the file and line) when the text is not JSON.
-    static bool Parse(const std::string& file, const std::string& text, nlohmann::json& out, SourceErrors& errors);
+    static bool Parse(const std::string& file, const std::string& text, nlohmann::json& out,
+                      SourceErrors& errors);
 
     // The line of an object, or of one of its keys (the object's own line when
     // the key is unknown).

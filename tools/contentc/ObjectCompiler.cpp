@@ -10,7 +10,9 @@
 #include "Reflection/TypeRegistry.h"
 #include "Reflection/ValueCodec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <limits>
 
 using nlohmann::json;
@@ -36,8 +38,7 @@ bool ReadFloats(const json& value, size_t count, float* out)
     return true;
 }
 
-template <typename Integer>
-bool ReadInteger(const json& value, Integer& out)
+template <typename Integer> bool ReadInteger(const json& value, Integer& out)
 {
     if (!value.is_number_integer())
         return false;
@@ -57,8 +58,7 @@ bool ReadInteger(const json& value, Integer& out)
     return true;
 }
 
-template <typename Integer>
-bool WriteInteger(ByteVector& out, ValueType type, const json& value)
+template <typename Integer> bool WriteInteger(ByteVector& out, ValueType type, const json& value)
 {
     Integer v{};
     return ReadInteger(value, v) && ValueCodec::Write(out, type, &v);
@@ -225,26 +225,6 @@ const char* DescribeExpected(ValueType type)
     return "a value of a type the content format does not carry";
 }
 
-void AppendU32(std::vector<uint8_t>& out, uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-void AppendU64(std::vector<uint8_t>& out, uint64_t value)
-{
-    for (int i = 0; i < 8; ++i)
-        out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-std::string StemOf(const std::string& file)
-{
-    const size_t slash = file.find_last_of('/');
-    std::string stem = slash == std::string::npos ? file : file.substr(slash + 1);
-    const size_t dot = stem.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? stem : stem.substr(0, dot);
-}
-
 } // namespace
 
 void ObjectCompiler::AddSource(const std::string& file, const std::string& text, SourceErrors& errors)
@@ -264,7 +244,8 @@ void ObjectCompiler::AddSource(const std::string& file, const std::string& text,
     {
         if (!object.is_object())
         {
-            errors.push_back({file, JsonSource::LineOf(root, "objects"), "every element of \"objects\" must be an object"});
+            errors.push_back({file, JsonSource::LineOf(root, "objects"),
+                              "every element of \"objects\" must be an object"});
             continue;
         }
         uint64_t scopeId = 0;
@@ -288,12 +269,14 @@ void ObjectCompiler::AddSource(const std::string& file, const std::string& text,
         {
             const Where& first = defined.first->second;
             errors.push_back({file, line,
-                              "object \"" + object["name"].get<std::string>() + "\" is already defined in this scope at " +
-                                  first.file + ":" + std::to_string(first.line)});
+                              "object \"" + object["name"].get<std::string>() +
+                                  "\" is already defined in this scope at " + first.file + ":" +
+                                  std::to_string(first.line)});
             continue;
         }
 
-        auto scope = std::find_if(scopes.begin(), scopes.end(), [scopeId](const auto& s) { return s.first == scopeId; });
+        auto scope = std::find_if(scopes.begin(), scopes.end(),
+                                  [scopeId](const auto& s) { return s.first == scopeId; });
         if (scope == scopes.end())
         {
             scopes.emplace_back(scopeId, std::vector<uint8_t>());
@@ -302,7 +285,7 @@ void ObjectCompiler::AddSource(const std::string& file, const std::string& text,
         scope->second.insert(scope->second.end(), bytes.begin(), bytes.end());
     }
 
-    const uint64_t entryName = IdOf(StemOf(file));
+    const uint64_t entryName = IdOf(std::filesystem::path(file).stem().string());
     for (auto& scope : scopes)
         m_entries.push_back({scope.first, entryName, std::move(scope.second)});
 }
@@ -333,7 +316,8 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
         if (!JsonSource::IsBookkeepingKey(item.key()) && item.key() != "type" && item.key() != "name" &&
             item.key() != "scope" && item.key() != "properties")
         {
-            errors.push_back({file, JsonSource::LineOf(object, item.key()), "unknown field \"" + item.key() + "\""});
+            errors.push_back(
+                {file, JsonSource::LineOf(object, item.key()), "unknown field \"" + item.key() + "\""});
             return false;
         }
     }
@@ -342,7 +326,8 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
     const json& properties = object.contains("properties") ? object["properties"] : empty;
     if (!properties.is_object())
     {
-        errors.push_back({file, JsonSource::LineOf(object, "properties"), "\"properties\" must be an object"});
+        errors.push_back(
+            {file, JsonSource::LineOf(object, "properties"), "\"properties\" must be an object"});
         return false;
     }
 
@@ -372,15 +357,16 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
         case PropertyKind::Scalar:
         case PropertyKind::Object:
         {
-            const ValueType valueType = property->Kind() == PropertyKind::Object
-                                            ? ValueType::ObjectReference
-                                            : static_cast<const ScalarPropertyDescriptor*>(property)->GetValueType();
+            const ValueType valueType =
+                property->Kind() == PropertyKind::Object
+                    ? ValueType::ObjectReference
+                    : static_cast<const ScalarPropertyDescriptor*>(property)->GetValueType();
             ByteVector encoded;
             if ((property->Kind() == PropertyKind::Scalar && !ValueCodec::IsScalarEncoded(valueType)) ||
                 !WriteValue(encoded, valueType, value))
             {
-                errors.push_back({file, keyLine,
-                                  "property \"" + key + "\" takes " + DescribeExpected(valueType)});
+                errors.push_back(
+                    {file, keyLine, "property \"" + key + "\" takes " + DescribeExpected(valueType)});
                 ok = false;
                 continue;
             }
@@ -391,15 +377,17 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
         }
         case PropertyKind::Array:
         {
-            const ValueType elementType = static_cast<const ArrayPropertyDescriptor*>(property)->GetValueType();
+            const ValueType elementType =
+                static_cast<const ArrayPropertyDescriptor*>(property)->GetValueType();
             ByteVector encoded;
             bool fits = value.is_array() && ValueCodec::IsElementEncoded(elementType);
             for (size_t i = 0; fits && i < value.size(); ++i)
                 fits = WriteValue(encoded, elementType, value[i]);
             if (!fits)
             {
-                errors.push_back({file, keyLine,
-                                  "property \"" + key + "\" takes a list, each element " + DescribeExpected(elementType)});
+                errors.push_back(
+                    {file, keyLine,
+                     "property \"" + key + "\" takes a list, each element " + DescribeExpected(elementType)});
                 ok = false;
                 continue;
             }
@@ -414,12 +402,14 @@ bool ObjectCompiler::CompileObject(const std::string& file, const json& object, 
     if (!ok)
         return false;
 
-    AppendU64(out, TypeNameId(type));
-    AppendU64(out, IdOf(object["name"].get<std::string>()));
-    AppendU32(out, scalarCount);
-    out.insert(out.end(), scalars.begin(), scalars.end());
-    AppendU32(out, arrayCount);
-    out.insert(out.end(), arrays.begin(), arrays.end());
+    ByteVector bytes;
+    bytes.AppendUInt64(TypeNameId(type));
+    bytes.AppendUInt64(IdOf(object["name"].get<std::string>()));
+    bytes.AppendU32(scalarCount);
+    bytes.AppendBytes(scalars.Data(), scalars.Size());
+    bytes.AppendU32(arrayCount);
+    bytes.AppendBytes(arrays.Data(), arrays.Size());
+    out.assign(bytes.begin(), bytes.end());
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "Core/WString.h"
 #include "Resources/StringTableWriter.h"
 
-#include <set>
+#include <filesystem>
 #include <sstream>
 
 namespace
@@ -48,14 +48,6 @@ bool Unescape(const std::string& text, std::string& out)
         }
     }
     return true;
-}
-
-std::string StemOf(const std::string& file)
-{
-    const size_t slash = file.find_last_of('/');
-    std::string stem = slash == std::string::npos ? file : file.substr(slash + 1);
-    const size_t dot = stem.find_last_of('.');
-    return dot == std::string::npos || dot == 0 ? stem : stem.substr(0, dot);
 }
 
 } // namespace
@@ -122,7 +114,7 @@ bool DecodeUtf8(const std::string& text, std::u16string& out)
 
 void StringTableCompiler::AddSource(const std::string& file, const std::string& text, SourceErrors& errors)
 {
-    std::string tableName = StemOf(file);
+    std::string tableName = std::filesystem::path(file).stem().string();
     size_t tableLine = 0;
     StringTableWriter writer;
     std::map<std::string, size_t> labels;
@@ -179,8 +171,9 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
         auto seen = labels.emplace(label, number);
         if (!seen.second)
         {
-            errors.push_back({file, number,
-                              "label \"" + label + "\" already has a text at line " + std::to_string(seen.first->second)});
+            errors.push_back(
+                {file, number,
+                 "label \"" + label + "\" already has a text at line " + std::to_string(seen.first->second)});
             ok = false;
             continue;
         }
@@ -191,10 +184,14 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
         }
     }
 
+    const std::filesystem::path path(file);
+    m_languages[path.parent_path().filename().string()][path.filename().string()] = Source{file, labels};
+
     auto defined = m_tableFiles.emplace(tableName, file);
     if (!defined.second)
     {
-        errors.push_back({file, tableLine, "table \"" + tableName + "\" is already defined by " + defined.first->second});
+        errors.push_back(
+            {file, tableLine, "table \"" + tableName + "\" is already defined by " + defined.first->second});
         return;
     }
     if (!ok)
@@ -204,6 +201,48 @@ void StringTableCompiler::AddSource(const std::string& file, const std::string& 
     writer.Write(bytes);
     const uint64_t tableId = StringId(tableName.c_str()).GetValue();
     m_entries.push_back({tableId, tableId, std::vector<uint8_t>(bytes.begin(), bytes.end())});
+}
+
+void StringTableCompiler::CheckLanguagesAgree(SourceErrors& errors) const
+{
+    auto english = m_languages.find("English");
+    if (english == m_languages.end())
+        return;
+    for (const auto& [language, files] : m_languages)
+    {
+        if (language == english->first)
+            continue;
+        for (const auto& [name, reference] : english->second)
+        {
+            auto translated = files.find(name);
+            if (translated == files.end())
+            {
+                errors.push_back(
+                    {reference.file, 0, "has no " + language + " counterpart " + language + "/" + name});
+                continue;
+            }
+            std::string missing;
+            for (const auto& label : reference.labels)
+            {
+                if (translated->second.labels.count(label.first) == 0)
+                    missing += (missing.empty() ? "" : ", ") + label.first;
+            }
+            if (!missing.empty())
+                errors.push_back({translated->second.file, 0, "lacks the English labels " + missing});
+            for (const auto& label : translated->second.labels)
+            {
+                if (reference.labels.count(label.first) == 0)
+                    errors.push_back(
+                        {translated->second.file, label.second,
+                         "label \"" + label.first + "\" is not in the English table " + reference.file});
+            }
+        }
+        for (const auto& [name, source] : files)
+        {
+            if (english->second.count(name) == 0)
+                errors.push_back({source.file, 0, "has no English counterpart English/" + name});
+        }
+    }
 }
 
 std::vector<PackageWriter::Entry> StringTableCompiler::TakeEntries()

@@ -16,14 +16,28 @@
 // Each text line is a label, "=", and the text (trimmed; \n, \t and \\ stand
 // for a line break, a tab and a backslash). The table goes into the scope
 // named after it, where the string-table lookup by table name finds it.
+// The tables of every language match those of English file by file and
+// label by label.
 class StringTableCompiler
 {
 public:
     void AddSource(const std::string& file, const std::string& text, SourceErrors& errors);
 
+    // Every language must have the tables of English (by file name) with
+    // the same labels; faults name the file (and the line of a stray label).
+    void CheckLanguagesAgree(SourceErrors& errors) const;
+
     std::vector<PackageWriter::Entry> TakeEntries();
 
 private:
+    struct Source
+    {
+        std::string file;
+        std::map<std::string, size_t> labels; // label -> line
+    };
+    // language -> file name -> the source's labels
+    std::map<std::string, std::map<std::string, Source>> m_languages;
+
     std::vector<PackageWriter::Entry> m_entries;
     std::map<std::string, std::string> m_tableFiles; // table name -> file that defined it
 };

@@ -62,10 +62,14 @@ bool ContentTestBed::LoadFile(const char* path)
 {
     int calls = 0;
     bool loaded = false;
-    LoadResourceFile(group.Get(), path, [&](bool ok) {
-        ++calls;
-        loaded = ok;
-    }, nullptr);
+    LoadResourceFile(
+        group.Get(), path,
+        [&](bool ok)
+        {
+            ++calls;
+            loaded = ok;
+        },
+        nullptr);
     for (int i = 0; i < 100000 && calls == 0; ++i)
         FileSystem::Update();
     EXPECT_EQ(calls, 1) << "the load of " << path << " never ended";

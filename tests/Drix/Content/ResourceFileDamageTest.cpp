@@ -89,7 +89,8 @@ void ExpectCleanFailure(const std::vector<uint8_t>& bytes, int record, const std
     EXPECT_NE(errors[0].second.find("package"), std::string::npos) << errors[0].second;
     if (record >= 0)
     {
-        EXPECT_NE(errors[0].second.find("record " + std::to_string(record)), std::string::npos) << errors[0].second;
+        EXPECT_NE(errors[0].second.find("record " + std::to_string(record)), std::string::npos)
+            << errors[0].second;
     }
 }
 
@@ -104,7 +105,8 @@ TEST(ResourceFileDamage, APackageCutAnywhereAroundARecordFailsCleanly)
 {
     const Layout layout = Build();
     ExpectCleanFailure({}, -1, "empty file");
-    ExpectCleanFailure(std::vector<uint8_t>(layout.bytes.begin(), layout.bytes.begin() + 11), -1, "cut header");
+    ExpectCleanFailure(std::vector<uint8_t>(layout.bytes.begin(), layout.bytes.begin() + 11), -1,
+                       "cut header");
     for (size_t record = 0; record + 1 < layout.recordStarts.size(); ++record)
     {
         const size_t start = layout.recordStarts[record];
@@ -119,7 +121,8 @@ TEST(ResourceFileDamage, APackageCutAnywhereAroundARecordFailsCleanly)
             if (cut >= end)
                 continue;
             ExpectCleanFailure(std::vector<uint8_t>(layout.bytes.begin(), layout.bytes.begin() + long(cut)),
-                               int(record), "record " + std::to_string(record) + " cut at " + std::to_string(cut));
+                               int(record),
+                               "record " + std::to_string(record) + " cut at " + std::to_string(cut));
         }
     }
 }

@@ -2,13 +2,13 @@
 
 #include "Content/NullResourceScope.h"
 #include "Content/ResourceFile.h"
-#include "FileSystem/FileSystem.h"
-#include "Resources/SerialisableManager.h"
 #include "Content/ResourceFileTags.h"
 #include "Content/ResourceRecordKind.h"
 #include "Core/ByteVector.h"
 #include "Core/StringId.h"
 #include "Core/WString.h"
+#include "FileSystem/FileSystem.h"
+#include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
 #include "Resources/StringTableWriter.h"
 #include "tools/contentc/PackageWriter.h"
@@ -49,7 +49,8 @@ void PutFloat(std::vector<uint8_t>& out, float value)
 
 // A geometry entry: header, vertex bytes (counting up from 1), then each
 // index set's triangle count and indices.
-std::vector<uint8_t> GeometryData(uint32_t vertexCount, uint32_t mask, const std::vector<uint32_t>& triangleCounts)
+std::vector<uint8_t> GeometryData(uint32_t vertexCount, uint32_t mask,
+                                  const std::vector<uint32_t>& triangleCounts)
 {
     std::vector<uint8_t> out(8, 0xCD); // not examined
     for (float v : {-1.0f, -2.0f, -3.0f, 1.0f, 2.0f, 3.0f})
@@ -86,15 +87,18 @@ std::vector<uint8_t> StringTableData(std::initializer_list<std::pair<const char*
 PackageWriter EveryKind()
 {
     PackageWriter package;
-    package.AddRecord(uint8_t(ResourceRecordKind::Texture), {{Id("ui"), Id("logo"), Bytes({'I', 'M', 'G', 1, 2, 3})}});
+    package.AddRecord(uint8_t(ResourceRecordKind::Texture),
+                      {{Id("ui"), Id("logo"), Bytes({'I', 'M', 'G', 1, 2, 3})}});
     package.AddRecord(uint8_t(ResourceRecordKind::Scene), {{Id("world"), Id("island"), Bytes({10, 11, 12})}});
     package.AddRecord(uint8_t(ResourceRecordKind::Material), {{0, Id("grass"), Bytes({20, 21})}});
-    package.AddRecord(uint8_t(ResourceRecordKind::StringTable),
-                      {{Id("Texts"), Id("Texts"), StringTableData({{"Label_Yes", u"Yes"}, {"Label_No", u"No"}})}});
+    package.AddRecord(
+        uint8_t(ResourceRecordKind::StringTable),
+        {{Id("Texts"), Id("Texts"), StringTableData({{"Label_Yes", u"Yes"}, {"Label_No", u"No"}})}});
     package.AddRecord(uint8_t(ResourceRecordKind::Geometry),
                       {{Id("world"), Id("rock"), GeometryData(3, 0x1 | 0x10, {10, 0})},
                        {Id("world"), Id("pebble"), GeometryData(2, 0x1, {})}});
-    package.AddRecord(uint8_t(ResourceRecordKind::Animation), {{Id("world"), Id("sway"), Bytes({30, 31, 32, 33})}});
+    package.AddRecord(uint8_t(ResourceRecordKind::Animation),
+                      {{Id("world"), Id("sway"), Bytes({30, 31, 32, 33})}});
     package.AddRecord(uint8_t(ResourceRecordKind::Serialisable), {{Id("rules"), Id("empty"), {}}});
     return package;
 }
@@ -104,8 +108,10 @@ TEST(ResourceFileTags, RootPackageNameAndTagTable)
     EXPECT_EQ(GetRootPackageName(), "VIRErer.DrixResourcePC_Windows");
     EXPECT_STREQ(GetResourceFileTag(ResourceFileKind::Texture, ResourcePlatform::PC_Windows), "dds");
     EXPECT_STREQ(GetResourceFileTag(ResourceFileKind::Texture, ResourcePlatform::Wii), "DrixTextureWii");
-    EXPECT_STREQ(GetResourceFileTag(ResourceFileKind::Geometry, ResourcePlatform::PC_Windows), "DrixGeometryPC_Windows");
-    EXPECT_STREQ(GetResourceFileTag(ResourceFileKind::StringTable, ResourcePlatform::PS3), "DrixStringTablePS3");
+    EXPECT_STREQ(GetResourceFileTag(ResourceFileKind::Geometry, ResourcePlatform::PC_Windows),
+                 "DrixGeometryPC_Windows");
+    EXPECT_STREQ(GetResourceFileTag(ResourceFileKind::StringTable, ResourcePlatform::PS3),
+                 "DrixStringTablePS3");
     EXPECT_STREQ(GetResourceFileTag(ResourceFileKind::Serialisable, ResourcePlatform::Xbox360),
                  "DrixSerialisableXbox360");
 }
@@ -148,7 +154,8 @@ TEST(ResourceFile, LoadsEveryRecordKindIntoItsManager)
     ASSERT_NE(bed.geometry.FindResource(game, Id("world"), Id("pebble")), nullptr);
     EXPECT_EQ(bed.geometry.FindResource(game, Id("world"), Id("pebble"))->data.size(), 24u);
 
-    const StringTable* texts = GetHeldTable(StringTableManager::Get()->FindTable(bed.group.Get(), Id("Texts")));
+    const StringTable* texts =
+        GetHeldTable(StringTableManager::Get()->FindTable(bed.group.Get(), Id("Texts")));
     ASSERT_NE(texts, nullptr);
     EXPECT_TRUE(texts->Get(Id("Label_Yes")) == WString(u"Yes"));
 
@@ -199,7 +206,10 @@ class LinkingMaterialManager final : public NullResourceManager, public Material
 {
 public:
     ResourceManager& GetManager() override { return *this; }
-    void CreateScope(uint64_t groupId, uint64_t scopeId) override { ResourceManager::CreateScope(groupId, scopeId); }
+    void CreateScope(uint64_t groupId, uint64_t scopeId) override
+    {
+        ResourceManager::CreateScope(groupId, scopeId);
+    }
     bool CreateMaterial(uint64_t groupId, uint64_t scopeId, uint64_t nameId, ByteReader& data,
                         Vector<ResourceLink>& textureLinks) override
     {
@@ -241,22 +251,28 @@ TEST(ResourceFile, LinksResolveAfterTheLastRecordWithScopeAndParentFallback)
     ResourceGroup* parent = bed.group.Get();
     ResourceGroup* child = parent->CreateChild(Id("Level"));
     int calls = 0;
-    bed.io.AddFile("child", [] {
-        PackageWriter package;
-        // Materials come first: their texture links wait for the last record.
-        package.AddRecord(uint8_t(ResourceRecordKind::Material),
-                          {{Id("m"), Id("own"), IdBytes(Id("bark"))},
-                           {Id("m"), Id("default"), IdBytes(Id("moss"))},
-                           {Id("m"), Id("inherited"), IdBytes(Id("stone"))},
-                           {Id("m"), Id("missing"), IdBytes(Id("nothing"))}});
-        package.AddRecord(uint8_t(ResourceRecordKind::Texture),
-                          {{Id("m"), Id("bark"), Bytes({2})}, {0, Id("moss"), Bytes({3})}});
-        return package.Build();
-    }());
-    LoadResourceFile(child, "child", [&](bool loaded) {
-        EXPECT_TRUE(loaded);
-        ++calls;
-    }, nullptr);
+    bed.io.AddFile("child",
+                   []
+                   {
+                       PackageWriter package;
+                       // Materials come first: their texture links wait for the last record.
+                       package.AddRecord(uint8_t(ResourceRecordKind::Material),
+                                         {{Id("m"), Id("own"), IdBytes(Id("bark"))},
+                                          {Id("m"), Id("default"), IdBytes(Id("moss"))},
+                                          {Id("m"), Id("inherited"), IdBytes(Id("stone"))},
+                                          {Id("m"), Id("missing"), IdBytes(Id("nothing"))}});
+                       package.AddRecord(uint8_t(ResourceRecordKind::Texture),
+                                         {{Id("m"), Id("bark"), Bytes({2})}, {0, Id("moss"), Bytes({3})}});
+                       return package.Build();
+                   }());
+    LoadResourceFile(
+        child, "child",
+        [&](bool loaded)
+        {
+            EXPECT_TRUE(loaded);
+            ++calls;
+        },
+        nullptr);
     for (int i = 0; i < 1000 && calls == 0; ++i)
         FileSystem::Update();
     ASSERT_EQ(calls, 1);

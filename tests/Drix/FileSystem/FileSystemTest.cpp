@@ -1,8 +1,13 @@
-#include "Core/FatalError.h"
 #include "FileSystem/FileSystem.h"
+#include "Core/FatalError.h"
 #include "fakes/FakeAsyncFileIo.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -41,10 +46,12 @@ protected:
     {
         FileHandle* file = nullptr;
         bool fired = false;
-        FileSystem::Open(path, [&](const FileOpenResult& result) {
-            file = result.file;
-            fired = true;
-        });
+        FileSystem::Open(path,
+                         [&](const FileOpenResult& result)
+                         {
+                             file = result.file;
+                             fired = true;
+                         });
         PumpUntil(fired);
         return file;
     }
@@ -54,10 +61,12 @@ protected:
     {
         uint32_t bytesRead = UINT32_MAX;
         bool fired = false;
-        FileSystem::Read(file, destination, size, size, [&](const FileReadResult& result) {
-            bytesRead = result.bytesRead;
-            fired = true;
-        });
+        FileSystem::Read(file, destination, size, size,
+                         [&](const FileReadResult& result)
+                         {
+                             bytesRead = result.bytesRead;
+                             fired = true;
+                         });
         PumpUntil(fired);
         return bytesRead;
     }
@@ -97,10 +106,42 @@ TEST_F(FileSystemTest, SmallReadsInOneWindowTouchTheDiskOnce)
     EXPECT_EQ(io.reads[0].offset, 0u);
     EXPECT_EQ(io.reads[0].length, 65536u);
     const auto expected = FakeAsyncFileIo::Pattern(29);
-    EXPECT_EQ(std::vector<uint8_t>(head, head + 5), std::vector<uint8_t>(expected.begin(), expected.begin() + 5));
-    EXPECT_EQ(std::vector<uint8_t>(entries, entries + 24), std::vector<uint8_t>(expected.begin() + 5, expected.end()));
+    EXPECT_EQ(std::vector<uint8_t>(head, head + 5),
+              std::vector<uint8_t>(expected.begin(), expected.begin() + 5));
+    EXPECT_EQ(std::vector<uint8_t>(entries, entries + 24),
+              std::vector<uint8_t>(expected.begin() + 5, expected.end()));
     EXPECT_EQ(file->GetPosition(), 29u);
     EXPECT_TRUE(g_fatalErrors.empty());
+}
+
+TEST_F(FileSystemTest, BuffersKeepTheirWindowsUntilTakenInBufferOrder)
+{
+    const auto bytes = FakeAsyncFileIo::Pattern(200000);
+    io.AddFile("a", bytes);
+    Start();
+    FileHandle* file = OpenSync("a");
+    auto readAt = [&](uint32_t offset, uint32_t size)
+    {
+        bool sought = false;
+        FileSystem::Seek(file, FileSeekOrigin::Start, 0, offset,
+                         [&](const FileSeekResult&) { sought = true; });
+        PumpUntil(sought);
+        std::vector<uint8_t> got(size);
+        ASSERT_EQ(ReadSync(file, got.data(), size), size);
+        EXPECT_EQ(got, std::vector<uint8_t>(bytes.begin() + offset, bytes.begin() + offset + size));
+    };
+    // A read across two windows fills both buffers; both stay valid after it.
+    readAt(65000, 1000);
+    readAt(10, 10);
+    readAt(65600, 10);
+    EXPECT_EQ(ReadOffsets(), (std::vector<uint64_t>{0, 65536}));
+
+    // A free buffer is taken in buffer order, so the next new window replaces
+    // window 0 and keeps window 65536.
+    readAt(140000, 10);
+    readAt(65700, 10);
+    readAt(20, 10);
+    EXPECT_EQ(ReadOffsets(), (std::vector<uint64_t>{0, 65536, 131072, 0}));
 }
 
 TEST_F(FileSystemTest, ReadSpanningWindowsIsServedWindowByWindow)
@@ -139,10 +180,12 @@ TEST_F(FileSystemTest, ReadOfNothingCompletesInTheNextUpdate)
     Start();
     FileHandle* file = OpenSync("a");
     int calls = 0;
-    FileSystem::Read(file, nullptr, 0, 0, [&](const FileReadResult& result) {
-        EXPECT_EQ(result.bytesRead, 0u);
-        ++calls;
-    });
+    FileSystem::Read(file, nullptr, 0, 0,
+                     [&](const FileReadResult& result)
+                     {
+                         EXPECT_EQ(result.bytesRead, 0u);
+                         ++calls;
+                     });
     EXPECT_EQ(calls, 0);
     FileSystem::Update();
     EXPECT_EQ(calls, 1);
@@ -160,11 +203,14 @@ TEST_F(FileSystemTest, CallbacksFireInRequestOrderAndLaterRequestsFollowEarlierO
 
     std::vector<std::string> order;
     std::vector<uint8_t> first(70000), second(8), third(8), fromCallback(8);
-    FileSystem::Read(file, first.data(), 70000, 70000, [&](const FileReadResult&) {
-        order.push_back("first");
-        // Requested from a callback: served after everything requested before it.
-        FileSystem::Read(file, fromCallback.data(), 8, 8, [&](const FileReadResult&) { order.push_back("fromCallback"); });
-    });
+    FileSystem::Read(file, first.data(), 70000, 70000,
+                     [&](const FileReadResult&)
+                     {
+                         order.push_back("first");
+                         // Requested from a callback: served after everything requested before it.
+                         FileSystem::Read(file, fromCallback.data(), 8, 8,
+                                          [&](const FileReadResult&) { order.push_back("fromCallback"); });
+                     });
     FileSystem::Read(file, second.data(), 8, 8, [&](const FileReadResult&) { order.push_back("second"); });
     FileSystem::Read(file, third.data(), 8, 8, [&](const FileReadResult&) { order.push_back("third"); });
 
@@ -187,10 +233,12 @@ TEST_F(FileSystemTest, CloseForgetsTheFilesWindows)
     FileHandle* a = OpenSync("a");
     ASSERT_EQ(ReadSync(a, &byte, 1), 1u);
     bool closed = false;
-    FileSystem::Close(a, [&](const FileResult& result) {
-        EXPECT_EQ(result.file, nullptr);
-        closed = true;
-    });
+    FileSystem::Close(a,
+                      [&](const FileResult& result)
+                      {
+                          EXPECT_EQ(result.file, nullptr);
+                          closed = true;
+                      });
     PumpUntil(closed);
 
     FileHandle* b = OpenSync("b");
@@ -285,9 +333,10 @@ TEST_F(FileSystemTest, SeekMovesOnlyWithinTheFile)
     };
     // The file is 100 bytes long and every seek starts at position 40.
     const Case cases[] = {
-        {FileSeekOrigin::Start, 0, 100, 100}, {FileSeekOrigin::Start, 0, 101, 40}, {FileSeekOrigin::End, 0, 30, 70},
-        {FileSeekOrigin::End, 0, 101, 40},    {FileSeekOrigin::Current, 0, 60, 100}, {FileSeekOrigin::Current, 0, 61, 40},
-        {FileSeekOrigin::Current, 1, 40, 0},  {FileSeekOrigin::Current, 1, 41, 40},
+        {FileSeekOrigin::Start, 0, 100, 100},  {FileSeekOrigin::Start, 0, 101, 40},
+        {FileSeekOrigin::End, 0, 30, 70},      {FileSeekOrigin::End, 0, 101, 40},
+        {FileSeekOrigin::Current, 0, 60, 100}, {FileSeekOrigin::Current, 0, 61, 40},
+        {FileSeekOrigin::Current, 1, 40, 0},   {FileSeekOrigin::Current, 1, 41, 40},
     };
     io.AddFile("a", FakeAsyncFileIo::Pattern(100));
     Start();
@@ -296,7 +345,8 @@ TEST_F(FileSystemTest, SeekMovesOnlyWithinTheFile)
     {
         bool done = false;
         FileSystem::Seek(file, FileSeekOrigin::Start, 0, 40, nullptr);
-        FileSystem::Seek(file, c.origin, c.direction, c.distance, [&](const FileSeekResult&) { done = true; });
+        FileSystem::Seek(file, c.origin, c.direction, c.distance,
+                         [&](const FileSeekResult&) { done = true; });
         PumpUntil(done);
         EXPECT_EQ(file->GetPosition(), c.expected)
             << "origin " << int(c.origin) << " direction " << c.direction << " distance " << c.distance;
@@ -314,6 +364,53 @@ TEST_F(FileSystemTest, StartUpFailuresAreFatal)
     ASSERT_EQ(g_fatalErrors.size(), 2u);
     EXPECT_EQ(g_fatalErrors[0], std::make_pair(2, std::string("Unable to get current directory.")));
     EXPECT_EQ(g_fatalErrors[1], std::make_pair(3, std::string("Unable to get disk sector size.")));
+}
+
+} // namespace
+
+namespace
+{
+
+// The file system on the platform's own reads: a file written here comes back whole.
+TEST(FileSystemOnThePlatform, ReadsARealFile)
+{
+    char path[] = "/tmp/vantorr-fs-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const auto bytes = FakeAsyncFileIo::Pattern(100000);
+    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    close(fd);
+
+    FileSystem::Init();
+    EXPECT_TRUE(FileSystem::FileExists(path));
+    FileHandle* file = nullptr;
+    FileSystem::Open(path, [&](const FileOpenResult& result) { file = result.file; });
+    std::vector<uint8_t> destination(bytes.size());
+    bool read = false;
+    bool requested = false;
+    for (int i = 0; i < 10000 && !read; ++i)
+    {
+        if (file != nullptr && !requested)
+        {
+            requested = true;
+            FileSystem::Read(file, destination.data(), uint32_t(destination.size()),
+                             uint32_t(destination.size()),
+                             [&](const FileReadResult& result)
+                             {
+                                 EXPECT_EQ(result.bytesRead, bytes.size());
+                                 read = true;
+                             });
+        }
+        FileSystem::Update();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(read);
+    EXPECT_EQ(destination, bytes);
+    EXPECT_EQ(FileSystem::GetFileSize(file), 100000u);
+    FileSystem::Close(file, nullptr);
+    FileSystem::Update();
+    FileSystem::Shutdown();
+    std::remove(path);
 }
 
 } // namespace

@@ -62,12 +62,14 @@ TEST_F(PosixAsyncFileIoTest, ReadsCompleteOnTheCallingThreadWithTheFilesBytes)
     int error = -1;
     uint32_t transferred = 0;
     const auto caller = std::this_thread::get_id();
-    ASSERT_TRUE(io.StartRead(file, memory, 8192, 0, [&](int e, uint32_t t) {
-        EXPECT_EQ(std::this_thread::get_id(), caller);
-        error = e;
-        transferred = t;
-        done = true;
-    }));
+    ASSERT_TRUE(io.StartRead(file, memory, 8192, 0,
+                             [&](int e, uint32_t t)
+                             {
+                                 EXPECT_EQ(std::this_thread::get_id(), caller);
+                                 error = e;
+                                 transferred = t;
+                                 done = true;
+                             }));
     WaitFor(done);
     EXPECT_EQ(error, 0);
     EXPECT_EQ(transferred, 5000u);

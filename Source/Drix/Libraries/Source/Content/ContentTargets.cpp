@@ -14,13 +14,3 @@ const ContentTargets& GetContentTargets()
 {
     return g_targets;
 }
-
-ShaderParameterValueFactory* GetParameterValueFactory()
-{
-    return g_targets.parameterValues;
-}
-
-ParticleSystemFactory* GetParticleSystemFactory()
-{
-    return g_targets.particleSystems;
-}

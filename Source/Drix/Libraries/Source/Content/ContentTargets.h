@@ -10,7 +10,9 @@ class TextureLoadTarget;
 
 // The managers that content packages fill besides the string-table and
 // serialisable managers (which are found through their own singletons), and
-// the two factories every scene receives. The application sets them at
+// the two factories every scene receives (the shader-parameter value factory
+// of the render subsystem and the particle-system factory of the particle
+// subsystem). The application sets them at
 // start-up; a package holding a record whose manager is missing fails to load.
 struct ContentTargets
 {
@@ -25,7 +27,3 @@ struct ContentTargets
 
 void SetContentTargets(const ContentTargets& targets);
 const ContentTargets& GetContentTargets();
-
-// The factories scenes receive when they are created.
-ShaderParameterValueFactory* GetParameterValueFactory();
-ParticleSystemFactory* GetParticleSystemFactory();

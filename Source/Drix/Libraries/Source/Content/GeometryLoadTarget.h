@@ -29,8 +29,8 @@ public:
 
     // Creates a geometry with its vertex data (count and mask) under the name.
     virtual RefPtr<ResourceHandle> CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
-                                                  uint32_t vertexCount, uint32_t attributeMask, uint32_t flags0,
-                                                  uint32_t flags1, const Aabb& bounds) = 0;
+                                                  uint32_t vertexCount, uint32_t attributeMask,
+                                                  uint32_t flags0, uint32_t flags1, const Aabb& bounds) = 0;
 
     // Write access to vertex count x vertex size bytes of vertex storage.
     virtual uint8_t* LockVertices(const RefPtr<ResourceHandle>& geometry) = 0;

@@ -93,11 +93,13 @@ void GeometryLoader::OnHeader(FileHandle* file)
         return;
     }
     m_indexSetsLeft = indexSets;
-    ReadPiece(file, vertices, uint32_t(vertexBytes), [this](FileHandle* handle) {
-        m_verticesLocked = false;
-        m_geometry.UnlockVertices(m_current);
-        ReadNextIndexSet(handle);
-    });
+    ReadPiece(file, vertices, uint32_t(vertexBytes),
+              [this](FileHandle* handle)
+              {
+                  m_verticesLocked = false;
+                  m_geometry.UnlockVertices(m_current);
+                  ReadNextIndexSet(handle);
+              });
 }
 
 void GeometryLoader::ReadNextIndexSet(FileHandle* file)
@@ -134,9 +136,11 @@ void GeometryLoader::OnTriangleCount(FileHandle* file)
         FailEntry("no index storage could be made for it");
         return;
     }
-    ReadPiece(file, indices, uint32_t(indexBytes), [this](FileHandle* handle) {
-        m_indicesLocked = false;
-        m_geometry.UnlockIndices(m_current, m_indexPart);
-        ReadNextIndexSet(handle);
-    });
+    ReadPiece(file, indices, uint32_t(indexBytes),
+              [this](FileHandle* handle)
+              {
+                  m_indicesLocked = false;
+                  m_geometry.UnlockIndices(m_current, m_indexPart);
+                  ReadNextIndexSet(handle);
+              });
 }

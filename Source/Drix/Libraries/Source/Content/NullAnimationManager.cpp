@@ -1,6 +1,7 @@
 #include "Content/NullAnimationManager.h"
 
-bool NullAnimationManager::CreateAnimation(uint64_t groupId, uint64_t scopeId, uint64_t nameId, ByteReader& data)
+bool NullAnimationManager::CreateAnimation(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
+                                           ByteReader& data)
 {
     NullResource* animation = GetNullResource(CreateResource(groupId, scopeId, nameId));
     if (animation == nullptr)

@@ -9,6 +9,9 @@ class NullAnimationManager final : public NullResourceManager, public AnimationL
 {
 public:
     ResourceManager& GetManager() override { return *this; }
-    void CreateScope(uint64_t groupId, uint64_t scopeId) override { ResourceManager::CreateScope(groupId, scopeId); }
+    void CreateScope(uint64_t groupId, uint64_t scopeId) override
+    {
+        ResourceManager::CreateScope(groupId, scopeId);
+    }
     bool CreateAnimation(uint64_t groupId, uint64_t scopeId, uint64_t nameId, ByteReader& data) override;
 };

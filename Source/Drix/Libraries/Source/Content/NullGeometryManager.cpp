@@ -21,9 +21,10 @@ void NullGeometryManager::CreateScope(uint64_t groupId, uint64_t scopeId, Render
     ResourceManager::CreateScope(groupId, scopeId);
 }
 
-RefPtr<ResourceHandle> NullGeometryManager::CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
-                                                           uint32_t vertexCount, uint32_t attributeMask, uint32_t,
-                                                           uint32_t, const Aabb& bounds)
+RefPtr<ResourceHandle> NullGeometryManager::CreateGeometry(uint64_t groupId, uint64_t scopeId,
+                                                           uint64_t nameId, uint32_t vertexCount,
+                                                           uint32_t attributeMask, uint32_t, uint32_t,
+                                                           const Aabb& bounds)
 {
     RefPtr<ResourceHandle> handle = CreateResource(groupId, scopeId, nameId);
     if (NullResource* geometry = GetNullResource(handle))

@@ -17,9 +17,9 @@ public:
     ResourceManager& GetManager() override { return *this; }
     void CreateScope(uint64_t groupId, uint64_t scopeId, RenderDevice* device) override;
     uint32_t GetVertexSize(uint32_t attributeMask) const override { return VertexSize(attributeMask); }
-    RefPtr<ResourceHandle> CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId, uint32_t vertexCount,
-                                          uint32_t attributeMask, uint32_t flags0, uint32_t flags1,
-                                          const Aabb& bounds) override;
+    RefPtr<ResourceHandle> CreateGeometry(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
+                                          uint32_t vertexCount, uint32_t attributeMask, uint32_t flags0,
+                                          uint32_t flags1, const Aabb& bounds) override;
     uint8_t* LockVertices(const RefPtr<ResourceHandle>& geometry) override;
     void UnlockVertices(const RefPtr<ResourceHandle>& geometry) override;
     uint32_t CreateIndexData(const RefPtr<ResourceHandle>& geometry, uint32_t triangleCount) override;

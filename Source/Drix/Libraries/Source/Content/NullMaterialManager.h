@@ -9,7 +9,10 @@ class NullMaterialManager final : public NullResourceManager, public MaterialLoa
 {
 public:
     ResourceManager& GetManager() override { return *this; }
-    void CreateScope(uint64_t groupId, uint64_t scopeId) override { ResourceManager::CreateScope(groupId, scopeId); }
+    void CreateScope(uint64_t groupId, uint64_t scopeId) override
+    {
+        ResourceManager::CreateScope(groupId, scopeId);
+    }
     bool CreateMaterial(uint64_t groupId, uint64_t scopeId, uint64_t nameId, ByteReader& data,
                         Vector<ResourceLink>& textureLinks) override;
 };

@@ -2,7 +2,8 @@
 
 #include "Core/ByteReader.h"
 
-RefPtr<ResourceHandle> NullResourceManager::CreateResource(uint64_t groupId, uint64_t scopeId, uint64_t nameId)
+RefPtr<ResourceHandle> NullResourceManager::CreateResource(uint64_t groupId, uint64_t scopeId,
+                                                           uint64_t nameId)
 {
     auto* scope = static_cast<NullResourceScope*>(FindScope(groupId, scopeId));
     return scope != nullptr ? scope->Create(nameId) : RefPtr<ResourceHandle>();

@@ -1,7 +1,8 @@
 #include "Content/NullSceneManager.h"
 
-bool NullSceneManager::CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId, ShaderParameterValueFactory*,
-                                   ParticleSystemFactory*, ByteReader& data, ResourceLinkContext&)
+bool NullSceneManager::CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
+                                   ShaderParameterValueFactory*, ParticleSystemFactory*, ByteReader& data,
+                                   ResourceLinkContext&)
 {
     NullResource* scene = GetNullResource(CreateResource(groupId, scopeId, nameId));
     if (scene == nullptr)

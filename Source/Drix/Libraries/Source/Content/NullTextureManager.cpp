@@ -16,7 +16,8 @@ uint8_t* NullTextureManager::AllocateFileData(const RefPtr<ResourceHandle>&, uin
     return m_block.get();
 }
 
-bool NullTextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block, uint32_t size)
+bool NullTextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block,
+                                                uint32_t size)
 {
     if (NullResource* resource = GetNullResource(texture))
         resource->data.assign(block, block + size);

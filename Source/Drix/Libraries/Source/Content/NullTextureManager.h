@@ -14,7 +14,8 @@ public:
     void CreateScope(uint64_t groupId, uint64_t scopeId, RenderDevice* device) override;
     RefPtr<ResourceHandle> CreateTexture(uint64_t groupId, uint64_t scopeId, uint64_t nameId) override;
     uint8_t* AllocateFileData(const RefPtr<ResourceHandle>& texture, uint32_t size) override;
-    bool CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block, uint32_t size) override;
+    bool CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block,
+                                uint32_t size) override;
 
 private:
     std::unique_ptr<uint8_t[]> m_block;

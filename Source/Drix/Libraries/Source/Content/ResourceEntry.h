@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // One entry header of a content-package record, 24 bytes as stored: the scope
@@ -14,4 +15,5 @@ struct ResourceEntry
     uint32_t DataSize32() const { return static_cast<uint32_t>(dataSize); }
 };
 
-static_assert(sizeof(ResourceEntry) == 24, "entry tables are read straight into ResourceEntry arrays");
+// Entry tables are read straight into ResourceEntry arrays.
+static_assert(sizeof(ResourceEntry) == 24 && std::endian::native == std::endian::little);

@@ -1,5 +1,6 @@
 #include "Content/ResourceFile.h"
 
+#include "Content/AnimationLoadTarget.h"
 #include "Content/AnimationLoader.h"
 #include "Content/GeometryLoadTarget.h"
 #include "Content/GeometryLoader.h"
@@ -12,8 +13,8 @@
 #include "Content/StringTableLoader.h"
 #include "Content/TextureLoadTarget.h"
 #include "Content/TextureLoader.h"
-#include "Content/AnimationLoadTarget.h"
 #include "Core/FatalError.h"
+#include "Core/Format.h"
 #include "FileSystem/FileSystem.h"
 #include "Resources/ResourceGroup.h"
 #include "Resources/SerialisableManager.h"
@@ -31,22 +32,24 @@ uint32_t ReadLittleEndian32(const uint8_t* bytes)
 
 } // namespace
 
-void ResourceFile::Load(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded, RenderDevice* device,
-                        const ContentTargets& targets)
+void ResourceFile::Load(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+                        RenderDevice* device, const ContentTargets& targets)
 {
     // The file owns itself from here until its load has ended.
     auto* file = new ResourceFile(group, path != nullptr ? path : "", std::move(onLoaded), device, targets);
     FileSystem::Open(file->m_path.c_str(), [file](const FileOpenResult& result) { file->OnOpened(result); });
 }
 
-void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded, RenderDevice* device)
+void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+                      RenderDevice* device)
 {
     ResourceFile::Load(group, path, std::move(onLoaded), device, GetContentTargets());
 }
 
 ResourceFile::ResourceFile(ResourceGroup* group, std::string path, ResourceFileCallback onLoaded,
                            RenderDevice* device, const ContentTargets& targets)
-    : m_group(group), m_path(std::move(path)), m_onLoaded(std::move(onLoaded)), m_device(device), m_targets(targets)
+    : m_group(group), m_path(std::move(path)), m_onLoaded(std::move(onLoaded)), m_device(device),
+      m_targets(targets)
 {
 }
 
@@ -82,8 +85,9 @@ void ResourceFile::OnOpened(const FileOpenResult& result)
 {
     if (result.file == nullptr)
     {
-        const std::string message = "Unable to open resource file: " + m_path + ".";
-        FatalError(1, message.c_str());
+        Format message("Unable to open resource file: {0}.");
+        message << m_path.c_str();
+        FatalError(1, message.CStr());
         m_failed = true;
         OnClosed();
         return;
@@ -153,10 +157,12 @@ void ResourceFile::OnRecordHead(const FileReadResult& result)
         Fail(std::string("no manager receives ") + GetRecordKindName(ResourceRecordKind(kind)) + " records");
         return;
     }
-    m_loader->Load(result.file, entryCount, [this](FileHandle* file) {
-        ++m_recordIndex;
-        ReadNextRecord(file);
-    });
+    m_loader->Load(result.file, entryCount,
+                   [this](FileHandle* file)
+                   {
+                       ++m_recordIndex;
+                       ReadNextRecord(file);
+                   });
 }
 
 std::unique_ptr<ResourceLoader> ResourceFile::CreateLoader(uint8_t kind)

@@ -33,8 +33,8 @@ using ResourceFileCallback = std::function<void(bool loaded)>;
 class ResourceFile
 {
 public:
-    static void Load(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded, RenderDevice* device,
-                     const ContentTargets& targets);
+    static void Load(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+                     RenderDevice* device, const ContentTargets& targets);
 
     ~ResourceFile();
 
@@ -103,4 +103,5 @@ private:
 
 // Starts loading the package at path into group with the process's content
 // targets; returns at once. onLoaded runs inside a later FileSystem::Update.
-void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded, RenderDevice* device);
+void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+                      RenderDevice* device);

@@ -1,5 +1,7 @@
 #include "Content/ResourceFileTags.h"
 
+#include "Core/Format.h"
+
 #include <array>
 
 namespace
@@ -45,5 +47,7 @@ const char* GetResourceFileTag(ResourceFileKind kind, ResourcePlatform platform)
 
 std::string GetRootPackageName()
 {
-    return std::string("VIRErer.") + GetResourceFileTag(ResourceFileKind::Resource, ResourcePlatform::PC_Windows);
+    Format name("VIRErer.{0}");
+    name << GetResourceFileTag(ResourceFileKind::Resource, ResourcePlatform::PC_Windows);
+    return name.CStr();
 }

@@ -21,7 +21,8 @@ void ResourceLoader::Load(FileHandle* file, uint32_t entryCount, Continuation co
     m_continuation = std::move(continuation);
     if (!m_file.ClaimBytes(uint64_t(entryCount) * sizeof(ResourceEntry)))
     {
-        m_file.Fail("its entry table of " + std::to_string(entryCount) + " entries runs past the end of the file");
+        m_file.Fail("its entry table of " + std::to_string(entryCount) +
+                    " entries runs past the end of the file");
         return;
     }
     m_entries.resize(entryCount);
@@ -85,7 +86,8 @@ void ResourceLoader::ReadPiece(FileHandle* file, void* destination, uint32_t siz
                                std::function<void(FileHandle*)> then)
 {
     FileSystem::Read(file, destination, size, size,
-                     [this, size, then = std::move(then)](const FileReadResult& result) {
+                     [this, size, then = std::move(then)](const FileReadResult& result)
+                     {
                          // A short read has been raised by the file system already.
                          if (result.bytesRead != size || result.file == nullptr)
                          {

@@ -26,6 +26,7 @@ public:
     // names. The data stays alive until the next entry has been read. False
     // when the data does not hold a scene.
     virtual bool CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
-                             ShaderParameterValueFactory* parameterValues, ParticleSystemFactory* particleSystems,
-                             ByteReader& data, ResourceLinkContext& links) = 0;
+                             ShaderParameterValueFactory* parameterValues,
+                             ParticleSystemFactory* particleSystems, ByteReader& data,
+                             ResourceLinkContext& links) = 0;
 };

@@ -4,7 +4,10 @@
 #include "Content/ResourceFile.h"
 #include "Content/SceneLoadTarget.h"
 
-SceneLoader::SceneLoader(ResourceFile& file, SceneLoadTarget& scenes) : WholeEntryLoader(file), m_scenes(scenes) {}
+SceneLoader::SceneLoader(ResourceFile& file, SceneLoadTarget& scenes)
+    : WholeEntryLoader(file), m_scenes(scenes)
+{
+}
 
 ResourceManager& SceneLoader::GetManager()
 {

@@ -31,5 +31,6 @@ public:
 
     // Takes the image's width and height and the device texture from the
     // block, which it frees. False when the bytes are not an image it accepts.
-    virtual bool CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block, uint32_t size) = 0;
+    virtual bool CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block,
+                                        uint32_t size) = 0;
 };

@@ -13,12 +13,14 @@ void WholeEntryLoader::LoadEntry(FileHandle* file)
         FailEntry("no memory for its data of " + std::to_string(size) + " bytes");
         return;
     }
-    ReadPiece(file, m_data.get(), size, [this, size](FileHandle* handle) {
-        ByteReader data(m_data.get(), size);
-        if (!HandOver(CurrentEntry(), data))
-            return;
-        if (!KeepsData())
-            m_data.reset();
-        NextEntry(handle);
-    });
+    ReadPiece(file, m_data.get(), size,
+              [this, size](FileHandle* handle)
+              {
+                  ByteReader data(m_data.get(), size);
+                  if (!HandOver(CurrentEntry(), data))
+                      return;
+                  if (!KeepsData())
+                      m_data.reset();
+                  NextEntry(handle);
+              });
 }

@@ -9,7 +9,10 @@
 class FileHandle
 {
 public:
-    FileHandle(Platform::AsyncFileIo::FileId osHandle, uint32_t serial) : m_osHandle(osHandle), m_serial(serial) {}
+    FileHandle(Platform::AsyncFileIo::FileId osHandle, uint32_t serial)
+        : m_osHandle(osHandle), m_serial(serial)
+    {
+    }
 
     uint32_t GetPosition() const { return m_position; }
     Platform::AsyncFileIo::FileId GetOsHandle() const { return m_osHandle; }

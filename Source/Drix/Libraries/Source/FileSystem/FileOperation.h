@@ -35,8 +35,7 @@ private:
 };
 
 // The operation of one result type: open, read, seek or close.
-template <typename ResultType>
-class TypedFileOperation : public FileOperation
+template <typename ResultType> class TypedFileOperation : public FileOperation
 {
 public:
     using Callback = std::function<void(const ResultType&)>;

@@ -1,6 +1,7 @@
 #include "FileSystem/FileSystem.h"
 
 #include "Core/FatalError.h"
+#include "Core/Format.h"
 #include "FileSystem/FileOperation.h"
 #include "FileSystem/ReadScheduler.h"
 #include "platform/os/PosixAsyncFileIo.h"
@@ -24,9 +25,9 @@ protected:
         const FileReadResult& result = ResultForCheck();
         if (result.bytesRead < result.bytesToRead)
         {
-            const std::string message = "File read error. BytesRead: " + std::to_string(result.bytesRead) +
-                                        ", BytesToRead: " + std::to_string(result.bytesToRead);
-            FatalError(5, message.c_str());
+            Format message("File read error. BytesRead: {0}, BytesToRead: {1}");
+            message << result.bytesRead << result.bytesToRead;
+            FatalError(5, message.CStr());
         }
     }
 };
@@ -44,8 +45,7 @@ struct FileSystemState
 
 FileSystemState* g_state = nullptr;
 
-template <typename Operation>
-Operation& AddOperation(std::unique_ptr<Operation> operation)
+template <typename Operation> Operation& AddOperation(std::unique_ptr<Operation> operation)
 {
     Operation& added = *operation;
     g_state->operations.push_back(std::move(operation));
@@ -117,6 +117,8 @@ void FileSystem::Shutdown()
 
 void FileSystem::Update()
 {
+    if (g_state == nullptr)
+        return;
     FileSystemState& state = *g_state;
     ++state.updateDepth;
     // Operations that callbacks add are visited in this same walk.
@@ -223,8 +225,9 @@ uint32_t FileSystem::GetFileSize(FileHandle* file)
     if (!IsOpen(file) || !g_state->io->GetFileSize(file->GetOsHandle(), size) || size > UINT32_MAX)
     {
         const uint32_t serial = file != nullptr ? file->GetSerial() : 0;
-        const std::string message = "Unable to get file size of file " + std::to_string(serial) + ".";
-        FatalError(4, message.c_str());
+        Format message("Unable to get file size of file {0}.");
+        message << serial;
+        FatalError(4, message.CStr());
         return 0;
     }
     return static_cast<uint32_t>(size);
@@ -238,5 +241,6 @@ bool FileSystem::FileExists(const char* path)
 uint32_t FileSystem::GetPendingOperationCount()
 {
     return static_cast<uint32_t>(std::count_if(g_state->operations.begin(), g_state->operations.end(),
-                                               [](const auto& operation) { return !operation->IsFinished(); }));
+                                               [](const auto& operation)
+                                               { return !operation->IsFinished(); }));
 }

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <thread>
 
-ReadScheduler::ReadScheduler(Platform::AsyncFileIo& io, uint32_t sectorSize) : m_io(io), m_sectorSize(sectorSize)
+ReadScheduler::ReadScheduler(Platform::AsyncFileIo& io, uint32_t sectorSize)
+    : m_io(io), m_sectorSize(sectorSize)
 {
     for (ReadBuffer& buffer : m_buffers)
     {

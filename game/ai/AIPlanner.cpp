@@ -1,0 +1,318 @@
+#include "game/ai/AIPlanner.h"
+
+#include "game/ai/AIWorld.h"
+#include "game/ai/AiRules.h"
+#include "game/ai/CandidateGenerator.h"
+#include "game/ai/ChooseCandidate.h"
+#include "game/ai/PlannerListener.h"
+#include "game/ai/TileDistances.h"
+#include "game/ai/TileGraph.h"
+#include "game/ai/TileSets.h"
+#include "game/ai/WorldScore.h"
+
+#include <limits>
+
+namespace
+{
+
+bool IsInGame(const AIWorld& world, int32_t slot)
+{
+    return world.GetTileSets().GetPlayerList().Contains(slot);
+}
+
+// Applies the actions of `plan` from `first` on, skipping moves of no soldiers;
+// false at the first that fails.
+bool ApplyFrom(const std::vector<AiAction>& plan, size_t first, AIWorld& world)
+{
+    for (size_t i = first; i < plan.size(); ++i)
+    {
+        if (plan[i].count == 0 && plan[i].type == AiActionType::MoveSoldiers)
+        {
+            continue;
+        }
+        if (!ApplyAction(plan[i], world))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+AiAction Move(int32_t count, int32_t from, int32_t to)
+{
+    return AiAction{AiActionType::MoveSoldiers, static_cast<uint8_t>(count), static_cast<uint8_t>(from),
+                    static_cast<uint8_t>(to)};
+}
+
+// Folds a later move p2 into r when one of the rules fits: p2 moves back, relays
+// r's soldiers on, feeds r's source, or repeats r. r's count becomes 0. False when
+// no rule fits (or a count would not fit the action).
+bool FoldMoves(AiAction& r, AiAction& p2)
+{
+    const int32_t x = r.count;
+    const int32_t y = p2.count;
+    const int32_t a = r.tile;
+    const int32_t b = r.target;
+    const int32_t e = p2.tile;
+    const int32_t f = p2.target;
+    if (e == b && f == a)
+    {
+        p2 = y < x ? Move(x - y, a, b) : Move(y - x, b, a);
+    }
+    else if (e == b && f != a && x == y)
+    {
+        p2 = Move(x, a, f);
+    }
+    else if (e != b && f == a && x == y)
+    {
+        p2 = Move(x, e, b);
+    }
+    else if (e == a && f == b)
+    {
+        if (x + y > std::numeric_limits<uint8_t>::max())
+        {
+            return false;
+        }
+        p2 = Move(x + y, a, b);
+    }
+    else
+    {
+        return false;
+    }
+    r.count = 0;
+    return true;
+}
+
+} // namespace
+
+AIPlanner::AIPlanner() : m_startTime(Clock::now()) {}
+
+AIPlanner::~AIPlanner() = default;
+
+float AIPlanner::UpdateElapsed()
+{
+    if (m_timing)
+    {
+        m_elapsed = std::chrono::duration<float>(Clock::now() - m_startTime).count();
+    }
+    return m_elapsed;
+}
+
+float AIPlanner::ScoreWorld(const AIWorld& world)
+{
+    if (m_listener != nullptr && m_timing)
+    {
+        if (m_checkCountdown > 1)
+        {
+            --m_checkCountdown;
+        }
+        else
+        {
+            m_checkCountdown = m_listener->OnCheck(*this);
+        }
+    }
+    return ScoreWorldFor(world, world.GetActivePlayer());
+}
+
+bool AIPlanner::AddCandidate(const AiAction& action, const AIWorld& world, std::vector<AiCandidate>& candidates)
+{
+    return AddCandidateAfter(action, world, candidates, {});
+}
+
+bool AIPlanner::AddCandidateAfter(const AiAction& action, const AIWorld& world, std::vector<AiCandidate>& candidates,
+                                  const std::vector<AiAction>& prefix)
+{
+    if (!IsActionAffordable(action, world) || !IsActionValid(action, world))
+    {
+        return false;
+    }
+    AIWorld copy(world);
+    ApplyAction(action, copy);
+    AiCandidate candidate;
+    candidate.actions = prefix;
+    candidate.actions.push_back(action);
+    candidate.score = ScoreWorld(copy);
+    candidates.push_back(std::move(candidate));
+    return true;
+}
+
+void AIPlanner::AppendToPlan(const AiAction& action)
+{
+    if (!m_plan.empty() && m_mergeRepeats)
+    {
+        AiAction& last = m_plan.back();
+        if (last.type == action.type && last.tile == action.tile && last.target == action.target &&
+            last.count + action.count <= std::numeric_limits<uint8_t>::max())
+        {
+            last.count = static_cast<uint8_t>(last.count + action.count);
+            return;
+        }
+    }
+    m_plan.push_back(action);
+}
+
+void AIPlanner::Think(const AIWorld& world)
+{
+    m_startTime = Clock::now();
+    m_elapsed = 0.0f;
+    m_checkCountdown = 0;
+    m_plan.clear();
+    m_stopRequested.store(false, std::memory_order_relaxed);
+    m_timing = true;
+    if (m_listener != nullptr)
+    {
+        m_listener->OnStart(*this);
+    }
+
+    // Everything below works on a copy that shares no counted object with the
+    // caller's snapshot.
+    const AIWorld start = world.MakeDetachedCopy();
+    AIWorld current(start);
+    const int32_t p = current.GetActivePlayer();
+
+    std::vector<AiCandidate> candidates;
+    const auto takeStep = [&](bool evacuationsOnly) {
+        const float score = ScoreWorld(current);
+        candidates.clear();
+        CandidateGenerator generator(*this, current, candidates);
+        if (evacuationsOnly)
+        {
+            generator.GenerateEvacuations();
+        }
+        else
+        {
+            generator.GenerateAll();
+        }
+        const int32_t chosen = ChooseCandidate(candidates, score, current);
+        if (chosen < 0)
+        {
+            return false;
+        }
+        for (const AiAction& action : candidates[static_cast<size_t>(chosen)].actions)
+        {
+            AppendToPlan(action);
+            ApplyAction(action, current);
+        }
+        return true;
+    };
+    while (IsInGame(current, p) && !IsStopRequested() && takeStep(false))
+    {
+    }
+    while (IsInGame(current, p) && !IsStopRequested() && takeStep(true))
+    {
+    }
+
+    if (m_mergeRepeats)
+    {
+        SimplifyMoves(start, current);
+        ReorderByDistance(start, current);
+        SimplifyMoves(start, current);
+    }
+
+    const AiAction endTurn{AiActionType::EndTurn, 1, 0, 0};
+    if (IsInGame(current, p) && IsActionAffordable(endTurn, current) && IsActionValid(endTurn, current))
+    {
+        m_plan.push_back(endTurn);
+    }
+
+    UpdateElapsed();
+    m_timing = false;
+    if (m_listener != nullptr)
+    {
+        m_listener->OnFinish(*this);
+    }
+}
+
+void AIPlanner::SimplifyMoves(const AIWorld& start, const AIWorld& planned)
+{
+    AIWorld q(start);
+    size_t i = 0;
+    while (i < m_plan.size())
+    {
+        if (m_plan[i].type != AiActionType::MoveSoldiers)
+        {
+            ApplyAction(m_plan[i], q);
+            ++i;
+            continue;
+        }
+        for (size_t j = i + 1; j < m_plan.size(); ++j)
+        {
+            if (m_plan[j].type != AiActionType::MoveSoldiers)
+            {
+                continue;
+            }
+            const AiAction oldR = m_plan[i];
+            const AiAction oldP2 = m_plan[j];
+            if (!FoldMoves(m_plan[i], m_plan[j]))
+            {
+                continue;
+            }
+            AIWorld check(q);
+            if (ApplyFrom(m_plan, i, check) && check.EqualsIgnoringActivity(planned))
+            {
+                break;
+            }
+            m_plan[i] = oldR;
+            m_plan[j] = oldP2;
+        }
+        if (m_plan[i].count != 0)
+        {
+            ApplyAction(m_plan[i], q);
+            ++i;
+        }
+        else
+        {
+            m_plan.erase(m_plan.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void AIPlanner::ReorderByDistance(const AIWorld& start, const AIWorld& planned)
+{
+    const TileDistances& distances = start.GetGraph().GetDistances();
+    AIWorld q(start);
+    for (size_t i = 0; i + 1 < m_plan.size(); ++i)
+    {
+        const AiAction& r = m_plan[i];
+        ApplyAction(r, q);
+        const int32_t from = IsMoveKindAction(r) ? r.target : r.tile;
+        const int32_t d0 = distances.GetHops(from, m_plan[i + 1].tile);
+        size_t searchFrom = i + 2;
+        for (;;)
+        {
+            // The nearest later action strictly nearer than the next one; ties keep
+            // the earlier.
+            size_t best = m_plan.size();
+            int32_t bestHops = d0;
+            for (size_t k = searchFrom; k < m_plan.size(); ++k)
+            {
+                const int32_t hops = distances.GetHops(from, m_plan[k].tile);
+                if (hops < bestHops)
+                {
+                    best = k;
+                    bestHops = hops;
+                }
+            }
+            if (best == m_plan.size())
+            {
+                break;
+            }
+            const AiAction moved = m_plan[best];
+            m_plan.erase(m_plan.begin() + static_cast<std::ptrdiff_t>(best));
+            m_plan.insert(m_plan.begin() + static_cast<std::ptrdiff_t>(i + 1), moved);
+            AIWorld check(q);
+            bool applies = true;
+            for (size_t k = i + 1; k < m_plan.size() && applies; ++k)
+            {
+                applies = ApplyAction(m_plan[k], check);
+            }
+            if (applies && check.Equals(planned))
+            {
+                break;
+            }
+            m_plan.erase(m_plan.begin() + static_cast<std::ptrdiff_t>(i + 1));
+            m_plan.insert(m_plan.begin() + static_cast<std::ptrdiff_t>(best), moved);
+            searchFrom = best + 1;
+        }
+    }
+}

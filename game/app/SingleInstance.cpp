@@ -1,0 +1,51 @@
+#include "game/app/SingleInstance.h"
+
+#include "platform/os/SingleInstanceGuard.h"
+#include "platform/os/UserFolders.h"
+
+#include <cstdio>
+
+namespace
+{
+
+Platform::SingleInstanceGuard* g_guard = nullptr;
+
+} // namespace
+
+bool ClaimSingleInstance()
+{
+    if (g_guard == nullptr)
+        g_guard = new Platform::SingleInstanceGuard();
+    switch (g_guard->Acquire(Platform::GetUserRuntimeFolder(), kSingleInstanceName))
+    {
+    case Platform::InstanceResult::First:
+        return true;
+    case Platform::InstanceResult::AlreadyRunning:
+        if (!g_guard->NudgeRunningCopy())
+            std::fprintf(stderr, "Another copy of the game is running but could not be brought forward.\n");
+        return false;
+    case Platform::InstanceResult::Failed:
+        break;
+    }
+    std::fprintf(stderr, "The single-instance lock cannot be made; running without it.\n");
+    return true;
+}
+
+void SetRaiseRequestHandler(RaiseRequestHandler handler, void* user)
+{
+    if (g_guard == nullptr)
+        g_guard = new Platform::SingleInstanceGuard();
+    g_guard->SetNudgeHandler(handler, user);
+}
+
+void PollRaiseRequests()
+{
+    if (g_guard != nullptr)
+        g_guard->PollNudges();
+}
+
+void ReleaseSingleInstance()
+{
+    delete g_guard;
+    g_guard = nullptr;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+// What the command line changes at start-up:
+//   ScreenWidth=<n>, ScreenHeight=<n>   back-buffer size (unreadable: 0)
+//   Fullscreen=<n>                      0 gives a window; absent: full screen
+//   +connect_lobby <id>                 a lobby to join once the game runs
+struct StartupCommandLine
+{
+    uint32_t width;
+    uint32_t height;
+    bool windowed;
+    bool joinLobby;
+    uint64_t lobbyId;
+};
+
+// Reads the options of the parsed command line (CommandLine::Parse);
+// startWidth and startHeight are used where no size is given.
+StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHeight);

@@ -1,0 +1,121 @@
+#include "platform/os/SingleInstanceGuard.h"
+
+#include "fakes/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr const char* kName = "VantorrUniqueMutex";
+
+void CountNudge(void* user)
+{
+    ++*static_cast<int*>(user);
+}
+
+TEST(SingleInstanceGuard, SecondGuardInTheSameProcessSeesTheFirstAndNudgesIt)
+{
+    ScopedTempFolder temp;
+    const std::string folder = temp.Path() + "/run";
+    Platform::SingleInstanceGuard first;
+    ASSERT_EQ(first.Acquire(folder, kName), Platform::InstanceResult::First);
+    EXPECT_TRUE(first.IsListening());
+    int nudges = 0;
+    first.SetNudgeHandler(&CountNudge, &nudges);
+    EXPECT_EQ(first.PollNudges(), 0);
+
+    Platform::SingleInstanceGuard second;
+    EXPECT_EQ(second.Acquire(folder, kName), Platform::InstanceResult::AlreadyRunning);
+    EXPECT_FALSE(second.IsFirst());
+    EXPECT_TRUE(second.NudgeRunningCopy());
+    EXPECT_TRUE(second.NudgeRunningCopy());
+    EXPECT_EQ(first.PollNudges(), 2);
+    EXPECT_EQ(nudges, 2);
+    EXPECT_EQ(first.PollNudges(), 0);
+
+    // The folder is private to the user.
+    struct stat info;
+    ASSERT_EQ(stat(folder.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST(SingleInstanceGuard, AnotherProcessSeesTheFirstNudgesItAndExitsWithZero)
+{
+    ScopedTempFolder temp;
+    Platform::SingleInstanceGuard first;
+    ASSERT_EQ(first.Acquire(temp.Path(), kName), Platform::InstanceResult::First);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        Platform::SingleInstanceGuard second;
+        const bool sawFirst = second.Acquire(temp.Path(), kName) == Platform::InstanceResult::AlreadyRunning;
+        const bool nudged = second.NudgeRunningCopy();
+        _exit(sawFirst && nudged ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(first.PollNudges(), 1);
+}
+
+TEST(SingleInstanceGuard, ReleasedLockAndStaleSocketLetTheNextCopyStart)
+{
+    ScopedTempFolder temp;
+    {
+        Platform::SingleInstanceGuard first;
+        ASSERT_EQ(first.Acquire(temp.Path(), kName), Platform::InstanceResult::First);
+    }
+    // A copy that died leaves its socket file behind.
+    const std::string socketPath = temp.Path() + "/" + kName + ".sock";
+    FILE* stale = std::fopen(socketPath.c_str(), "w");
+    ASSERT_NE(stale, nullptr);
+    std::fclose(stale);
+
+    Platform::SingleInstanceGuard next;
+    ASSERT_EQ(next.Acquire(temp.Path(), kName), Platform::InstanceResult::First);
+    EXPECT_TRUE(next.IsListening());
+    Platform::SingleInstanceGuard probe;
+    EXPECT_EQ(probe.Acquire(temp.Path(), kName), Platform::InstanceResult::AlreadyRunning);
+    EXPECT_TRUE(probe.NudgeRunningCopy());
+    EXPECT_EQ(next.PollNudges(), 1);
+}
+
+TEST(SingleInstanceGuard, NudgeWithoutARunningWindowReachesNobody)
+{
+    ScopedTempFolder temp;
+    Platform::SingleInstanceGuard lone;
+    ASSERT_EQ(lone.Acquire(temp.Path(), kName), Platform::InstanceResult::First);
+    Platform::SingleInstanceGuard other;
+    // Same folder, but the running copy has stopped listening.
+    ASSERT_EQ(other.Acquire(temp.Path(), kName), Platform::InstanceResult::AlreadyRunning);
+    const std::string socketPath = temp.Path() + "/" + kName + ".sock";
+    unlink(socketPath.c_str());
+    EXPECT_FALSE(other.NudgeRunningCopy());
+}
+
+TEST(SingleInstanceGuard, RefusesAFolderOthersCanReach)
+{
+    ScopedTempFolder temp;
+    const std::string folder = temp.Path() + "/shared";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    Platform::SingleInstanceGuard guard;
+    EXPECT_EQ(guard.Acquire(folder, kName), Platform::InstanceResult::Failed);
+    EXPECT_FALSE(guard.IsFirst());
+}
+
+TEST(SingleInstanceGuard, RunningFullScreenRestoresAndFocusesWindowedOnlyShows)
+{
+    EXPECT_EQ(Platform::RaiseActionFor(true), Platform::RaiseAction::RestoreAndFocus);
+    EXPECT_EQ(Platform::RaiseActionFor(false), Platform::RaiseAction::Show);
+}
+
+} // namespace

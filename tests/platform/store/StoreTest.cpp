@@ -1,0 +1,228 @@
+#include "platform/store/GameLanguage.h"
+#include "platform/store/LocalStore.h"
+#include "platform/store/StoreCallQueue.h"
+#include "platform/store/UserIdFile.h"
+
+#include "fakes/FakeClock.h"
+#include "fakes/ScopedEnvironment.h"
+#include "fakes/ScopedTempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/stat.h>
+#include <vector>
+
+namespace
+{
+
+using Platform::StoreResult;
+
+TEST(GameLanguage, LocaleAndSettingChooseTheLanguage)
+{
+    struct Case
+    {
+        const char* setting;
+        const char* locale;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"", "fr_FR.UTF-8", "french"},
+        {"", "de_DE.UTF-8", "german"},
+        {"", "de", "german"},
+        {"", "es_ES@euro", "spanish"},
+        {"", "en_GB.UTF-8", "english"},
+        {"", "it_IT.UTF-8", "english"},
+        {"", "C", "english"},
+        {"", "POSIX", "english"},
+        {"", "", "english"},
+        {"", nullptr, "english"},
+        {"", "fry", "english"}, // a longer language name is not French
+        {"german", "fr_FR.UTF-8", "german"},
+        {"German", "fr_FR.UTF-8", "German"}, // passed on; the game maps it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::ChooseGameLanguage(c.setting, c.locale), c.language)
+            << c.setting << " / " << (c.locale ? c.locale : "(none)");
+}
+
+TEST(GameLanguage, MessagesLocaleFollowsThePosixOrder)
+{
+    ScopedEnvironment all("LC_ALL", "");
+    ScopedEnvironment messages("LC_MESSAGES", "es_ES.UTF-8");
+    ScopedEnvironment lang("LANG", "de_DE.UTF-8");
+    EXPECT_STREQ(Platform::GetMessagesLocale(), "es_ES.UTF-8");
+    ScopedEnvironment all2("LC_ALL", "fr_FR");
+    EXPECT_STREQ(Platform::GetMessagesLocale(), "fr_FR");
+}
+
+TEST(StoreCallQueue, CompletesOnlyInThePumpOnceEachInOrder)
+{
+    Platform::StoreCallQueue queue;
+    std::vector<std::pair<int, StoreResult>> seen;
+    const auto first = queue.Add(10.0, [&](StoreResult r) { seen.push_back({1, r}); });
+    const auto second = queue.Add(10.0, [&](StoreResult r) { seen.push_back({2, r}); });
+    queue.Add(5.0, [&](StoreResult r) { seen.push_back({3, r}); });
+
+    queue.Answer(second, StoreResult::Failed);
+    queue.Answer(first, StoreResult::Ok);
+    queue.Answer(first, StoreResult::Failed); // the first answer stands
+    EXPECT_TRUE(seen.empty());
+
+    queue.Pump(1.0);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(1, StoreResult::Ok));
+    EXPECT_EQ(seen[1], std::make_pair(2, StoreResult::Failed));
+    EXPECT_EQ(queue.GetPendingCount(), 1u);
+
+    queue.Pump(4.9);
+    EXPECT_EQ(seen.size(), 2u);
+    queue.Pump(5.0); // never answered: ends at its bound
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[2], std::make_pair(3, StoreResult::TimedOut));
+    queue.Answer(first, StoreResult::Ok); // a late answer is dropped
+    queue.Pump(6.0);
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(StoreCallQueue, ACompletionMayRequestAgainAndShutdownCancels)
+{
+    Platform::StoreCallQueue queue;
+    int completions = 0;
+    StoreResult last = StoreResult::Ok;
+    const auto handle = queue.Add(1.0, [&](StoreResult) {
+        ++completions;
+        queue.Add(100.0, [&](StoreResult r) {
+            ++completions;
+            last = r;
+        });
+    });
+    queue.Answer(handle, StoreResult::Ok);
+    queue.Pump(0.0);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(queue.GetPendingCount(), 1u);
+    queue.CancelAll();
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(last, StoreResult::Cancelled);
+    EXPECT_EQ(queue.GetPendingCount(), 0u);
+}
+
+class LocalStoreTest : public testing::Test
+{
+protected:
+    Platform::StoreOptions Options() const
+    {
+        Platform::StoreOptions options;
+        options.dataRoot = m_temp.Path() + "/vantorr";
+        return options;
+    }
+
+    ScopedTempFolder m_temp;
+};
+
+TEST_F(LocalStoreTest, UserIdIsStableAcrossStartsUnderXdgDataHome)
+{
+    ScopedEnvironment data("XDG_DATA_HOME", m_temp.Path().c_str());
+    uint64_t firstId = 0;
+    {
+        Platform::LocalStore store;
+        ASSERT_EQ(store.Start(Platform::StoreOptions()), Platform::StoreStartResult::Ok) << store.GetError();
+        firstId = store.GetUserId();
+        EXPECT_NE(firstId, 0u);
+        EXPECT_EQ(store.GetUserFolder(), m_temp.Path() + "/vantorr/" + Platform::UserIdText(firstId));
+        struct stat info;
+        EXPECT_EQ(stat(store.GetUserFolder().c_str(), &info), 0);
+    }
+    Platform::LocalStore again;
+    ASSERT_EQ(again.Start(Platform::StoreOptions()), Platform::StoreStartResult::Ok);
+    EXPECT_EQ(again.GetUserId(), firstId);
+}
+
+TEST_F(LocalStoreTest, DamagedUserIdFileIsReportedAndKept)
+{
+    Platform::StoreOptions options = Options();
+    ASSERT_EQ(mkdir(options.dataRoot.c_str(), 0700), 0);
+    const std::string path = Platform::UserIdFilePath(options.dataRoot);
+    for (const char* damaged : {"not an id\n", "0000000000000000\n", "0123456789ABCDEF\n", "0123456789abcdef0\n", ""})
+    {
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out << damaged;
+        }
+        Platform::LocalStore store;
+        EXPECT_EQ(store.Start(options), Platform::StoreStartResult::UserIdDamaged) << damaged;
+        EXPECT_NE(store.GetError().find(path), std::string::npos);
+        std::ifstream in(path, std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(kept, damaged);
+    }
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << "0123456789abcdef"; // without the line break
+    }
+    Platform::LocalStore store;
+    ASSERT_EQ(store.Start(options), Platform::StoreStartResult::Ok);
+    EXPECT_EQ(store.GetUserId(), 0x0123456789abcdefull);
+}
+
+TEST_F(LocalStoreTest, PersonaAndLanguageComeFromSettingsElseTheSystem)
+{
+    ScopedEnvironment all("LC_ALL", "de_DE.UTF-8");
+    Platform::StoreOptions options = Options();
+    {
+        Platform::LocalStore store;
+        ASSERT_EQ(store.Start(options), Platform::StoreStartResult::Ok);
+        EXPECT_FALSE(store.GetPersonaName().empty());
+        EXPECT_EQ(store.GetGameLanguage(), "german");
+    }
+    options.personaName = "Zoë";
+    options.language = "spanish";
+    Platform::LocalStore store;
+    ASSERT_EQ(store.Start(options), Platform::StoreStartResult::Ok);
+    EXPECT_EQ(store.GetPersonaName(), "Zoë");
+    EXPECT_EQ(store.GetGameLanguage(), "spanish");
+}
+
+TEST_F(LocalStoreTest, StatsRequestCompletesThroughThePump)
+{
+    FakeClock clock;
+    Platform::LocalStore store;
+    ASSERT_EQ(store.Start(Options()), Platform::StoreStartResult::Ok);
+    std::vector<StoreResult> results;
+    store.RequestStats([&](StoreResult r) { results.push_back(r); });
+    EXPECT_TRUE(results.empty());
+    store.RunCallbacks();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], StoreResult::Ok);
+    store.RunCallbacks();
+    EXPECT_EQ(results.size(), 1u);
+}
+
+TEST_F(LocalStoreTest, RequestsFailWhenNotStartedAndAreCancelledAtShutdown)
+{
+    FakeClock clock;
+    Platform::LocalStore store;
+    std::vector<StoreResult> results;
+    store.RequestStats([&](StoreResult r) { results.push_back(r); });
+    store.RunCallbacks();
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0], StoreResult::Failed);
+
+    ASSERT_EQ(store.Start(Options()), Platform::StoreStartResult::Ok);
+    store.RequestStats([&](StoreResult r) { results.push_back(r); });
+    store.Shutdown();
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1], StoreResult::Cancelled);
+}
+
+TEST_F(LocalStoreTest, NoDataFolderIsAClearFailure)
+{
+    ScopedEnvironment data("XDG_DATA_HOME", nullptr);
+    ScopedEnvironment home("HOME", nullptr);
+    Platform::LocalStore store;
+    EXPECT_EQ(store.Start(Platform::StoreOptions()), Platform::StoreStartResult::NoDataFolder);
+    EXPECT_FALSE(store.IsStarted());
+    EXPECT_FALSE(store.GetError().empty());
+}
+
+} // namespace
