@@ -316,3 +316,24 @@ TEST_F(GpuResourcesTest, ContentLoaderFillsTexturesAndGeometryThroughTheManagers
 }
 
 } // namespace
+
+namespace
+{
+
+TEST(RenderDeviceLifetimeTest, DeviceDestroyedWithItsPoolsAndABoundTargetCleansUp)
+{
+    auto gpu = std::make_unique<RecordingGpuDevice>();
+    DeviceSettings settings;
+    settings.width = 320;
+    settings.height = 240;
+    auto device = std::make_unique<RenderDevice>(settings, std::move(gpu));
+    device->CreatePools();
+    RenderTargetRef target =
+        device->GetRenderTargetPool()->Create(MakeStringId("Bound"), 8, 8, kTextureD16, 1, 1);
+    target->Begin(device.get());
+    device.reset();
+    EXPECT_FALSE(target.IsValid());
+    DestroyStaticBufferPool();
+}
+
+} // namespace

@@ -128,6 +128,8 @@ RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platf
 
 RenderDevice::~RenderDevice()
 {
+    // Pools still here (no owner destroyed them) go while the device can serve them.
+    DestroyPools();
     for (auto& texture : m_defaultTextures)
         if (texture)
             texture->SetGpuTexture(nullptr);
