@@ -1,0 +1,146 @@
+#pragma once
+// Meshes on the CPU: one vertex array (VertexData) with any number of
+// triangle lists (GeometryPart, each with its IndexData), owned by a
+// GeometryGroup that gives them their places in GPU buffers.
+
+#include "Math/Aabb.h"
+#include "Math/Vector3.h"
+#include "Rendering/BufferParts.h"
+#include "Rendering/ResourceBase.h"
+#include "Rendering/ResourceObject.h"
+
+#include <memory>
+#include <vector>
+
+class Geometry;
+class GeometryGroup;
+
+enum BufferKind : uint32_t
+{
+    kBufferStatic = 0,
+    kBufferDynamic = 1,
+};
+
+struct TexCoord
+{
+    float u = 0.0f;
+    float v = 0.0f;
+};
+
+// Bytes per vertex of attribute index 0 to 5 (position, normal, texcoord0,
+// texcoord1, colour0, colour1) in a GPU buffer.
+uint32_t VertexAttributeSize(uint32_t index);
+uint32_t VertexStride(uint32_t mask);
+
+class VertexData : public ResourceBase
+{
+public:
+    VertexData(StringId name, uint32_t capacity, uint32_t mask, uint32_t kind, bool allocate);
+    StringId GetName() const override { return m_name; }
+
+    uint32_t GetCount() const { return m_count; }
+    void SetCount(uint32_t count) { m_count = count; }
+    uint32_t GetCapacity() const { return m_capacity; }
+    uint32_t GetMask() const { return m_mask; }
+    uint32_t GetKind() const { return m_kind; }
+    Vector3* GetPositions() { return m_positions.data(); }
+    Vector3* GetNormals() { return m_normals.data(); }
+    TexCoord* GetTexCoords(uint32_t set)
+    {
+        return set < m_texCoords.size() ? m_texCoords[set].data() : nullptr;
+    }
+    uint32_t* GetColours(uint32_t set) { return set < m_colours.size() ? m_colours[set].data() : nullptr; }
+    bool HasCpuArrays() const { return m_allocated; }
+
+    VertexBufferPart* GetGpuPart() const { return m_gpuPart.get(); }
+    std::unique_ptr<VertexBufferPart>& GpuPartSlot() { return m_gpuPart; }
+
+private:
+    StringId m_name;
+    std::unique_ptr<VertexBufferPart> m_gpuPart;
+    uint32_t m_capacity;
+    uint32_t m_count;
+    uint32_t m_mask;
+    uint32_t m_kind;
+    bool m_allocated;
+    std::vector<Vector3> m_positions;
+    std::vector<Vector3> m_normals;
+    std::vector<std::vector<TexCoord>> m_texCoords;
+    std::vector<std::vector<uint32_t>> m_colours;
+};
+
+class IndexData : public ResourceBase
+{
+public:
+    IndexData(Geometry* geometry, uint32_t indexCount, uint32_t kind, bool allocate);
+    StringId GetName() const override { return m_name; }
+
+    uint32_t GetCount() const { return m_count; }
+    void SetCount(uint32_t count);
+    void SetTriangleCount(uint32_t triangles) { SetCount(triangles * 3); }
+    uint32_t GetCapacity() const { return m_capacity; }
+    uint32_t GetKind() const { return m_kind; }
+    uint16_t* GetIndices() { return m_indices.data(); }
+    Geometry* GetGeometry() const { return m_geometry; }
+
+    IndexBufferPart* GetGpuPart() const { return m_gpuPart.get(); }
+    std::unique_ptr<IndexBufferPart>& GpuPartSlot() { return m_gpuPart; }
+
+private:
+    StringId m_name;
+    std::unique_ptr<IndexBufferPart> m_gpuPart;
+    Geometry* m_geometry;
+    uint32_t m_capacity;
+    uint32_t m_count;
+    uint32_t m_kind;
+    std::vector<uint16_t> m_indices;
+};
+
+class GeometryPart
+{
+public:
+    GeometryPart(Geometry* geometry, std::unique_ptr<IndexData> indices)
+        : m_geometry(geometry), m_indices(std::move(indices))
+    {
+    }
+    virtual ~GeometryPart() = default;
+    // Adds the unit face normal of every triangle in use to its three vertices.
+    virtual void ComputeNormals();
+
+    Geometry* GetGeometry() const { return m_geometry; }
+    IndexData* GetIndexData() const { return m_indices.get(); }
+    uint32_t GetTriangleCapacity() const { return m_indices->GetCapacity() / 3; }
+    uint32_t GetTriangleCount() const { return m_indices->GetCount() / 3; }
+    void SetTriangleCount(uint32_t triangles) { m_indices->SetTriangleCount(triangles); }
+
+private:
+    Geometry* m_geometry;
+    std::unique_ptr<IndexData> m_indices;
+};
+
+class Geometry : public ResourceBase
+{
+public:
+    Geometry(StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices, const Aabb& bounds);
+    ~Geometry() override;
+    StringId GetName() const override { return m_name; }
+
+    GeometryPart* CreateIndexData(uint32_t triangles, uint32_t kind, bool allocate);
+    void RemovePart(GeometryPart* part);
+    void ComputeBounds();
+    void ComputeNormals();
+
+    const Aabb& GetBounds() const { return m_bounds; }
+    GeometryGroup* GetGroup() const { return m_group; }
+    VertexData* GetVertexData() const { return m_vertices.get(); }
+    const std::vector<std::unique_ptr<GeometryPart>>& GetParts() const { return m_parts; }
+
+private:
+    StringId m_name;
+    Aabb m_bounds;
+    GeometryGroup* m_group;
+    std::unique_ptr<VertexData> m_vertices;
+    std::vector<std::unique_ptr<GeometryPart>> m_parts;
+};
+
+using GeometryRef = ResourceRef<Geometry>;

@@ -1,0 +1,110 @@
+#pragma once
+// What the renderer draws into: the screen's back buffer or a pooled
+// off-screen target with its texture.
+
+#include "Math/Colour.h"
+#include "Rendering/DeviceListener.h"
+#include "Rendering/ResourceBase.h"
+#include "Rendering/Texture.h"
+#include "Rendering/Viewport.h"
+
+#include <memory>
+
+class RenderDevice;
+
+// The surfaces of a pooled target.
+struct RenderTargetSurfaces
+{
+    Platform::GpuSurface* drawSurface = nullptr;    // rendered into
+    Platform::GpuSurface* resolveSurface = nullptr; // the texture's top level when drawing is multisampled
+    std::unique_ptr<Platform::GpuSurface> multisampleSurface;
+    std::unique_ptr<Platform::GpuSurface> depthStencilSurface;
+    TextureRef dummyColourTexture; // depth-only targets only
+    Platform::GpuSurface* dummyColourSurface = nullptr;
+};
+
+class RenderTarget : public ResourceBase
+{
+public:
+    explicit RenderTarget(StringId name) : m_name(name) {}
+    StringId GetName() const override { return m_name; }
+    virtual void SetViewport(const Viewport& viewport) { m_viewport = viewport; }
+    virtual Viewport GetViewport() const { return m_viewport; }
+    virtual void SetClearColour(const Colour& colour) { m_clearColour = colour; }
+    virtual Colour GetClearColour() const { return m_clearColour; }
+    virtual void Begin(RenderDevice* device) = 0;
+    virtual void End(RenderDevice* device) = 0;
+    virtual float GetAspectRatio(RenderDevice* device) = 0;
+    virtual uint32_t GetWidth() const = 0;
+    virtual uint32_t GetHeight() const = 0;
+    virtual uint32_t GetMultisampleLevel() const = 0;
+
+    RenderTargetSurfaces* GetSurfaces() const { return m_surfaces.get(); }
+
+protected:
+    StringId m_name;
+    std::unique_ptr<RenderTargetSurfaces> m_surfaces;
+    Viewport m_viewport;
+    Colour m_clearColour{0, 0, 0, 0};
+
+    friend class RenderTargetPool;
+};
+
+class ScreenRenderTarget : public RenderTarget
+{
+public:
+    using RenderTarget::RenderTarget;
+    void Begin(RenderDevice* device) override;
+    void End(RenderDevice*) override {}
+    float GetAspectRatio(RenderDevice* device) override;
+};
+
+// The back buffer: takes the device's back-buffer and depth-stencil surfaces
+// at construction and at every reset, and lets go of them when the device is lost.
+class BackBufferTarget : public ScreenRenderTarget, public DeviceListener
+{
+public:
+    explicit BackBufferTarget(RenderDevice* device);
+    void OnDeviceReset(RenderDevice* device) override;
+    void OnDeviceLost(RenderDevice* device) override;
+    uint32_t GetWidth() const override;
+    uint32_t GetHeight() const override;
+    uint32_t GetMultisampleLevel() const override { return 0; }
+    Platform::GpuSurface* GetColourSurface() const { return m_colour; }
+    Platform::GpuSurface* GetDepthSurface() const { return m_depth; }
+
+private:
+    void TakeSurfaces(RenderDevice* device);
+
+    Platform::GpuSurface* m_colour = nullptr;
+    Platform::GpuSurface* m_depth = nullptr;
+};
+
+class PooledRenderTarget : public RenderTarget
+{
+public:
+    PooledRenderTarget(StringId name, uint32_t depthFlag, uint32_t multisampleLevel)
+        : RenderTarget(name), m_depthFlag(depthFlag), m_multisampleLevel(multisampleLevel)
+    {
+    }
+    void Begin(RenderDevice* device) override;
+    void End(RenderDevice* device) override;
+    float GetAspectRatio(RenderDevice* device) override;
+    uint32_t GetWidth() const override;
+    uint32_t GetHeight() const override;
+    uint32_t GetMultisampleLevel() const override { return m_multisampleLevel; }
+    TextureRef GetTexture() const { return m_texture; }
+    bool HasDepthStencil() const { return m_depthFlag == 1; }
+
+private:
+    TextureRef m_texture;
+    // Its own resource object, kept until the pool releases the target so
+    // that the release can always empty it.
+    ResourceRef<PooledRenderTarget> m_self;
+    uint32_t m_depthFlag;
+    uint32_t m_multisampleLevel;
+
+    friend class RenderTargetPool;
+};
+
+using RenderTargetRef = ResourceRef<PooledRenderTarget>;

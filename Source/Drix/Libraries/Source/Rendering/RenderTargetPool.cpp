@@ -1,0 +1,119 @@
+#include "Rendering/RenderTargetPool.h"
+
+#include "Rendering/Direct3DError.h"
+#include "Rendering/RenderDevice.h"
+#include "Rendering/TextureTable.h"
+
+#include <string>
+
+namespace
+{
+uint32_t SamplesOfLevel(uint32_t level)
+{
+    return level == 1 ? 2 : (level == 2 ? 4 : 0);
+}
+} // namespace
+
+RenderTargetPool::RenderTargetPool(RenderDevice* device) : m_device(device), m_listener(device) {}
+
+RenderTargetPool::~RenderTargetPool()
+{
+    // Targets still in the pool are released with it.
+    while (!m_targets.empty())
+    {
+        PooledRenderTarget* target = m_targets.begin()->second.Get();
+        if (target == nullptr)
+            m_targets.erase(m_targets.begin());
+        else
+            Release(target);
+    }
+}
+
+RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t height, TextureFormat format,
+                                         uint32_t multisampleLevel, uint32_t depthFlag)
+{
+    Platform::GpuDevice* gpu = m_device->GetGpuDevice();
+    TextureTable* table = m_device->GetTextureTable();
+    auto* target = new PooledRenderTarget(name, depthFlag, multisampleLevel);
+    target->m_texture = table->CreateRenderTargetTexture(width, height, format);
+
+    RenderTargetRef resource = RenderTargetRef::Make(target);
+    const auto previous = m_targets.find(name.GetValue());
+    if (previous != m_targets.end() && previous->second.Get() != nullptr && previous->second.Get() != target)
+        Release(previous->second.Get()); // the replaced target would otherwise leak its surfaces
+    m_targets[name.GetValue()] = resource;
+    target->m_self = resource;
+
+    target->m_surfaces = std::make_unique<RenderTargetSurfaces>();
+    RenderTargetSurfaces& surfaces = *target->m_surfaces;
+    Platform::GpuSurface* top =
+        target->m_texture->GetGpuTexture() ? target->m_texture->GetGpuTexture()->GetSurfaceLevel(0) : nullptr;
+    const uint32_t samples = SamplesOfLevel(multisampleLevel);
+    if (multisampleLevel == 0)
+        surfaces.drawSurface = top;
+    else
+    {
+        const Platform::GpuResult result =
+            gpu->CreateRenderTarget(width, height, ToGpuFormat(format), samples, surfaces.multisampleSurface);
+        ReportDirect3DError(result, 1200, "Unable to create render target");
+        surfaces.drawSurface = surfaces.multisampleSurface.get();
+        surfaces.resolveSurface = top;
+    }
+    target->SetViewport(Viewport(0, 0, width, height));
+    if (IsDepthFormat(format))
+    {
+        surfaces.dummyColourTexture = table->CreateRenderTargetTexture(width, height, kTextureR5G6B5);
+        Platform::GpuTexture* dummy = surfaces.dummyColourTexture->GetGpuTexture();
+        surfaces.dummyColourSurface = dummy ? dummy->GetSurfaceLevel(0) : nullptr;
+    }
+    if (depthFlag == 1)
+    {
+        const Platform::GpuResult result = gpu->CreateDepthStencilSurface(
+            width, height, Platform::GpuFormat::D24S8, samples, surfaces.depthStencilSurface);
+        ReportDirect3DError(result, 1210,
+                            "Unable to create depth stencil surface. Width: " + std::to_string(width) +
+                                ". Height: " + std::to_string(height));
+    }
+    return resource;
+}
+
+void RenderTargetPool::Release(PooledRenderTarget* target)
+{
+    if (target == nullptr)
+        return;
+    TextureTable* table = m_device->GetTextureTable();
+    if (target->m_surfaces)
+    {
+        RenderTargetSurfaces& surfaces = *target->m_surfaces;
+        surfaces.resolveSurface = nullptr;
+        surfaces.drawSurface = nullptr;
+        surfaces.multisampleSurface.reset();
+        surfaces.depthStencilSurface.reset();
+        surfaces.dummyColourSurface = nullptr;
+        if (surfaces.dummyColourTexture.IsValid() && table)
+            table->RemoveTexture(surfaces.dummyColourTexture);
+        surfaces.dummyColourTexture.Reset();
+        target->m_surfaces.reset();
+    }
+    // The target's own texture leaves the device's table as well, unless its
+    // owner removed it already.
+    if (target->m_texture.IsValid() && table)
+        table->RemoveTexture(target->m_texture);
+    target->m_texture.Reset();
+    if (m_device->GetCurrentTarget() == target)
+        m_device->EndRenderTarget();
+    const auto entry = m_targets.find(target->GetName().GetValue());
+    if (entry != m_targets.end() && entry->second.Get() == target)
+        m_targets.erase(entry);
+    // Whoever still holds a reference now holds nothing.
+    if (target->m_self.GetObject())
+        target->m_self.GetObject()->Clear();
+    target->m_self.Reset();
+    delete target;
+}
+
+RenderTargetRef RenderTargetPool::Find(StringId name) const
+{
+    const auto found = m_targets.find(name.GetValue());
+    return found == m_targets.end() ? RenderTargetRef() : found->second;
+}

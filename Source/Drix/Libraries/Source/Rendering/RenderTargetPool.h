@@ -1,0 +1,30 @@
+#pragma once
+// Makes pooled render targets with their colour, multisample and depth
+// surfaces, and releases them.
+
+#include "Rendering/DeviceListener.h"
+#include "Rendering/RenderTarget.h"
+
+#include <unordered_map>
+
+class RenderTargetPool
+{
+public:
+    explicit RenderTargetPool(RenderDevice* device);
+    virtual ~RenderTargetPool();
+
+    virtual RenderTargetRef Create(StringId name, uint32_t width, uint32_t height, TextureFormat format,
+                                   uint32_t multisampleLevel, uint32_t depthFlag);
+    // Releases the target's surfaces, takes its textures out of the device's
+    // texture table and its entry out of the pool (emptying the resource
+    // object), then deletes it. An owner may have removed any of them first.
+    virtual void Release(PooledRenderTarget* target);
+    RenderTargetRef Find(StringId name) const;
+    void Erase(StringId name) { m_targets.erase(name.GetValue()); }
+    size_t GetCount() const { return m_targets.size(); }
+
+private:
+    std::unordered_map<uint64_t, RenderTargetRef> m_targets;
+    RenderDevice* m_device;
+    DeviceListener m_listener;
+};

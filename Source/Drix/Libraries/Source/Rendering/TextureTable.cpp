@@ -1,0 +1,145 @@
+#include "Rendering/TextureTable.h"
+
+#include "Rendering/Direct3DError.h"
+#include "Rendering/RenderDevice.h"
+
+#include "Resources/UniqueId.h"
+
+#include <string>
+
+Platform::GpuFormat ToGpuFormat(TextureFormat format)
+{
+    switch (format)
+    {
+    case kTextureDxt1:
+        return Platform::GpuFormat::Dxt1;
+    case kTextureA8R8G8B8:
+        return Platform::GpuFormat::A8R8G8B8;
+    case kTextureR32F:
+        return Platform::GpuFormat::R32F;
+    case kTextureR16F:
+        return Platform::GpuFormat::R16F;
+    case kTextureR5G6B5:
+        return Platform::GpuFormat::R5G6B5;
+    case kTextureDf24:
+        return Platform::GpuFormat::D24X8;
+    case kTextureD16:
+        return Platform::GpuFormat::D16;
+    case kTextureA8:
+        return Platform::GpuFormat::A8;
+    }
+    return Platform::GpuFormat::Unknown;
+}
+
+TextureTable::TextureTable(RenderDevice* device) : m_listener(device), m_device(device) {}
+
+TextureTable::~TextureTable()
+{
+    Clear();
+}
+
+TextureRef TextureTable::AddTexture(StringId name, uint32_t width, uint32_t height)
+{
+    TextureRef texture = TextureRef::Make(new Texture(name, width, height, kTextureDxt1));
+    TextureRef& entry = m_textures[name.GetValue()];
+    if (entry.IsValid())
+        m_replaced.push_back(entry);
+    entry = texture;
+    return texture;
+}
+
+TextureRef TextureTable::Find(StringId name) const
+{
+    const auto found = m_textures.find(name.GetValue());
+    return found == m_textures.end() ? TextureRef() : found->second;
+}
+
+std::vector<uint8_t>& TextureTable::BeginFileLoad(const TextureRef& texture, size_t size)
+{
+    m_loading = texture.Get();
+    m_fileBytes.assign(size, 0);
+    return m_fileBytes;
+}
+
+void TextureTable::CreateFromFileInMemory(const TextureRef& texture, std::vector<uint8_t>& bytes)
+{
+    m_loading = nullptr;
+    Texture* target = texture.Get();
+    if (target != nullptr)
+    {
+        std::unique_ptr<Platform::GpuTexture> gpu;
+        Platform::GpuImageInfo info;
+        const Platform::GpuResult result =
+            m_device->GetGpuDevice()->CreateTextureFromFileInMemory(bytes.data(), bytes.size(), gpu, &info);
+        ReportDirect3DError(result, 1230, "Unable to create texture from file in memory");
+        if (result == Platform::kGpuOk)
+        {
+            target->SetGpuTexture(std::move(gpu));
+            target->SetSize(info.width, info.height);
+        }
+    }
+    std::vector<uint8_t>().swap(bytes);
+}
+
+TextureRef TextureTable::CreateRenderTargetTexture(uint32_t width, uint32_t height, TextureFormat format)
+{
+    const StringId name = StringId(NewUniqueId());
+    TextureRef texture = TextureRef::Make(new Texture(name, width, height, format));
+    m_textures[name.GetValue()] = texture;
+    std::unique_ptr<Platform::GpuTexture> gpu;
+    const uint32_t usage =
+        IsDepthFormat(format) ? Platform::kGpuUsageDepthStencil : Platform::kGpuUsageRenderTarget;
+    const Platform::GpuResult result =
+        m_device->GetGpuDevice()->CreateTexture(width, height, 1, usage, ToGpuFormat(format), gpu);
+    ReportDirect3DError(result, 1220,
+                        "Unable to create render target texture. Width: " + std::to_string(width) +
+                            ". Height: " + std::to_string(height));
+    texture->SetGpuTexture(std::move(gpu));
+    return texture;
+}
+
+void TextureTable::RemoveTexture(const TextureRef& texture)
+{
+    Texture* held = texture.Get();
+    if (held == nullptr)
+        return;
+    const auto found = m_textures.find(held->GetName().GetValue());
+    // Keep the table's reference alive until the texture is gone.
+    TextureRef entry;
+    if (found != m_textures.end() && found->second.Get() == held)
+    {
+        entry = found->second;
+        m_textures.erase(found);
+    }
+    if (m_loading == held)
+        m_loading = nullptr;
+    DestroyTexture(held);
+    // No reference may keep pointing at the destroyed texture.
+    texture.GetObject()->Clear();
+}
+
+void TextureTable::Clear()
+{
+    for (auto& entry : m_textures)
+    {
+        if (Texture* held = entry.second.Get())
+        {
+            DestroyTexture(held);
+            entry.second.GetObject()->Clear();
+        }
+    }
+    m_textures.clear();
+    for (TextureRef& replaced : m_replaced)
+        if (Texture* held = replaced.Get())
+        {
+            DestroyTexture(held);
+            replaced.GetObject()->Clear();
+        }
+    m_replaced.clear();
+    m_loading = nullptr;
+}
+
+void TextureTable::DestroyTexture(Texture* texture)
+{
+    delete texture;
+}

@@ -1,0 +1,9 @@
+// Debug text: the font page ("fontMap") times the vertex colour.
+uniform sampler2D drix_Sampler0;
+in vec4 vColour;
+in vec2 vUv;
+
+void main()
+{
+    DrixOutputColour(texture(drix_Sampler0, vUv) * vColour);
+}
