@@ -584,7 +584,9 @@ void AppImpl::Render()
     switch (m_appState)
     {
     case AppState::Startup:
-        m_frameTimer->Update();
+        // The frame timer is advanced by Update alone: advancing it here too
+        // would hand the next update only the time since this render, and
+        // the logo would run slower the more frames are drawn.
         DrawLoadingMovie();
         break;
     case AppState::FrontEnd:
