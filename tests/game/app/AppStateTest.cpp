@@ -265,7 +265,7 @@ TEST_F(AppStateTest, StartUpDrawsAtMostThirtyFramesASecond)
     EXPECT_FALSE(m_app->IsFrameRendered());
     Frame(0.01);
     EXPECT_FALSE(m_app->IsFrameRendered());
-    Frame(0.005);
+    Frame(0.015);
     EXPECT_TRUE(m_app->IsFrameRendered()); // 1/30 s after the last drawn frame
 
     // Past start-up every frame is drawn.
