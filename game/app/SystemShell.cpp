@@ -24,6 +24,7 @@
 #include "platform/store/Store.h"
 #include "platform/window/Display.h"
 #include "platform/window/MessagePump.h"
+#include "platform/window/NativeWindow.h"
 #include "platform/window/WindowMessages.h"
 
 #include <cstdio>
@@ -132,10 +133,17 @@ void SystemShell::RegisterWindowCallback()
     SetRaiseRequestHandler(
         [](void* user)
         {
+            // Another copy asked this one to come forward: a full-screen
+            // window is restored and focused, a windowed one only shown.
             RenderDevice* device = static_cast<RenderDevice*>(user);
-            if (device != nullptr && device->GetWindow() != nullptr &&
-                device->GetWindow()->GetHandle() != nullptr)
-                device->GetWindow()->GetHandle()->Show();
+            if (device == nullptr || device->GetWindow() == nullptr ||
+                device->GetWindow()->GetHandle() == nullptr)
+                return;
+            Platform::NativeWindow* window = device->GetWindow()->GetHandle();
+            if (window->GetStyle() == Platform::kStyleFullScreen)
+                window->RestoreAndRaise();
+            else
+                window->Show();
         },
         Device());
 }
@@ -178,7 +186,9 @@ void SystemShell::RegisterConfigurationTypes()
 
 void SystemShell::CreateParticleSystemAndCollisionShapes()
 {
-    // Particles and collision shapes are not built yet.
+    // Stand-in step: the particle system and the collision-shape manager come
+    // with the scene and collision subsystem; until then nothing is created
+    // here and nothing is destroyed at shut-down.
 }
 
 void SystemShell::CreateMessageLog()

@@ -34,8 +34,8 @@ void ApplyIcon(SDL_Window* window, uint16_t iconId)
     if (found == g_icons.end())
         return;
     IconImage& image = found->second;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        image.pixels.data(), image.width, image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height,
+                                                              32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr)
         return;
     SDL_SetWindowIcon(window, surface);
@@ -178,6 +178,15 @@ void NativeWindow::Show()
 {
     if (m_window != nullptr)
         SDL_ShowWindow(m_window);
+}
+
+void NativeWindow::RestoreAndRaise()
+{
+    if (m_window != nullptr)
+    {
+        SDL_RestoreWindow(m_window);
+        SDL_RaiseWindow(m_window);
+    }
 }
 
 Point NativeWindow::GetPosition() const

@@ -71,6 +71,8 @@ public:
 
     void SetTitle(const char* title);
     void Show();
+    // Restores a minimised window and brings it to the front with the focus.
+    void RestoreAndRaise();
 
     // Screen position of the client area's top-left corner, and its size.
     Point GetPosition() const;
