@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/match/MatchHud.h"
+
+// The stand-in until the in-game HUD exists: shows nothing.
+class NullMatchHud final : public MatchHud
+{
+public:
+    void SetTurnIncome(int32_t) override {}
+    void SetCurrentPlayer(uint32_t) override {}
+    void SetTileActiveSoldiers(uint32_t, uint32_t) override {}
+    void SetTileActiveShells(uint32_t, uint32_t) override {}
+};
