@@ -329,20 +329,19 @@ void MatchFacade::PlayTimerSound(const SharedPtr<Sound1D>& sound)
 
 void MatchFacade::PlayClockSounds(float previous, float now)
 {
-    // Only when time passed: a frame without a delta would otherwise repeat
-    // the sound of a whole second it stands on.
-    if (!(now < previous))
-        return;
+    // A mark counts when the time passes it in this frame (previous above it,
+    // now at or below it): each second from 10 down to 1 sounds once, even
+    // when a frame lands exactly on it or brings no delta.
     for (uint32_t second = 1; second <= kCountdownSeconds; ++second)
     {
         const float mark = static_cast<float>(second);
-        if (previous >= mark && now <= mark)
+        if (previous > mark && now <= mark)
         {
             PlayTimerSound(m_countdownSound);
             return;
         }
     }
-    if (previous >= kClock20Seconds && now <= kClock20Seconds)
+    if (previous > kClock20Seconds && now <= kClock20Seconds)
         PlayTimerSound(m_clock20Sound);
 }
 
