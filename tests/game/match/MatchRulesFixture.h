@@ -29,6 +29,10 @@
 //   4: 8 9 5 1 0    9: 8 12 13 10 5 4    14: 13 18 19 15 11 10 19: 18 15 14
 class MatchRulesFixture : public ::testing::Test
 {
+public:
+    Tile& T(uint32_t index) { return *match->GetMapGrid()->TileByIndex(index); }
+    Player& P(uint32_t index) { return *match->GetPlayer(index); }
+
 protected:
     static constexpr uint32_t kWidth = 5;
     static constexpr uint32_t kHeight = 4;
@@ -81,9 +85,6 @@ protected:
             grid->TileByIndex(i)->SetOwner(1);
         match->SetMapGrid(static_cast<OwnerPtr<MapGrid>&&>(grid));
     }
-
-    Tile& T(uint32_t index) { return *match->GetMapGrid()->TileByIndex(index); }
-    Player& P(uint32_t index) { return *match->GetPlayer(index); }
 
     int32_t freeRoamingRange = 3;
     int32_t cannonMinimum = 2;
