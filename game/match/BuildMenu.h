@@ -16,15 +16,15 @@ class Sound1D;
 enum BuildFlag : uint32_t
 {
     kFlagActiveBarrack = 0x001,
-    kFlagBarrackCanProduce = 0x002,     // active barrack below the per-turn maximum
-    kFlagBarrackTileHasRoom = 0x004,    // active barrack below the soldiers per tile
+    kFlagBarrackCanProduce = 0x002,  // active barrack below the per-turn maximum
+    kFlagBarrackTileHasRoom = 0x004, // active barrack below the soldiers per tile
     kFlagNoBarrack = 0x008,
     kFlagNoHarvester = 0x010,
     kFlagNoCannon = 0x020,
     kFlagActiveCannon = 0x040,
-    kFlagCannonHasRoom = 0x080,         // active cannon below the shells it stores
+    kFlagCannonHasRoom = 0x080, // active cannon below the shells it stores
     kFlagActiveHarvester = 0x100,
-    kFlagCannonCanFire = 0x200,         // active cannon with a shell to fire this turn
+    kFlagCannonCanFire = 0x200, // active cannon with a shell to fire this turn
     kFlagSoldierCanAct = 0x400,
 };
 
@@ -33,17 +33,17 @@ enum BuildFlag : uint32_t
 enum BuildMenuReason : int32_t
 {
     kReasonNone = 0,
-    kReasonActiveArmoryRequired = 1,   // "Label_ErrorActiveArmoryRequired"
+    kReasonActiveArmoryRequired = 1,    // "Label_ErrorActiveArmoryRequired"
     kReasonActiveHarvesterRequired = 2, // "Label_ErrorActiveHarvesterRequired"
-    kReasonActiveCannonRequired = 3,   // "Label_ErrorActiveCannonRequired"
-    kReasonActiveAmmoRequired = 4,     // "Label_ErrorActiveAmmoRequired"
-    kReasonActiveWalkerRequired = 5,   // "Label_ErrorActiveWalkerRequired"
-    kReasonFreeTileRequired = 6,       // "Label_ErrorFreeTileRequired"
-    kReasonTileCapacityReached = 7,    // "Label_ErrorTileCapacityReached"
-    kReasonInsufficientFunds = 8,      // "Label_ErrorInsufficientFunds"
+    kReasonActiveCannonRequired = 3,    // "Label_ErrorActiveCannonRequired"
+    kReasonActiveAmmoRequired = 4,      // "Label_ErrorActiveAmmoRequired"
+    kReasonActiveWalkerRequired = 5,    // "Label_ErrorActiveWalkerRequired"
+    kReasonFreeTileRequired = 6,        // "Label_ErrorFreeTileRequired"
+    kReasonTileCapacityReached = 7,     // "Label_ErrorTileCapacityReached"
+    kReasonInsufficientFunds = 8,       // "Label_ErrorInsufficientFunds"
     kReasonArmoryProductionReached = 9, // "Label_ErrorArmoryProductionCapacityReached"
-    kReasonCarrierLimitReached = 10,   // "Label_ErrorCarrierLimitReached"
-    kReasonCannonCapacityReached = 11, // "Label_ErrorCannonCapacityReached"
+    kReasonCarrierLimitReached = 10,    // "Label_ErrorCarrierLimitReached"
+    kReasonCannonCapacityReached = 11,  // "Label_ErrorCannonCapacityReached"
     kReasonNotAvailableInTutorial = 12, // "Label_ErrorNotAvailableInTutorial"
 };
 

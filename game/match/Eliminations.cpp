@@ -138,9 +138,9 @@ Vector<SharedPtr<Player>> OrderPlayersForEliminationCheck(const MatchFacade& mat
     }
     // At most three others: the engine's sort finishes them by insertion,
     // which keeps equal scores in player order.
-    Sort(order.Begin(), order.End(), [&match](const SharedPtr<Player>& a, const SharedPtr<Player>& b) {
-        return ComparePlayerScores(match, *a, *b);
-    });
+    Sort(order.Begin(), order.End(),
+         [&match](const SharedPtr<Player>& a, const SharedPtr<Player>& b)
+         { return ComparePlayerScores(match, *a, *b); });
     if (current)
         order.PushBack(current);
     return order;
@@ -151,7 +151,8 @@ void CheckEliminations(GameContext& context, Action* action)
     MatchFacade* match = context.GetMatch();
     if (match == nullptr)
         return;
-    const Vector<SharedPtr<Player>> order = OrderPlayersForEliminationCheck(*match, match->GetCurrentPlayer());
+    const Vector<SharedPtr<Player>> order =
+        OrderPlayersForEliminationCheck(*match, match->GetCurrentPlayer());
     for (const SharedPtr<Player>& player : order)
     {
         if (IsMatchDecided(*match))

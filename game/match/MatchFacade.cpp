@@ -353,10 +353,12 @@ void MatchFacade::ComputeRangeSet(uint32_t tileIndex, uint32_t rangeType)
     if (set && rangeType == kRangeSoldierMove && player != nullptr && player->GetTaxisAvailable() == 0)
     {
         Vector<uint32_t> taxiOnly;
-        set->ForEach([&taxiOnly](uint32_t tile, uint32_t info) {
-            if (info == kRangeTaxi)
-                taxiOnly.PushBack(tile);
-        });
+        set->ForEach(
+            [&taxiOnly](uint32_t tile, uint32_t info)
+            {
+                if (info == kRangeTaxi)
+                    taxiOnly.PushBack(tile);
+            });
         for (uint32_t tile : taxiOnly)
             set->Remove(tile);
     }

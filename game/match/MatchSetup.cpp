@@ -219,10 +219,10 @@ OwnerPtr<MatchFacade> NewMatchFromRoom(GameContext* context, const MatchServices
             continue;
         const int32_t kindValue = isHost ? slot.type : SlotKind(slot, static_cast<int32_t>(localSlot));
         const PlayerKind kind = PlayerKindOfSlotKind(kindValue);
-        Player* player = match->AddPlayer(order.entries[seat], slot.member.name,
-                                          CharacterToFaction(slot.member.character), kind,
-                                          slot.index == static_cast<int32_t>(localSlot),
-                                          slot.index == static_cast<int32_t>(hostSlot), slot.index);
+        Player* player =
+            match->AddPlayer(order.entries[seat], slot.member.name, CharacterToFaction(slot.member.character),
+                             kind, slot.index == static_cast<int32_t>(localSlot),
+                             slot.index == static_cast<int32_t>(hostSlot), slot.index);
         if (kind == kPlayerComputer)
         {
             player->SetAiDifficulty(ComputerDifficultyOfSlotType(slot.type));
@@ -279,7 +279,8 @@ OwnerPtr<MatchFacade> NewMatchFromLevel(GameContext* context, const MatchService
 
 OwnerPtr<MapGrid> CreateBoardFromLevel(MatchFacade& match, LevelRecordInterface& level)
 {
-    auto grid = MakeOwned<MapGrid>(NonNegative(level.GetNumColumns()), NonNegative(level.GetNumRows()), &level);
+    auto grid =
+        MakeOwned<MapGrid>(NonNegative(level.GetNumColumns()), NonNegative(level.GetNumRows()), &level);
     for (const LevelRecordAccessors* record : level.GetTileRecords())
     {
         if (record == nullptr || record->GetColumn() < 0 || record->GetRow() < 0)

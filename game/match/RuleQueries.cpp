@@ -110,26 +110,30 @@ void SoldierMoves(const MapGrid& grid, const Tile* start, TileRangeSet& result)
     const int32_t owner = start->GetOwner();
     const bool ownedStart = start->IsOwned();
     Walk walk(start);
-    walk.Run([&](const Tile* tile, uint32_t depth) {
-        if (depth > 0)
-            result.Set(tile->GetIndex(), kRangeWalk);
-        ForEachNeighbour(grid, tile, [&](const Tile* next) {
-            if (walk.Visited(next) || !IsPresent(next))
-                return;
-            if (ownedStart && BelongsTo(next, owner))
-            {
-                if (depth < lastEnqueueDepth)
-                    walk.Enqueue(next);
-                else
-                    result.Set(next->GetIndex(), kRangeWalk);
-            }
-            else if (depth == 0)
-            {
-                result.Set(next->GetIndex(), kRangeWalk);
-            }
-            walk.MarkVisited(next);
+    walk.Run(
+        [&](const Tile* tile, uint32_t depth)
+        {
+            if (depth > 0)
+                result.Set(tile->GetIndex(), kRangeWalk);
+            ForEachNeighbour(grid, tile,
+                             [&](const Tile* next)
+                             {
+                                 if (walk.Visited(next) || !IsPresent(next))
+                                     return;
+                                 if (ownedStart && BelongsTo(next, owner))
+                                 {
+                                     if (depth < lastEnqueueDepth)
+                                         walk.Enqueue(next);
+                                     else
+                                         result.Set(next->GetIndex(), kRangeWalk);
+                                 }
+                                 else if (depth == 0)
+                                 {
+                                     result.Set(next->GetIndex(), kRangeWalk);
+                                 }
+                                 walk.MarkVisited(next);
+                             });
         });
-    });
     for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
     {
         const Tile* tile = grid.TileByIndex(i);
@@ -143,27 +147,33 @@ void CannonRing(const MapGrid& grid, const Tile* start, TileRangeSet& result)
     const uint32_t minimum = Rule(CannonProperties::GetCannonMinimumRange());
     const uint32_t lastEnqueueDepth = Rule(CannonProperties::GetCannonMaximumRange()) - 1u;
     Walk walk(start);
-    walk.Run([&](const Tile* tile, uint32_t depth) {
-        if (depth >= minimum && IsPresent(tile))
-            result.Set(tile->GetIndex(), kRangeCannon);
-        ForEachNeighbour(grid, tile, [&](const Tile* next) {
-            if (walk.Visited(next))
-                return;
-            if (depth < lastEnqueueDepth)
-                walk.Enqueue(next);
-            else if (IsPresent(next))
-                result.Set(next->GetIndex(), kRangeCannon);
-            walk.MarkVisited(next);
+    walk.Run(
+        [&](const Tile* tile, uint32_t depth)
+        {
+            if (depth >= minimum && IsPresent(tile))
+                result.Set(tile->GetIndex(), kRangeCannon);
+            ForEachNeighbour(grid, tile,
+                             [&](const Tile* next)
+                             {
+                                 if (walk.Visited(next))
+                                     return;
+                                 if (depth < lastEnqueueDepth)
+                                     walk.Enqueue(next);
+                                 else if (IsPresent(next))
+                                     result.Set(next->GetIndex(), kRangeCannon);
+                                 walk.MarkVisited(next);
+                             });
         });
-    });
 }
 
 void Adjacent(const MapGrid& grid, const Tile* start, TileRangeSet& result)
 {
-    ForEachNeighbour(grid, start, [&](const Tile* next) {
-        if (IsPresent(next))
-            result.Set(next->GetIndex(), kRangeAdjacent);
-    });
+    ForEachNeighbour(grid, start,
+                     [&](const Tile* next)
+                     {
+                         if (IsPresent(next))
+                             result.Set(next->GetIndex(), kRangeAdjacent);
+                     });
 }
 
 bool HasOneLayer(const Tile* tile)
@@ -174,36 +184,44 @@ bool HasOneLayer(const Tile* tile)
 void CollapseChain(const MapGrid& grid, const Tile* start, TileRangeSet& result)
 {
     Walk walk(start);
-    walk.Run([&](const Tile* tile, uint32_t depth) {
-        if (tile != start && IsPresent(tile) && (depth == 1 || HasOneLayer(tile)))
-            result.Set(tile->GetIndex(), kRangeAdjacent);
-        if (depth != 0 && !HasOneLayer(tile))
-            return;
-        ForEachNeighbour(grid, tile, [&](const Tile* next) {
-            if (walk.Visited(next))
+    walk.Run(
+        [&](const Tile* tile, uint32_t depth)
+        {
+            if (tile != start && IsPresent(tile) && (depth == 1 || HasOneLayer(tile)))
+                result.Set(tile->GetIndex(), kRangeAdjacent);
+            if (depth != 0 && !HasOneLayer(tile))
                 return;
-            if (IsPresent(next) && (depth == 0 || HasOneLayer(next)))
-                walk.Enqueue(next);
-            walk.MarkVisited(next);
+            ForEachNeighbour(grid, tile,
+                             [&](const Tile* next)
+                             {
+                                 if (walk.Visited(next))
+                                     return;
+                                 if (IsPresent(next) && (depth == 0 || HasOneLayer(next)))
+                                     walk.Enqueue(next);
+                                 walk.MarkVisited(next);
+                             });
         });
-    });
 }
 
 void OneLayerChain(const MapGrid& grid, const Tile* start, TileRangeSet& result)
 {
     Walk walk(start);
-    walk.Run([&](const Tile* tile, uint32_t) {
-        if (tile != start && IsPresent(tile) && HasOneLayer(tile))
-            result.Set(tile->GetIndex(), kRangeAdjacent);
-        if (!HasOneLayer(tile))
-            return;
-        ForEachNeighbour(grid, tile, [&](const Tile* next) {
-            if (walk.Visited(next) || !IsPresent(next) || !HasOneLayer(next))
+    walk.Run(
+        [&](const Tile* tile, uint32_t)
+        {
+            if (tile != start && IsPresent(tile) && HasOneLayer(tile))
+                result.Set(tile->GetIndex(), kRangeAdjacent);
+            if (!HasOneLayer(tile))
                 return;
-            walk.Enqueue(next);
-            walk.MarkVisited(next);
+            ForEachNeighbour(grid, tile,
+                             [&](const Tile* next)
+                             {
+                                 if (walk.Visited(next) || !IsPresent(next) || !HasOneLayer(next))
+                                     return;
+                                 walk.Enqueue(next);
+                                 walk.MarkVisited(next);
+                             });
         });
-    });
 }
 
 Player* CurrentPlayer(GameContext& context)
@@ -345,8 +363,9 @@ void ClampMoveRequest(GameContext& context, uint32_t playerIndex)
 {
     Player* player = PlayerOf(context, playerIndex);
     if (player != nullptr)
-        player->SetMoveCount(Smaller(MovableSoldiers(playerIndex, player->GetMoveSource(), player->GetMoveTarget()),
-                                     player->GetMoveRequest()));
+        player->SetMoveCount(
+            Smaller(MovableSoldiers(playerIndex, player->GetMoveSource(), player->GetMoveTarget()),
+                    player->GetMoveRequest()));
 }
 
 bool IsLocalPlayer(const MatchFacade& match, uint32_t playerIndex)

@@ -45,7 +45,10 @@ public:
 
     ActionSequencerSet* GetSequencers() override { return &sequencers; }
     InterfaceModeTable* GetInterfaceModes() override { return &modes; }
-    float GetFrameDelta() const override { return gameClock != nullptr ? gameClock->GetClampedDelta() : 0.0f; }
+    float GetFrameDelta() const override
+    {
+        return gameClock != nullptr ? gameClock->GetClampedDelta() : 0.0f;
+    }
     uint32_t GetTurnTimeType() const override { return turnTimeType; }
     void SetMatchType(uint32_t type) override { matchType = type; }
     uint32_t GetMatchType() const override { return matchType; }

@@ -62,19 +62,20 @@ TEST_F(BuildMenuTest, ReasonsAndStatesOfTheTenItems)
         std::function<void(BuildMenuTest&)> setup;
         std::array<int32_t, 10> reasons;
     } cases[] = {
-        {"bare tiles, no credits", [](BuildMenuTest&) {},
-         {2, 8, 3, 8, 1, 8, 1, 5, 4, kTutorial}},
+        {"bare tiles, no credits", [](BuildMenuTest&) {}, {2, 8, 3, 8, 1, 8, 1, 5, 4, kTutorial}},
         {"bare tiles, enough credits",
          [](BuildMenuTest& t) { t.P(0).SetCredits(50); },
          {2, 0, 3, 0, 1, 0, 1, 5, 4, kTutorial}},
         {"one tile with everything, a bare one, rich",
-         [](BuildMenuTest& t) {
+         [](BuildMenuTest& t)
+         {
              t.Everything(t.T(5));
              t.P(0).SetCredits(999);
          },
          {0, 0, 0, 0, 0, 0, 0, 0, 0, kTutorial}},
         {"every tile built up and full, no taxi left",
-         [](BuildMenuTest& t) {
+         [](BuildMenuTest& t)
+         {
              for (uint32_t i : {1u, 5u, 9u, 13u})
              {
                  t.Everything(t.T(i));
@@ -88,7 +89,8 @@ TEST_F(BuildMenuTest, ReasonsAndStatesOfTheTenItems)
          },
          {0, 6, 11, 6, 7, 6, 10, 5, 4, kTutorial}},
         {"barrack with room but the turn's soldiers built, taxis bought",
-         [](BuildMenuTest& t) {
+         [](BuildMenuTest& t)
+         {
              t.Everything(t.T(5));
              t.T(5).SetSoldiersBuiltThisTurn(8);
              t.P(0).SetCredits(1);
@@ -98,7 +100,8 @@ TEST_F(BuildMenuTest, ReasonsAndStatesOfTheTenItems)
          {0, 8, 8, 8, 9, 8, 10, 0, 0, kTutorial}},
         // Room on one barrack tile, production left on another: usable.
         {"walkers from two tiles' bits",
-         [](BuildMenuTest& t) {
+         [](BuildMenuTest& t)
+         {
              t.T(5).AddBarrack();
              t.T(5).SetBarrackActive(true);
              t.T(5).SetTotalSoldiers(16);
@@ -109,7 +112,8 @@ TEST_F(BuildMenuTest, ReasonsAndStatesOfTheTenItems)
          },
          {2, 8, 3, 8, 0, 8, 8, 5, 4, kTutorial}},
         {"inactive buildings count as none to use",
-         [](BuildMenuTest& t) {
+         [](BuildMenuTest& t)
+         {
              t.Everything(t.T(5));
              t.T(5).SetHarvesterActive(false);
              t.T(5).SetBarrackActive(false);
@@ -128,7 +132,8 @@ TEST_F(BuildMenuTest, ReasonsAndStatesOfTheTenItems)
         for (uint32_t item = 0; item < 10; ++item)
         {
             EXPECT_EQ(c.reasons[item], Menu().GetReason(item)) << "item " << item;
-            EXPECT_EQ(item == 9 || c.reasons[item] == 0 ? 1 : 0, Menu().GetButtonState(item)) << "item " << item;
+            EXPECT_EQ(item == 9 || c.reasons[item] == 0 ? 1 : 0, Menu().GetButtonState(item))
+                << "item " << item;
         }
     }
 }

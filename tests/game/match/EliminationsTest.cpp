@@ -63,8 +63,12 @@ TEST(ResolveBattle, LargerSideWinsByTheDifference)
         uint32_t attackers, defenders;
         BattleResult expected;
     } cases[] = {
-        {5, 3, {2, 0, kAttackersWin}},   {3, 5, {0, 2, kDefendersHold}}, {4, 4, {0, 0, kBothWipedOut}},
-        {0, 0, {0, 0, kBothWipedOut}},   {1, 0, {1, 0, kAttackersWin}},  {0, 7, {0, 7, kDefendersHold}},
+        {5, 3, {2, 0, kAttackersWin}},
+        {3, 5, {0, 2, kDefendersHold}},
+        {4, 4, {0, 0, kBothWipedOut}},
+        {0, 0, {0, 0, kBothWipedOut}},
+        {1, 0, {1, 0, kAttackersWin}},
+        {0, 7, {0, 7, kDefendersHold}},
         {0xFFFFFFFFu, 1, {0xFFFFFFFEu, 0, kAttackersWin}},
     };
     for (const auto& c : cases)
@@ -161,8 +165,10 @@ TEST_F(EliminationsTest, CheckEliminationsGoesThroughTheOrder)
     P(3).SetCredits(20);
     CheckEliminations(context, nullptr);
     ASSERT_EQ(2u, context.sequencers.queued.size());
-    EXPECT_EQ(3u, static_cast<const EliminationEvent&>(*context.sequencers.queued[0].event).GetEliminatedPlayer());
-    EXPECT_EQ(1u, static_cast<const EliminationEvent&>(*context.sequencers.queued[1].event).GetEliminatedPlayer());
+    EXPECT_EQ(
+        3u, static_cast<const EliminationEvent&>(*context.sequencers.queued[0].event).GetEliminatedPlayer());
+    EXPECT_EQ(
+        1u, static_cast<const EliminationEvent&>(*context.sequencers.queued[1].event).GetEliminatedPlayer());
     EXPECT_FALSE(P(0).IsEliminated());
     EXPECT_FALSE(P(2).IsEliminated());
 }

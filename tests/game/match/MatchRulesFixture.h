@@ -58,8 +58,9 @@ protected:
         match->SetHud(&hud);
         context.match = match.Get();
         for (uint32_t i = 0; i < playerCount; ++i)
-            match->AddPlayer(i, WString(u"p"), static_cast<int32_t>(i), i == 0 ? kPlayerLocal : kPlayerComputer,
-                             i == 0, i == 0, static_cast<int32_t>(i));
+            match->AddPlayer(i, WString(u"p"), static_cast<int32_t>(i),
+                             i == 0 ? kPlayerLocal : kPlayerComputer, i == 0, i == 0,
+                             static_cast<int32_t>(i));
     }
 
     // The board described above.

@@ -145,8 +145,8 @@ TEST(MatchSetupConversions, Tables)
     EXPECT_EQ(kAiExpert, ComputerDifficultyOfSlotType(4));
     EXPECT_EQ(kAiBeginner, ComputerDifficultyOfSlotType(6));
 
-    const PlayerKind kinds[] = {kPlayerLocal, kPlayerLocal,  kPlayerComputer, kPlayerComputer,
-                                kPlayerComputer, kPlayerRemote, kPlayerRemote, kPlayerLocal};
+    const PlayerKind kinds[] = {kPlayerLocal,    kPlayerLocal,  kPlayerComputer, kPlayerComputer,
+                                kPlayerComputer, kPlayerRemote, kPlayerRemote,   kPlayerLocal};
     for (int32_t k = 0; k < 8; ++k)
         EXPECT_EQ(kinds[k], PlayerKindOfSlotKind(k)) << k;
 
@@ -324,8 +324,7 @@ TEST_F(MatchSetupTest, TutorialRoom)
 
     // The room makes a match: the person here and a beginner.
     context.gameMode = 2;
-    OwnerPtr<MatchFacade> match =
-        NewMatchFromRoom(&context, {}, room, launcher.order, 0, true, 0, 0, 0, 0);
+    OwnerPtr<MatchFacade> match = NewMatchFromRoom(&context, {}, room, launcher.order, 0, true, 0, 0, 0, 0);
     ASSERT_TRUE(match);
     EXPECT_EQ(kPlayerLocal, match->GetPlayer(0)->GetKind());
     EXPECT_EQ(kAiBeginner, match->GetPlayer(1)->GetAiDifficulty());

@@ -72,9 +72,11 @@ TEST_F(RuleQueriesTest, ReachableTilesOfEveryRangeType)
     } cases[] = {
         // Own tiles 5, 9, 13 through own tiles (13 is three steps away), the
         // start's present neighbours 0, 2, 4; every other present tile by taxi.
-        {"soldier moves", 1, kRangeSoldierMove, With(Taxi({0, 2, 4, 5, 9, 13}, 1), {0, 2, 4, 5, 9, 13}, kRangeWalk)},
+        {"soldier moves", 1, kRangeSoldierMove,
+         With(Taxi({0, 2, 4, 5, 9, 13}, 1), {0, 2, 4, 5, 9, 13}, kRangeWalk)},
         // Enemy tiles: present neighbours walk, the rest taxi.
-        {"soldier moves among enemies", 3, kRangeSoldierMove, With(Taxi({2, 6, 7}, 3), {2, 6, 7}, kRangeWalk)},
+        {"soldier moves among enemies", 3, kRangeSoldierMove,
+         With(Taxi({2, 6, 7}, 3), {2, 6, 7}, kRangeWalk)},
         // Distance 2-3 from 9, gone 8 and 11 crossed but never added.
         {"cannon ring", 9, kRangeCannonRing, ring9},
         {"cannon ring (check)", 9, kRangeCannonRingCheck, ring9},
@@ -82,7 +84,8 @@ TEST_F(RuleQueriesTest, ReachableTilesOfEveryRangeType)
         {"adjacent", 9, kRangeAdjacentTiles, With({}, {4, 5, 10, 12, 13}, kRangeAdjacent)},
         // Neighbours of 10, then the one-layer tiles beyond one-layer 6 and 14.
         {"collapse chain", 10, kRangeCollapseChain, With({}, {5, 6, 7, 9, 13, 14, 15, 19}, kRangeAdjacent)},
-        {"collapse chain from a tall tile", 5, kRangeCollapseChain, With({}, {1, 2, 4, 6, 7, 9, 10}, kRangeAdjacent)},
+        {"collapse chain from a tall tile", 5, kRangeCollapseChain,
+         With({}, {1, 2, 4, 6, 7, 9, 10}, kRangeAdjacent)},
         // 14, 15, 19 lie beyond gone 11: not connected.
         {"one-layer chain", 6, kRangeOneLayerChain, With({}, {7}, kRangeAdjacent)},
         {"one-layer chain from a tall tile", 5, kRangeOneLayerChain, {}},
@@ -145,14 +148,18 @@ TEST_F(RuleQueriesTest, RangeSetWithoutTaxisKeepsWalkingTiles)
 TEST_F(RuleQueriesTest, CanPerformTileActionForEveryKind)
 {
     using Setup = std::function<void(Tile&)>;
-    const auto harvester = [](bool active) {
-        return [active](Tile& t) {
+    const auto harvester = [](bool active)
+    {
+        return [active](Tile& t)
+        {
             t.AddHarvester();
             t.SetHarvesterActive(active);
         };
     };
-    const auto cannon = [](bool active, uint32_t shells, uint32_t activeShells, uint32_t built) {
-        return [=](Tile& t) {
+    const auto cannon = [](bool active, uint32_t shells, uint32_t activeShells, uint32_t built)
+    {
+        return [=](Tile& t)
+        {
             t.AddCannon();
             t.SetCannonActive(active);
             t.SetTotalShells(shells);
@@ -160,8 +167,10 @@ TEST_F(RuleQueriesTest, CanPerformTileActionForEveryKind)
             t.SetShellsBuiltThisTurn(built);
         };
     };
-    const auto barrack = [](bool active, uint32_t soldiers, uint32_t built) {
-        return [=](Tile& t) {
+    const auto barrack = [](bool active, uint32_t soldiers, uint32_t built)
+    {
+        return [=](Tile& t)
+        {
             t.AddBarrack();
             t.SetBarrackActive(active);
             t.SetTotalSoldiers(soldiers);
@@ -204,7 +213,8 @@ TEST_F(RuleQueriesTest, CanPerformTileActionForEveryKind)
         {"barrack: one there", kActionBuildBarrack, barrack(false, 0, 0), 999, false},
         {"taxi: never a tile action", kActionBuyTaxi, barrack(true, 0, 0), 999, false},
         {"move: an active soldier", kActionMoveSoldiers, [](Tile& t) { t.SetActiveSoldiers(1); }, 0, true},
-        {"move: soldiers that have acted", kActionMoveSoldiers, [](Tile& t) { t.SetTotalSoldiers(5); }, 0, false},
+        {"move: soldiers that have acted", kActionMoveSoldiers, [](Tile& t) { t.SetTotalSoldiers(5); }, 0,
+         false},
         {"fire: active cannon with a shell", kActionFireCannon, cannon(true, 1, 1, 0), 0, true},
         {"fire: no shell to fire", kActionFireCannon, cannon(true, 3, 0, 0), 0, false},
         {"fire: cannon inactive", kActionFireCannon, cannon(false, 3, 3, 0), 0, false},
@@ -249,7 +259,7 @@ TEST_F(RuleQueriesTest, LimitsSaturateAtZero)
         uint32_t shells, shellsBuilt, soldiers, soldiersBuilt;
         uint32_t maxShells, maxSoldiers;
     } cases[] = {
-        {"room everywhere", 2, 3, 4, 1, 6, 7},       // min(7, 49, 6) shells; min(12, 499, 7) soldiers
+        {"room everywhere", 2, 3, 4, 1, 6, 7}, // min(7, 49, 6) shells; min(12, 499, 7) soldiers
         {"at the limits", 9, 0, 16, 0, 0, 0},
         {"over the stored limits", 12, 0, 20, 0, 0, 0},
         {"over the per-turn limits", 0, 11, 0, 9, 0, 0},
