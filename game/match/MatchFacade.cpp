@@ -387,3 +387,15 @@ void MatchFacade::CollectTargets(uint32_t playerIndex, const TileRangeSet* set)
     }
     m_targetList = static_cast<OwnerPtr<Vector<uint32_t>>&&>(list);
 }
+
+void MatchFacade::CollectCannonRingTargets(uint32_t playerIndex, const Tile& source)
+{
+    const OwnerPtr<TileRangeSet> ring = ReachableTiles(*this, &source, kRangeCannonRing);
+    CollectTargets(playerIndex, ring.Get());
+}
+
+void MatchFacade::GetRangeSetTiles(Vector<uint32_t>& out) const
+{
+    if (m_rangeSet)
+        m_rangeSet->ForEach([&out](uint32_t tile, uint32_t) { out.PushBack(tile); });
+}

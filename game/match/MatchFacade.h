@@ -11,6 +11,7 @@
 #include "game/ai/AiExport.h"
 #include "game/match/BuildMenu.h"
 #include "game/match/MapGrid.h"
+#include "game/match/MatchRanges.h"
 #include "game/match/Player.h"
 #include "game/match/RatingRecord.h"
 #include "game/match/TileRangeSet.h"
@@ -41,12 +42,12 @@ uint32_t TurnTimeSeconds(uint32_t turnTimeType);
 // of the ending player's tiles, the turn hand-over); every other change is
 // made by the actions that present game events. The turn operations reach the
 // sequencers, interface modes and listener through the context and skip what
-// the context does not have.
+// the context does not have. It gives the range highlights their MatchRanges.
 //
 // Player and tile indices often come from events that peers sent, so the
 // accessors check them: an index off the players or the board gives null or
 // false and changes nothing.
-class MatchFacade
+class MatchFacade : public MatchRanges
 {
 public:
     // playerCount empty player slots, the turn timer paused, the three timer
@@ -54,7 +55,7 @@ public:
     // points a level had already rewarded and must outlive the match.
     MatchFacade(GameContext* context, uint32_t playerCount, MatchAudio& audio,
                 const ProgressReader& progress);
-    ~MatchFacade();
+    ~MatchFacade() override;
 
     MatchFacade(const MatchFacade&) = delete;
     MatchFacade& operator=(const MatchFacade&) = delete;
@@ -117,7 +118,14 @@ public:
     // player's move source nor in set (null: in no set); the world view marks
     // them unreachable. Replaces the previous list.
     void CollectTargets(uint32_t playerIndex, const TileRangeSet* set);
-    void CollectTargetsForRangeSet(uint32_t playerIndex) { CollectTargets(playerIndex, m_rangeSet.Get()); }
+    void CollectTargetsForRangeSet(uint32_t playerIndex) override
+    {
+        CollectTargets(playerIndex, m_rangeSet.Get());
+    }
+    // The same for the cannon ring (range type 2) of source.
+    void CollectCannonRingTargets(uint32_t playerIndex, const Tile& source) override;
+    // The range set's tile indices in its slot order; nothing without a set.
+    void GetRangeSetTiles(Vector<uint32_t>& out) const override;
     const Vector<uint32_t>* GetTargetList() const { return m_targetList.Get(); }
     bool HasTargetList() const { return static_cast<bool>(m_targetList); }
     void ClearTargetList() { m_targetList.Reset(); }

@@ -2,10 +2,13 @@
 
 #include "game/match/MatchHud.h"
 
-// The stand-in until the in-game HUD exists: shows nothing.
+// The stand-in until the HUD exists: shows nothing.
 class NullMatchHud final : public MatchHud
 {
 public:
+    void HideErrorDialog() override {}
+    void InvokeMovie(const char*, const char*) override {}
+    void Update(GameContext&) override {}
     void SetTurnIncome(int32_t) override {}
     void SetCurrentPlayer(uint32_t) override {}
     void SetTileActiveSoldiers(uint32_t, uint32_t) override {}

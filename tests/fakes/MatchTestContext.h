@@ -6,7 +6,8 @@
 #include "Core/PausableTimer.h"
 #include "fakes/FakeGameContext.h"
 #include "fakes/FakeInterfaceModes.h"
-#include "fakes/RecordingSequencers.h"
+#include "fakes/RecordingPlayerSequencers.h"
+#include "game/match/ActionSequencerSet.h"
 #include "game/match/GameEventListener.h"
 
 // The match listener's callbacks, as (name, player) in order.
@@ -33,7 +34,7 @@ public:
 class MatchTestContext : public FakeGameContext
 {
 public:
-    RecordingSequencers sequencers;
+    RecordingSequencersOf<ActionSequencerSet> sequencers;
     FakeInterfaceModes modes;
     RecordingListener recorder;
     // The game clock; null gives a frame delta of 0.

@@ -140,9 +140,9 @@ TEST_F(EliminationsTest, TheCurrentPlayerSurvivesAnExchangeThatLeavesNoOne)
     CheckEliminations(context, nullptr);
     EXPECT_TRUE(P(1).IsEliminated());
     EXPECT_FALSE(P(0).IsEliminated());
-    ASSERT_EQ(1u, context.sequencers.queued.size());
-    const RecordingSequencers::Entry& entry = context.sequencers.queued[0];
-    EXPECT_EQ(0u, entry.player);
+    ASSERT_EQ(1u, context.sequencers.added.size());
+    const auto& entry = context.sequencers.added[0];
+    EXPECT_EQ(0u, entry.playerIndex);
     EXPECT_FALSE(entry.send);
     ASSERT_EQ(kEventElimination, entry.event->GetEventType());
     const auto& event = static_cast<const EliminationEvent&>(*entry.event);
@@ -152,7 +152,7 @@ TEST_F(EliminationsTest, TheCurrentPlayerSurvivesAnExchangeThatLeavesNoOne)
 
     // Checked again: nobody new.
     CheckEliminations(context, nullptr);
-    EXPECT_EQ(1u, context.sequencers.queued.size());
+    EXPECT_EQ(1u, context.sequencers.added.size());
 }
 
 // Of four players, the two with nothing left go, the weakest first.
@@ -164,11 +164,11 @@ TEST_F(EliminationsTest, CheckEliminationsGoesThroughTheOrder)
     P(1).SetCredits(40);
     P(3).SetCredits(20);
     CheckEliminations(context, nullptr);
-    ASSERT_EQ(2u, context.sequencers.queued.size());
-    EXPECT_EQ(
-        3u, static_cast<const EliminationEvent&>(*context.sequencers.queued[0].event).GetEliminatedPlayer());
-    EXPECT_EQ(
-        1u, static_cast<const EliminationEvent&>(*context.sequencers.queued[1].event).GetEliminatedPlayer());
+    ASSERT_EQ(2u, context.sequencers.added.size());
+    EXPECT_EQ(3u,
+              static_cast<const EliminationEvent&>(*context.sequencers.added[0].event).GetEliminatedPlayer());
+    EXPECT_EQ(1u,
+              static_cast<const EliminationEvent&>(*context.sequencers.added[1].event).GetEliminatedPlayer());
     EXPECT_FALSE(P(0).IsEliminated());
     EXPECT_FALSE(P(2).IsEliminated());
 }
@@ -183,14 +183,14 @@ TEST_F(EliminationsTest, EliminationInAComputerTurnIsQueuedUnderIt)
     action.underComputerTurn = true;
     EXPECT_TRUE(CheckPlayerElimination(context, P(0), &action));
     EXPECT_EQ(1u, action.children.size());
-    EXPECT_TRUE(context.sequencers.queued.empty());
+    EXPECT_TRUE(context.sequencers.added.empty());
     // Already eliminated: nothing more.
     EXPECT_FALSE(CheckPlayerElimination(context, P(0), &action));
 
     TurnAction outside;
     T(17).SetTotalSoldiers(0);
     EXPECT_TRUE(CheckPlayerElimination(context, P(1), &outside));
-    EXPECT_EQ(1u, context.sequencers.queued.size());
+    EXPECT_EQ(1u, context.sequencers.added.size());
 }
 
 TEST_F(EliminationsTest, WinnerIsTheLastPlayerStillInTheTurnOrder)

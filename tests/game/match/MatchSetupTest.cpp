@@ -369,13 +369,13 @@ TEST_F(MatchSetupTest, RequestEndTurnQueuesTheCommand)
     match->SetCurrentPlayer(1); // the person here
     RequestEndTurn(context, true);
     EXPECT_EQ(std::vector<uint32_t>{9}, context.modes.forced);
-    ASSERT_EQ(1u, context.sequencers.queued.size());
-    EXPECT_EQ(1u, context.sequencers.queued[0].player);
-    EXPECT_TRUE(context.sequencers.queued[0].send);
+    ASSERT_EQ(1u, context.sequencers.added.size());
+    EXPECT_EQ(1u, context.sequencers.added[0].playerIndex);
+    EXPECT_TRUE(context.sequencers.added[0].send);
 
     match->SetCurrentPlayer(2); // the computer player
     RequestEndTurn(context, false);
     EXPECT_EQ(1u, context.modes.forced.size());
-    ASSERT_EQ(2u, context.sequencers.queued.size());
-    EXPECT_FALSE(context.sequencers.queued[1].send);
+    ASSERT_EQ(2u, context.sequencers.added.size());
+    EXPECT_FALSE(context.sequencers.added[1].send);
 }

@@ -89,12 +89,12 @@ TEST_F(MatchTurnsTest, TurnOrderSkipsRemovedPlayers)
     EXPECT_FALSE(P(1).HasFocusTile());
     EXPECT_EQ(Player::kFocusCleared, P(1).GetFocusType());
     // Each new player's turn start is queued on his own sequencer, unsent.
-    ASSERT_EQ(3u, context.sequencers.queued.size());
+    ASSERT_EQ(3u, context.sequencers.added.size());
     for (size_t i = 0; i < 3; ++i)
     {
-        EXPECT_EQ(order[i], context.sequencers.queued[i].player);
-        EXPECT_EQ(kEventStartTurn, context.sequencers.queued[i].event->GetEventType());
-        EXPECT_FALSE(context.sequencers.queued[i].send);
+        EXPECT_EQ(order[i], context.sequencers.added[i].playerIndex);
+        EXPECT_EQ(kEventStartTurn, context.sequencers.added[i].event->GetEventType());
+        EXPECT_FALSE(context.sequencers.added[i].send);
     }
     EXPECT_TRUE(match->IsTurnEnded());
 
@@ -111,7 +111,7 @@ TEST_F(MatchTurnsTest, EndTurnStopsWhenTheGameIsOver)
     T(1).SetTotalSoldiers(0);
     match->EndTurn();
     EXPECT_EQ(0u, match->GetCurrentPlayer());
-    EXPECT_TRUE(context.sequencers.queued.empty());
+    EXPECT_TRUE(context.sequencers.added.empty());
     EXPECT_TRUE(match->IsTurnEnded());
 }
 
@@ -137,21 +137,21 @@ TEST_F(MatchTurnsTest, StartTurnOfAPersonHere)
     EXPECT_EQ(std::vector<uint32_t>{0}, context.modes.requested);
     EXPECT_TRUE(context.modes.enabled);
     EXPECT_FALSE(match->IsTurnTimerPaused());
-    EXPECT_TRUE(context.sequencers.queued.empty());
+    EXPECT_TRUE(context.sequencers.added.empty());
 }
 
 TEST_F(MatchTurnsTest, StartTurnOfAComputerPlayerQueuesItsTurn)
 {
     Players(2);
     match->EndTurn(); // round 0, player 1
-    context.sequencers.queued.clear();
+    context.sequencers.added.clear();
     match->StartTurn();
     EXPECT_EQ((std::vector<std::pair<uint32_t, bool>>{{5, true}}), audio.mutes);
     EXPECT_EQ(std::vector<uint32_t>{9}, context.modes.requested);
-    ASSERT_EQ(1u, context.sequencers.queued.size());
-    EXPECT_EQ(1u, context.sequencers.queued[0].player);
-    EXPECT_EQ(kEventComputerTurn, context.sequencers.queued[0].event->GetEventType());
-    EXPECT_FALSE(context.sequencers.queued[0].send);
+    ASSERT_EQ(1u, context.sequencers.added.size());
+    EXPECT_EQ(1u, context.sequencers.added[0].playerIndex);
+    EXPECT_EQ(kEventComputerTurn, context.sequencers.added[0].event->GetEventType());
+    EXPECT_FALSE(context.sequencers.added[0].send);
 
     // From the second round on, no turn-prepared call.
     match->EndTurn();
@@ -170,9 +170,9 @@ TEST_F(MatchTurnsTest, TutorialTurns)
     match->StartTurn();
     EXPECT_EQ(15, P(0).GetCredits());
     match->EndTurn();
-    context.sequencers.queued.clear();
+    context.sequencers.added.clear();
     match->StartTurn();
-    EXPECT_TRUE(context.sequencers.queued.empty());
+    EXPECT_TRUE(context.sequencers.added.empty());
 
     match->UpdateIncomePreview();
     EXPECT_EQ(15, hud.incomes.back());
@@ -236,13 +236,13 @@ TEST_F(TurnTimerTest, CountsDownWithSoundsAndEndsTheTurn)
     EXPECT_TRUE(match->IsTurnEnded());
     EXPECT_TRUE(match->IsTurnTimerPaused());
     EXPECT_EQ(std::vector<uint32_t>{9}, context.modes.forced);
-    ASSERT_EQ(1u, context.sequencers.queued.size());
-    EXPECT_EQ(kEventEndTurn, context.sequencers.queued[0].event->GetEventType());
-    EXPECT_TRUE(context.sequencers.queued[0].send);
+    ASSERT_EQ(1u, context.sequencers.added.size());
+    EXPECT_EQ(kEventEndTurn, context.sequencers.added[0].event->GetEventType());
+    EXPECT_TRUE(context.sequencers.added[0].send);
 
     match->SetTurnTimerState(0);
     Run(2.0, 0.5);
-    EXPECT_EQ(1u, context.sequencers.queued.size());
+    EXPECT_EQ(1u, context.sequencers.added.size());
 }
 
 TEST_F(TurnTimerTest, PausedTimerStandsStill)
@@ -276,7 +276,7 @@ TEST_F(TurnTimerTest, UnlimitedAndTutorialTurnsNeverRunOut)
     match->SetTurnTimerState(0);
     Run(70.0, 1.0);
     EXPECT_EQ(0.0f, match->GetRemainingTurnTime());
-    EXPECT_TRUE(context.sequencers.queued.empty());
+    EXPECT_TRUE(context.sequencers.added.empty());
 
     context.turnTimeType = 0;
     context.gameMode = 2;
@@ -284,7 +284,7 @@ TEST_F(TurnTimerTest, UnlimitedAndTutorialTurnsNeverRunOut)
     const size_t countdowns = Count(kCountdown);
     Run(70.0, 1.0);
     EXPECT_EQ(60.0f, match->GetRemainingTurnTime());
-    EXPECT_TRUE(context.sequencers.queued.empty());
+    EXPECT_TRUE(context.sequencers.added.empty());
     EXPECT_EQ(countdowns, Count(kCountdown));
 }
 
@@ -298,17 +298,17 @@ TEST_F(TurnTimerTest, ExpiryWaitsForItsMachineAndItsActions)
     match->SetTurnTimerState(0);
     Run(61.0, 1.0);
     EXPECT_EQ(0.0f, match->GetRemainingTurnTime());
-    EXPECT_TRUE(context.sequencers.queued.empty());
+    EXPECT_TRUE(context.sequencers.added.empty());
     EXPECT_EQ(0u, Count(kCountdown)); // no sounds for another machine's turn
 
     match->SetCurrentPlayer(0);
-    context.sequencers.idle = false;
+    context.sequencers.currentPlayerIdle = false;
     Run(3.0, 1.0);
-    EXPECT_TRUE(context.sequencers.queued.empty());
-    context.sequencers.idle = true;
+    EXPECT_TRUE(context.sequencers.added.empty());
+    context.sequencers.currentPlayerIdle = true;
     Run(1.0, 1.0);
-    ASSERT_EQ(1u, context.sequencers.queued.size());
-    EXPECT_EQ(kEventEndTurn, context.sequencers.queued[0].event->GetEventType());
+    ASSERT_EQ(1u, context.sequencers.added.size());
+    EXPECT_EQ(kEventEndTurn, context.sequencers.added[0].event->GetEventType());
 }
 
 TEST(TurnTimeSeconds, ConvertsTheLimitCodes)

@@ -138,6 +138,14 @@ TEST_F(RuleQueriesTest, RangeSetWithoutTaxisKeepsWalkingTiles)
     EXPECT_EQ((std::vector<uint32_t>{3, 6, 7, 10, 12, 14, 15, 16, 17, 18, 19}),
               std::vector<uint32_t>(targets.begin(), targets.end()));
 
+    // As the range highlights read them.
+    Vector<uint32_t> tiles;
+    match->GetRangeSetTiles(tiles);
+    EXPECT_EQ(6u, tiles.Size());
+    match->CollectCannonRingTargets(0, T(9));
+    EXPECT_EQ((std::vector<uint32_t>{4, 5, 9, 10, 12, 13}), // the cannon itself too
+              std::vector<uint32_t>(match->GetTargetList()->begin(), match->GetTargetList()->end()));
+
     match->ClearRangeSet();
     EXPECT_FALSE(match->IsInRangeSet(0));
     match->ComputeRangeSet(1, 99);
