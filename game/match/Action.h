@@ -20,4 +20,9 @@ public:
     // in its sequencer whose event type is one of types[0 .. count - 1]; empty
     // when there is none.
     virtual SharedPtr<GameEvent> FindAncestorEvent(const int32_t* types, size_t count) const = 0;
+
+    // When this action runs under a computer player's turn action, queues
+    // event as a child of that turn action (which records it) and returns
+    // true; otherwise queues nothing and returns false.
+    virtual bool AddChildToComputerTurn(const SharedPtr<GameEvent>& /*event*/) { return false; }
 };

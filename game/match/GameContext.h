@@ -10,12 +10,12 @@ class ContactTracker;
 class DelayedCallbacks;
 class GameEvent;
 class GameEventListener;
-class GameModeRecord;
+struct GameModeRecord;
 class InterfaceModeTable;
 class LevelRecordInterface;
 class MatchFacade;
-class PlayerOrder;
-class RoomSettings;
+struct PlayerOrder;
+struct RoomSettings;
 class Soundtrack;
 class WorldView;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Core/SharedPtr.h"
 #include "Core/StringId.h"
 
@@ -12,9 +14,23 @@ class Sound1D;
 class MatchAudio
 {
 public:
+    // The channel group that carries the sounds of the board; muted while the
+    // player whose turn it is is not a person at this machine.
+    static constexpr uint32_t kBoardGroup = 5;
+
     virtual ~MatchAudio() = default;
 
     // A 2D sound made from the sound_1d record of that name; empty when the
     // configuration has no such record.
     virtual SharedPtr<Sound1D> CreateSound1D(StringId soundName) = 0;
+
+    // Plays a 2D sound (volume factor, fade-in seconds); returns the play id,
+    // 0 when nothing plays (no sound, or audio disabled).
+    virtual uint32_t PlaySound1D(const SharedPtr<Sound1D>& /*sound*/, bool /*loop*/, float /*volume*/,
+                                 float /*fadeIn*/)
+    {
+        return 0;
+    }
+
+    virtual void SetGroupMute(uint32_t /*group*/, bool /*muted*/) {}
 };

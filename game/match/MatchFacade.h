@@ -9,29 +9,45 @@
 #include "Core/Vector.h"
 #include "Core/WString.h"
 #include "game/ai/AiExport.h"
+#include "game/match/BuildMenu.h"
 #include "game/match/MapGrid.h"
+#include "game/match/MatchRanges.h"
 #include "game/match/Player.h"
 #include "game/match/RatingRecord.h"
+#include "game/match/TileRangeSet.h"
 
 class DebugPage;
 class GameContext;
 class MatchAudio;
+class MatchHud;
 class ProgressReader;
 class Sound1D;
 class TileGraph;
 
+// Turn-time limits (the play state's TurnTimeType).
+constexpr uint32_t kTurnTimeUnlimited = 3;
+
+// The seconds of a turn-time limit: 0 -> 60, 1 -> 75, 2 -> 90; any other value
+// unchanged (3, no limit, is never converted).
+uint32_t TurnTimeSeconds(uint32_t turnTimeType);
+
 // MatchFacade: the running match: its players, whose turn it is, the board,
-// the round counter, the turn timer's state and sounds, and the values that
-// the presentation and the post-game pages leave on it. The play state owns
-// exactly one and hands it out through GameContext::GetMatch.
+// the build menu, the turn order with its round counter, the income, the turn
+// timer with its clock sounds, the range set and target list of a selection,
+// and the values that the presentation and the post-game pages leave on it.
+// The play state owns exactly one and hands it out through
+// GameContext::GetMatch.
 //
-// The match changes the board only in its turn operations; every other change
-// is made by the actions that present game events.
+// The match changes the board only in its turn operations (income, the refresh
+// of the ending player's tiles, the turn hand-over); every other change is
+// made by the actions that present game events. The turn operations reach the
+// sequencers, interface modes and listener through the context and skip what
+// the context does not have. It gives the range highlights their MatchRanges.
 //
 // Player and tile indices often come from events that peers sent, so the
 // accessors check them: an index off the players or the board gives null or
 // false and changes nothing.
-class MatchFacade
+class MatchFacade : public MatchRanges
 {
 public:
     // playerCount empty player slots, the turn timer paused, the three timer
@@ -39,12 +55,80 @@ public:
     // points a level had already rewarded and must outlive the match.
     MatchFacade(GameContext* context, uint32_t playerCount, MatchAudio& audio,
                 const ProgressReader& progress);
-    ~MatchFacade();
+    ~MatchFacade() override;
 
     MatchFacade(const MatchFacade&) = delete;
     MatchFacade& operator=(const MatchFacade&) = delete;
 
     GameContext* GetContext() const { return m_context; }
+
+    // The HUD the match shows its figures on; a null HUD until one is set
+    // (not owned; it must outlive the match or be replaced).
+    MatchHud& GetHud() const { return *m_hud; }
+    void SetHud(MatchHud* hud);
+
+    BuildMenu& GetBuildMenu() { return m_buildMenu; }
+    const BuildMenu& GetBuildMenu() const { return m_buildMenu; }
+
+    // Turn flow.
+    // Begins the current player's turn: the build menu back to the move page
+    // with every allowed item usable, the income paid (with the cash sound),
+    // the listener told, the board's sounds muted unless a person here plays,
+    // the interface modes set (a computer player's turn queued) and enabled.
+    void StartTurn();
+    // Ends the turn (unless the game is over): the next player in the turn
+    // order moves, his focus cleared, a round counted when the order wrapped,
+    // and the start of his turn queued on his sequencer.
+    void EndTurn();
+    // Readies a player's buildings, shells, soldiers and taxis for a new turn;
+    // every owned tile's active soldiers become its total.
+    void RefreshPlayerTiles(uint32_t playerIndex);
+    // The player who would move next: the next slot after the current
+    // player's, wrapping, skipping players removed from the turn order; the
+    // current player when every other one is removed.
+    uint32_t NextPlayerInTurnOrder() const;
+    bool IsTurnEnded() const { return m_turnEnded; }
+
+    // The income of this turn: the session's tutorial income in a tutorial,
+    // else TurnIncome of the present tiles.
+    int32_t ComputeTurnIncome() const;
+    // Shows the income of this turn on the HUD without paying it.
+    void UpdateIncomePreview();
+
+    // Turn timer. The per-frame step (while the play state plays): counts the
+    // frame delta down (never in a tutorial), plays the clock sounds to a
+    // person here, and when time is up in a turn of this machine's person or
+    // computer player whose actions have all played, ends the turn.
+    void UpdateTurnTimer();
+    // 0 runs, 1 pauses, 2 resets the remaining time to the full turn (no
+    // change with no limit).
+    void SetTurnTimerState(uint32_t state);
+
+    // Range set: the tiles a selection on tile reaches by rangeType
+    // (ReachableTiles); soldier moves lose their taxi-only tiles when the
+    // current player has no taxi left this turn. Replaces the previous set.
+    void ComputeRangeSet(uint32_t tileIndex, uint32_t rangeType);
+    const TileRangeSet* GetRangeSet() const { return m_rangeSet.Get(); }
+    bool HasRangeSet() const { return static_cast<bool>(m_rangeSet); }
+    void ClearRangeSet() { m_rangeSet.Reset(); }
+    // False when there is no set.
+    bool IsInRangeSet(uint32_t tileIndex) const;
+
+    // Target list: the present tiles, in index order, that are neither the
+    // player's move source nor in set (null: in no set); the world view marks
+    // them unreachable. Replaces the previous list.
+    void CollectTargets(uint32_t playerIndex, const TileRangeSet* set);
+    void CollectTargetsForRangeSet(uint32_t playerIndex) override
+    {
+        CollectTargets(playerIndex, m_rangeSet.Get());
+    }
+    // The same for the cannon ring (range type 2) of source.
+    void CollectCannonRingTargets(uint32_t playerIndex, const Tile& source) override;
+    // The range set's tile indices in its slot order; nothing without a set.
+    void GetRangeSetTiles(Vector<uint32_t>& out) const override;
+    const Vector<uint32_t>* GetTargetList() const { return m_targetList.Get(); }
+    bool HasTargetList() const { return static_cast<bool>(m_targetList); }
+    void ClearTargetList() { m_targetList.Reset(); }
 
     uint32_t GetCurrentPlayer() const { return m_currentPlayer; }
     void SetCurrentPlayer(uint32_t index) { m_currentPlayer = index; }
@@ -136,6 +220,10 @@ public:
     const SharedPtr<Sound1D>& GetCashSound() const { return m_cashSound; }
 
 private:
+    // Plays one of the timer sounds once at full volume.
+    void PlayTimerSound(const SharedPtr<Sound1D>& sound);
+    void PlayClockSounds(float previous, float now);
+
     GameContext* m_context;
     uint32_t m_currentPlayer = 0;
     uint32_t m_previousPlayer = 0;
@@ -162,4 +250,10 @@ private:
     uint32_t m_emoPointsAtStart = 0;
     bool m_endTurnButtonEnabled = true;
     const ProgressReader& m_progress;
+    MatchAudio& m_audio;
+    MatchHud* m_hud;
+    BuildMenu m_buildMenu;
+    bool m_turnEnded = false;
+    OwnerPtr<TileRangeSet> m_rangeSet;
+    OwnerPtr<Vector<uint32_t>> m_targetList;
 };

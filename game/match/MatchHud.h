@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
+
 class GameContext;
 
-// MatchHud: what the world view's frame step asks of the in-game HUD (the UI
-// manager's "gameUI" movie). The user interface implements it; NullMatchHud
-// stands in until it exists.
+// MatchHud: what the match and the world view's frame step ask of the in-game
+// HUD (the UI manager's "gameUI" movie). The user interface implements it;
+// NullMatchHud stands in until it exists.
 class MatchHud
 {
 public:
@@ -16,4 +18,11 @@ public:
     virtual void InvokeMovie(const char* method, const char* argument) = 0;
     // The HUD's step of one frame: player panels, timer, tile information.
     virtual void Update(GameContext& context) = 0;
+
+    // The income of this turn (the HUD redraws only when it changed).
+    virtual void SetTurnIncome(int32_t credits) = 0;
+    virtual void SetCurrentPlayer(uint32_t playerIndex) = 0;
+    // The per-tile counts the HUD shows.
+    virtual void SetTileActiveSoldiers(uint32_t tileIndex, uint32_t count) = 0;
+    virtual void SetTileActiveShells(uint32_t tileIndex, uint32_t count) = 0;
 };

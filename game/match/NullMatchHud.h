@@ -9,4 +9,8 @@ public:
     void HideErrorDialog() override {}
     void InvokeMovie(const char*, const char*) override {}
     void Update(GameContext&) override {}
+    void SetTurnIncome(int32_t) override {}
+    void SetCurrentPlayer(uint32_t) override {}
+    void SetTileActiveSoldiers(uint32_t, uint32_t) override {}
+    void SetTileActiveShells(uint32_t, uint32_t) override {}
 };

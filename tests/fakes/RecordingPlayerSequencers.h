@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "game/match/GameEvent.h"
 #include "game/match/PlayerSequencers.h"
 
 // Records every event added to the sequencer set, in order, with its player
-// and send flag; the current player's idleness is set by the test.
-class RecordingPlayerSequencers : public PlayerSequencers
+// and send flag; the current player's idleness is set by the test. Base is
+// PlayerSequencers or an interface built on it (the context's
+// ActionSequencerSet).
+template <class Base = PlayerSequencers> class RecordingSequencersOf : public Base
 {
 public:
     struct Added
@@ -35,4 +39,15 @@ public:
             count += entry.event->GetEventType() == type ? 1 : 0;
         return count;
     }
+
+    // The event types added, in order.
+    std::vector<int32_t> Types() const
+    {
+        std::vector<int32_t> types;
+        for (const Added& entry : added)
+            types.push_back(entry.event->GetEventType());
+        return types;
+    }
 };
+
+using RecordingPlayerSequencers = RecordingSequencersOf<>;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fakes/FakeGameContext.h"
+#include "fakes/RecordingMatchAudio.h"
 #include "game/ai/TileGraph.h"
 #include "game/match/MatchAiView.h"
 #include "game/match/MatchAudio.h"
@@ -11,31 +12,8 @@
 #include "game/match/NullMatchAudio.h"
 #include "game/match/ProgressReader.h"
 
-// Test stand-in for the audio's 2D sound: remembers its name.
-class Sound1D
-{
-public:
-    explicit Sound1D(StringId name) : m_name(name) {}
-    StringId GetName() const { return m_name; }
-
-private:
-    StringId m_name;
-};
-
 namespace
 {
-class RecordingAudio : public MatchAudio
-{
-public:
-    std::vector<uint64_t> asked;
-
-    SharedPtr<Sound1D> CreateSound1D(StringId name) override
-    {
-        asked.push_back(name.GetValue());
-        return SharedPtr<Sound1D>(new Sound1D(name));
-    }
-};
-
 class FixedProgress : public ProgressReader
 {
 public:
@@ -60,7 +38,7 @@ class MatchFacadeTest : public ::testing::Test
 {
 protected:
     FakeGameContext m_context;
-    RecordingAudio m_audio;
+    RecordingMatchAudio m_audio;
     FixedProgress m_progress;
     MatchFacade m_match{&m_context, 3, m_audio, m_progress};
 };
@@ -81,10 +59,13 @@ TEST_F(MatchFacadeTest, StartsWithEmptySlotsPausedTimerAndTheThreeTimerSounds)
     EXPECT_FALSE(m_match.IsDebugPageOpen());
     EXPECT_EQ(0u, m_match.GetBehaviourSeed());
 
-    EXPECT_EQ((std::vector<uint64_t>{MakeStringId("interface_timer_reached_clock20").GetValue(),
+    // The build menu's navigation sound first: the menu is built before the
+    // timer's sounds.
+    EXPECT_EQ((std::vector<uint64_t>{MakeStringId("interface_buildmenu_navigate").GetValue(),
+                                     MakeStringId("interface_timer_reached_clock20").GetValue(),
                                      MakeStringId("interface_timer_clock10to0").GetValue(),
                                      MakeStringId("interface_timer_cashtobank").GetValue()}),
-              m_audio.asked);
+              m_audio.created);
     ASSERT_TRUE(m_match.GetCashSound());
     EXPECT_EQ(MakeStringId("interface_timer_cashtobank"), m_match.GetCashSound()->GetName());
 }

@@ -251,38 +251,8 @@ TEST_F(AuthoredLevelSet, EverySeatOfARoomMapStartsWithTheSameProspects) {
     }
 }
 
-TEST_F(AuthoredLevelSet, EverySeatCanBuildAndMoveInItsFirstTurn) {
-    auto check = [](const LevelMap& map, int seat, bool needsBarrack) {
-        bool canMove = false;
-        bool canBuild = false;
-        bool hasBarrack = false;
-        for (int index : TilesOf(map, seat)) {
-            const TileRecord& tile = Tile(map, index);
-            hasBarrack = hasBarrack || (tile.hasBarrack && tile.barrackActive);
-            canBuild = canBuild || !tile.hasHarvester || !tile.hasBarrack || !tile.hasCannon;
-            if (tile.activeSoldiers > 0) {
-                for (int next : Neighbours(map, index)) {
-                    canMove = canMove || (Tile(map, next).IsPresent() && Tile(map, next).owner != seat);
-                }
-            }
-        }
-        EXPECT_TRUE(canMove) << map.name << ": seat " << seat << " has no walker with somewhere to go";
-        EXPECT_TRUE(canBuild) << map.name << ": seat " << seat << " has no tile to build on";
-        EXPECT_TRUE(hasBarrack || !needsBarrack) << map.name << ": seat " << seat << " has no active barrack";
-    };
-    for (const RoomEntry& room : s_set->rooms) {
-        const LevelMap& map = *s_set->FindMap(room.level);
-        for (int seat = 1; seat <= map.players; ++seat) {
-            check(map, seat, true);
-        }
-    }
-    for (const CampaignEntry& entry : s_set->campaign) {
-        const LevelMap& map = *s_set->FindMap(entry.level);
-        for (int seat = 1; seat <= map.players; ++seat) {
-            check(map, seat, true);
-        }
-    }
-}
+// Whether every seat can build and move in its first turn is judged by the
+// match's own rule queries: tests/game/match/AuthoredLevelsTest.cpp.
 
 TEST_F(AuthoredLevelSet, CampaignRisesInPointsAndDifficulty) {
     ASSERT_EQ(s_set->campaign.size(), 24u);
