@@ -15,6 +15,7 @@ class LevelRecordInterface;
 class MatchApplication;
 class MatchFacade;
 struct PlayerOrder;
+class ResourceGroup;
 struct RoomSettings;
 class Soundtrack;
 class WorldView;
@@ -51,8 +52,9 @@ public:
     virtual WorldView* GetWorldView() = 0;
     virtual ActionSequencerSet* GetSequencers() = 0;
     virtual MatchFacade* GetMatch() = 0;
-    // The content group's value, copied at set-up.
-    virtual uint32_t GetResourceGroup() const = 0;
+    // The application's content group, taken at set-up (the world view looks
+    // scene resources up in it).
+    virtual const ResourceGroup* GetResourceGroup() const = 0;
     // Seconds of the game clock.
     virtual float GetGameTime() const = 0;
     // This frame's game-clock delta, clamped to [0, 1] seconds.

@@ -7,6 +7,7 @@
 
 class MatchMenu;
 class MatchOnline;
+class ResourceGroup;
 struct RoomSettings;
 
 // MatchApplication: what a running match asks of the application object: the
@@ -39,10 +40,10 @@ public:
     // The remote world-state log: off unless the developer menu switched it
     // on, and the host it goes to.
     virtual bool IsRemoteLoggingEnabled() const = 0;
-    virtual String GetRemoteLogHost() const = 0;
+    virtual const String& GetRemoteLogHost() const = 0;
 
-    // The value of the application's content group.
-    virtual uint32_t GetResourceGroupValue() const = 0;
+    // The application's content group.
+    virtual const ResourceGroup* GetResourceGroup() const = 0;
 
     // Whether an input action was pressed or released this frame.
     virtual bool IsInputActionPressed(uint32_t action) const = 0;

@@ -20,14 +20,15 @@ public:
     void GoToTutorialMenu() override {}
     void StartLevel(uint32_t) override {}
     bool IsRemoteLoggingEnabled() const override { return false; }
-    String GetRemoteLogHost() const override { return String(); }
-    uint32_t GetResourceGroupValue() const override { return 0; }
+    const String& GetRemoteLogHost() const override { return m_noHost; }
+    const ResourceGroup* GetResourceGroup() const override { return nullptr; }
     bool IsInputActionPressed(uint32_t) const override { return false; }
     bool IsInputActionReleased(uint32_t) const override { return false; }
     MatchMenu& GetMatchMenu() override { return m_menu; }
     MatchOnline& GetMatchOnline() override { return m_online; }
 
 private:
+    String m_noHost;
     NullMatchMenu m_menu;
     NullMatchOnline m_online;
 };

@@ -11,7 +11,8 @@ SharedPtr<WorldView> NullMatchPresentation::CreateWorldView(GameContext&, MatchH
     return SharedPtr<WorldView>(new NullWorldView());
 }
 
-OwnerPtr<ActionSequencerSet> NullMatchPresentation::CreateSequencers(GameContext&, uint32_t, MatchMessageSender&)
+OwnerPtr<ActionSequencerSet> NullMatchPresentation::CreateSequencers(GameContext&, uint32_t,
+                                                                     MatchMessageSender&)
 {
     return OwnerPtr<ActionSequencerSet>(new NullActionSequencerSet());
 }

@@ -136,7 +136,8 @@ private:
 PlayState::PlayState(const GameModeRecord& mode, uint32_t showCampaignStory, uint32_t levelIndex,
                      const PlayStateServices& services)
     : m_gameClock(CreateTimer(true)), m_mode(mode), m_showCampaignStory(showCampaignStory),
-      m_levelIndex(levelIndex), m_presentation(OrNull<MatchPresentation, NullMatchPresentation>(services.presentation)),
+      m_levelIndex(levelIndex),
+      m_presentation(OrNull<MatchPresentation, NullMatchPresentation>(services.presentation)),
       m_trackers(OrNull<MatchTrackers, NullMatchTrackers>(services.trackers)),
       m_audio(OrNull<MatchAudio, NullMatchAudio>(services.audio)),
       m_hud(OrNull<MatchHud, NullMatchHud>(services.hud)),
@@ -239,7 +240,7 @@ void PlayState::CommonSetup()
 {
     m_match->SetTurnTimerState(2);
     ConnectListeners();
-    m_resourceGroup = App().GetResourceGroupValue();
+    m_resourceGroup = App().GetResourceGroup();
 
     m_worldView = m_presentation.CreateWorldView(*this, m_hud);
     if (m_worldView)
@@ -478,7 +479,8 @@ bool PlayState::OpenOverlayPage(uint32_t page)
     Menu().Activate();
     Menu().SwitchPage(page);
     BuildMenu* buildMenu = m_match ? &m_match->GetBuildMenu() : nullptr;
-    m_hud.SetPaused(true, buildMenu != nullptr && buildMenu->IsActive(), m_mode.gameMode == kGameModeTutorial);
+    m_hud.SetPaused(true, buildMenu != nullptr && buildMenu->IsActive(),
+                    m_mode.gameMode == kGameModeTutorial);
     if (buildMenu != nullptr)
         buildMenu->SetActive(false);
     return wasEnabled;

@@ -76,8 +76,8 @@ public:
     PlayState& operator=(const PlayState&) = delete;
 
     void StartFromRoom(MatchApplication* app, const RoomSettings& room, const PlayerOrder& order,
-                       uint32_t localSlot, bool isHost, uint32_t seedLow, uint32_t seedHigh, uint32_t hostSlot,
-                       uint32_t levelIndex) override;
+                       uint32_t localSlot, bool isHost, uint32_t seedLow, uint32_t seedHigh,
+                       uint32_t hostSlot, uint32_t levelIndex) override;
     void StartFromLevel(MatchApplication* app, LevelRecordInterface& level) override;
 
     uint32_t GetSubState() const override { return m_subState; }
@@ -90,7 +90,7 @@ public:
     WorldView* GetWorldView() override { return m_worldView.Get(); }
     ActionSequencerSet* GetSequencers() override { return m_sequencers.Get(); }
     MatchFacade* GetMatch() override { return m_match.Get(); }
-    uint32_t GetResourceGroup() const override { return m_resourceGroup; }
+    const ResourceGroup* GetResourceGroup() const override { return m_resourceGroup; }
     float GetGameTime() const override { return m_gameClock.GetElapsed(); }
     float GetFrameDelta() const override { return m_gameClock.GetClampedDelta(); }
     MatchApplication* GetApp() override { return m_app; }
@@ -191,7 +191,7 @@ private:
     SharedPtr<WorldView> m_worldView;
     OwnerPtr<ActionSequencerSet> m_sequencers;
     OwnerPtr<MatchFacade> m_match;
-    uint32_t m_resourceGroup = 0;
+    const ResourceGroup* m_resourceGroup = nullptr;
     PausableTimer m_gameClock;
     MatchApplication* m_app = nullptr;
     SharedPtr<GameEventListener> m_mapUnlockTracker;

@@ -28,7 +28,7 @@ public:
     WorldView* GetWorldView() override { return nullptr; }
     ActionSequencerSet* GetSequencers() override { return nullptr; }
     MatchFacade* GetMatch() override { return match; }
-    uint32_t GetResourceGroup() const override { return 0; }
+    const ResourceGroup* GetResourceGroup() const override { return nullptr; }
     float GetGameTime() const override { return gameTime; }
     float GetFrameDelta() const override { return 0.0f; }
     MatchApplication* GetApp() override { return nullptr; }

@@ -380,7 +380,7 @@ TEST_F(AppStateTest, AnOnlineMatchDrawsItsThemeAndStartTimeFromTheSharedSeed)
     ASSERT_EQ(m_subsystems.matches.modes.size(), 1u);
     EXPECT_EQ(m_subsystems.matches.modes[0].gameMode, 1u);
     EXPECT_EQ(m_subsystems.matches.modes[0].visualTheme, static_cast<uint32_t>(theme));
-    EXPECT_FLOAT_EQ(m_subsystems.matches.modes[0].startTime, startTime);
+    EXPECT_FLOAT_EQ(m_subsystems.matches.modes[0].dayNightCycleOffset, startTime);
     Frame();
     EXPECT_EQ(m_app->GetAppState(), AppState::InMatch);
 }
