@@ -5,13 +5,17 @@
 #include "game/app/PlatformServices.h"
 #include "game/match/GameModeRecord.h"
 #include "game/match/GeneralProperties.h"
+#include "game/match/LevelsInfo.h"
 #include "game/match/MatchSetup.h"
 #include "game/match/PlayState.h"
 #include "game/match/PlayerOrder.h"
 #include "game/match/RoomSettings.h"
+#include "game/match/TutorialInfo.h"
 
 OwnerPtr<GameContext> PlayStateFactory::CreateLevelMatch(AppFacade& app, uint32_t levelIndex)
 {
+    if (TutorialInfo::GetLoaded() == nullptr || LevelsInfo::GetLoaded() == nullptr)
+        return {};
     m_app = &app;
     return StartTutorialMatch(*this, levelIndex);
 }
@@ -61,6 +65,8 @@ OwnerPtr<GameContext> PlayStateFactory::CreateMatch(const RoomSettings& room, co
                                                     uint32_t hostSlot, uint32_t levelIndex,
                                                     uint32_t showCampaignStory)
 {
+    if (LevelsInfo::GetLoaded() == nullptr)
+        return {};
     OwnerPtr<PlayState> match(new PlayState(mode, showCampaignStory, levelIndex, m_services));
     match->StartFromRoom(m_app, room, order, localSlot, isHost, seedLow, seedHigh, hostSlot, levelIndex);
     if (match->GetMatch() == nullptr)

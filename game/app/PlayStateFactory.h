@@ -8,7 +8,8 @@
 // match (through the tutorial's room), an online match from a game room's
 // start record, and any match a room was built for (MatchLauncher). Each play
 // state gets the services given here and reaches the application it was made
-// for. A match whose room or level cannot be set up is not handed out.
+// for. A match whose room or level cannot be set up, or that is asked for
+// before the level tables are loaded, is not handed out.
 class PlayStateFactory final : public MatchFactory, public MatchLauncher
 {
 public:
