@@ -39,3 +39,15 @@ function(vantorr_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   vantorr_warnings(${name})
 endfunction()
+
+# The fuzz build (preset "fuzz", clang only): libFuzzer's coverage and the
+# sanitizers in every library; the harness programs in tests/fuzz link the
+# fuzzer's main. Tests and benchmarks are left out of it.
+option(VANTORR_FUZZ "Build the libFuzzer harnesses of tests/fuzz (clang)" OFF)
+if(VANTORR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VANTORR_FUZZ needs clang (use the fuzz preset)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
