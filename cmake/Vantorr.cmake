@@ -3,6 +3,11 @@
 # Warnings are errors in our own code only; third-party headers come in as SYSTEM.
 function(vantorr_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(VANTORR_FUZZ)
+    # clang warns of things g++ does not; the dev build (g++) holds the line,
+    # the fuzz build only shows them.
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()
 
 # vantorr_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
