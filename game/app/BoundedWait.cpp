@@ -26,6 +26,11 @@ bool WaitWithBound(const char* what, double boundSeconds, WaitStep step, WaitDon
         const timespec pause{0, kPauseNanoseconds};
         nanosleep(&pause, nullptr);
     }
-    std::fprintf(stderr, "Start-up gave up waiting for %s after %.1f s\n", what, boundSeconds);
+    ReportWaitTimeout(what, boundSeconds);
     return false;
+}
+
+void ReportWaitTimeout(const char* what, double boundSeconds)
+{
+    std::fprintf(stderr, "Start-up gave up waiting for %s after %.1f s\n", what, boundSeconds);
 }

@@ -12,3 +12,6 @@ using WaitDone = bool (*)(void* user);
 bool WaitWithBound(const char* what, double boundSeconds, WaitStep step, WaitDone done, void* user);
 
 constexpr double kStartupWaitSeconds = 30.0;
+
+// Says on standard error that start-up stopped waiting for `what`.
+void ReportWaitTimeout(const char* what, double boundSeconds);

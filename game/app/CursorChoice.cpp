@@ -12,7 +12,8 @@ uint32_t CursorForTile(int layers)
 
 CursorPosition CursorPositionFromAxes(float axisX, float axisY, uint32_t width, uint32_t height)
 {
-    return {(axisX * 0.5f + 0.5f) * static_cast<float>(width), (axisY * 0.5f + 0.5f) * static_cast<float>(height)};
+    return {(axisX * 0.5f + 0.5f) * static_cast<float>(width),
+            (axisY * 0.5f + 0.5f) * static_cast<float>(height)};
 }
 
 bool IsCursorInsideWindow(CursorPosition position, uint32_t width, uint32_t height)

@@ -21,7 +21,7 @@ struct Point
 };
 
 // The arrow, tip at the hot spot (0, 0).
-constexpr Point kArrow[] = {{0.0f, 0.0f}, {0.0f, 17.0f}, {4.5f, 13.0f}, {7.5f, 20.0f},
+constexpr Point kArrow[] = {{0.0f, 0.0f},   {0.0f, 17.0f}, {4.5f, 13.0f}, {7.5f, 20.0f},
                             {10.0f, 19.0f}, {7.0f, 12.0f}, {12.5f, 12.0f}};
 
 constexpr float kBadgeCentreX = 22.5f;
@@ -46,14 +46,14 @@ void MakeBadge(Point (&hexagon)[6])
     for (int i = 0; i < 6; ++i)
     {
         const float angle = static_cast<float>(i) * 3.14159265f / 3.0f;
-        hexagon[i] = {kBadgeCentreX + kBadgeRadius * std::cos(angle), kBadgeCentreY + kBadgeRadius * std::sin(angle)};
+        hexagon[i] = {kBadgeCentreX + kBadgeRadius * std::cos(angle),
+                      kBadgeCentreY + kBadgeRadius * std::sin(angle)};
     }
 }
 
 // Fills every pixel whose centre is inside the shape, then rings it with the
 // outline colour where a clear pixel touches the shape.
-template <class Inside>
-void DrawShape(uint32_t* pixels, uint32_t fill, Inside inside)
+template <class Inside> void DrawShape(uint32_t* pixels, uint32_t fill, Inside inside)
 {
     bool covered[kCursorSize][kCursorSize] = {};
     for (uint32_t y = 0; y < kCursorSize; ++y)
@@ -114,7 +114,8 @@ void MakeCursorImage(uint32_t index, CursorImage& out)
         for (uint32_t layer = 0; layer < layers; ++layer)
         {
             const uint32_t row = static_cast<uint32_t>(kBadgeCentreY) + 6 - 2 * layer;
-            for (uint32_t x = static_cast<uint32_t>(kBadgeCentreX) - 4; x <= static_cast<uint32_t>(kBadgeCentreX) + 4; ++x)
+            for (uint32_t x = static_cast<uint32_t>(kBadgeCentreX) - 4;
+                 x <= static_cast<uint32_t>(kBadgeCentreX) + 4; ++x)
                 out.pixels[row * kCursorSize + x] = kLayerFill;
         }
     }

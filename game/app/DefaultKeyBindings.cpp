@@ -127,8 +127,8 @@ constexpr BindingTable MakeDefaultBindings()
 }
 
 constexpr BindingTable kDefaultTable = MakeDefaultBindings();
-constexpr std::span<const DefaultKeyBinding> kDefaultBindings(kDefaultTable.bindings.data(), kDefaultTable.count);
-
+constexpr std::span<const DefaultKeyBinding> kDefaultBindings(kDefaultTable.bindings.data(),
+                                                              kDefaultTable.count);
 
 } // namespace
 

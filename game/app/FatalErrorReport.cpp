@@ -63,7 +63,8 @@ WString FormatFatalErrorText(const FatalErrorTable& table, int32_t code, int lan
 
 const FatalErrorTable& GetFatalErrorTable()
 {
-    static const FatalErrorTable table = [] {
+    static const FatalErrorTable table = []
+    {
         FatalErrorTable built;
         built.Build();
         return built;

@@ -39,7 +39,8 @@ const char16_t* const kTexts[FatalErrorTable::kLanguageCount][FatalErrorTable::k
         u"problème persiste, essayez de baisser les paramètres de qualité.",
         u"Chargement du contenu du jeu impossible.\nEssayez de réinstaller le jeu.",
         u"Lancement de Direct3D impossible.\nEssayez de réinstaller DirectX.",
-        u"Lancement du jeu impossible.\nLe matériel vidéo détecté ne correspond pas à la configuration minimale "
+        u"Lancement du jeu impossible.\nLe matériel vidéo détecté ne correspond pas à la configuration "
+        u"minimale "
         u"requise.",
         u"Un problème est survenu pendant la création de ressources graphiques.\nVeuillez relancer le jeu.",
         u"Erreur critique survenue pendant le rendu.\nVeuillez relancer le jeu.",

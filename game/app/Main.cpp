@@ -1,9 +1,23 @@
-#include <cstdio>
+#include "game/app/ShellSteps.h"
+#include "game/app/SystemShell.h"
 
-int main()
+#include <string>
+
+// The folder the build writes the content package to.
+#ifndef VANTORR_DATA_DIR
+#define VANTORR_DATA_DIR "data"
+#endif
+
+int main(int argc, char** argv)
 {
-    std::fputs("Vantorr: the engine core is built, but the game itself is not yet: "
-               "there is no window to open yet. Run ./test to build and test the engine.\n",
-               stderr);
-    return 0;
+    // The command line as one text, as the game's parser reads it.
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i)
+    {
+        if (i > 1)
+            commandLine += ' ';
+        commandLine += argv[i];
+    }
+    SystemShell shell(commandLine, VANTORR_DATA_DIR);
+    return RunShell(shell);
 }

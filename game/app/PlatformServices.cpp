@@ -97,7 +97,8 @@ uint32_t GetRandomSeed()
     timespec now;
     if (clock_gettime(CLOCK_MONOTONIC, &now) == 0)
     {
-        const uint64_t nanoseconds = static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
+        const uint64_t nanoseconds =
+            static_cast<uint64_t>(now.tv_sec) * 1000000000ull + static_cast<uint64_t>(now.tv_nsec);
         return static_cast<uint32_t>(nanoseconds);
     }
     return static_cast<uint32_t>(std::time(nullptr));

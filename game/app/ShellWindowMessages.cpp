@@ -28,7 +28,8 @@ ShellMessageAction ClassifyShellWindowMessage(uint32_t message, uint32_t wParam)
     case Platform::kMsgSysKeyDown:
         if (wParam == static_cast<uint32_t>(Platform::kKeyEnter))
             return ShellMessageAction::ToggleAndHandle;
-        if (wParam == static_cast<uint32_t>(Platform::kKeyAlt) || wParam == static_cast<uint32_t>(Platform::kKeyF10))
+        if (wParam == static_cast<uint32_t>(Platform::kKeyAlt) ||
+            wParam == static_cast<uint32_t>(Platform::kKeyF10))
             return ShellMessageAction::Handle;
         return ShellMessageAction::None;
     default:

@@ -30,12 +30,12 @@ TEST(FatalErrorReport, CodesChooseTheLabelAndTheShownCode)
         int32_t shown;
     };
     const Case cases[] = {
-        {0, 2, 0},       {1, 2, 1},       {5, 2, 5},       {6, 9, 6},       {-1, 9, -1},
-        {999, 9, 999},   {1000, 3, 1000}, {1001, 0, 1001}, {1002, 1, 1002}, {1003, 3, 1000},
-        {1011, 0, 1011}, {1013, 3, 1010}, {1022, 1, 1022}, {1029, 3, 1020}, {1030, 4, 1030},
-        {1055, 4, 1050}, {1060, 5, 1060}, {1120, 5, 1120}, {1130, 6, 1130}, {1175, 6, 1170},
-        {1180, 7, 1180}, {1190, 5, 1190}, {1262, 1, 1262}, {1263, 5, 1260}, {1270, 9, 1270},
-        {1999, 9, 1990}, {2000, 8, 2000}, {2001, 9, 2001}, {2002, 10, 2002}, {2003, 9, 2003},
+        {0, 2, 0},           {1, 2, 1},       {5, 2, 5},       {6, 9, 6},        {-1, 9, -1},
+        {999, 9, 999},       {1000, 3, 1000}, {1001, 0, 1001}, {1002, 1, 1002},  {1003, 3, 1000},
+        {1011, 0, 1011},     {1013, 3, 1010}, {1022, 1, 1022}, {1029, 3, 1020},  {1030, 4, 1030},
+        {1055, 4, 1050},     {1060, 5, 1060}, {1120, 5, 1120}, {1130, 6, 1130},  {1175, 6, 1170},
+        {1180, 7, 1180},     {1190, 5, 1190}, {1262, 1, 1262}, {1263, 5, 1260},  {1270, 9, 1270},
+        {1999, 9, 1990},     {2000, 8, 2000}, {2001, 9, 2001}, {2002, 10, 2002}, {2003, 9, 2003},
         {100000, 9, 100000},
     };
     for (const Case& c : cases)
@@ -56,9 +56,12 @@ TEST(FatalErrorReport, MessageIsTheCodeAndTheTextInFourLanguages)
     };
     const Case cases[] = {
         {1011, 1, "E1011: Out of system memory.\nPlease try closing some applications and restart the game."},
-        {1011, 2, "E1011: Mémoire système saturée.\nVeuillez fermer certaines applications et relancer le jeu."},
-        {1011, 3, "E1011: Kein Systemspeicher mehr.\nBitte schließe einige Anwendungen und starte das Spiel neu."},
-        {1011, 4, "E1011: Falta memoria de sistema.\nIntenta cerrar algunas aplicaciones y reinicia el juego."},
+        {1011, 2,
+         "E1011: Mémoire système saturée.\nVeuillez fermer certaines applications et relancer le jeu."},
+        {1011, 3,
+         "E1011: Kein Systemspeicher mehr.\nBitte schließe einige Anwendungen und starte das Spiel neu."},
+        {1011, 4,
+         "E1011: Falta memoria de sistema.\nIntenta cerrar algunas aplicaciones y reinicia el juego."},
         {5, 1, "E0005: Unable to load the game content.\nPlease try reinstalling the game."},
         {6, 3, "E0006: Ein unbekannter Fehler ist aufgetreten."},
         {1013, 2, "E1010: Lancement de Direct3D impossible.\nEssayez de réinstaller DirectX."},
@@ -86,7 +89,8 @@ TEST(FatalErrorReport, EveryLabelHasItsKeyAndATextInEachLanguage)
             EXPECT_FALSE(table.GetText(language, label).IsEmpty()) << label << " " << language;
             if (language > 1)
             {
-                EXPECT_FALSE(table.GetText(language, label) == table.GetText(1, label)) << label << " " << language;
+                EXPECT_FALSE(table.GetText(language, label) == table.GetText(1, label))
+                    << label << " " << language;
             }
         }
     }

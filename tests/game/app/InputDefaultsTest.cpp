@@ -92,7 +92,8 @@ TEST_F(DefaultKeyBindingsTest, KeysAndChordsTriggerTheirActions)
         std::vector<InputControl> held;
         Actions actions;
     };
-    const InputControl leftShift = Key(87), rightShift = Key(88), leftControl = Key(89), rightControl = Key(90);
+    const InputControl leftShift = Key(87), rightShift = Key(88), leftControl = Key(89),
+                       rightControl = Key(90);
     const Case cases[] = {
         {"nothing", {}, {}},
         {"Escape", {Key(5)}, {1, 30, 33}},
@@ -138,7 +139,8 @@ TEST(DefaultKeyBindings, InstallationOrderPutsEachActionsOwnKeyFirst)
     const std::span<const DefaultKeyBinding> bindings = GetDefaultKeyBindings();
     std::map<uint32_t, std::vector<InputControl>> first;
     for (const DefaultKeyBinding& binding : bindings)
-        first.emplace(binding.action, std::vector<InputControl>(binding.controls, binding.controls + binding.controlCount));
+        first.emplace(binding.action,
+                      std::vector<InputControl>(binding.controls, binding.controls + binding.controlCount));
 
     EXPECT_EQ(bindings.front().action, 17u);
     EXPECT_EQ(bindings.back().action, 73u);
@@ -217,7 +219,8 @@ TEST(CursorImages, NineDistinctArrowsWithTheTileHeightShown)
         EXPECT_EQ(image.hotX, 0u);
         EXPECT_EQ(image.hotY, 0u);
         EXPECT_EQ(image.pixels[0] >> 24, 0xFFu) << "the tip at the hot spot is opaque, cursor " << i;
-        EXPECT_EQ(image.pixels[kCursorSize * kCursorSize - 1] >> 24, 0u) << "the corner is clear, cursor " << i;
+        EXPECT_EQ(image.pixels[kCursorSize * kCursorSize - 1] >> 24, 0u)
+            << "the corner is clear, cursor " << i;
         EXPECT_EQ(CountRowsWithColour(image, layerColour), i >= 2 ? static_cast<int>(i - 1) : 0) << i;
         for (uint32_t j = 0; j < i; ++j)
             EXPECT_NE(std::vector<uint32_t>(image.pixels, image.pixels + kCursorSize * kCursorSize),

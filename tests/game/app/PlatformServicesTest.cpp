@@ -1,5 +1,5 @@
-#include "game/app/BoundedWait.h"
 #include "game/app/PlatformServices.h"
+#include "game/app/BoundedWait.h"
 #include "game/app/ShellWindowMessages.h"
 #include "game/app/StartupResolution.h"
 
@@ -34,8 +34,8 @@ TEST_F(WithFakeStore, LanguageIdComesFromTheStoresLanguageExactly)
         const char* language;
         int id;
     };
-    const Case cases[] = {{"english", 1}, {"french", 2}, {"german", 3}, {"spanish", 4}, {"German", 1},
-                          {"FRENCH", 1},  {"italian", 1}, {"", 1},      {"german ", 1}};
+    const Case cases[] = {{"english", 1}, {"french", 2},  {"german", 3}, {"spanish", 4}, {"German", 1},
+                          {"FRENCH", 1},  {"italian", 1}, {"", 1},       {"german ", 1}};
     for (const Case& c : cases)
     {
         m_store.language = c.language;
@@ -102,19 +102,20 @@ TEST(ShellWindowMessages, CloseQuitsAltEnterTogglesAndSystemKeysAreSwallowed)
         ShellMessageAction action;
     };
     const Case cases[] = {
-        {0x0010, 0, ShellMessageAction::QuitAndHandle},     // close (Alt+F4)
-        {0x0002, 0, ShellMessageAction::QuitAndHandle},     // destroy
-        {0x0012, 0, ShellMessageAction::Handle},            // quit
+        {0x0010, 0, ShellMessageAction::QuitAndHandle},      // close (Alt+F4)
+        {0x0002, 0, ShellMessageAction::QuitAndHandle},      // destroy
+        {0x0012, 0, ShellMessageAction::Handle},             // quit
         {0x0104, 0x0D, ShellMessageAction::ToggleAndHandle}, // Alt+Enter
-        {0x0104, 0x12, ShellMessageAction::Handle},         // Alt alone
-        {0x0104, 0x79, ShellMessageAction::Handle},         // F10
-        {0x0104, 0x41, ShellMessageAction::None},           // Alt+A
-        {0x0106, 0x61, ShellMessageAction::Handle},         // system character
-        {0x0100, 0x0D, ShellMessageAction::None},           // plain Enter
-        {0x0105, 0x0D, ShellMessageAction::None},           // system key up
+        {0x0104, 0x12, ShellMessageAction::Handle},          // Alt alone
+        {0x0104, 0x79, ShellMessageAction::Handle},          // F10
+        {0x0104, 0x41, ShellMessageAction::None},            // Alt+A
+        {0x0106, 0x61, ShellMessageAction::Handle},          // system character
+        {0x0100, 0x0D, ShellMessageAction::None},            // plain Enter
+        {0x0105, 0x0D, ShellMessageAction::None},            // system key up
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ClassifyShellWindowMessage(c.message, c.wParam), c.action) << std::hex << c.message << " " << c.wParam;
+        EXPECT_EQ(ClassifyShellWindowMessage(c.message, c.wParam), c.action)
+            << std::hex << c.message << " " << c.wParam;
 
     EXPECT_FALSE(TakeFullScreenToggleRequest());
     RequestFullScreenToggle();
@@ -165,20 +166,18 @@ TEST(StartupResolution, UnusableSizesFallBackToTheDesktop)
         DisplaySize expected;
     };
     const Case cases[] = {
-        {{1280, 720}, false, true, {1280, 720}},
-        {{1280, 800}, false, true, {1920, 1080}},  // no such mode
+        {{1280, 720}, false, true, {1280, 720}},    {{1280, 800}, false, true, {1920, 1080}}, // no such mode
         {{3840, 2160}, false, true, {1920, 1080}}, // another monitor's mode
         {{1280, 800}, true, true, {1280, 800}},    // any window that fits
         {{2560, 1440}, true, true, {1920, 1080}},  // a window larger than the desktop
-        {{0, 720}, true, true, {1920, 1080}},
-        {{1280, 0}, false, true, {1920, 1080}},
-        {{1600, 900}, false, false, {1600, 900}},  // modes unknown: fits on the desktop
+        {{0, 720}, true, true, {1920, 1080}},       {{1280, 0}, false, true, {1920, 1080}},
+        {{1600, 900}, false, false, {1600, 900}}, // modes unknown: fits on the desktop
         {{2560, 1440}, false, false, {1920, 1080}},
     };
     for (const Case& c : cases)
     {
-        const DisplaySize chosen = ChooseStartResolution(c.requested, c.windowed, c.withModes ? modes : nullptr,
-                                                         c.withModes ? 3 : 0, desktop);
+        const DisplaySize chosen = ChooseStartResolution(
+            c.requested, c.windowed, c.withModes ? modes : nullptr, c.withModes ? 3 : 0, desktop);
         EXPECT_EQ(chosen.width, c.expected.width) << c.requested.width << "x" << c.requested.height;
         EXPECT_EQ(chosen.height, c.expected.height) << c.requested.width << "x" << c.requested.height;
     }

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "Core/OwnerPtr.h"
+#include "Core/String.h"
+#include "Math/Colour.h"
+#include "Math/ColourRgb.h"
+#include "Rendering/RenderTarget.h"
+#include "game/app/AppState.h"
+
+#include <cstdint>
+
+class AIPlanner;
+class AppImpl;
+class AppInputController;
+class AppSubsystems;
+class CameraSettings;
+class GameContext;
+class MenuManager;
+class OnlineService;
+class RenderDevice;
+class ResourceGroup;
+class RoomSettings;
+class SceneRenderer;
+class UiManager;
+
+namespace Platform
+{
+class Mutex;
+}
+
+struct WindowSize
+{
+    uint32_t width = 0;
+    uint32_t height = 0;
+};
+
+// The application object: WinMain creates it once and drives it every frame;
+// every other subsystem reaches the application through it. It owns its
+// implementation and forwards each operation.
+class AppFacade
+{
+public:
+    static constexpr uint32_t kPlannerCount = 5;
+
+    AppFacade(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName, UiManager* ui,
+              WindowSize windowSize, AppSubsystems& subsystems);
+    // Destroys the profile manager first, then the implementation.
+    ~AppFacade();
+
+    AppFacade(const AppFacade&) = delete;
+    AppFacade& operator=(const AppFacade&) = delete;
+
+    void Update();
+    void Render();
+    bool IsFrameRendered() const;
+    Colour GetClearColour() const;
+    void RequestExit();
+    bool IsExitRequested() const;
+    AppState GetAppState() const;
+    StartupPhase GetStartupPhase() const;
+
+    RenderDevice* GetRenderer() const;
+    SceneRenderer* GetSceneRenderer() const;
+    UiManager* GetUiManager() const;
+    OnlineService* GetOnlineService() const;
+    AppInputController* GetInputController() const;
+    MenuManager* GetMenuManager() const;
+    GameContext* GetPlayState() const;
+    const ResourceGroup* GetResourceGroup() const;
+    bool IsContentLoaded() const;
+    // The frame timer's delta, clamped to [0, 1] s.
+    float GetFrameTime() const;
+    void SetFogColour(const ColourRgb& colour);
+    ColourRgb GetFogColour() const;
+    const CameraSettings* GetCameraSettings() const;
+    AIPlanner* const* GetPlanners() const;
+    Platform::Mutex& GetAiMutex();
+    void SetAiTimeLimit(float seconds);
+    void SetAiTickMode(bool on);
+    void SetAiTicks(int32_t ticks);
+    int32_t GetAiTicks() const;
+    bool IsRemoteLoggingEnabled() const;
+    void SetRemoteLoggingEnabled(bool enabled);
+    const String& GetRemoteLogHost() const;
+    void SetRemoteLogHost(const String& host);
+    uint32_t GetVisualTheme() const;
+    void SetVisualTheme(uint32_t theme);
+    bool AreCloudsEnabled() const;
+    const RenderTargetRef& GetSceneTarget() const;
+    // When the level differs: keeps it and makes the scene target anew.
+    void SetAntialiasing(uint32_t level);
+    bool IsVoiceNoticeShown() const;
+    void SetVoiceNoticeShown(bool shown);
+    void SetPendingJoin(PendingJoin kind);
+    PendingJoin GetPendingJoin() const;
+    void SetJoinOnHold(bool hold);
+    void SetLobbyToJoin(uint64_t lobby);
+    uint64_t GetLobbyToJoin() const;
+    int32_t GetStatsResult() const;
+    WindowSize GetWindowSize() const;
+    bool IsInMatch() const;
+
+    // Makes a built play state the running match; the front end is left at
+    // the next update.
+    void InstallMatch(OwnerPtr<GameContext> match);
+    void StartLevel(uint32_t levelIndex);
+    void ReturnToMainMenu();
+    void GoToCampaign();
+    void GoToTutorialMenu();
+    void GoToCredits();
+    // The room record is kept for the game room shown after the match.
+    void LeaveMatchToGameRoom(RoomSettings* room);
+
+    AppImpl& GetImpl() { return *m_impl; }
+
+private:
+    OwnerPtr<AppImpl> m_impl;
+};

@@ -1,0 +1,728 @@
+#include "game/app/AppImpl.h"
+
+#include "Core/FatalError.h"
+#include "Core/Format.h"
+#include "Core/Random.h"
+#include "Core/StringId.h"
+#include "Rendering/RenderDevice.h"
+#include "Rendering/RenderTargetPool.h"
+#include "Resources/UniqueId.h"
+#include "game/ai/AIPlanner.h"
+#include "game/app/AppAudio.h"
+#include "game/app/AppInputController.h"
+#include "game/app/AppSubsystems.h"
+#include "game/app/MatchFactory.h"
+#include "game/app/MenuManager.h"
+#include "game/app/MovieScreen.h"
+#include "game/app/OnlineService.h"
+#include "game/app/ParticleRenderer.h"
+#include "game/app/PlatformServices.h"
+#include "game/app/ProfileManager.h"
+#include "game/app/QueueIndicator.h"
+#include "game/app/StartupContent.h"
+#include "game/app/UiManager.h"
+#include "game/app/WorldViewAccess.h"
+#include "game/match/GameContext.h"
+#include "platform/gpu/GpuTypes.h"
+#include "platform/os/CrtRandom.h"
+#include "platform/store/Store.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <time.h>
+
+namespace
+{
+
+// The logo animation: 185 frames, one every 8/185 s.
+constexpr uint32_t kLogoFrameCount = 185;
+constexpr float kLogoFrameSeconds = 8.0f / 185.0f;
+// Start-up draws at most 30 frames a second.
+constexpr float kStartupFrameSeconds = 1.0f / 30.0f;
+// Planning runs slowly for their first seconds, so the main thread keeps its pace.
+constexpr float kPlannerPacingSeconds = 3.0f;
+constexpr float kMenuMusicFadeSeconds = 0.3f;
+
+// Input actions.
+constexpr uint32_t kActionConfirm = 0;
+constexpr uint32_t kActionSkip = 33;
+
+// Where the remote world-state viewer listens unless the developer menu says
+// otherwise (a private-network address; the log itself is off by default).
+constexpr const char* kDefaultRemoteLogHost = "192.168.1.100";
+
+void Log(const char* text)
+{
+    std::fprintf(stderr, "Vantorr: %s\n", text);
+}
+
+void SleepOneMillisecond()
+{
+    const timespec pause{0, 1000000};
+    nanosleep(&pause, nullptr);
+}
+
+} // namespace
+
+AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName, UiManager* ui,
+                 WindowSize windowSize, AppSubsystems& subsystems, AppFacade& facade)
+    : DeviceListener(device), m_device(device), m_sceneRenderer(sceneRenderer), m_ui(ui),
+      m_remoteLogHost(kDefaultRemoteLogHost), m_windowSize(windowSize), m_subsystems(subsystems),
+      m_facade(facade), m_packageName(packageName), m_alive(new bool(true))
+{
+    CreateSceneTarget();
+    m_frameTimer = CreateTimer(true);
+    m_frameTimer->SetRunning(true);
+
+    String separator;
+    MakePathSeparator(separator);
+    Format loadingPath("loadingScreen{0}loadingScreen");
+    loadingPath << separator;
+    m_loadingMovie = m_ui->LoadMovie(loadingPath.CStr(), false);
+
+    uint32_t width = windowSize.width;
+    uint32_t height = windowSize.height;
+    if (m_device != nullptr)
+    {
+        RenderTarget* target =
+            m_device->HasCurrentTarget() ? m_device->GetCurrentTarget() : m_device->GetBackBufferTarget();
+        if (target != nullptr)
+        {
+            width = target->GetWidth();
+            height = target->GetHeight();
+        }
+    }
+    m_input = OwnerPtr<AppInputController>(new AppInputController(width, height));
+    m_intro = m_subsystems.CreateIntroPlayer(*m_ui);
+
+    StartContentLoad();
+    m_menu = m_subsystems.CreateMenuManager(m_facade);
+    for (AIPlanner*& planner : m_planners)
+    {
+        planner = new AIPlanner();
+        planner->SetListener(this);
+    }
+    Platform::SeedRand(static_cast<uint32_t>(std::time(nullptr)));
+
+    if (Platform::Store* store = GetStore())
+    {
+        SharedPtr<bool> alive = m_alive;
+        store->RequestStats(
+            [this, alive](Platform::StoreResult result)
+            {
+                if (*alive)
+                    OnStatsReceived(static_cast<int32_t>(result));
+            });
+    }
+    else
+        OnStatsReceived(static_cast<int32_t>(Platform::StoreResult::Failed));
+}
+
+AppImpl::~AppImpl()
+{
+    *m_alive = false;
+    m_queueIndicator.Reset();
+    m_gameRoomSession.Reset();
+    m_subsystems.GetAudio().UnloadBanks();
+    m_playState.Reset();
+    ReleaseSceneTarget();
+
+    m_matchStart.Reset();
+    m_intro.Reset();
+    m_particleRenderer.Reset();
+    m_menu.Reset();
+    m_input.Reset();
+    for (AIPlanner*& planner : m_planners)
+    {
+        delete planner;
+        planner = nullptr;
+    }
+    m_resourceGroup.Reset();
+    m_loadingMovie.Release();
+    m_onlineService.Reset();
+}
+
+// ---------------------------------------------------------------------------
+// Content
+
+void AppImpl::StartContentLoad()
+{
+    m_resourceGroup = ResourceGroup::CreateRoot(MakeStringId("Game").GetValue());
+    SharedPtr<bool> alive = m_alive;
+    m_subsystems.GetContent().StartLoad(m_resourceGroup.Get(), m_packageName, m_device,
+                                        [this, alive]()
+                                        {
+                                            if (*alive)
+                                                OnContentLoaded();
+                                        });
+}
+
+void AppImpl::OnContentLoaded()
+{
+    if (m_device != nullptr && m_device->GetGpuDevice() != nullptr)
+        m_device->GetGpuDevice()->EvictManagedResources();
+
+    ProcessedContent content;
+    m_subsystems.GetContent().Process(m_resourceGroup.Get(), content);
+    m_cameraSettings = content.cameraSettings;
+    m_fogColour = content.fogColour;
+    m_initialVolumeRatio = content.initialVolumeRatio;
+
+    m_particleRenderer = m_subsystems.CreateParticleRenderer(m_device);
+    m_ui->LoadTextTables(m_resourceGroup.Get());
+    m_onlineService = m_subsystems.CreateOnlineService();
+    m_gameRoomSession = m_subsystems.CreateGameRoomSession(*m_onlineService, *this);
+    m_queueIndicator = m_subsystems.CreateQueueIndicator(
+        *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr);
+    m_subsystems.GetAudio().LoadProperties(m_resourceGroup.Get());
+    m_contentLoaded = true;
+    Log("content loaded");
+}
+
+// ---------------------------------------------------------------------------
+// Update
+
+float AppImpl::GetFrameTime() const
+{
+    return std::clamp(m_frameTimer->GetDelta(), 0.0f, 1.0f);
+}
+
+void AppImpl::Update()
+{
+    const float dt = GetFrameTime();
+    m_input->Update(dt);
+    m_input->SetMouseBlocked(false);
+    if (m_appState == AppState::Startup)
+        UpdateStartup(dt);
+    else
+        UpdateState(dt);
+    m_frameTimer->Update();
+}
+
+void AppImpl::EnterPhase(StartupPhase phase)
+{
+    m_startupPhase = phase;
+    m_phaseStart = m_frameTimer->GetElapsed();
+}
+
+bool AppImpl::PhaseTimedOut(float bound)
+{
+    return m_frameTimer->GetElapsed() - m_phaseStart >= bound;
+}
+
+void AppImpl::UpdateStartup(float dt)
+{
+    m_loadingMovie->SetVariable("_root.disclaimer._visible", "false");
+    m_loadingMovie->Advance(dt);
+
+    AppAudio& audio = m_subsystems.GetAudio();
+    switch (m_startupPhase)
+    {
+    case StartupPhase::WaitForContent:
+        if (m_contentLoaded && !audio.IsAnyContainerBusy())
+        {
+            audio.IndexSoundContainers();
+            ApplyStartupVolumes();
+        }
+        else if (PhaseTimedOut(kContentWaitSeconds))
+        {
+            if (!m_contentLoaded)
+            {
+                ReportWaitTimeout("the game content", kContentWaitSeconds);
+                FatalError(1, "The game content did not finish loading.");
+                return;
+            }
+            // The sounds that are not in yet stay silent; the game goes on.
+            ReportWaitTimeout("the sound containers", kContentWaitSeconds);
+            audio.IndexSoundContainers();
+            ApplyStartupVolumes();
+        }
+        break;
+
+    case StartupPhase::WaitForSoundBanks:
+        if (audio.HasPendingOpens())
+        {
+            audio.PollPendingOpens();
+            if (!PhaseTimedOut(kStartupPhaseWaitSeconds))
+                return;
+            ReportWaitTimeout("the sound banks", kStartupPhaseWaitSeconds);
+        }
+        m_menu->LoadMovie();
+        m_ui->StartHudLoad();
+        EnterPhase(StartupPhase::WaitForStats);
+        break;
+
+    case StartupPhase::WaitForStats:
+        if (m_statsReceived)
+            EnterPhase(StartupPhase::WaitForUiMovies);
+        else if (PhaseTimedOut(kStartupPhaseWaitSeconds))
+        {
+            // The splash screen reads the result and tells the player.
+            ReportWaitTimeout("the player's statistics", kStartupPhaseWaitSeconds);
+            OnStatsReceived(static_cast<int32_t>(Platform::StoreResult::TimedOut));
+            EnterPhase(StartupPhase::WaitForUiMovies);
+        }
+        break;
+
+    case StartupPhase::WaitForUiMovies:
+        if (m_ui->IsHudLoaded() && m_menu->IsMovieLoaded())
+            ShowLogo();
+        else if (PhaseTimedOut(kStartupPhaseWaitSeconds))
+        {
+            ReportWaitTimeout("the UI movies", kStartupPhaseWaitSeconds);
+            FatalError(1, "The UI movies did not finish loading.");
+        }
+        break;
+
+    case StartupPhase::Logo:
+        UpdateLogo(dt);
+        break;
+    }
+}
+
+void AppImpl::ApplyStartupVolumes()
+{
+    AppAudio& audio = m_subsystems.GetAudio();
+    const AudioStartupProperties& properties = audio.GetProperties();
+    EnterPhase(StartupPhase::WaitForSoundBanks);
+    audio.SetMasterVolume(properties.masterVolume);
+    audio.SetGroupVolumes(properties.soundVolume * m_initialVolumeRatio,
+                          properties.musicVolume * m_initialVolumeRatio,
+                          properties.ambienceVolume * m_initialVolumeRatio);
+    audio.OpenBank(properties.wave1dBank);
+    audio.OpenBank(properties.wave3dBank);
+    audio.OpenBank(properties.musicBank);
+}
+
+void AppImpl::ShowLogo()
+{
+    m_logoTime = 0.0f;
+    m_logoFrame = 1;
+    m_loadingMovie->Invoke("_root.gotoAndStop", "logoScreen");
+    EnterPhase(StartupPhase::Logo);
+}
+
+bool AppImpl::SkipRequested() const
+{
+    return m_input->IsActionReleased(AppInputController::kActionMouseLeft) ||
+           m_input->IsActionPressed(kActionConfirm) || m_input->IsActionPressed(kActionSkip);
+}
+
+void AppImpl::UpdateLogo(float dt)
+{
+    m_logoTime += dt;
+    if (m_logoTime >= kLogoFrameSeconds)
+    {
+        // One frame per update at most, however long the update took.
+        ++m_logoFrame;
+        m_logoTime -= kLogoFrameSeconds;
+        m_loadingMovie->InvokeNumber("logoAnimation.gotoAndStop", static_cast<double>(m_logoFrame));
+    }
+    if (m_logoFrame >= kLogoFrameCount || SkipRequested())
+    {
+        m_profile = m_subsystems.CreateProfileManager(*m_ui, *m_menu);
+        StartIntro();
+    }
+}
+
+void AppImpl::StartIntro()
+{
+    m_introFramesDrawn = 0;
+    m_appState = AppState::Intro;
+    m_intro->Open("rir_intro_movie", GetLanguageId());
+    m_intro->Play();
+    m_intro->Update(0.0f);
+    Log("intro");
+}
+
+void AppImpl::UpdateState(float dt)
+{
+    if (m_onlineService)
+        m_onlineService->Update(dt);
+    if (m_gameRoomSession)
+        m_gameRoomSession->Update(dt);
+    if (m_queueIndicator)
+        m_queueIndicator->Update(dt);
+    if (m_profile)
+        m_profile->UpdateSavingIndicator(*m_input);
+
+    if (m_matchInstalled)
+    {
+        m_menu->Deactivate();
+        m_appState = AppState::InMatch;
+        m_matchInstalled = false;
+    }
+
+    const bool joinWaiting = m_pendingJoin != PendingJoin::None && !m_joinOnHold;
+    switch (m_appState)
+    {
+    case AppState::InMatch:
+        if (m_playState)
+        {
+            m_playState->Update();
+            if (joinWaiting)
+                m_playState->LeaveMatch();
+        }
+        break;
+    case AppState::LeaveToMainMenu:
+        LeaveToFrontEnd(kPageMainMenu);
+        break;
+    case AppState::LeaveToCampaign:
+        LeaveToFrontEnd(kPageCampaign);
+        break;
+    case AppState::LeaveToTutorialMenu:
+        LeaveToFrontEnd(kPageTutorialMenu);
+        break;
+    case AppState::LeaveToCredits:
+        LeaveToFrontEnd(kPageCredits);
+        break;
+    case AppState::ReplaceLevel:
+    {
+        TearDownMatch();
+        OwnerPtr<GameContext> match = m_subsystems.GetMatches().CreateLevelMatch(m_facade, m_levelIndex);
+        if (match)
+            InstallMatch(static_cast<OwnerPtr<GameContext>&&>(match));
+        else
+        {
+            // A level that cannot be built must not leave the game without a
+            // match and without a front end: back to the main menu.
+            Log("the level could not be started; back to the main menu");
+            LeaveToFrontEnd(kPageMainMenu);
+        }
+        break;
+    }
+    case AppState::FrontEnd:
+        if (joinWaiting)
+            HandlePendingJoin();
+        break;
+    case AppState::LeaveToGameRoom:
+    {
+        const uint32_t first = m_playState ? m_playState->GetLocalSlot() : 0;
+        const uint32_t second = m_playState && m_playState->IsRoomHost() ? 1 : 0;
+        TearDownMatch();
+        m_menu->RegisterReturnRoomPage(m_facade, m_returnRoom, first, second);
+        m_returnRoom = nullptr;
+        AfterTeardown();
+        m_menu->Activate();
+        m_menu->SwitchPage(kPageGameRoom);
+        m_menu->PlayMusic();
+        break;
+    }
+    case AppState::Intro:
+        m_intro->Update(dt);
+        if (!m_intro->IsPlaying() || m_introSkipped)
+        {
+            m_intro->Close();
+            m_menu->CreatePages();
+            m_appState = AppState::FrontEnd;
+            m_menu->Activate();
+            m_menu->PlayMusic();
+            Log("front end");
+        }
+        if (SkipRequested())
+            m_introSkipped = true;
+        break;
+    case AppState::Startup:
+        break;
+    }
+
+    if (m_menu->IsActive())
+        m_menu->Update(dt);
+    m_subsystems.GetAudio().Update(dt);
+}
+
+void AppImpl::LeaveToFrontEnd(uint32_t page)
+{
+    TearDownMatch();
+    AfterTeardown();
+    m_menu->Activate();
+    m_menu->SwitchPage(page);
+    m_menu->PlayMusic();
+}
+
+void AppImpl::TearDownMatch()
+{
+    if (!m_playState)
+        return;
+    m_subsystems.GetWorldViews().Unload(*m_playState);
+    m_playState.Reset();
+}
+
+void AppImpl::AfterTeardown()
+{
+    if (m_pendingJoin != PendingJoin::None && !m_joinOnHold)
+        HandlePendingJoin();
+    else
+        m_appState = AppState::FrontEnd;
+}
+
+void AppImpl::HandlePendingJoin()
+{
+    m_appState = AppState::FrontEnd;
+    if (m_pendingJoin == PendingJoin::Lobby)
+        m_menu->SwitchPage(kPageAcceptInvite);
+    else if (m_pendingJoin == PendingJoin::OnlineMatch && m_matchStart)
+    {
+        if (m_menu->IsActive())
+        {
+            m_menu->HideLargeDialog();
+            m_menu->SwitchPage(kPageEmptyUnderPopups);
+        }
+        if (m_onlineService)
+            m_onlineService->SetUpdateEnabled(true);
+        // Every peer draws the theme and the start time from the shared seed,
+        // in this order, before anything else draws.
+        Platform::SeedRand(m_matchStart->seed);
+        MatchModeRecord mode;
+        mode.gameMode = 1;
+        mode.visualTheme = static_cast<uint32_t>(RandomInt(0, 2));
+        mode.startTime = RandomFloat(0.0f, m_subsystems.GetMatches().GetDayNightCycleDuration());
+        OwnerPtr<GameContext> match =
+            m_subsystems.GetMatches().CreateRoomMatch(m_facade, *m_matchStart, mode);
+        if (match)
+            InstallMatch(static_cast<OwnerPtr<GameContext>&&>(match));
+    }
+    m_pendingJoin = PendingJoin::None;
+}
+
+void AppImpl::InstallMatch(OwnerPtr<GameContext> match)
+{
+    m_playState = static_cast<OwnerPtr<GameContext>&&>(match);
+    m_menu->StopMusic(kMenuMusicFadeSeconds);
+    m_matchInstalled = true;
+}
+
+void AppImpl::StartLevel(uint32_t levelIndex)
+{
+    if (m_appState == AppState::InMatch)
+    {
+        m_levelIndex = levelIndex;
+        m_appState = AppState::ReplaceLevel;
+    }
+    else if (m_appState == AppState::FrontEnd)
+    {
+        OwnerPtr<GameContext> match = m_subsystems.GetMatches().CreateLevelMatch(m_facade, levelIndex);
+        if (match)
+            InstallMatch(static_cast<OwnerPtr<GameContext>&&>(match));
+    }
+}
+
+void AppImpl::LeaveMatchOrSwitchPage(AppState leaveState, uint32_t page)
+{
+    if (m_appState == AppState::InMatch)
+        m_appState = leaveState;
+    else if (m_appState == AppState::FrontEnd)
+        m_menu->SwitchPage(page);
+}
+
+void AppImpl::LeaveMatchToGameRoom(RoomSettings* room)
+{
+    m_returnRoom = room;
+    m_appState = AppState::LeaveToGameRoom;
+}
+
+void AppImpl::OnMatchStart(MatchStartInfo* info)
+{
+    if (m_onlineService)
+        m_onlineService->SetUpdateEnabled(false);
+    m_matchStart.Reset(info);
+    m_pendingJoin = PendingJoin::OnlineMatch;
+}
+
+void AppImpl::OnLobbyJoinRequested(uint64_t lobby)
+{
+    m_lobbyToJoin = lobby;
+    m_pendingJoin = PendingJoin::Lobby;
+}
+
+void AppImpl::OnStatsReceived(int32_t result)
+{
+    m_statsReceived = true;
+    m_statsResult = result;
+}
+
+void AppImpl::DestroyProfileManager()
+{
+    m_profile.Reset();
+}
+
+int32_t AppImpl::OnCheck(AIPlanner& planner)
+{
+    const int32_t ticks = m_aiTicks.fetch_sub(1) - 1;
+    const float elapsed = planner.UpdateElapsed();
+    if (m_aiTimeLimit.load() < elapsed)
+        planner.RequestStop();
+    else if (m_aiTickMode.load() && ticks == 0)
+        planner.RequestStop();
+    else if (elapsed < kPlannerPacingSeconds)
+        SleepOneMillisecond();
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Rendering
+
+bool AppImpl::RenderGate()
+{
+    if (m_appState != AppState::Startup)
+        return true;
+    const float now = m_frameTimer->GetElapsed();
+    if (m_lastGatedFrame >= 0.0f && now - m_lastGatedFrame < kStartupFrameSeconds)
+        return false;
+    m_lastGatedFrame = now;
+    return true;
+}
+
+void AppImpl::Render()
+{
+    m_frameRendered = RenderGate();
+    if (!m_frameRendered)
+        return;
+    if (m_device != nullptr)
+        m_device->BeginScene();
+    switch (m_appState)
+    {
+    case AppState::Startup:
+        // The frame timer is advanced by Update alone: advancing it here too
+        // would hand the next update only the time since this render, and
+        // the logo would run slower the more frames are drawn.
+        DrawLoadingMovie();
+        break;
+    case AppState::FrontEnd:
+    case AppState::Intro:
+        if (m_introFramesDrawn == 0)
+        {
+            ++m_introFramesDrawn;
+            DrawLoadingMovie();
+        }
+        else
+            DrawContent();
+        break;
+    default:
+        m_clearColour = Colour{m_fogColour.r, m_fogColour.g, m_fogColour.b, 1.0f};
+        DrawContent();
+        break;
+    }
+    if (m_device != nullptr)
+        m_device->EndScene();
+}
+
+void AppImpl::DrawLoadingMovie()
+{
+    StateSnapshot* snapshot = m_device != nullptr ? m_device->CaptureStateSnapshot() : nullptr;
+    m_loadingMovie->Display();
+    if (snapshot != nullptr)
+    {
+        m_device->ApplyStateSnapshot(snapshot);
+        m_device->DeleteStateSnapshot(snapshot);
+    }
+}
+
+void AppImpl::DrawContent()
+{
+    switch (m_appState)
+    {
+    case AppState::InMatch:
+    case AppState::LeaveToMainMenu:
+    case AppState::ReplaceLevel:
+    case AppState::LeaveToGameRoom:
+    case AppState::LeaveToCampaign:
+    case AppState::LeaveToTutorialMenu:
+    case AppState::LeaveToCredits:
+        if (m_playState)
+            m_subsystems.GetWorldViews().Draw(*m_playState, m_sceneRenderer, m_particleRenderer.Get(),
+                                              m_device);
+        break;
+    case AppState::Intro:
+        if (!m_introSkipped)
+            m_intro->Draw(m_device);
+        break;
+    default:
+        break;
+    }
+    if (m_menu->IsActive())
+        m_menu->Render(m_sceneRenderer, m_device);
+    if (m_queueIndicator)
+        m_queueIndicator->Render();
+}
+
+// ---------------------------------------------------------------------------
+// Device
+
+void AppImpl::CreateSceneTarget()
+{
+    if (m_device == nullptr || m_device->GetRenderTargetPool() == nullptr)
+        return;
+    RenderTarget* backBuffer = m_device->GetBackBufferTarget();
+    const uint32_t width = backBuffer != nullptr ? backBuffer->GetWidth() : m_windowSize.width;
+    const uint32_t height = backBuffer != nullptr ? backBuffer->GetHeight() : m_windowSize.height;
+    m_sceneTarget = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), width, height,
+                                                            kTextureA8R8G8B8, m_antialiasing, 1);
+}
+
+void AppImpl::ReleaseSceneTarget()
+{
+    if (m_sceneTarget.IsValid() && m_device != nullptr && m_device->GetRenderTargetPool() != nullptr)
+        m_device->GetRenderTargetPool()->Release(m_sceneTarget.Get());
+    m_sceneTarget.Reset();
+}
+
+void AppImpl::SetAntialiasing(uint32_t level)
+{
+    if (level == m_antialiasing)
+        return;
+    m_antialiasing = level;
+    ReleaseSceneTarget();
+    CreateSceneTarget();
+}
+
+void AppImpl::OnDeviceReset(RenderDevice*)
+{
+    CreateSceneTarget();
+}
+
+void AppImpl::OnDeviceLost(RenderDevice*)
+{
+    ReleaseSceneTarget();
+}
+
+void AppImpl::OnDeviceResetDone(RenderDevice* device)
+{
+    RenderTarget* backBuffer = device->GetBackBufferTarget();
+    if (backBuffer == nullptr)
+        return;
+    const uint32_t width = backBuffer->GetWidth();
+    const uint32_t height = backBuffer->GetHeight();
+    UiViewport viewport;
+    viewport.bufferWidth = width;
+    viewport.bufferHeight = height;
+    viewport.width = width;
+    viewport.height = height;
+    if (m_loadingMovie)
+        m_loadingMovie->SetViewport(viewport);
+    if (UiMovie* menuMovie = m_menu->GetMovie())
+    {
+        menuMovie->SetViewport(viewport);
+        m_menu->RefreshLayout();
+    }
+    if (UiMovie* hud = m_ui->GetHudMovie())
+    {
+        hud->SetViewport(viewport);
+        char area[64];
+        std::snprintf(area, sizeof(area), "%d, %d, %d %d", 0, 0, static_cast<int>(width),
+                      static_cast<int>(height));
+        hud->Invoke("_root.SetViewPort", area);
+        hud->Invoke("_root.UpdatePanelPositions", "");
+    }
+    m_input->SetWindowSize(width, height);
+    if (m_appState == AppState::InMatch && m_playState)
+        m_subsystems.GetWorldViews().SetCameraAspectRatio(*m_playState, static_cast<float>(width) /
+                                                                            static_cast<float>(height));
+    device->BindBackBuffer(backBuffer);
+    device->BeginScene();
+    device->Clear(Colour{0.0f, 0.0f, 0.0f, 1.0f},
+                  Platform::kGpuClearTarget | Platform::kGpuClearDepth | Platform::kGpuClearStencil);
+    device->EndScene();
+    device->Present();
+}

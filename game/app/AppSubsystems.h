@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Core/OwnerPtr.h"
+
+class AppAudio;
+class AppFacade;
+class AppInputController;
+class AppWindow;
+class GameRoomSession;
+class MatchFactory;
+class MatchStartHandler;
+class MenuManager;
+class MovieScreen;
+class OnlineService;
+class ParticleRenderer;
+class ProfileManager;
+class QueueIndicator;
+class RenderDevice;
+class StartupContent;
+class UiManager;
+class WorldViewAccess;
+
+// Where the application object gets the objects of the subsystems around it:
+// those it creates and owns (front end, profile, online service, overlays,
+// the intro player), and those that live as long as the process (audio, the
+// world view's drawing, the play-state factory, the start-up content). The
+// game wires the real subsystems in; tests wire fakes.
+class AppSubsystems
+{
+public:
+    virtual ~AppSubsystems() = default;
+
+    virtual OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app) = 0;
+    virtual OwnerPtr<ProfileManager> CreateProfileManager(UiManager& ui, MenuManager& menu) = 0;
+    virtual OwnerPtr<OnlineService> CreateOnlineService() = 0;
+    virtual OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,
+                                                            MatchStartHandler& handler) = 0;
+    virtual OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
+                                                          AppWindow* window) = 0;
+    virtual OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device) = 0;
+    virtual OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) = 0;
+
+    virtual AppAudio& GetAudio() = 0;
+    virtual WorldViewAccess& GetWorldViews() = 0;
+    virtual MatchFactory& GetMatches() = 0;
+    virtual StartupContent& GetContent() = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/app/AppAudio.h"
+#include "game/app/AppSubsystems.h"
+#include "game/app/MatchFactory.h"
+#include "game/app/WorldViewAccess.h"
+
+class StartupContent;
+
+// The subsystems of the game as far as they exist: the start-up content it
+// is given, and a null stand-in for every subsystem not built yet (front end,
+// profile, online, overlays, intro movie, particles, sound, world view, play
+// state).
+class NullAppSubsystems final : public AppSubsystems
+{
+public:
+    explicit NullAppSubsystems(StartupContent& content) : m_content(content) {}
+
+    OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app) override;
+    OwnerPtr<ProfileManager> CreateProfileManager(UiManager& ui, MenuManager& menu) override;
+    OwnerPtr<OnlineService> CreateOnlineService() override;
+    OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,
+                                                    MatchStartHandler& handler) override;
+    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
+                                                  AppWindow* window) override;
+    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device) override;
+    OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) override;
+
+    AppAudio& GetAudio() override { return m_audio; }
+    WorldViewAccess& GetWorldViews() override { return m_worldViews; }
+    MatchFactory& GetMatches() override { return m_matches; }
+    StartupContent& GetContent() override { return m_content; }
+
+private:
+    StartupContent& m_content;
+    NullAppAudio m_audio;
+    NullWorldViewAccess m_worldViews;
+    NullMatchFactory m_matches;
+};

@@ -1,0 +1,33 @@
+#include "game/app/StartupContentStandIn.h"
+
+#include "Content/ResourceFile.h"
+#include "game/match/CameraSettings.h"
+#include "game/match/ContentFetch.h"
+#include "game/match/GameRules.h"
+#include "game/match/GeneralProperties.h"
+
+void StartupContentStandIn::StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
+                                      std::function<void()> onLoaded)
+{
+    std::string path = m_dataFolder.empty() ? std::string() : m_dataFolder + "/";
+    path += packageName.CStr();
+    LoadResourceFile(
+        group, path.c_str(),
+        [onLoaded = std::move(onLoaded)](bool loaded)
+        {
+            // A failed load has ended the game through the fatal-error handler.
+            if (loaded)
+                onLoaded();
+        },
+        device);
+}
+
+void StartupContentStandIn::Process(const ResourceGroup* group, ProcessedContent& out)
+{
+    LoadGameRules(group);
+    // Fetched by its own type name; an object of another type counts as absent.
+    out.cameraSettings =
+        ReflectedCast<CameraSettings>(FetchContentObject(group, "CameraSettings", "CameraSettings"));
+    out.fogColour = GeneralProperties::GetFogColour();
+    out.initialVolumeRatio = GeneralProperties::GetInitialVolumeSettingRatio();
+}

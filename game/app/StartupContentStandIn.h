@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/app/StartupContent.h"
+
+#include <string>
+
+// Stands in for the full start-up content processing until the scene,
+// collision, particle, post-effect and audio subsystems exist: it loads the
+// root package from the data folder, then the game rules and level tables
+// (fatal when they cannot be played with), the camera settings and the fog
+// colour. The game scene, collision shapes, arrow resources, fog and
+// post-effect textures are not made yet.
+class StartupContentStandIn final : public StartupContent
+{
+public:
+    explicit StartupContentStandIn(std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {}
+
+    void StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
+                   std::function<void()> onLoaded) override;
+    void Process(const ResourceGroup* group, ProcessedContent& out) override;
+
+private:
+    std::string m_dataFolder;
+};

@@ -1,0 +1,399 @@
+#include "game/app/SystemShell.h"
+
+#include "Content/ContentTargets.h"
+#include "Core/CommandLine.h"
+#include "Core/Format.h"
+#include "Core/MessageLog.h"
+#include "DebugText/DebugText.h"
+#include "FileSystem/FileSystem.h"
+#include "Input/InputManager.h"
+#include "Reflection/ClassRegistry.h"
+#include "Rendering/GpuResourceManagers.h"
+#include "Resources/SerialisableManager.h"
+#include "Resources/StringTableManager.h"
+#include "game/app/FatalErrorReport.h"
+#include "game/app/PlatformServices.h"
+#include "game/app/ShellWindowMessages.h"
+#include "game/app/SingleInstance.h"
+#include "game/match/CameraSettings.h"
+#include "game/match/GameRules.h"
+#include "platform/gpu/GpuTypes.h"
+#include "platform/os/ProcessExit.h"
+#include "platform/os/ProcessorAffinity.h"
+#include "platform/os/SingleInstanceGuard.h"
+#include "platform/store/Store.h"
+#include "platform/window/Display.h"
+#include "platform/window/MessagePump.h"
+#include "platform/window/WindowMessages.h"
+
+#include <cstdio>
+#include <time.h>
+
+namespace
+{
+
+constexpr const char* kWindowTitle = "Vantorr";
+constexpr uint32_t kWindowIcon = 108;
+// The first platform resource tag names the root package.
+constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
+
+} // namespace
+
+SystemShell::SystemShell(std::string commandLine, std::string dataFolder)
+    : m_commandLineText(std::move(commandLine)), m_content(std::move(dataFolder)), m_subsystems(m_content)
+{
+}
+
+SystemShell::~SystemShell() = default;
+
+// --- Start-up --------------------------------------------------------------
+
+void SystemShell::PinToFirstCpu()
+{
+    Platform::PinToFirstCpu();
+}
+
+bool SystemShell::ClaimSingleInstance()
+{
+    return ::ClaimSingleInstance();
+}
+
+void SystemShell::InstallFatalErrorHandler()
+{
+    ::InstallFatalErrorHandler();
+}
+
+void SystemShell::InitStore()
+{
+    ::InitStore();
+}
+
+void SystemShell::StartFileSystem()
+{
+    FileSystem::Init();
+}
+
+void SystemShell::CreateAudio()
+{
+    // Sound is not built yet: the application's audio is NullAppAudio.
+}
+
+void SystemShell::LoadStartupSettings()
+{
+    Platform::Point desktop;
+    if (Platform::GetDesktopSize(desktop))
+        m_desktop = DisplaySize{static_cast<uint32_t>(desktop.x), static_cast<uint32_t>(desktop.y)};
+    m_settings = ::LoadStartupSettings(m_settingsStorage, m_desktop);
+}
+
+void SystemShell::ParseCommandLine()
+{
+    CommandLine::Parse(m_commandLineText.c_str());
+    m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
+}
+
+void SystemShell::CreateGpuResourceManagers()
+{
+    ::CreateGpuResourceManagers();
+}
+
+void SystemShell::CreateRenderDevice()
+{
+    std::vector<DisplaySize> modes;
+    for (const Platform::Point& mode : Platform::GetDisplayModeSizes())
+        modes.push_back(DisplaySize{static_cast<uint32_t>(mode.x), static_cast<uint32_t>(mode.y)});
+    const bool sizeFromCommandLine = CommandLine::Has("ScreenWidth") || CommandLine::Has("ScreenHeight");
+    const DisplaySize size = ResolveStartSize(m_settings, sizeFromCommandLine,
+                                              DisplaySize{m_commandLine.width, m_commandLine.height},
+                                              m_commandLine.windowed, modes, m_desktop);
+
+    m_deviceSettings.title = kWindowTitle;
+    m_deviceSettings.width = size.width;
+    m_deviceSettings.height = size.height;
+    m_deviceSettings.windowed = m_commandLine.windowed;
+    m_deviceSettings.backBufferCount = 1;
+    m_deviceSettings.verticalSync = m_settings.verticalSync == 1;
+    m_deviceSettings.refreshRate = 0;
+    m_deviceSettings.iconResourceId = kWindowIcon;
+    m_device = ::CreateRenderDevice(m_deviceSettings);
+}
+
+void SystemShell::CreateDebugFont()
+{
+    // Without its own fatal-error screen: every fatal error goes to the
+    // localised report.
+    ::CreateDebugFont(Device(), 0, 1);
+}
+
+void SystemShell::RegisterWindowCallback()
+{
+    if (Device() != nullptr && Device()->GetWindow() != nullptr)
+        ::RegisterWindowCallback(*Device()->GetWindow());
+    SetRaiseRequestHandler(
+        [](void* user)
+        {
+            RenderDevice* device = static_cast<RenderDevice*>(user);
+            if (device != nullptr && device->GetWindow() != nullptr &&
+                device->GetWindow()->GetHandle() != nullptr)
+                device->GetWindow()->GetHandle()->Show();
+        },
+        Device());
+}
+
+void SystemShell::SetAspectRatio()
+{
+    // The render core's default projection is not built yet.
+}
+
+void SystemShell::CreateEngineManagers()
+{
+    // Materials, animations and scenes keep their content without using it
+    // until their subsystems exist; textures and geometry go to the GPU
+    // resource managers.
+    m_materials = std::make_unique<NullMaterialManager>();
+    m_animations = std::make_unique<NullAnimationManager>();
+    m_scenes = std::make_unique<NullSceneManager>();
+    ClassRegistry::Create();
+    SerialisableManager::Create();
+    StringTableManager::Create();
+    InputManager::Create(Device() != nullptr ? Device()->GetWindow() : nullptr);
+
+    ContentTargets targets;
+    targets.textures = GetTextureManager();
+    targets.geometry = GetGeometryManager();
+    targets.materials = m_materials.get();
+    targets.animations = m_animations.get();
+    targets.scenes = m_scenes.get();
+    targets.parameterValues = &m_parameterValues;
+    targets.particleSystems = &m_particleSystems;
+    SetContentTargets(targets);
+}
+
+void SystemShell::RegisterConfigurationTypes()
+{
+    RegisterGameRuleTypes();
+    m_subsystems.GetAudio().RegisterTypes();
+    RegisterCameraSettingsType();
+}
+
+void SystemShell::CreateParticleSystemAndCollisionShapes()
+{
+    // Particles and collision shapes are not built yet.
+}
+
+void SystemShell::CreateMessageLog()
+{
+    RenderDevice* device = Device();
+    RenderTarget* target = device != nullptr ? device->GetBackBufferTarget() : nullptr;
+    MessageLog* log = ::CreateMessageLog(target != nullptr ? target->GetHeight() : m_deviceSettings.height);
+    if (log != nullptr)
+        log->SetEnabled(false);
+}
+
+void SystemShell::CreateSceneRenderer()
+{
+    // The scene renderer is not built yet; the application gets none.
+}
+
+void SystemShell::CreateUiManager()
+{
+    m_ui = std::make_unique<NullUiManager>();
+    m_ui->Init(Device());
+}
+
+void SystemShell::CreateVideoPlayer()
+{
+    // Movies are not built yet: the intro is a NullMovieScreen.
+}
+
+void SystemShell::CreateApplication()
+{
+    Format name("VIRErer.{0}");
+    name << kPlatformResourceTag;
+    const String packageName(name.CStr());
+    WindowSize size{m_deviceSettings.width, m_deviceSettings.height};
+    if (RenderDevice* device = Device())
+    {
+        if (RenderTarget* backBuffer = device->GetBackBufferTarget())
+            size = WindowSize{backBuffer->GetWidth(), backBuffer->GetHeight()};
+    }
+    m_app =
+        OwnerPtr<AppFacade>(new AppFacade(Device(), nullptr, packageName, m_ui.get(), size, m_subsystems));
+    std::fprintf(stderr, "Vantorr: started at %ux%u\n", size.width, size.height);
+}
+
+void SystemShell::ApplyLobbyToJoin()
+{
+    if (!m_commandLine.joinLobby)
+        return;
+    m_app->SetLobbyToJoin(m_commandLine.lobbyId);
+    m_app->SetPendingJoin(PendingJoin::Lobby);
+}
+
+void SystemShell::ClearBackBuffer()
+{
+    if (RenderDevice* device = Device())
+        device->Clear(m_app->GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
+}
+
+// --- Main loop ---------------------------------------------------------------
+
+void SystemShell::RunStoreCallbacks()
+{
+    if (Platform::Store* store = GetStore())
+        store->RunCallbacks();
+    PollRaiseRequests();
+}
+
+void SystemShell::UpdateApplication()
+{
+    m_app->Update();
+}
+
+bool SystemShell::IsDeviceLost()
+{
+    return Device() != nullptr && Device()->IsDeviceLost();
+}
+
+void SystemShell::RecoverDevice()
+{
+    RenderDevice* device = Device();
+    if (device->CanReset())
+    {
+        device->Reset();
+        return;
+    }
+    const timespec pause{0, 10000000};
+    nanosleep(&pause, nullptr);
+}
+
+void SystemShell::RenderApplication()
+{
+    m_app->Render();
+}
+
+bool SystemShell::ApplyDisplayMode()
+{
+    RenderDevice* device = Device();
+    if (device == nullptr)
+        return false;
+    RenderTarget* backBuffer = device->GetBackBufferTarget();
+    if (TakeFullScreenToggleRequest() && backBuffer != nullptr)
+    {
+        m_displayMode.requested = true;
+        m_displayMode.width = backBuffer->GetWidth();
+        m_displayMode.height = backBuffer->GetHeight();
+        m_displayMode.fullScreen = !device->IsFullscreen();
+        m_displayMode.verticalSync = device->IsVerticalSync();
+    }
+    if (!m_displayMode.requested)
+        return false;
+    const AppWindow* window = device->GetWindow();
+    const bool matches =
+        m_displayMode.fullScreen == device->IsFullscreen() &&
+        m_displayMode.verticalSync == device->IsVerticalSync() &&
+        (window == nullptr || (static_cast<uint32_t>(window->GetWidth()) == m_displayMode.width &&
+                               static_cast<uint32_t>(window->GetHeight()) == m_displayMode.height));
+    if (matches)
+        return false;
+    device->SetDisplayMode(m_displayMode.width, m_displayMode.height, m_displayMode.fullScreen ? 1 : 0,
+                           m_displayMode.verticalSync ? 1 : 0);
+    return true;
+}
+
+void SystemShell::PresentFrame()
+{
+    if (!m_app->IsFrameRendered())
+        return;
+    RenderDevice* device = Device();
+    if (device == nullptr)
+        return;
+    device->Present();
+    device->Clear(m_app->GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
+}
+
+void SystemShell::CompleteFileReads()
+{
+    FileSystem::Update();
+}
+
+bool SystemShell::PumpMessages()
+{
+    bool quitSeen = false;
+    Platform::Message message;
+    while (Platform::PeekMessage(message))
+    {
+        if (quitSeen)
+            break;
+        Platform::DispatchMessage(message);
+        quitSeen = message.message == Platform::kMsgQuit;
+    }
+    return !quitSeen;
+}
+
+bool SystemShell::IsExitRequested()
+{
+    return m_app->IsExitRequested();
+}
+
+// --- Shut-down ---------------------------------------------------------------
+
+bool SystemShell::IsStillStarting()
+{
+    return m_app->GetAppState() == AppState::Startup;
+}
+
+void SystemShell::TerminateAtOnce()
+{
+    std::fputs("Vantorr: closed during start-up\n", stderr);
+    Platform::ExitProcessNow(0);
+}
+
+void SystemShell::DestroyApplication()
+{
+    m_app.Reset();
+}
+
+void SystemShell::DestroyManagers()
+{
+    m_ui.reset();
+    DestroyMessageLog();
+    InputManager::Destroy();
+    SetContentTargets(ContentTargets());
+    StringTableManager::Destroy();
+    SerialisableManager::Destroy();
+    ClassRegistry::Destroy();
+    m_scenes.reset();
+    m_animations.reset();
+    m_materials.reset();
+    DestroyDebugFont();
+}
+
+void SystemShell::UnregisterWindowCallback()
+{
+    SetRaiseRequestHandler(nullptr, nullptr);
+    if (Device() != nullptr && Device()->GetWindow() != nullptr)
+        ::UnregisterWindowCallback(*Device()->GetWindow());
+}
+
+void SystemShell::DestroyRenderDevice()
+{
+    m_device.reset();
+    DestroyGpuResourceManagers();
+}
+
+void SystemShell::ShutdownFileSystem()
+{
+    FileSystem::Shutdown();
+}
+
+void SystemShell::DestroyAudio()
+{
+    // Sound is not built yet.
+}
+
+void SystemShell::ShutdownStore()
+{
+    ::ShutdownStore();
+    std::fputs("Vantorr: shut down\n", stderr);
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "Content/NullAnimationManager.h"
+#include "Content/NullMaterialManager.h"
+#include "Content/NullSceneManager.h"
+#include "Content/ParticleSystemFactory.h"
+#include "Content/ShaderParameterValueFactory.h"
+#include "Core/OwnerPtr.h"
+#include "Rendering/RenderDevice.h"
+#include "game/app/AppFacade.h"
+#include "game/app/NullAppSubsystems.h"
+#include "game/app/SettingsFileStorage.h"
+#include "game/app/ShellSteps.h"
+#include "game/app/StartupCommandLine.h"
+#include "game/app/StartupContentStandIn.h"
+#include "game/app/StartupSettings.h"
+#include "game/app/UiManager.h"
+
+#include <memory>
+#include <string>
+
+// The game's own start-up, main loop and shut-down steps: the real platform,
+// engine managers, render device and application object, with stand-ins
+// (named Null..., or ...StandIn) for the subsystems not built yet.
+class SystemShell final : public ShellSteps
+{
+public:
+    // commandLine: the arguments as one text; dataFolder: where the content
+    // package is.
+    SystemShell(std::string commandLine, std::string dataFolder);
+    ~SystemShell() override;
+
+    void PinToFirstCpu() override;
+    bool ClaimSingleInstance() override;
+    void InstallFatalErrorHandler() override;
+    void InitStore() override;
+    void StartFileSystem() override;
+    void CreateAudio() override;
+    void LoadStartupSettings() override;
+    void ParseCommandLine() override;
+    void CreateGpuResourceManagers() override;
+    void CreateRenderDevice() override;
+    void CreateDebugFont() override;
+    void RegisterWindowCallback() override;
+    void SetAspectRatio() override;
+    void CreateEngineManagers() override;
+    void RegisterConfigurationTypes() override;
+    void CreateParticleSystemAndCollisionShapes() override;
+    void CreateMessageLog() override;
+    void CreateSceneRenderer() override;
+    void CreateUiManager() override;
+    void CreateVideoPlayer() override;
+    void CreateApplication() override;
+    void ApplyLobbyToJoin() override;
+    void ClearBackBuffer() override;
+
+    void RunStoreCallbacks() override;
+    void UpdateApplication() override;
+    bool IsDeviceLost() override;
+    void RecoverDevice() override;
+    void RenderApplication() override;
+    bool ApplyDisplayMode() override;
+    void PresentFrame() override;
+    void CompleteFileReads() override;
+    bool PumpMessages() override;
+    bool IsExitRequested() override;
+
+    bool IsStillStarting() override;
+    void TerminateAtOnce() override;
+    void DestroyApplication() override;
+    void DestroyManagers() override;
+    void UnregisterWindowCallback() override;
+    void DestroyRenderDevice() override;
+    void ShutdownFileSystem() override;
+    void DestroyAudio() override;
+    void ShutdownStore() override;
+
+private:
+    struct DisplayModeRequest
+    {
+        bool requested = false;
+        uint32_t width = 0;
+        uint32_t height = 0;
+        bool fullScreen = false;
+        bool verticalSync = false;
+    };
+
+    RenderDevice* Device() const { return m_device ? m_device->Get() : nullptr; }
+
+    std::string m_commandLineText;
+    StartupSettings m_settings;
+    DisplaySize m_desktop{640, 480};
+    StartupCommandLine m_commandLine{};
+    DeviceSettings m_deviceSettings;
+    DisplayModeRequest m_displayMode;
+
+    NullSettingsFileStorage m_settingsStorage;
+    StartupContentStandIn m_content;
+    NullAppSubsystems m_subsystems;
+    NullShaderParameterValueFactory m_parameterValues;
+    NullParticleSystemFactory m_particleSystems;
+    std::unique_ptr<NullMaterialManager> m_materials;
+    std::unique_ptr<NullAnimationManager> m_animations;
+    std::unique_ptr<NullSceneManager> m_scenes;
+    std::unique_ptr<UiManager> m_ui;
+    std::unique_ptr<RenderDeviceOwner> m_device;
+    OwnerPtr<AppFacade> m_app;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/window/NativeWindow.h"
+
+#include <vector>
+
+namespace Platform
+{
+
+// The size of the main display's desktop; false (and out untouched) when the
+// display cannot be asked.
+bool GetDesktopSize(Point& out);
+
+// The sizes of the main display's full-screen modes, each once, largest
+// first; empty when the display cannot be asked.
+std::vector<Point> GetDisplayModeSizes();
+
+} // namespace Platform

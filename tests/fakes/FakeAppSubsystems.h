@@ -1,0 +1,293 @@
+#pragma once
+
+#include "fakes/FakeGameContext.h"
+#include "game/app/AppAudio.h"
+#include "game/app/AppSubsystems.h"
+#include "game/app/GameRoomSession.h"
+#include "game/app/MatchFactory.h"
+#include "game/app/MenuManager.h"
+#include "game/app/MovieScreen.h"
+#include "game/app/OnlineService.h"
+#include "game/app/ParticleRenderer.h"
+#include "game/app/ProfileManager.h"
+#include "game/app/QueueIndicator.h"
+#include "game/app/StartupContent.h"
+#include "game/app/UiManager.h"
+#include "game/app/WorldViewAccess.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The subsystems around the application object as tests steer them: the
+// content load finishes when the test says, audio, UI movies and the intro
+// are as ready as the test sets them, and everything the application asks of
+// them is recorded.
+
+class RecordingUiMovie final : public UiMovie
+{
+public:
+    void SetVariable(const char* path, const char* value) override
+    {
+        calls.push_back(std::string("set ") + path + "=" + value);
+    }
+    void Invoke(const char* function, const char* argument) override
+    {
+        calls.push_back(std::string(function) + "(" + argument + ")");
+    }
+    void InvokeNumber(const char* function, double argument) override
+    {
+        calls.push_back(std::string(function) + "(" + std::to_string(static_cast<int>(argument)) + ")");
+    }
+    void Advance(float) override {}
+    void Display() override { ++displays; }
+    void SetViewport(const UiViewport&) override {}
+
+    std::vector<std::string> calls;
+    int displays = 0;
+};
+
+class FakeUiManager final : public UiManager
+{
+public:
+    void Init(RenderDevice*) override {}
+    SharedPtr<UiMovie> LoadMovie(const char* path, bool) override
+    {
+        loadedPaths.push_back(path);
+        return movie;
+    }
+    void LoadTextTables(const ResourceGroup*) override { ++textTableLoads; }
+    void StartHudLoad() override { hudLoadStarted = true; }
+    bool IsHudLoaded() const override { return hudLoaded; }
+    UiMovie* GetHudMovie() override { return nullptr; }
+
+    SharedPtr<UiMovie> movie{new RecordingUiMovie()};
+    RecordingUiMovie& Movie() { return static_cast<RecordingUiMovie&>(*movie); }
+    std::vector<std::string> loadedPaths;
+    int textTableLoads = 0;
+    bool hudLoadStarted = false;
+    bool hudLoaded = true;
+};
+
+// The menu manager's record outlives it (the application deletes it).
+struct MenuRecord
+{
+    bool active = false;
+    bool movieLoadStarted = false;
+    bool movieLoaded = true;
+    bool pagesCreated = false;
+    std::vector<uint32_t> pages;
+    int musicPlays = 0;
+    int musicStops = 0;
+    int updates = 0;
+};
+
+class FakeMenuManager final : public MenuManager
+{
+public:
+    explicit FakeMenuManager(MenuRecord& record) : m_record(record) {}
+    void LoadMovie() override { m_record.movieLoadStarted = true; }
+    bool IsMovieLoaded() const override { return m_record.movieLoaded; }
+    void CreatePages() override { m_record.pagesCreated = true; }
+    void Activate() override { m_record.active = true; }
+    void Deactivate() override { m_record.active = false; }
+    bool IsActive() const override { return m_record.active; }
+    void Update(float) override { ++m_record.updates; }
+    void Render(SceneRenderer*, RenderDevice*) override {}
+    UiMovie* GetMovie() override { return nullptr; }
+    void SwitchPage(uint32_t page) override { m_record.pages.push_back(page); }
+    void RefreshLayout() override {}
+    void HideLargeDialog() override {}
+    void RegisterReturnRoomPage(AppFacade&, RoomSettings*, uint32_t, uint32_t) override {}
+    void PlayMusic() override { ++m_record.musicPlays; }
+    void StopMusic(float) override { ++m_record.musicStops; }
+
+private:
+    MenuRecord& m_record;
+};
+
+class FakeAppAudio final : public AppAudio
+{
+public:
+    bool IsInitialised() const override { return true; }
+    void RegisterTypes() override {}
+    void LoadProperties(const ResourceGroup*) override { ++propertyLoads; }
+    const AudioStartupProperties& GetProperties() const override { return properties; }
+    bool IsAnyContainerBusy() const override { return containersBusy; }
+    void IndexSoundContainers() override { ++indexings; }
+    void SetMasterVolume(float volume) override { master = volume; }
+    void SetGroupVolumes(float s, float m, float a) override
+    {
+        sound = s;
+        music = m;
+        ambience = a;
+    }
+    void OpenBank(const String& fileName) override { banks.push_back(fileName.CStr()); }
+    void UnloadBanks() override { ++unloads; }
+    bool HasPendingOpens() const override { return pendingOpens; }
+    void PollPendingOpens() override { ++polls; }
+    void Update(float) override {}
+
+    AudioStartupProperties properties;
+    bool containersBusy = false;
+    bool pendingOpens = false;
+    int propertyLoads = 0;
+    int indexings = 0;
+    int unloads = 0;
+    int polls = 0;
+    float master = 0, sound = 0, music = 0, ambience = 0;
+    std::vector<std::string> banks;
+};
+
+struct IntroRecord
+{
+    bool playing = true;
+    std::string opened;
+    int closes = 0;
+};
+
+class FakeIntro final : public MovieScreen
+{
+public:
+    explicit FakeIntro(IntroRecord& record) : m_record(record) {}
+    void Open(const char* name, int) override { m_record.opened = name; }
+    void Play() override {}
+    void Update(float) override {}
+    bool IsPlaying() const override { return m_record.playing; }
+    void Close() override { ++m_record.closes; }
+    void Draw(RenderDevice*) override {}
+
+private:
+    IntroRecord& m_record;
+};
+
+class FakeStartupContent final : public StartupContent
+{
+public:
+    void StartLoad(ResourceGroup*, const String& packageName, RenderDevice*,
+                   std::function<void()> onLoaded) override
+    {
+        package = packageName.CStr();
+        m_onLoaded = std::move(onLoaded);
+    }
+    void Process(const ResourceGroup*, ProcessedContent& out) override
+    {
+        ++processed;
+        out.initialVolumeRatio = volumeRatio;
+    }
+    // Ends the load as the file system would.
+    void Finish()
+    {
+        if (m_onLoaded)
+            m_onLoaded();
+    }
+
+    std::string package;
+    int processed = 0;
+    float volumeRatio = 1.0f;
+
+private:
+    std::function<void()> m_onLoaded;
+};
+
+// A match that counts its updates and leave requests.
+struct MatchRecord
+{
+    int updates = 0;
+    int leaves = 0;
+    int deleted = 0;
+};
+
+class RecordingMatch final : public FakeGameContext
+{
+public:
+    explicit RecordingMatch(MatchRecord& record) : m_record(record) {}
+    ~RecordingMatch() override { ++m_record.deleted; }
+    void Update() override { ++m_record.updates; }
+    void LeaveMatch() override { ++m_record.leaves; }
+
+private:
+    MatchRecord& m_record;
+};
+
+class FakeMatchFactory final : public MatchFactory
+{
+public:
+    OwnerPtr<GameContext> CreateLevelMatch(AppFacade&, uint32_t levelIndex) override
+    {
+        levels.push_back(levelIndex);
+        return buildable ? OwnerPtr<GameContext>(new RecordingMatch(match)) : OwnerPtr<GameContext>();
+    }
+    OwnerPtr<GameContext> CreateRoomMatch(AppFacade&, const MatchStartInfo&,
+                                          const MatchModeRecord& mode) override
+    {
+        modes.push_back(mode);
+        return OwnerPtr<GameContext>(new RecordingMatch(match));
+    }
+    float GetDayNightCycleDuration() const override { return 600.0f; }
+
+    bool buildable = true;
+    MatchRecord match;
+    std::vector<uint32_t> levels;
+    std::vector<MatchModeRecord> modes;
+};
+
+class RecordingWorldViews final : public WorldViewAccess
+{
+public:
+    void Draw(GameContext&, SceneRenderer*, ParticleRenderer*, RenderDevice*) override { ++draws; }
+    void Unload(GameContext&) override { ++unloads; }
+    void SetCameraAspectRatio(GameContext&, float) override {}
+
+    int draws = 0;
+    int unloads = 0;
+};
+
+class FakeAppSubsystems final : public AppSubsystems
+{
+public:
+    OwnerPtr<MenuManager> CreateMenuManager(AppFacade&) override
+    {
+        return OwnerPtr<MenuManager>(new FakeMenuManager(menu));
+    }
+    OwnerPtr<ProfileManager> CreateProfileManager(UiManager&, MenuManager&) override
+    {
+        ++profilesCreated;
+        return OwnerPtr<ProfileManager>(new NullProfileManager());
+    }
+    OwnerPtr<OnlineService> CreateOnlineService() override
+    {
+        return OwnerPtr<OnlineService>(new NullOnlineService());
+    }
+    OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService&, MatchStartHandler& handler) override
+    {
+        matchStartHandler = &handler;
+        return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
+    }
+    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*) override
+    {
+        return OwnerPtr<QueueIndicator>(new NullQueueIndicator());
+    }
+    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice*) override
+    {
+        return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
+    }
+    OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager&) override
+    {
+        return OwnerPtr<MovieScreen>(new FakeIntro(intro));
+    }
+
+    AppAudio& GetAudio() override { return audio; }
+    WorldViewAccess& GetWorldViews() override { return worldViews; }
+    MatchFactory& GetMatches() override { return matches; }
+    StartupContent& GetContent() override { return content; }
+
+    MenuRecord menu;
+    IntroRecord intro;
+    FakeAppAudio audio;
+    RecordingWorldViews worldViews;
+    FakeMatchFactory matches;
+    FakeStartupContent content;
+    MatchStartHandler* matchStartHandler = nullptr;
+    int profilesCreated = 0;
+};
