@@ -3,6 +3,11 @@
 # Warnings are errors in our own code only; third-party headers come in as SYSTEM.
 function(vantorr_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  if(VANTORR_FUZZ)
+    # clang warns of things g++ does not; the dev build (g++) holds the line,
+    # the fuzz build only shows them.
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
 endfunction()
 
 # vantorr_library(<name> SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
@@ -39,3 +44,15 @@ function(vantorr_benchmark name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} benchmark::benchmark benchmark::benchmark_main)
   vantorr_warnings(${name})
 endfunction()
+
+# The fuzz build (preset "fuzz", clang only): libFuzzer's coverage and the
+# sanitizers in every library; the harness programs in tests/fuzz link the
+# fuzzer's main. Tests and benchmarks are left out of it.
+option(VANTORR_FUZZ "Build the libFuzzer harnesses of tests/fuzz (clang)" OFF)
+if(VANTORR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VANTORR_FUZZ needs clang (use the fuzz preset)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -83,3 +83,12 @@ TEST(BitStream, ReadingPastTheLengthFailsWithoutTouchingOtherMemory)
 }
 
 } // namespace
+
+TEST(BitStream, AWriteThatWouldRunPastTheLargestLengthFails)
+{
+    BitStream stream;
+    stream.SetPosition(UINT32_MAX - 3);
+    stream.WriteBits(0xF, 8);
+    EXPECT_TRUE(stream.HasFailed());
+    EXPECT_EQ(stream.GetLength(), 0u);
+}

@@ -25,7 +25,7 @@ Vector3 Vector3At(const uint8_t* bytes, size_t offset)
         const uint32_t bits = U32At(bytes, offset + size_t(i) * 4);
         std::memcpy(&xyz[i], &bits, sizeof(float));
     }
-    return Vector3(xyz[0], xyz[1], xyz[2]);
+    return Vector3{xyz[0], xyz[1], xyz[2]};
 }
 
 } // namespace

@@ -43,6 +43,12 @@ void BitStream::WriteBits(uint32_t value, uint32_t n)
 {
     if (n > kMaxBitsPerCall)
         n = kMaxBitsPerCall;
+    if (n > UINT32_MAX - m_position)
+    {
+        // The stream cannot be longer than 2^32 - 1 bits.
+        m_failed = true;
+        return;
+    }
     if (m_position + n > m_length)
     {
         m_length = m_position + n;

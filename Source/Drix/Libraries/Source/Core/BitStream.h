@@ -30,7 +30,8 @@ public:
     uint32_t ReadBits(uint32_t n);
 
     uint32_t GetLength() const { return m_length; }
-    uint32_t GetByteCount() const { return (m_length + 7) / 8; }
+    // Computed in 64 bits so that lengths near 2^32 bits do not wrap to 0 bytes.
+    uint32_t GetByteCount() const { return static_cast<uint32_t>((uint64_t{m_length} + 7) / 8); }
     uint32_t GetPosition() const { return m_position; }
     void SetPosition(uint32_t position) { m_position = position; }
     // A longer length than the bytes hold extends them with zero bits.

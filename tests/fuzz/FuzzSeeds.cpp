@@ -1,0 +1,266 @@
+// Writes the harnesses' seed corpora with the project's own writers: a few
+// valid inputs per reader and a few damaged copies of them. Run once when a
+// format changes; the files it writes are checked in.
+//
+//   fuzz_seeds [corpus folder]   (default: tests/fuzz/corpus of the sources)
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Content/ResourceRecordKind.h"
+#include "Core/BitStream.h"
+#include "Core/ByteVector.h"
+#include "Core/PacketChecksum.h"
+#include "Core/PacketScrambler.h"
+#include "Core/StringId.h"
+#include "Drix/Resources/SampleTypes.h"
+#include "FuzzArchiveSample.h"
+#include "Resources/SerialisableManager.h"
+#include "Resources/SerialisedObjectWriter.h"
+#include "Resources/StringTableWriter.h"
+#include "game/match/PropertyArchive.h"
+#include "tools/contentc/PackageWriter.h"
+
+namespace
+{
+using Bytes = std::vector<uint8_t>;
+
+std::filesystem::path s_root;
+bool s_failed = false;
+
+Bytes BytesOf(const ByteVector& bytes)
+{
+    return Bytes(bytes.begin(), bytes.end());
+}
+
+Bytes FirstHalf(const Bytes& bytes)
+{
+    return Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+}
+
+Bytes WithoutLast(const Bytes& bytes)
+{
+    return bytes.empty() ? bytes : Bytes(bytes.begin(), bytes.end() - 1);
+}
+
+Bytes Patched(Bytes bytes, size_t offset, std::initializer_list<uint8_t> values)
+{
+    for (uint8_t value : values)
+        if (offset < bytes.size())
+            bytes[offset++] = value;
+    return bytes;
+}
+
+void Check(WriteResult result, const char* what)
+{
+    if (result != WriteResult::Ok)
+    {
+        std::fprintf(stderr, "fuzz_seeds: can't write %s: %s\n", what, DescribeWriteResult(result));
+        s_failed = true;
+    }
+}
+
+void Write(const char* harness, const char* name, const Bytes& bytes)
+{
+    const std::filesystem::path folder = s_root / harness;
+    std::filesystem::create_directories(folder);
+    std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+    {
+        std::fprintf(stderr, "fuzz_seeds: can't write %s/%s\n", harness, name);
+        s_failed = true;
+    }
+}
+
+void PropertyArchiveSeeds()
+{
+    FuzzArchiveSample::RegisterKeys();
+    FuzzArchiveSample empty;
+    ByteVector emptyBytes;
+    Check(WriteProperties(empty, emptyBytes), "the empty record");
+
+    FuzzArchiveSample full;
+    full.flag = true;
+    full.count = -42;
+    full.mask = 0xA5A5A5A5u;
+    full.volume = 0.75f;
+    full.title = "Level 3";
+    full.flags.PushBack(true);
+    full.flags.PushBack(false);
+    full.counts.PushBack(100);
+    full.masks.PushBack(7);
+    full.volumes.PushBack(-1.5f);
+    full.titles.PushBack(String("alpha"));
+    full.titles.PushBack(String());
+    ByteVector fullBytes;
+    Check(WriteProperties(full, fullBytes), "the full record");
+    const Bytes bytes = BytesOf(fullBytes);
+
+    const char* harness = "property_archive_fuzz";
+    Write(harness, "empty", BytesOf(emptyBytes));
+    Write(harness, "full", bytes);
+    Write(harness, "full-truncated", FirstHalf(bytes));
+    // The first key changed into one the record does not have.
+    Write(harness, "unknown-key", Patched(bytes, 4, {0xEE, 0xEE}));
+    // A scalar count far beyond the data.
+    Write(harness, "huge-count", Patched(bytes, 0, {0xFF, 0xFF, 0xFF, 0x7F}));
+    // The title's terminator replaced.
+    Write(harness, "no-terminator", Patched(bytes, 4 + (8 + 1) + 3 * (8 + 4) + 8 + 4 + 7, {'!'}));
+}
+
+Bytes SampleEntry()
+{
+    Marker marker(Key("marker"));
+    marker.number = 9;
+    Sample sample(Key("sample"));
+    sample.flag = true;
+    sample.tiny = -2;
+    sample.byte = 200;
+    sample.shortValue = -300;
+    sample.word = 60000;
+    sample.mask = 0xDEADBEEFu;
+    sample.count = -5;
+    sample.ratio = 1.25f;
+    sample.precise = 3.5;
+    sample.text = "hello";
+    sample.texture = MakeStringId("grass");
+    sample.link = &marker;
+    sample.flags.PushBack(true);
+    sample.texts.PushBack(String("one"));
+    sample.points.PushBack(Vector3(1.0f, 2.0f, 3.0f));
+    sample.markers.PushBack(&marker);
+    sample.markers.PushBack(nullptr);
+    DerivedSample derived(Key("derived"));
+    derived.extra = 17;
+
+    ByteVector entry;
+    Check(WriteSerialisedObject(entry, marker, Key("marker")), "the marker");
+    Check(WriteSerialisedObject(entry, sample, Key("sample")), "the sample");
+    Check(WriteSerialisedObject(entry, derived, Key("derived")), "the derived sample");
+    return BytesOf(entry);
+}
+
+void SerialisedObjectSeeds(const Bytes& entry)
+{
+    const char* harness = "serialised_object_fuzz";
+    Write(harness, "entry", entry);
+    Write(harness, "entry-truncated", WithoutLast(entry));
+    Write(harness, "entry-half", FirstHalf(entry));
+    // The first object's type id changed into one no class has.
+    Write(harness, "unknown-type", Patched(entry, 0, {0x01, 0x02}));
+}
+
+Bytes StringTableEntry()
+{
+    StringTableWriter writer;
+    writer.Add(Key("Label_Yes"), WString(u"Yes"));
+    writer.Add(Key("Label_No"), WString(u"No"));
+    writer.Add(Key("Label_Wide"), WString(u"\u00e9t\u00e9 \u4e2d"));
+    writer.Add(Key("Label_Empty"), WString());
+    ByteVector bytes;
+    writer.Write(bytes);
+    return BytesOf(bytes);
+}
+
+void StringTableSeeds(const Bytes& table)
+{
+    const char* harness = "string_table_fuzz";
+    Write(harness, "table", table);
+    Write(harness, "table-truncated", WithoutLast(table));
+    // The first text's terminator replaced: u32 N, u64 key, u32 L = 4, "Yes".
+    Write(harness, "no-terminator", Patched(table, 4 + 8 + 4 + 6, {'!'}));
+    Write(harness, "huge-count", Patched(table, 0, {0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+// A geometry of two position vertices and one triangle.
+Bytes SmallGeometry()
+{
+    ByteVector bytes;
+    for (int i = 0; i < 8; ++i)
+        bytes.AppendU32(0); // bounds
+    bytes.AppendU32(2);     // vertices
+    bytes.AppendU32(1);     // index sets
+    bytes.AppendU32(0x1);   // positions, 12 bytes each
+    for (int i = 0; i < 6; ++i)
+        bytes.AppendU32(0x3F800000); // 1.0f
+    bytes.AppendU32(1);              // triangles
+    for (int i = 0; i < 3; ++i)
+    {
+        bytes.PushBack(static_cast<uint8_t>(i % 2));
+        bytes.PushBack(0);
+    }
+    return BytesOf(bytes);
+}
+
+void ResourceFileSeeds(const Bytes& objects, const Bytes& table)
+{
+    PackageWriter package;
+    package.AddRecord(uint8_t(ResourceRecordKind::Texture),
+                      {{Key("ui"), Key("logo"), {'I', 'M', 'G', 1, 2}}});
+    package.AddRecord(uint8_t(ResourceRecordKind::StringTable), {{Key("Texts"), Key("Texts"), table}});
+    package.AddRecord(uint8_t(ResourceRecordKind::Geometry), {{Key("world"), Key("rock"), SmallGeometry()}});
+    package.AddRecord(uint8_t(ResourceRecordKind::Serialisable), {{Key("rules"), Key("rules"), objects}});
+    const Bytes bytes = package.Build();
+
+    PackageWriter empty;
+    const char* harness = "resource_file_fuzz";
+    Write(harness, "empty-package", empty.Build());
+    Write(harness, "package", bytes);
+    Write(harness, "package-truncated", WithoutLast(bytes));
+    Write(harness, "package-half", FirstHalf(bytes));
+    // The first record's kind byte made one that has no loader.
+    Write(harness, "unknown-kind", Patched(bytes, 12, {4}));
+    // The record count beyond the records there are.
+    Write(harness, "extra-record", Patched(bytes, 8, {5}));
+}
+
+void PacketCodecSeeds()
+{
+    BitStream message;
+    message.WriteBits(3, 5);
+    message.WriteBits(0xA, 4);
+    message.WriteBits(31, 5);
+    message.WriteBits(0xCAFEF00Du, 32);
+    message.WriteBits(0, 5);
+    message.WriteBits(1, 1);
+    const ByteVector& bits = message.GetData();
+    const DatagramPacket plain(bits.Data(), static_cast<uint32_t>(bits.Size()));
+    // The harness's keys.
+    PacketScrambler sender(0x5A17, 0x0BADF00D);
+    const DatagramPacket sent = sender.Encode(PacketChecksum::Append(plain));
+    const Bytes bytes(sent.Data(), sent.Data() + sent.Length());
+
+    const char* harness = "packet_codec_fuzz";
+    Write(harness, "message", bytes);
+    Write(harness, "message-damaged", Patched(bytes, 2, {static_cast<uint8_t>(bytes[2] ^ 0x40)}));
+    Write(harness, "message-truncated", WithoutLast(bytes));
+    Write(harness, "plain", Bytes(bits.begin(), bits.begin() + static_cast<std::ptrdiff_t>(bits.Size())));
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    s_root = argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path(VANTORR_FUZZ_CORPUS_DIR);
+
+    PropertyArchiveSeeds();
+    PacketCodecSeeds();
+
+    SerialisableManager::Create();
+    RegisterSampleTypes();
+    const Bytes objects = SampleEntry();
+    SerialisableManager::Destroy();
+    const Bytes table = StringTableEntry();
+    SerialisedObjectSeeds(objects);
+    StringTableSeeds(table);
+    ResourceFileSeeds(objects, table);
+
+    if (s_failed)
+        return 1;
+    std::printf("fuzz_seeds: wrote the corpora under %s\n", s_root.string().c_str());
+    return 0;
+}
