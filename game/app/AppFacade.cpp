@@ -5,6 +5,7 @@
 #include "game/app/MenuManager.h"
 #include "game/app/OnlineService.h"
 #include "game/match/GameContext.h"
+#include "game/match/RoomSettings.h"
 
 AppFacade::AppFacade(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName,
                      UiManager* ui, WindowSize windowSize, AppSubsystems& subsystems)
@@ -229,7 +230,26 @@ void AppFacade::GoToCredits()
 {
     m_impl->LeaveMatchOrSwitchPage(AppState::LeaveToCredits, kPageCredits);
 }
-void AppFacade::LeaveMatchToGameRoom(RoomSettings* room)
+void AppFacade::ReturnToGameRoom(OwnerPtr<RoomSettings> room)
 {
-    m_impl->LeaveMatchToGameRoom(room);
+    m_impl->LeaveMatchToGameRoom(static_cast<OwnerPtr<RoomSettings>&&>(room));
+}
+
+bool AppFacade::IsInputActionPressed(uint32_t action) const
+{
+    return m_impl->m_input->IsActionPressed(action);
+}
+bool AppFacade::IsInputActionReleased(uint32_t action) const
+{
+    return m_impl->m_input->IsActionReleased(action);
+}
+MatchMenu& AppFacade::GetMatchMenu()
+{
+    return *m_impl->m_menu;
+}
+MatchOnline& AppFacade::GetMatchOnline()
+{
+    if (m_impl->m_onlineService)
+        return *m_impl->m_onlineService;
+    return m_impl->m_noOnlineService;
 }

@@ -6,6 +6,7 @@
 #include "Math/ColourRgb.h"
 #include "Rendering/RenderTarget.h"
 #include "game/app/AppState.h"
+#include "game/match/MatchApplication.h"
 
 #include <cstdint>
 
@@ -19,7 +20,7 @@ class MenuManager;
 class OnlineService;
 class RenderDevice;
 class ResourceGroup;
-class RoomSettings;
+struct RoomSettings;
 class SceneRenderer;
 class UiManager;
 
@@ -35,9 +36,10 @@ struct WindowSize
 };
 
 // The application object: WinMain creates it once and drives it every frame;
-// every other subsystem reaches the application through it. It owns its
-// implementation and forwards each operation.
-class AppFacade
+// every other subsystem reaches the application through it, a running match
+// as its MatchApplication. It owns its implementation and forwards each
+// operation.
+class AppFacade final : public MatchApplication
 {
 public:
     static constexpr uint32_t kPlannerCount = 5;
@@ -45,7 +47,7 @@ public:
     AppFacade(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName, UiManager* ui,
               WindowSize windowSize, AppSubsystems& subsystems);
     // Destroys the profile manager first, then the implementation.
-    ~AppFacade();
+    ~AppFacade() override;
 
     AppFacade(const AppFacade&) = delete;
     AppFacade& operator=(const AppFacade&) = delete;
@@ -66,7 +68,7 @@ public:
     AppInputController* GetInputController() const;
     MenuManager* GetMenuManager() const;
     GameContext* GetPlayState() const;
-    const ResourceGroup* GetResourceGroup() const;
+    const ResourceGroup* GetResourceGroup() const override;
     bool IsContentLoaded() const;
     // The frame timer's delta, clamped to [0, 1] s.
     float GetFrameTime() const;
@@ -75,13 +77,13 @@ public:
     const CameraSettings* GetCameraSettings() const;
     AIPlanner* const* GetPlanners() const;
     Platform::Mutex& GetAiMutex();
-    void SetAiTimeLimit(float seconds);
+    void SetAiTimeLimit(float seconds) override;
     void SetAiTickMode(bool on);
     void SetAiTicks(int32_t ticks);
     int32_t GetAiTicks() const;
-    bool IsRemoteLoggingEnabled() const;
+    bool IsRemoteLoggingEnabled() const override;
     void SetRemoteLoggingEnabled(bool enabled);
-    const String& GetRemoteLogHost() const;
+    const String& GetRemoteLogHost() const override;
     void SetRemoteLogHost(const String& host);
     uint32_t GetVisualTheme() const;
     void SetVisualTheme(uint32_t theme);
@@ -93,7 +95,7 @@ public:
     void SetVoiceNoticeShown(bool shown);
     void SetPendingJoin(PendingJoin kind);
     PendingJoin GetPendingJoin() const;
-    void SetJoinOnHold(bool hold);
+    void SetJoinOnHold(bool hold) override;
     void SetLobbyToJoin(uint64_t lobby);
     uint64_t GetLobbyToJoin() const;
     int32_t GetStatsResult() const;
@@ -103,13 +105,23 @@ public:
     // Makes a built play state the running match; the front end is left at
     // the next update.
     void InstallMatch(OwnerPtr<GameContext> match);
-    void StartLevel(uint32_t levelIndex);
-    void ReturnToMainMenu();
-    void GoToCampaign();
-    void GoToTutorialMenu();
-    void GoToCredits();
-    // The room record is kept for the game room shown after the match.
-    void LeaveMatchToGameRoom(RoomSettings* room);
+    // In a match: replaces it on the next frame by the tutorial match of
+    // levelIndex; in the front end: starts that match.
+    void StartLevel(uint32_t levelIndex) override;
+    void ReturnToMainMenu() override;
+    void GoToCampaign() override;
+    void GoToTutorialMenu() override;
+    void GoToCredits() override;
+    // The application keeps the room settings for the game room shown after
+    // the match.
+    void ReturnToGameRoom(OwnerPtr<RoomSettings> room) override;
+
+    // What a running match reads and reaches.
+    bool IsInputActionPressed(uint32_t action) const override;
+    bool IsInputActionReleased(uint32_t action) const override;
+    MatchMenu& GetMatchMenu() override;
+    // The online service once the content has loaded; a stand-in before.
+    MatchOnline& GetMatchOnline() override;
 
     AppImpl& GetImpl() { return *m_impl; }
 

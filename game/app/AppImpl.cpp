@@ -401,8 +401,8 @@ void AppImpl::UpdateState(float dt)
         const uint32_t first = m_playState ? m_playState->GetLocalSlot() : 0;
         const uint32_t second = m_playState && m_playState->IsRoomHost() ? 1 : 0;
         TearDownMatch();
-        m_menu->RegisterReturnRoomPage(m_facade, m_returnRoom, first, second);
-        m_returnRoom = nullptr;
+        m_menu->RegisterReturnRoomPage(m_facade, static_cast<OwnerPtr<RoomSettings>&&>(m_returnRoom), first,
+                                       second);
         AfterTeardown();
         m_menu->Activate();
         m_menu->SwitchPage(kPageGameRoom);
@@ -474,10 +474,10 @@ void AppImpl::HandlePendingJoin()
         // Every peer draws the theme and the start time from the shared seed,
         // in this order, before anything else draws.
         Platform::SeedRand(m_matchStart->seed);
-        MatchModeRecord mode;
-        mode.gameMode = 1;
+        GameModeRecord mode;
+        mode.gameMode = kGameModeOnline;
         mode.visualTheme = static_cast<uint32_t>(RandomInt(0, 2));
-        mode.startTime = RandomFloat(0.0f, m_subsystems.GetMatches().GetDayNightCycleDuration());
+        mode.dayNightCycleOffset = RandomFloat(0.0f, m_subsystems.GetMatches().GetDayNightCycleDuration());
         OwnerPtr<GameContext> match =
             m_subsystems.GetMatches().CreateRoomMatch(m_facade, *m_matchStart, mode);
         if (match)
@@ -516,9 +516,9 @@ void AppImpl::LeaveMatchOrSwitchPage(AppState leaveState, uint32_t page)
         m_menu->SwitchPage(page);
 }
 
-void AppImpl::LeaveMatchToGameRoom(RoomSettings* room)
+void AppImpl::LeaveMatchToGameRoom(OwnerPtr<RoomSettings> room)
 {
-    m_returnRoom = room;
+    m_returnRoom = static_cast<OwnerPtr<RoomSettings>&&>(room);
     m_appState = AppState::LeaveToGameRoom;
 }
 

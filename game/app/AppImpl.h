@@ -14,6 +14,8 @@
 #include "game/app/AppState.h"
 #include "game/app/BoundedWait.h"
 #include "game/app/GameRoomSession.h"
+#include "game/app/OnlineService.h"
+#include "game/match/RoomSettings.h"
 #include "platform/os/Mutex.h"
 
 #include <atomic>
@@ -24,7 +26,6 @@ class AppSubsystems;
 class GameContext;
 class MenuManager;
 class MovieScreen;
-class OnlineService;
 class ParticleRenderer;
 class ProfileManager;
 class QueueIndicator;
@@ -63,7 +64,7 @@ public:
     void StartLevel(uint32_t levelIndex);
     // In a match: the state that leaves it; in the front end: the page at once.
     void LeaveMatchOrSwitchPage(AppState leaveState, uint32_t page);
-    void LeaveMatchToGameRoom(RoomSettings* room);
+    void LeaveMatchToGameRoom(OwnerPtr<RoomSettings> room);
     void SetAntialiasing(uint32_t level);
     void DestroyProfileManager();
 
@@ -83,6 +84,8 @@ public:
     SceneRenderer* m_sceneRenderer;
     UiManager* m_ui;
     OwnerPtr<OnlineService> m_onlineService;
+    // What a match reaches before the online service exists.
+    NullOnlineService m_noOnlineService;
     OwnerPtr<GameContext> m_playState;
     OwnerPtr<AppInputController> m_input;
     OwnerPtr<MenuManager> m_menu;
@@ -149,7 +152,9 @@ private:
     float m_phaseStart = 0.0f;
     float m_initialVolumeRatio = 1.0f;
     bool m_exitRequested = false;
-    RoomSettings* m_returnRoom = nullptr; // not owned until the room-settings record exists
+    // The room a match returns to, kept from the match's exit to the game
+    // room page that takes it.
+    OwnerPtr<RoomSettings> m_returnRoom;
     OwnerPtr<MatchStartInfo> m_matchStart;
     bool m_matchInstalled = false;
     bool m_introSkipped = false;

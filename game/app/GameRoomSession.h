@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-class RoomSettings;
+#include "Core/OwnerPtr.h"
+#include "game/match/RoomSettings.h"
 
 // What a game-room session hands over when an online match starts. The
 // record owns the room settings.
@@ -10,10 +11,12 @@ struct MatchStartInfo
 {
     uint32_t seed = 0;
     uint32_t secondSeed = 0;
-    RoomSettings* room = nullptr;
+    OwnerPtr<RoomSettings> room;
     uint32_t playerOrder[4] = {};
     uint32_t localSlot = 0;
     bool isHost = false;
+    // The slot of the room's host (the room owner's seat).
+    uint32_t hostSlot = 0;
 };
 
 // Told by the game-room session when the room's match starts; the handler

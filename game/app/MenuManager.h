@@ -2,9 +2,14 @@
 
 #include <cstdint>
 
+#include "Core/OwnerPtr.h"
+#include "Core/Signal.h"
+#include "game/match/MatchMenu.h"
+#include "game/match/MenuButtonListener.h"
+#include "game/match/RoomSettings.h"
+
 class AppFacade;
 class RenderDevice;
-class RoomSettings;
 class SceneRenderer;
 class UiMovie;
 
@@ -17,36 +22,32 @@ constexpr uint32_t kPageEmptyUnderPopups = 16;
 constexpr uint32_t kPageTutorialMenu = 17;
 constexpr uint32_t kPageAcceptInvite = 19;
 
-// The front end (menu movie, pages, menu music) as the application drives it.
-// The UI and front-end subsystems implement it.
-class MenuManager
+// The front end (menu movie, pages, menu music) as the application drives it,
+// and as a running match shows its pages (MatchMenu). The UI and front-end
+// subsystems implement it.
+class MenuManager : public MatchMenu
 {
 public:
-    virtual ~MenuManager() = default;
     virtual void LoadMovie() = 0;
     virtual bool IsMovieLoaded() const = 0;
     virtual void CreatePages() = 0;
-    virtual void Activate() = 0;
-    virtual void Deactivate() = 0;
-    virtual bool IsActive() const = 0;
     virtual void Update(float dt) = 0;
     virtual void Render(SceneRenderer* renderer, RenderDevice* device) = 0;
     // The menu movie once loaded, else null.
     virtual UiMovie* GetMovie() = 0;
-    virtual void SwitchPage(uint32_t page) = 0;
     // Lays the pages out again after the viewport changed.
     virtual void RefreshLayout() = 0;
-    virtual void HideLargeDialog() = 0;
     // A new game-room page (page 2) for the room the match returns to; the
-    // page takes the room settings (which may be null).
-    virtual void RegisterReturnRoomPage(AppFacade& app, RoomSettings* room, uint32_t first,
+    // page takes the room settings (which may be empty).
+    virtual void RegisterReturnRoomPage(AppFacade& app, OwnerPtr<RoomSettings> room, uint32_t first,
                                         uint32_t second) = 0;
     virtual void PlayMusic() = 0;
     virtual void StopMusic(float fadeSeconds) = 0;
 };
 
 // Stands in until the front end exists: remembers whether it is active and
-// the page it was switched to, and shows nothing.
+// the page it was switched to, keeps its button listeners (no button is ever
+// released), and shows nothing.
 class NullMenuManager : public MenuManager
 {
 public:
@@ -61,8 +62,18 @@ public:
     UiMovie* GetMovie() override { return nullptr; }
     void SwitchPage(uint32_t page) override { m_page = page; }
     void RefreshLayout() override {}
+    void ShowLargeDialog(uint32_t, const char*) override {}
     void HideLargeDialog() override {}
-    void RegisterReturnRoomPage(AppFacade&, RoomSettings*, uint32_t, uint32_t) override {}
+    void PlayMenuSound(uint32_t) override {}
+    void ConnectButtonReleased(const SharedPtr<MenuButtonListener>& listener) override
+    {
+        m_buttons.Connect(listener);
+    }
+    void DisconnectButtonReleased(const SharedPtr<MenuButtonListener>& listener) override
+    {
+        m_buttons.Disconnect(listener);
+    }
+    void RegisterReturnRoomPage(AppFacade&, OwnerPtr<RoomSettings>, uint32_t, uint32_t) override {}
     void PlayMusic() override {}
     void StopMusic(float) override {}
 
@@ -71,4 +82,5 @@ public:
 private:
     bool m_active = false;
     uint32_t m_page = 0;
+    Signal<MenuButtonListener> m_buttons;
 };

@@ -2,15 +2,16 @@
 
 #include "game/app/AppAudio.h"
 #include "game/app/AppSubsystems.h"
-#include "game/app/MatchFactory.h"
+#include "game/app/PlayStateFactory.h"
 #include "game/app/WorldViewAccess.h"
 
 class StartupContent;
 
 // The subsystems of the game as far as they exist: the start-up content it
-// is given, and a null stand-in for every subsystem not built yet (front end,
-// profile, online, overlays, intro movie, particles, sound, world view, play
-// state).
+// is given, real play states (whose presentation, listeners, sound, HUD,
+// profile and remote log are their stand-ins), and a null stand-in for every
+// subsystem not built yet (front end, profile, online, overlays, intro movie,
+// particles, sound, world view).
 class NullAppSubsystems final : public AppSubsystems
 {
 public:
@@ -35,5 +36,5 @@ private:
     StartupContent& m_content;
     NullAppAudio m_audio;
     NullWorldViewAccess m_worldViews;
-    NullMatchFactory m_matches;
+    PlayStateFactory m_matches;
 };

@@ -5,7 +5,6 @@
 #include "Core/OwnerPtr.h"
 
 class ActionSequencerSet;
-class AppFacade;
 class ContactTracker;
 class DelayedCallbacks;
 class GameEvent;
@@ -13,8 +12,10 @@ class GameEventListener;
 struct GameModeRecord;
 class InterfaceModeTable;
 class LevelRecordInterface;
+class MatchApplication;
 class MatchFacade;
 struct PlayerOrder;
+class ResourceGroup;
 struct RoomSettings;
 class Soundtrack;
 class WorldView;
@@ -30,10 +31,12 @@ public:
     virtual ~GameContext() = default;
 
     // Starting a match.
-    virtual void StartFromRoom(AppFacade* app, const RoomSettings& room, const PlayerOrder& order,
+    // app is the application the match reaches (not owned; it outlives the
+    // context).
+    virtual void StartFromRoom(MatchApplication* app, const RoomSettings& room, const PlayerOrder& order,
                                uint32_t localSlot, bool isHost, uint32_t seedLow, uint32_t seedHigh,
                                uint32_t hostSlot, uint32_t levelIndex) = 0;
-    virtual void StartFromLevel(AppFacade* app, const LevelRecordInterface& level) = 0;
+    virtual void StartFromLevel(MatchApplication* app, LevelRecordInterface& level) = 0;
 
     // Sub-state: 0 playing, 1 and 2 over, 5 after an overlay page closed.
     virtual uint32_t GetSubState() const = 0;
@@ -49,13 +52,14 @@ public:
     virtual WorldView* GetWorldView() = 0;
     virtual ActionSequencerSet* GetSequencers() = 0;
     virtual MatchFacade* GetMatch() = 0;
-    // The content group's value, copied at set-up.
-    virtual uint32_t GetResourceGroup() const = 0;
+    // The application's content group, taken at set-up (the world view looks
+    // scene resources up in it).
+    virtual const ResourceGroup* GetResourceGroup() const = 0;
     // Seconds of the game clock.
     virtual float GetGameTime() const = 0;
     // This frame's game-clock delta, clamped to [0, 1] seconds.
     virtual float GetFrameDelta() const = 0;
-    virtual AppFacade* GetApp() = 0;
+    virtual MatchApplication* GetApp() = 0;
     // Called when an event's action completed (the remote world-state log).
     virtual void OnEventCompleted(const GameEvent& event) = 0;
     // The first value of the game-mode record (1 online, 3 campaign).

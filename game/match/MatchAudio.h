@@ -33,4 +33,14 @@ public:
     }
 
     virtual void SetGroupMute(uint32_t /*group*/, bool /*muted*/) {}
+
+    // The channel group of the match's own sounds, paused while a page is
+    // shown over a local match.
+    static constexpr uint32_t kMatchGroup = 6;
+
+    virtual void SetGroupPaused(uint32_t /*group*/, bool /*paused*/) {}
+    // The reference height of the 3D listener over the board.
+    virtual void SetListenerHeight(float /*height*/) {}
+    // Stops every playing sound (when a match is left).
+    virtual void StopAllSounds() {}
 };

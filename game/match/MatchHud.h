@@ -4,8 +4,8 @@
 
 class GameContext;
 
-// MatchHud: what the match and the world view's frame step ask of the in-game
-// HUD (the UI manager's "gameUI" movie). The user interface implements it;
+// MatchHud: what the match, the play state and the world view's frame step
+// ask of the in-game HUD (the UI manager's "gameUI" movie). The user interface implements it;
 // NullMatchHud stands in until it exists.
 class MatchHud
 {
@@ -25,4 +25,14 @@ public:
     // The per-tile counts the HUD shows.
     virtual void SetTileActiveSoldiers(uint32_t tileIndex, uint32_t count) = 0;
     virtual void SetTileActiveShells(uint32_t tileIndex, uint32_t count) = 0;
+
+    // Clear the move indicator's target and the soldier and shell build
+    // indicators (when a match is left).
+    virtual void ClearMoveIndicatorTile() = 0;
+    virtual void ClearSoldierBuildIndicator() = 0;
+    virtual void ClearShellBuildIndicator() = 0;
+    // Blanks the player's name and title.
+    virtual void ClearPlayerName(uint32_t playerIndex) = 0;
+    // Pauses or resumes the HUD while a page is shown over the match.
+    virtual void SetPaused(bool paused, bool buildMenuActive, bool tutorial) = 0;
 };

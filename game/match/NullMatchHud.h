@@ -13,4 +13,9 @@ public:
     void SetCurrentPlayer(uint32_t) override {}
     void SetTileActiveSoldiers(uint32_t, uint32_t) override {}
     void SetTileActiveShells(uint32_t, uint32_t) override {}
+    void ClearMoveIndicatorTile() override {}
+    void ClearSoldierBuildIndicator() override {}
+    void ClearShellBuildIndicator() override {}
+    void ClearPlayerName(uint32_t) override {}
+    void SetPaused(bool, bool, bool) override {}
 };

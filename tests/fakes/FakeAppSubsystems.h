@@ -80,6 +80,8 @@ struct MenuRecord
     int musicPlays = 0;
     int musicStops = 0;
     int updates = 0;
+    // The map id of each room a game-room page was registered for (-1: none).
+    std::vector<int32_t> returnRooms;
 };
 
 class FakeMenuManager final : public MenuManager
@@ -97,8 +99,15 @@ public:
     UiMovie* GetMovie() override { return nullptr; }
     void SwitchPage(uint32_t page) override { m_record.pages.push_back(page); }
     void RefreshLayout() override {}
+    void ShowLargeDialog(uint32_t, const char*) override {}
     void HideLargeDialog() override {}
-    void RegisterReturnRoomPage(AppFacade&, RoomSettings*, uint32_t, uint32_t) override {}
+    void PlayMenuSound(uint32_t) override {}
+    void ConnectButtonReleased(const SharedPtr<MenuButtonListener>&) override {}
+    void DisconnectButtonReleased(const SharedPtr<MenuButtonListener>&) override {}
+    void RegisterReturnRoomPage(AppFacade&, OwnerPtr<RoomSettings> room, uint32_t, uint32_t) override
+    {
+        m_record.returnRooms.push_back(room ? room->mapId : -1);
+    }
     void PlayMusic() override { ++m_record.musicPlays; }
     void StopMusic(float) override { ++m_record.musicStops; }
 
@@ -219,7 +228,7 @@ public:
         return buildable ? OwnerPtr<GameContext>(new RecordingMatch(match)) : OwnerPtr<GameContext>();
     }
     OwnerPtr<GameContext> CreateRoomMatch(AppFacade&, const MatchStartInfo&,
-                                          const MatchModeRecord& mode) override
+                                          const GameModeRecord& mode) override
     {
         modes.push_back(mode);
         return OwnerPtr<GameContext>(new RecordingMatch(match));
@@ -229,7 +238,7 @@ public:
     bool buildable = true;
     MatchRecord match;
     std::vector<uint32_t> levels;
-    std::vector<MatchModeRecord> modes;
+    std::vector<GameModeRecord> modes;
 };
 
 class RecordingWorldViews final : public WorldViewAccess

@@ -14,11 +14,11 @@ public:
     GameEventListener* listener = nullptr;
     MatchFacade* match = nullptr;
 
-    void StartFromRoom(AppFacade*, const RoomSettings&, const PlayerOrder&, uint32_t, bool, uint32_t,
+    void StartFromRoom(MatchApplication*, const RoomSettings&, const PlayerOrder&, uint32_t, bool, uint32_t,
                        uint32_t, uint32_t, uint32_t) override
     {
     }
-    void StartFromLevel(AppFacade*, const LevelRecordInterface&) override {}
+    void StartFromLevel(MatchApplication*, LevelRecordInterface&) override {}
     uint32_t GetSubState() const override { return 0; }
     void SetSubState(uint32_t) override {}
     bool CheckPauseInput() override { return false; }
@@ -28,10 +28,10 @@ public:
     WorldView* GetWorldView() override { return nullptr; }
     ActionSequencerSet* GetSequencers() override { return nullptr; }
     MatchFacade* GetMatch() override { return match; }
-    uint32_t GetResourceGroup() const override { return 0; }
+    const ResourceGroup* GetResourceGroup() const override { return nullptr; }
     float GetGameTime() const override { return gameTime; }
     float GetFrameDelta() const override { return 0.0f; }
-    AppFacade* GetApp() override { return nullptr; }
+    MatchApplication* GetApp() override { return nullptr; }
     void OnEventCompleted(const GameEvent&) override {}
     uint32_t GetGameMode() const override { return gameMode; }
     GameEventListener* GetListener() override { return listener; }

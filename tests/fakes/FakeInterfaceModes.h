@@ -13,6 +13,8 @@ public:
     bool enabled = false;
     std::vector<uint32_t> requested;
     std::vector<uint32_t> forced;
+    std::vector<uint32_t> set;
+    int updates = 0;
 
     uint32_t GetCurrentIndex() const override { return current; }
     void RequestMode(uint32_t index) override
@@ -20,6 +22,12 @@ public:
         requested.push_back(index);
         current = index;
     }
+    void SetMode(uint32_t index) override
+    {
+        set.push_back(index);
+        current = index;
+    }
+    void Update() override { ++updates; }
     void ForceMode(uint32_t index) override
     {
         forced.push_back(index);

@@ -6,8 +6,7 @@
 #include "Core/PausableTimer.h"
 #include "fakes/FakeGameContext.h"
 #include "fakes/FakeInterfaceModes.h"
-#include "fakes/RecordingPlayerSequencers.h"
-#include "game/match/ActionSequencerSet.h"
+#include "fakes/RecordingActionSequencers.h"
 #include "game/match/GameEventListener.h"
 
 // The match listener's callbacks, as (name, player) in order.
@@ -34,7 +33,7 @@ public:
 class MatchTestContext : public FakeGameContext
 {
 public:
-    RecordingSequencersOf<ActionSequencerSet> sequencers;
+    RecordingActionSequencers sequencers;
     FakeInterfaceModes modes;
     RecordingListener recorder;
     // The game clock; null gives a frame delta of 0.

@@ -34,6 +34,9 @@ public:
     std::vector<uint64_t> created;
     std::vector<Play> played;
     std::vector<std::pair<uint32_t, bool>> mutes;
+    std::vector<std::pair<uint32_t, bool>> pauses;
+    std::vector<float> listenerHeights;
+    int stopAlls = 0;
 
     SharedPtr<Sound1D> CreateSound1D(StringId name) override
     {
@@ -50,6 +53,9 @@ public:
     }
 
     void SetGroupMute(uint32_t group, bool muted) override { mutes.emplace_back(group, muted); }
+    void SetGroupPaused(uint32_t group, bool paused) override { pauses.emplace_back(group, paused); }
+    void SetListenerHeight(float height) override { listenerHeights.push_back(height); }
+    void StopAllSounds() override { ++stopAlls; }
 
     // The names of the sounds played, in order.
     std::vector<uint64_t> PlayedNames() const

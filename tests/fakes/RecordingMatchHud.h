@@ -7,8 +7,10 @@
 
 #include "game/match/MatchHud.h"
 
-// Records what the world view asks of the HUD as lines: "hide error dialog",
-// "<method>(<argument>)" and "update"; and what the match showed on it.
+// Records what the world view and the play state ask of the HUD as lines:
+// "hide error dialog", "<method>(<argument>)", "update", "clear ...",
+// "paused <paused><build menu active><tutorial>"; and what the match showed
+// on it.
 class RecordingMatchHud : public MatchHud
 {
 public:
@@ -29,4 +31,17 @@ public:
     void SetCurrentPlayer(uint32_t playerIndex) override { currentPlayers.push_back(playerIndex); }
     void SetTileActiveSoldiers(uint32_t tile, uint32_t count) override { tileSoldiers[tile] = count; }
     void SetTileActiveShells(uint32_t tile, uint32_t count) override { tileShells[tile] = count; }
+
+    void ClearMoveIndicatorTile() override { calls.push_back("clear move indicator"); }
+    void ClearSoldierBuildIndicator() override { calls.push_back("clear soldier build indicator"); }
+    void ClearShellBuildIndicator() override { calls.push_back("clear shell build indicator"); }
+    void ClearPlayerName(uint32_t playerIndex) override
+    {
+        calls.push_back("clear player name " + std::to_string(playerIndex));
+    }
+    void SetPaused(bool paused, bool buildMenuActive, bool tutorial) override
+    {
+        calls.push_back(std::string("paused ") + (paused ? "1" : "0") + (buildMenuActive ? "1" : "0") +
+                        (tutorial ? "1" : "0"));
+    }
 };

@@ -1,6 +1,8 @@
 #include "game/app/AppFacade.h"
 #include "game/app/AppImpl.h"
 #include "game/app/PlatformServices.h"
+#include "game/app/PlayStateFactory.h"
+#include "game/match/RoomSettings.h"
 
 #include "Core/FatalError.h"
 #include "Core/Random.h"
@@ -312,6 +314,41 @@ TEST_F(AppStateTest, AMatchIsEnteredAndLeftThroughTheStates)
     EXPECT_EQ(m_app->GetAppState(), AppState::FrontEnd);
 }
 
+// The room a match returns to is the application's until the game-room page
+// takes it.
+TEST_F(AppStateTest, AMatchReturnsToItsGameRoom)
+{
+    ReachFrontEnd();
+    m_app->StartLevel(0);
+    Frame();
+    ASSERT_EQ(m_app->GetAppState(), AppState::InMatch);
+
+    OwnerPtr<RoomSettings> room(new RoomSettings());
+    room->mapId = 4;
+    MatchApplication& application = *m_app;
+    application.ReturnToGameRoom(static_cast<OwnerPtr<RoomSettings>&&>(room));
+    EXPECT_EQ(m_app->GetAppState(), AppState::LeaveToGameRoom);
+    Frame();
+    EXPECT_EQ(m_app->GetAppState(), AppState::FrontEnd);
+    EXPECT_EQ(m_subsystems.menu.returnRooms, std::vector<int32_t>{4});
+    EXPECT_EQ(m_subsystems.menu.pages.back(), kPageGameRoom);
+    EXPECT_EQ(m_subsystems.matches.match.deleted, 1);
+}
+
+// No play state is made before the level tables are loaded, nor for a start
+// record without a room.
+TEST_F(AppStateTest, ThePlayStateFactoryMakesNoMatchWithoutLevels)
+{
+    PlayStateFactory factory;
+    MatchStartInfo start;
+    EXPECT_FALSE(factory.CreateRoomMatch(*m_app, start, GameModeRecord()));
+    start.room.Reset(new RoomSettings());
+    start.room->slots[0].occupied = true;
+    EXPECT_FALSE(factory.CreateRoomMatch(*m_app, start, GameModeRecord()));
+    EXPECT_FALSE(factory.CreateLevelMatch(*m_app, 0));
+    EXPECT_EQ(factory.GetDayNightCycleDuration(), 0.0f);
+}
+
 TEST_F(AppStateTest, AnInvitationDuringAMatchLeavesItAndIsHandledBeforeTheMainMenu)
 {
     ReachFrontEnd();
@@ -380,7 +417,7 @@ TEST_F(AppStateTest, AnOnlineMatchDrawsItsThemeAndStartTimeFromTheSharedSeed)
     ASSERT_EQ(m_subsystems.matches.modes.size(), 1u);
     EXPECT_EQ(m_subsystems.matches.modes[0].gameMode, 1u);
     EXPECT_EQ(m_subsystems.matches.modes[0].visualTheme, static_cast<uint32_t>(theme));
-    EXPECT_FLOAT_EQ(m_subsystems.matches.modes[0].startTime, startTime);
+    EXPECT_FLOAT_EQ(m_subsystems.matches.modes[0].dayNightCycleOffset, startTime);
     Frame();
     EXPECT_EQ(m_app->GetAppState(), AppState::InMatch);
 }

@@ -1,0 +1,75 @@
+#include "game/app/PlayStateFactory.h"
+
+#include "game/app/AppFacade.h"
+#include "game/app/GameRoomSession.h"
+#include "game/app/PlatformServices.h"
+#include "game/match/GameModeRecord.h"
+#include "game/match/GeneralProperties.h"
+#include "game/match/LevelsInfo.h"
+#include "game/match/MatchSetup.h"
+#include "game/match/PlayState.h"
+#include "game/match/PlayerOrder.h"
+#include "game/match/RoomSettings.h"
+#include "game/match/TutorialInfo.h"
+
+OwnerPtr<GameContext> PlayStateFactory::CreateLevelMatch(AppFacade& app, uint32_t levelIndex)
+{
+    if (TutorialInfo::GetLoaded() == nullptr || LevelsInfo::GetLoaded() == nullptr)
+        return {};
+    m_app = &app;
+    return StartTutorialMatch(*this, levelIndex);
+}
+
+OwnerPtr<GameContext> PlayStateFactory::CreateRoomMatch(AppFacade& app, const MatchStartInfo& start,
+                                                        const GameModeRecord& mode)
+{
+    if (!start.room)
+        return {};
+    m_app = &app;
+    PlayerOrder order;
+    for (const RoomSlot& slot : start.room->slots)
+        order.count += slot.occupied ? 1 : 0;
+    for (uint32_t i = 0; i < PlayerOrder::kMaxEntries; ++i)
+        order.entries[i] = start.playerOrder[i];
+
+    const uint32_t levelIndex = start.room->mapId > 0 ? static_cast<uint32_t>(start.room->mapId) : 0;
+    return CreateMatch(*start.room, order, start.localSlot, mode, start.isHost, start.seed, start.secondSeed,
+                       start.hostSlot, levelIndex, 0);
+}
+
+float PlayStateFactory::GetDayNightCycleDuration() const
+{
+    return GeneralProperties::GetLoaded() != nullptr ? GeneralProperties::GetDayNightCycleDuration() : 0.0f;
+}
+
+WString PlayStateFactory::GetPlayerDisplayName()
+{
+    WString name;
+    ::GetPlayerDisplayName(name);
+    return name;
+}
+
+WString PlayStateFactory::GetLocalizedText(const String& key)
+{
+    return WidenString(key);
+}
+
+bool PlayStateFactory::GetSelectedTitle(int32_t&)
+{
+    return false;
+}
+
+OwnerPtr<GameContext> PlayStateFactory::CreateMatch(const RoomSettings& room, const PlayerOrder& order,
+                                                    uint32_t localSlot, const GameModeRecord& mode,
+                                                    bool isHost, uint32_t seedLow, uint32_t seedHigh,
+                                                    uint32_t hostSlot, uint32_t levelIndex,
+                                                    uint32_t showCampaignStory)
+{
+    if (LevelsInfo::GetLoaded() == nullptr)
+        return {};
+    OwnerPtr<PlayState> match(new PlayState(mode, showCampaignStory, levelIndex, m_services));
+    match->StartFromRoom(m_app, room, order, localSlot, isHost, seedLow, seedHigh, hostSlot, levelIndex);
+    if (match->GetMatch() == nullptr)
+        return {};
+    return OwnerPtr<GameContext>(static_cast<OwnerPtr<PlayState>&&>(match));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/app/MatchFactory.h"
+#include "game/match/MatchLauncher.h"
+#include "game/match/PlayStateServices.h"
+
+// Makes the play states of the application's matches: a tutorial level's
+// match (through the tutorial's room), an online match from a game room's
+// start record, and any match a room was built for (MatchLauncher). Each play
+// state gets the services given here and reaches the application it was made
+// for. A match whose room or level cannot be set up, or that is asked for
+// before the level tables are loaded, is not handed out.
+class PlayStateFactory final : public MatchFactory, public MatchLauncher
+{
+public:
+    explicit PlayStateFactory(const PlayStateServices& services = {}) : m_services(services) {}
+
+    // The tutorial match of levelIndex (the application starts levels by
+    // their tutorial index).
+    OwnerPtr<GameContext> CreateLevelMatch(AppFacade& app, uint32_t levelIndex) override;
+    // The online match of a started room; the room settings stay with start.
+    OwnerPtr<GameContext> CreateRoomMatch(AppFacade& app, const MatchStartInfo& start,
+                                          const GameModeRecord& mode) override;
+    // The general rules' day-night cycle; 0 before the rules are loaded.
+    float GetDayNightCycleDuration() const override;
+
+    WString GetPlayerDisplayName() override;
+    // Stand-in until the user interface's text lookup exists: the key itself.
+    WString GetLocalizedText(const String& key) override;
+    // Stand-in until the profile exists: no title is selected.
+    bool GetSelectedTitle(int32_t& title) override;
+    OwnerPtr<GameContext> CreateMatch(const RoomSettings& room, const PlayerOrder& order, uint32_t localSlot,
+                                      const GameModeRecord& mode, bool isHost, uint32_t seedLow,
+                                      uint32_t seedHigh, uint32_t hostSlot, uint32_t levelIndex,
+                                      uint32_t showCampaignStory) override;
+
+private:
+    PlayStateServices m_services;
+    // The application the match being made is for.
+    MatchApplication* m_app = nullptr;
+};

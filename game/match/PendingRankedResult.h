@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+class MatchFacade;
+
+// PendingRankedResult: the result of a ranked match that the online service
+// stores as lost when the match starts, so that leaving early still counts.
+// The online service implements it.
+class PendingRankedResult
+{
+public:
+    virtual ~PendingRankedResult() = default;
+
+    // Stores the pessimistic result of localPlayer against every player of
+    // the match.
+    virtual void Record(uint32_t localPlayer, const MatchFacade& match) = 0;
+    // Advances a write in progress.
+    virtual void Update() = 0;
+    // No write in progress.
+    virtual bool IsIdle() const = 0;
+};

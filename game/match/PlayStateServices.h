@@ -1,0 +1,24 @@
+#pragma once
+
+class MatchAudio;
+class MatchHud;
+class MatchPresentation;
+class MatchProfile;
+class MatchTrackers;
+class RemoteWorldLog;
+
+// What a play state is made with besides the application: the subsystems
+// that present the match, listen to it, play its sounds, show its HUD, keep
+// the player's profile and log its state for the developers. Each must
+// outlive the play state; a null entry takes its stand-in (NullMatchAudio,
+// NullMatchHud, NullMatchPresentation, NullMatchProfile, NullMatchTrackers,
+// NullRemoteWorldLog).
+struct PlayStateServices
+{
+    MatchPresentation* presentation = nullptr;
+    MatchTrackers* trackers = nullptr;
+    MatchAudio* audio = nullptr;
+    MatchHud* hud = nullptr;
+    MatchProfile* profile = nullptr;
+    RemoteWorldLog* remoteLog = nullptr;
+};

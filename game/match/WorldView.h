@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Core/SharedPtr.h"
+#include "Math/Vector3.h"
+
+class GameEvent;
+class Tile;
+
+// WorldView: the 3D presentation of a running match as the play state drives
+// it: the level scene, the intro camera, the per-frame step, the notice that a
+// member left, the tiles' anchor positions and the camera move to a player.
+// The world view implements it.
+class WorldView
+{
+public:
+    virtual ~WorldView() = default;
+
+    // Builds the level scene for the match's board in the visual theme,
+    // starting the day at the cycle offset.
+    virtual void SetupLevelScene(uint32_t visualTheme, float dayNightCycleOffset) = 0;
+    // World position of a tile's anchor.
+    virtual Vector3 GetTileAnchorPosition(const Tile& tile) const = 0;
+    virtual bool IsIntroCameraFinished() const = 0;
+    // Fades the intro's sound and jumps the intro camera to its end.
+    virtual void SkipIntro() = 0;
+    // The step of one frame.
+    virtual void Update() = 0;
+    // Shows in the HUD's error dialog that the member left.
+    virtual void ShowMemberLeftNotice(uint64_t memberId) = 0;
+    // A camera move from the camera's position to the player's view.
+    virtual SharedPtr<GameEvent> MakeCameraMoveToPlayerEvent(uint32_t playerIndex) = 0;
+};

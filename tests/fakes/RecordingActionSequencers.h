@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "fakes/RecordingPlayerSequencers.h"
+#include "game/match/ActionSequencerSet.h"
+
+// A recording sequencer set as the context hands it out: the events added,
+// and how often it was updated and what its send flag was set to.
+class RecordingActionSequencers : public RecordingSequencersOf<ActionSequencerSet>
+{
+public:
+    int updates = 0;
+    std::vector<bool> sendFlags;
+
+    void UpdateAll() override { ++updates; }
+    void SetSendEnabled(bool enabled) override { sendFlags.push_back(enabled); }
+};
