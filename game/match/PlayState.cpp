@@ -476,6 +476,11 @@ bool PlayState::OpenOverlayPage(uint32_t page)
         m_audio.SetGroupPaused(MatchAudio::kMatchGroup, true);
     }
     const bool wasEnabled = DisableInterfaceModes();
+    // A page opened over another one keeps what the first found: the modes
+    // were already off then, and closing must turn them back on.
+    if (!m_pauseMenuOpen)
+        m_modesWereEnabled = wasEnabled;
+    m_pauseMenuOpen = true;
     Menu().Activate();
     Menu().SwitchPage(page);
     BuildMenu* buildMenu = m_match ? &m_match->GetBuildMenu() : nullptr;
@@ -488,30 +493,23 @@ bool PlayState::OpenOverlayPage(uint32_t page)
 
 void PlayState::OpenPauseMenu()
 {
-    m_pauseMenuOpen = true;
-    m_modesWereEnabled = OpenOverlayPage(MatchMenu::kPagePause);
+    OpenOverlayPage(MatchMenu::kPagePause);
     Menu().PlayMenuSound(MatchMenu::kSoundPauseOpen);
 }
 
 bool PlayState::OpenContinuePopup()
 {
-    m_pauseMenuOpen = true;
-    m_modesWereEnabled = OpenOverlayPage(MatchMenu::kPageContinuePopup);
-    return m_modesWereEnabled;
+    return OpenOverlayPage(MatchMenu::kPageContinuePopup);
 }
 
 bool PlayState::OpenTutorialFailPopup()
 {
-    m_pauseMenuOpen = true;
-    m_modesWereEnabled = OpenOverlayPage(MatchMenu::kPageTutorialFailPopup);
-    return m_modesWereEnabled;
+    return OpenOverlayPage(MatchMenu::kPageTutorialFailPopup);
 }
 
 bool PlayState::OpenCampaignStory()
 {
-    m_pauseMenuOpen = true;
-    m_modesWereEnabled = OpenOverlayPage(MatchMenu::kPageCampaignStory);
-    return m_modesWereEnabled;
+    return OpenOverlayPage(MatchMenu::kPageCampaignStory);
 }
 
 void PlayState::CloseOverlayPage()

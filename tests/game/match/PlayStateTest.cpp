@@ -329,6 +329,9 @@ TEST_F(PlayStateTest, PagesPauseALocalMatchOnly)
     EXPECT_TRUE(popup.state->OpenContinuePopup());
     EXPECT_FALSE(popup.state->OpenTutorialFailPopup());
     popup.state->CloseOverlayPage();
+    // A page opened over another does not make the match forget that its
+    // modes were on before the first one.
+    EXPECT_TRUE(popup.Modes().enabled);
 }
 
 // The pause key opens the pause menu, which stops the game clock.
