@@ -470,7 +470,10 @@ bool PlayState::DisableInterfaceModes()
 bool PlayState::OpenOverlayPage(uint32_t page)
 {
     // An online match goes on for the other players while a page is shown.
-    if (m_mode.gameMode != kGameModeOnline)
+    // A page opened over another finds the match paused already; pausing
+    // again would record every timer as stopped, and none would run again
+    // when the page closes.
+    if (m_mode.gameMode != kGameModeOnline && !m_pauseMenuOpen)
     {
         PauseAllTimers(true);
         m_audio.SetGroupPaused(MatchAudio::kMatchGroup, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Core/PausableTimer.h"
+#include "Core/Timer.h"
 #include "RuleContent.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
@@ -326,12 +327,14 @@ TEST_F(PlayStateTest, PagesPauseALocalMatchOnly)
     Peer popup(kGameModeLocal);
     Start(popup, true);
     popup.Modes().enabled = true;
+    PausableTimer running(CreateTimer(false));
     EXPECT_TRUE(popup.state->OpenContinuePopup());
     EXPECT_FALSE(popup.state->OpenTutorialFailPopup());
     popup.state->CloseOverlayPage();
     // A page opened over another does not make the match forget that its
-    // modes were on before the first one.
+    // modes were on before the first one, nor which timers were running.
     EXPECT_TRUE(popup.Modes().enabled);
+    EXPECT_TRUE(running.IsRunning());
 }
 
 // The pause key opens the pause menu, which stops the game clock.
