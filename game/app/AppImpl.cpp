@@ -354,14 +354,15 @@ void AppImpl::UpdateState(float dt)
         m_matchInstalled = false;
     }
 
-    const bool joinWaiting = m_pendingJoin != PendingJoin::None && !m_joinOnHold;
     switch (m_appState)
     {
     case AppState::InMatch:
         if (m_playState)
         {
             m_playState->Update();
-            if (joinWaiting)
+            // Asked after the update: the match may have put the join on hold
+            // for a step that must not be interrupted.
+            if (IsJoinWaiting())
                 m_playState->LeaveMatch();
         }
         break;
@@ -393,7 +394,7 @@ void AppImpl::UpdateState(float dt)
         break;
     }
     case AppState::FrontEnd:
-        if (joinWaiting)
+        if (IsJoinWaiting())
             HandlePendingJoin();
         break;
     case AppState::LeaveToGameRoom:
@@ -449,9 +450,14 @@ void AppImpl::TearDownMatch()
     m_playState.Reset();
 }
 
+bool AppImpl::IsJoinWaiting() const
+{
+    return m_pendingJoin != PendingJoin::None && !m_joinOnHold;
+}
+
 void AppImpl::AfterTeardown()
 {
-    if (m_pendingJoin != PendingJoin::None && !m_joinOnHold)
+    if (IsJoinWaiting())
         HandlePendingJoin();
     else
         m_appState = AppState::FrontEnd;

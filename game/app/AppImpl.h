@@ -123,6 +123,8 @@ private:
     void UpdateState(float dt);
     void LeaveToFrontEnd(uint32_t page);
     void TearDownMatch();
+    // A join is pending and not on hold.
+    bool IsJoinWaiting() const;
     void AfterTeardown();
     void HandlePendingJoin();
     void DrawLoadingMovie();

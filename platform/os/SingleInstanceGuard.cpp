@@ -72,7 +72,8 @@ InstanceResult SingleInstanceGuard::Acquire(const std::string& folder, const cha
     Release();
     if (!MakePrivateFolder(folder))
     {
-        std::fprintf(stderr, "Single-instance folder %s cannot be made private to this user\n", folder.c_str());
+        std::fprintf(stderr, "Single-instance folder %s cannot be made private to this user\n",
+                     folder.c_str());
         return InstanceResult::Failed;
     }
     const std::string base = folder + "/" + name;
@@ -82,7 +83,8 @@ InstanceResult SingleInstanceGuard::Acquire(const std::string& folder, const cha
     const int fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
     {
-        std::fprintf(stderr, "Single-instance lock %s cannot be opened: %s\n", lockPath.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "Single-instance lock %s cannot be opened: %s\n", lockPath.c_str(),
+                     std::strerror(errno));
         return InstanceResult::Failed;
     }
     int locked;
@@ -128,11 +130,13 @@ bool SingleInstanceGuard::NudgeRunningCopy() const
     sockaddr_un address;
     if (!FillAddress(m_socketPath, address))
         return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
     // A listening socket queues the connection at once; the connection itself
-    // is the request, nothing is sent and nothing waits for an answer.
+    // is the request, nothing is sent and nothing waits for an answer. When
+    // the running copy has stopped taking requests and its queue is full,
+    // the connection fails at once instead of waiting for room.
     const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
     close(fd);
     return reached;

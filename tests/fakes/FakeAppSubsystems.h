@@ -205,6 +205,8 @@ struct MatchRecord
     int updates = 0;
     int leaves = 0;
     int deleted = 0;
+    // Runs inside each update, as the match's own work would.
+    std::function<void()> onUpdate;
 };
 
 class RecordingMatch final : public FakeGameContext
@@ -212,7 +214,12 @@ class RecordingMatch final : public FakeGameContext
 public:
     explicit RecordingMatch(MatchRecord& record) : m_record(record) {}
     ~RecordingMatch() override { ++m_record.deleted; }
-    void Update() override { ++m_record.updates; }
+    void Update() override
+    {
+        ++m_record.updates;
+        if (m_record.onUpdate)
+            m_record.onUpdate();
+    }
     void LeaveMatch() override { ++m_record.leaves; }
 
 private:

@@ -370,6 +370,28 @@ TEST_F(AppStateTest, AnInvitationDuringAMatchLeavesItAndIsHandledBeforeTheMainMe
     EXPECT_EQ(m_app->GetLobbyToJoin(), 77u);
 }
 
+// The match may hold a join back from within its own update (a step that must
+// not be interrupted); it is not asked to leave in that frame.
+TEST_F(AppStateTest, AJoinHeldByTheMatchsUpdateDoesNotLeaveIt)
+{
+    ReachFrontEnd();
+    m_app->StartLevel(0);
+    Frame();
+    ASSERT_EQ(m_app->GetAppState(), AppState::InMatch);
+
+    bool hold = true;
+    m_subsystems.matches.match.onUpdate = [this, &hold] { m_app->SetJoinOnHold(hold); };
+    m_app->SetPendingJoin(PendingJoin::Lobby);
+    Frame();
+    Frame();
+    EXPECT_EQ(m_subsystems.matches.match.leaves, 0);
+
+    hold = false;
+    Frame();
+    EXPECT_EQ(m_subsystems.matches.match.leaves, 1);
+    m_subsystems.matches.match.onUpdate = nullptr;
+}
+
 TEST_F(AppStateTest, AJoinOnHoldWaitsInTheFrontEnd)
 {
     ReachFrontEnd();

@@ -18,6 +18,27 @@ void CountNudge(void* user)
     ++*static_cast<int*>(user);
 }
 
+// Runs a later copy of the game in a child process: a guard on folder, given
+// to laterCopy, whose answer is the exit status (0 for true). A child that
+// waits longer than 5 s is ended by the alarm; the result is then -1.
+template <class LaterCopy> int RunLaterCopy(const std::string& folder, LaterCopy laterCopy)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+    {
+        alarm(5);
+        Platform::SingleInstanceGuard later;
+        const bool sawFirst = later.Acquire(folder, kName) == Platform::InstanceResult::AlreadyRunning;
+        _exit(sawFirst && laterCopy(later) ? 0 : 1);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 TEST(SingleInstanceGuard, SecondGuardInTheSameProcessSeesTheFirstAndNudgesIt)
 {
     ScopedTempFolder temp;
@@ -50,20 +71,31 @@ TEST(SingleInstanceGuard, AnotherProcessSeesTheFirstNudgesItAndExitsWithZero)
     Platform::SingleInstanceGuard first;
     ASSERT_EQ(first.Acquire(temp.Path(), kName), Platform::InstanceResult::First);
 
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-    {
-        Platform::SingleInstanceGuard second;
-        const bool sawFirst = second.Acquire(temp.Path(), kName) == Platform::InstanceResult::AlreadyRunning;
-        const bool nudged = second.NudgeRunningCopy();
-        _exit(sawFirst && nudged ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(RunLaterCopy(temp.Path(),
+                           [](Platform::SingleInstanceGuard& later) { return later.NudgeRunningCopy(); }),
+              0);
     EXPECT_EQ(first.PollNudges(), 1);
+}
+
+// A running copy that takes no nudges (stuck behind an error box, say) fills
+// its queue; a later copy then gives up at once instead of waiting on it.
+TEST(SingleInstanceGuard, NudgingACopyThatTakesNoneNeverWaits)
+{
+    ScopedTempFolder temp;
+    Platform::SingleInstanceGuard first;
+    ASSERT_EQ(first.Acquire(temp.Path(), kName), Platform::InstanceResult::First);
+
+    // A nudge that waits ends the child by the alarm.
+    EXPECT_EQ(RunLaterCopy(temp.Path(),
+                           [](Platform::SingleInstanceGuard& later)
+                           {
+                               int reached = 0;
+                               for (int i = 0; i < 20; ++i)
+                                   reached += later.NudgeRunningCopy() ? 1 : 0;
+                               return reached > 0 && reached < 20;
+                           }),
+              0);
+    EXPECT_GT(first.PollNudges(), 0);
 }
 
 TEST(SingleInstanceGuard, ReleasedLockAndStaleSocketLetTheNextCopyStart)
