@@ -15,8 +15,6 @@ struct MatchStartInfo
     uint32_t playerOrder[4] = {};
     uint32_t localSlot = 0;
     bool isHost = false;
-    // The slot of the room's host (the room owner's seat).
-    uint32_t hostSlot = 0;
 };
 
 // Told by the game-room session when the room's match starts; the handler

@@ -32,9 +32,10 @@ OwnerPtr<GameContext> PlayStateFactory::CreateRoomMatch(AppFacade& app, const Ma
     for (uint32_t i = 0; i < PlayerOrder::kMaxEntries; ++i)
         order.entries[i] = start.playerOrder[i];
 
-    const uint32_t levelIndex = start.room->mapId > 0 ? static_cast<uint32_t>(start.room->mapId) : 0;
+    // An online room's owner always holds slot 0, and an online match has no
+    // level of its own and no campaign story.
     return CreateMatch(*start.room, order, start.localSlot, mode, start.isHost, start.seed, start.secondSeed,
-                       start.hostSlot, levelIndex, 0);
+                       0, 0, 0);
 }
 
 float PlayStateFactory::GetDayNightCycleDuration() const
