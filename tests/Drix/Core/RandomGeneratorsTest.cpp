@@ -48,6 +48,19 @@ TEST(ShuffleBag, DealsEveryValueOncePerRound)
     EXPECT_EQ(single.Next(), 7);
 }
 
+TEST(ShuffleBag, RefillDuringARoundStartsAFreshOne)
+{
+    Platform::SeedRand(3);
+    ShuffleBag bag(0, 3, false);
+    bag.Next();
+    bag.Next();
+    bag.Refill();
+    std::set<int> dealt;
+    for (int i = 0; i < 4; ++i)
+        dealt.insert(bag.Next());
+    EXPECT_EQ(dealt, (std::set<int>{0, 1, 2, 3}));
+}
+
 TEST(ShuffleBag, RejectsAReversedRange)
 {
     ShuffleBag bag(4, 2, false);

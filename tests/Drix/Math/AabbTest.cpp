@@ -17,6 +17,9 @@ TEST(Aabb, ExtendingTheEmptyBox)
     box.Extend(Vector3{-1, 5, 0});
     EXPECT_EQ(box, Aabb({-1, 2, 0}, {1, 5, 3}));
     EXPECT_EQ(Aabb::Union(box, Aabb({0, 0, 0}, {4, 1, 1})), Aabb({-1, 0, 0}, {4, 5, 3}));
+    // The empty box adds nothing, on either side of a union.
+    EXPECT_EQ(Aabb::Union(box, Aabb()), box);
+    EXPECT_EQ(Aabb::Union(Aabb(), box), box);
     EXPECT_EQ(box.Width(), 2.0f);
     EXPECT_EQ(box.Height(), 3.0f);
     EXPECT_EQ(box.Depth(), 3.0f);

@@ -34,6 +34,9 @@ void ShuffleBag::Refill()
     // reversed range can never produce all its values, so it is refused.
     if (!IsValid())
         return;
+    // A refill starts a new round: values still held from the last one would
+    // leave the drawing waiting for values that can no longer be new.
+    m_remaining.Clear();
     int count = m_last - m_first + 1;
     while (count > 0)
     {

@@ -22,7 +22,8 @@ public:
     // Whether v is still to be dealt in this round.
     bool Contains(int v) const;
 
-    // Fills the bag with every value of the range in random order.
+    // Starts a new round: the bag holds every value of the range once, in
+    // random order, also when values of the last round were still to be dealt.
     void Refill();
 
 private:

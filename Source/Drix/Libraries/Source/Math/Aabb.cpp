@@ -26,10 +26,12 @@ void Aabb::Extend(const Vector3& point)
     m_max = {Greater(m_max.x, point.x), Greater(m_max.y, point.y), Greater(m_max.z, point.z)};
 }
 
+// min with the other box's min and max with its max: the empty box, whose min
+// lies above its max, leaves a box unchanged.
 void Aabb::Extend(const Aabb& box)
 {
-    Extend(box.m_min);
-    Extend(box.m_max);
+    m_min = {Lesser(m_min.x, box.m_min.x), Lesser(m_min.y, box.m_min.y), Lesser(m_min.z, box.m_min.z)};
+    m_max = {Greater(m_max.x, box.m_max.x), Greater(m_max.y, box.m_max.y), Greater(m_max.z, box.m_max.z)};
 }
 
 Aabb Aabb::Union(const Aabb& a, const Aabb& b)
