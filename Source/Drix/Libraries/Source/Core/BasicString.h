@@ -213,6 +213,10 @@ private:
 
     void AppendUnits(const Char* text, size_t count)
     {
+        // Nothing to add: the shared empty text must never be written, not
+        // even with the terminator it already holds.
+        if (count == 0)
+            return;
         if (static_cast<size_t>(m_capacityEnd - m_end) < count)
         {
             const size_t size = Size();
