@@ -176,15 +176,19 @@ void AIPlanner::Think(const AIWorld& world)
     std::vector<AiCandidate> candidates;
     const auto takeStep = [&](bool evacuationsOnly)
     {
-        const float score = ScoreWorld(current);
+        // A main step scores the snapshot before its candidates, an evacuation step
+        // after them; under a check budget this decides which scoring is the last.
+        float score = 0.0f;
         candidates.clear();
         CandidateGenerator generator(*this, current, candidates);
         if (evacuationsOnly)
         {
             generator.GenerateEvacuations();
+            score = ScoreWorld(current);
         }
         else
         {
+            score = ScoreWorld(current);
             generator.GenerateAll();
         }
         const int32_t chosen = ChooseCandidate(candidates, score, current);

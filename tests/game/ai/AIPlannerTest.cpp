@@ -274,3 +274,43 @@ TEST_F(Planner, TickBudgetMakesEveryPeerPlanTheSameTurn)
     EXPECT_EQ(checks[1], 40);
     EXPECT_EQ(plans[0], plans[1]);
 }
+
+TEST_F(Planner, EvacuationStepScoresTheSnapshotAfterItsCandidates)
+{
+    // A planner for which nothing improves, remembering the last snapshot it scored.
+    class Watching : public AIPlanner
+    {
+    public:
+        float ScoreWorld(const AIWorld& world) override
+        {
+            AIPlanner::ScoreWorld(world);
+            last = OwnerPtr<AIWorld>(new AIWorld(world));
+            ++scorings;
+            return 0.0f;
+        }
+        OwnerPtr<AIWorld> last;
+        int32_t scorings = 0;
+    };
+    // Player 1's own harvester on tile 2 brings down one-layer tile 1 at the start of
+    // its next turn, so the two soldiers there have somewhere to flee: neutral tile 0.
+    AIWorld world = m_board.MakeWorld(2);
+    for (int32_t t = 1; t <= 3; ++t)
+    {
+        world.Tile(t).owner = 1;
+    }
+    world.Tile(2).harvester = 1;
+    world.Tile(1).layers = 1;
+    world.Tile(1).soldiers = 2;
+    world.Tile(1).activeSoldiers = 2;
+    world.Tile(7).owner = 2;
+    world.Tile(7).soldiers = 1;
+
+    Watching planner;
+    planner.Think(world);
+    EXPECT_EQ(planner.GetPlan(), (std::vector<AiAction>{kEndTurn}));
+    // The main step scores the snapshot and its candidates; the evacuation step
+    // scores its two moves off tile 1 and then, last, the snapshot itself.
+    ASSERT_NE(planner.last.Get(), nullptr);
+    EXPECT_GT(planner.scorings, 3);
+    EXPECT_TRUE(planner.last->Equals(world));
+}
