@@ -3,6 +3,7 @@
 #include "Content/ResourceFile.h"
 #include "game/match/CameraSettings.h"
 #include "game/match/ContentFetch.h"
+#include "game/match/EventRegistration.h"
 #include "game/match/GameRules.h"
 #include "game/match/GeneralProperties.h"
 
@@ -30,4 +31,7 @@ void StartupContentStandIn::Process(const ResourceGroup* group, ProcessedContent
         ReflectedCast<CameraSettings>(FetchContentObject(group, "CameraSettings", "CameraSettings"));
     out.fogColour = GeneralProperties::GetFogColour();
     out.initialVolumeRatio = GeneralProperties::GetInitialVolumeSettingRatio();
+    // Without their keys every game event's archive would be empty, and peers
+    // and the match log would read commands back with default values.
+    RegisterEventProperties();
 }

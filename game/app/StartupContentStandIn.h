@@ -8,7 +8,7 @@
 // collision, particle, post-effect and audio subsystems exist: it loads the
 // root package from the data folder, then the game rules and level tables
 // (fatal when they cannot be played with), the camera settings and the fog
-// colour. The game scene, collision shapes, arrow resources, fog and
+// colour, and registers the game events' archive keys. The game scene, collision shapes, arrow resources, fog and
 // post-effect textures are not made yet.
 class StartupContentStandIn final : public StartupContent
 {

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "Content/ResourceFileTags.h"
+#include "Core/ByteVector.h"
+#include "Drix/Content/ContentTestBed.h"
+#include "FileSystem/FileSystem.h"
+#include "game/app/StartupContentStandIn.h"
+#include "game/match/CameraSettings.h"
+#include "game/match/FireShellEvent.h"
+#include "game/match/GameRules.h"
+#include "game/match/PropertyArchive.h"
+#include "platform/os/PosixAsyncFileIo.h"
+
+// The start-up load of the package the build made, as the application runs
+// it: once processed, the rules are in and the game events carry their keys.
+TEST(StartupContentStandIn, ProcessingTheRootPackageRegistersTheEventKeys)
+{
+    ContentTestBed bed;
+    RegisterGameRuleTypes();
+    RegisterCameraSettingsType();
+    Platform::PosixAsyncFileIo io;
+    FileSystem::Shutdown();
+    FileSystem::Init(io);
+
+    StartupContentStandIn content(VANTORR_DATA_DIR);
+    bool loaded = false;
+    content.StartLoad(bed.group.Get(), String(GetRootPackageName().c_str()), nullptr, [&] { loaded = true; });
+    for (int i = 0; i < 100000 && !loaded; ++i)
+        FileSystem::Update();
+    ASSERT_TRUE(loaded);
+
+    ProcessedContent processed;
+    content.Process(bed.group.Get(), processed);
+    EXPECT_TRUE(ContentTestBed::FatalErrors().empty());
+    EXPECT_NE(processed.cameraSettings, nullptr);
+
+    // "event_type", "player_id" and the two tiles: four scalar entries.
+    ByteVector archive;
+    ASSERT_EQ(WriteProperties(FireShellEvent(1, 17, 40), archive), WriteResult::Ok);
+    ASSERT_GE(archive.Size(), 4u);
+    EXPECT_EQ(archive[0], 4u);
+
+    FileSystem::Shutdown();
+    FileSystem::Init(bed.io);
+}
