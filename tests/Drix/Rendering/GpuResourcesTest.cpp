@@ -337,3 +337,27 @@ TEST(RenderDeviceLifetimeTest, DeviceDestroyedWithItsPoolsAndABoundTargetCleansU
 }
 
 } // namespace
+
+namespace
+{
+
+// Shut-down destroys the device before the GPU resource managers, so content
+// tables and dynamic buffers still registered as listeners outlive it.
+TEST(RenderDeviceLifetimeTest, ListenersOutlivingTheDeviceDoNotCallBackIntoIt)
+{
+    CreateGpuResourceManagers();
+    DeviceSettings settings;
+    settings.width = 320;
+    settings.height = 240;
+    auto device = std::make_unique<RenderDevice>(settings, std::make_unique<RecordingGpuDevice>());
+    device->CreatePools();
+    GetTextureManager()->CreateScope(7, 0, device.get());
+    auto ring = std::make_unique<DynamicBuffer>(device.get(), false, 64);
+    device->DestroyPools();
+    device.reset();
+    EXPECT_EQ(ring->GetDevice(), nullptr);
+    ring.reset();
+    DestroyGpuResourceManagers();
+}
+
+} // namespace

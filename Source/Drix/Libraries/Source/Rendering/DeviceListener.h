@@ -22,5 +22,7 @@ public:
     RenderDevice* GetDevice() const { return m_device; }
 
 private:
+    // A device that goes while listeners remain forgets them: they stop calling it.
+    friend class RenderDevice;
     RenderDevice* m_device;
 };

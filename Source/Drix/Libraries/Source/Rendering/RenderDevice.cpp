@@ -138,7 +138,10 @@ RenderDevice::~RenderDevice()
     for (auto& declaration : m_declarations)
         declaration.reset();
     m_backBufferTarget.reset();
-    // Listeners that outlive the device must not call back into it.
+    // Listeners that outlive the device (content tables, dynamic buffers of
+    // groups unloaded after it) must not call back into it.
+    for (DeviceListener* listener : m_listeners)
+        listener->m_device = nullptr;
     m_listeners.clear();
     m_gpu.reset();
     m_window.reset();
