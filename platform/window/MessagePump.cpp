@@ -375,7 +375,8 @@ intptr_t DispatchMessage(const Message& message)
 
 intptr_t SendMessage(NativeWindow* window, uint32_t message, uint32_t wParam, uint32_t lParam)
 {
-    if (window == nullptr || window->GetProc() == nullptr)
+    // A closed window receives nothing more: its destroy message was its last.
+    if (window == nullptr || !window->IsOpen() || window->GetProc() == nullptr)
         return 0;
     return window->GetProc()(window, message, wParam, lParam);
 }

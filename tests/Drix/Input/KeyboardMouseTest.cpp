@@ -129,6 +129,58 @@ TEST_F(KeyboardMouseTest, KeyTableCoversTheSampledKeys)
     EXPECT_EQ(m_keyboard->GetButton(106), nullptr);
 }
 
+// Which window messages the manager, the keyboard and the mouse claim: key
+// and character messages but no system ones, button and wheel messages but
+// neither moves nor double clicks.
+TEST_F(KeyboardMouseTest, DevicesClaimTheirOwnMessageNumbers)
+{
+    struct Case
+    {
+        uint32_t message;
+        bool claimed;
+    };
+    const Case cases[] = {
+        {Platform::kMsgActivate, true},
+        {Platform::kMsgClose, false},
+        {Platform::kMsgKeyDown, true},
+        {Platform::kMsgKeyUp, true},
+        {Platform::kMsgChar, true},
+        {Platform::kMsgSysKeyDown, false},
+        {Platform::kMsgSysKeyUp, false},
+        {Platform::kMsgSysChar, false},
+        {Platform::kMsgMouseMove, false},
+        {Platform::kMsgLeftButtonDown, true},
+        {Platform::kMsgLeftButtonUp, true},
+        {Platform::kMsgLeftButtonDoubleClick, false},
+        {Platform::kMsgRightButtonDown, true},
+        {Platform::kMsgRightButtonUp, true},
+        {Platform::kMsgRightButtonDoubleClick, false},
+        {Platform::kMsgMiddleButtonDown, true},
+        {Platform::kMsgMiddleButtonUp, true},
+        {Platform::kMsgMiddleButtonDoubleClick, false},
+        {Platform::kMsgMouseWheel, true},
+        {0x020B, false}, // the extra buttons are not read
+    };
+    for (const Case& c : cases)
+    {
+        WindowMessage message(m_window, c.message, Platform::kActivateActive, 0);
+        m_window->Dispatch(message);
+        EXPECT_EQ(message.IsHandled(), c.claimed) << std::hex << c.message;
+    }
+    m_mouse->DiscardMessages();
+    m_keyboard->DiscardMessages();
+
+    // Alt held: Enter arrives as a system key and the message-driven Enter key does not move.
+    Key(SDL_SCANCODE_LALT, true);
+    Key(SDL_SCANCODE_RETURN, true);
+    Frame();
+    EXPECT_TRUE(KeyButton(KeyboardDevice::kEnterKey)->IsUp());
+    EXPECT_TRUE(KeyButton(91)->IsDown()); // left Alt, sampled
+    Key(SDL_SCANCODE_RETURN, false);
+    Key(SDL_SCANCODE_LALT, false);
+    Frame();
+}
+
 TEST_F(KeyboardMouseTest, SampledKeysFollowTheKeyState)
 {
     struct Case

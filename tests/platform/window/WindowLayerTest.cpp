@@ -342,6 +342,16 @@ TEST_F(WindowLayer, UnhandledCloseAndAltF4CloseTheWindow)
     EXPECT_EQ(AsyncKeyState(kKeyF4), 0);
 }
 
+TEST_F(WindowLayer, ClosedWindowReceivesNothingMore)
+{
+    m_window->Close();
+    EXPECT_EQ(Pump(), (std::vector<Recorded>{{kMsgDestroy, 0, 0}}));
+    PostMessage(m_window, kMsgActivate, kActivateActive, 0);
+    EXPECT_TRUE(Pump().empty());
+    EXPECT_EQ(SendMessage(m_window, kMsgClose, 0, 0), 0);
+    EXPECT_TRUE(g_received.empty());
+}
+
 TEST_F(WindowLayer, QuitComesAfterQueuedMessages)
 {
     PostQuitMessage(3);
