@@ -133,7 +133,8 @@ void ValidateCampaign(const LevelSet& set, std::map<std::string, SourceLocation>
         if (entry.visualTheme < 0 || entry.visualTheme > kMaxVisualTheme) {
             error("the visual theme is 0, 1 or 2");
         }
-        if (entry.dayNightOffset < 0.0f || entry.dayNightOffset >= 1.0f) {
+        // Written so that a "nan" offset fails too.
+        if (!(entry.dayNightOffset >= 0.0f && entry.dayNightOffset < 1.0f)) {
             error("the day-night offset lies in [0, 1)");
         }
         // Points come only from the levels before this one, at most 6 each.
@@ -173,7 +174,8 @@ void ValidateTutorial(const LevelSet& set, std::map<std::string, SourceLocation>
         if (entry.visualTheme < 0 || entry.visualTheme > kMaxVisualTheme) {
             error("the visual theme is 0, 1 or 2");
         }
-        if (entry.dayNightOffset < 0.0f || entry.dayNightOffset >= 1.0f) {
+        // Written so that a "nan" offset fails too.
+        if (!(entry.dayNightOffset >= 0.0f && entry.dayNightOffset < 1.0f)) {
             error("the day-night offset lies in [0, 1)");
         }
         if (ValidateLevelReference(entry.level, entry.where, set, used, errors)) {

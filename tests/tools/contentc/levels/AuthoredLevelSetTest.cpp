@@ -513,7 +513,8 @@ TEST_F(AuthoredLevelSet, TutorialBuildCannonHasTheIsolatedLoadedCannon) {
     }
 }
 
-// Level 10: the opponent gathers 101, 102 and 103 on 104 and later fires from there.
+// Level 10: the opponent gathers 101, 102 and 103 on 104 and later fires from there; the person
+// loads an empty cannon that reaches 104.
 TEST_F(AuthoredLevelSet, TutorialBuildAmmoHasTheOpponentsColumn) {
     const LevelMap& map = Tutorial(10);
     int gathered = 0;
@@ -533,11 +534,13 @@ TEST_F(AuthoredLevelSet, TutorialBuildAmmoHasTheOpponentsColumn) {
         target = target || InCannonRange(map, 104, index);
     }
     EXPECT_TRUE(target);
-    bool emptyCannon = false;
+    // The lesson's cannon is empty and, once loaded, reaches the tile the opponent gathers on.
+    bool emptyCannonInRange = false;
     for (int index : TilesOf(map, Person(10))) {
-        emptyCannon = emptyCannon || (Tile(map, index).hasCannon && Tile(map, index).totalShells == 0);
+        emptyCannonInRange = emptyCannonInRange || (Tile(map, index).hasCannon && Tile(map, index).totalShells == 0 &&
+                                                    InCannonRange(map, index, 104));
     }
-    EXPECT_TRUE(emptyCannon);
+    EXPECT_TRUE(emptyCannonInRange);
 }
 
 // Level 11: the opponent's shores are out of walking reach; 26 -> 37, 28 -> 38, barracks on 100 and 106.

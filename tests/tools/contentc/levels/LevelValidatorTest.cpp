@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace ContentLevels {
@@ -174,6 +175,9 @@ TEST_F(LevelValidatorSet, ReportsEachBrokenTableRuleWithItsLine) {
         {"seat count", [](LevelSet& s) { s.campaign[4].factions.pop_back(); }, "seats, the map"},
         {"visual theme", [](LevelSet& s) { s.tutorial[3].visualTheme = 3; }, "visual theme"},
         {"day offset", [](LevelSet& s) { s.campaign[3].dayNightOffset = 1.5f; }, "day-night offset"},
+        {"day offset not a number",
+         [](LevelSet& s) { s.tutorial[2].dayNightOffset = std::numeric_limits<float>::quiet_NaN(); },
+         "day-night offset"},
         {"tutorial without person", [](LevelSet& s) { s.tutorial[0].factions = {1, 2}; }, "no seat of faction freemen"},
         {"tutorial seats share a faction", [](LevelSet& s) { s.tutorial[0].factions = {0, 0}; }, "share a faction"},
         {"tutorial too short", [](LevelSet& s) { s.tutorial.pop_back(); }, "lists 11, it needs 12"},
