@@ -526,6 +526,10 @@ private:
 
     void SetDefaultState();
     GpuResult CreateBackBuffer(uint32_t width, uint32_t height);
+    // A colour or depth surface backed by one renderbuffer; the callers have
+    // checked the format for their kind of surface.
+    GpuResult CreateRenderbufferSurface(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
+                                        std::unique_ptr<GpuSurface>& surface);
     GpuResult BindTargets();
     GpuResult CommitDraw();
     GlProgram* FindProgram();
@@ -1178,6 +1182,13 @@ GpuResult GlGpuDevice::CreateRenderTarget(uint32_t width, uint32_t height, GpuFo
         return kGpuInvalidCall;
     if (!CheckMultisample(format, true, samples))
         return kGpuNotAvailable;
+    return CreateRenderbufferSurface(width, height, format, samples, surface);
+}
+
+GpuResult GlGpuDevice::CreateRenderbufferSurface(uint32_t width, uint32_t height, GpuFormat format,
+                                                 uint32_t samples, std::unique_ptr<GpuSurface>& surface)
+{
+    const GlFormat gl = ToGl(format);
     auto made = std::make_unique<GlSurface>(this, width, height, format, std::max(1u, samples));
     glGenRenderbuffers(1, &made->m_renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, made->m_renderbuffer);
@@ -1199,17 +1210,7 @@ GpuResult GlGpuDevice::CreateDepthStencilSurface(uint32_t width, uint32_t height
         return kGpuInvalidCall;
     if (!CheckMultisample(format, true, samples))
         return kGpuNotAvailable;
-    auto made = std::make_unique<GlSurface>(this, width, height, format, std::max(1u, samples));
-    glGenRenderbuffers(1, &made->m_renderbuffer);
-    glBindRenderbuffer(GL_RENDERBUFFER, made->m_renderbuffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples > 1 ? static_cast<GLsizei>(samples) : 0,
-                                     gl.internal, static_cast<GLsizei>(width), static_cast<GLsizei>(height));
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    const GpuResult result = TakeGlError();
-    if (result != kGpuOk)
-        return result;
-    surface = std::move(made);
-    return kGpuOk;
+    return CreateRenderbufferSurface(width, height, format, samples, surface);
 }
 
 GpuResult GlGpuDevice::CreateVertexBuffer(uint32_t bytes, uint32_t usage, std::unique_ptr<GpuBuffer>& buffer)
