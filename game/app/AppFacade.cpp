@@ -114,19 +114,19 @@ Platform::Mutex& AppFacade::GetAiMutex()
 }
 void AppFacade::SetAiTimeLimit(float seconds)
 {
-    m_impl->m_aiTimeLimit.store(seconds);
+    m_impl->m_aiBudget.SetTimeLimit(seconds);
 }
 void AppFacade::SetAiTickMode(bool on)
 {
-    m_impl->m_aiTickMode.store(on);
+    m_impl->m_aiBudget.Start(m_impl->m_aiBudget.GetTicks(), on);
 }
 void AppFacade::SetAiTicks(int32_t ticks)
 {
-    m_impl->m_aiTicks.store(ticks);
+    m_impl->m_aiBudget.Start(ticks, m_impl->m_aiBudget.IsTickMode());
 }
 int32_t AppFacade::GetAiTicks() const
 {
-    return m_impl->m_aiTicks.load();
+    return m_impl->m_aiBudget.GetTicks();
 }
 bool AppFacade::IsRemoteLoggingEnabled() const
 {

@@ -555,11 +555,10 @@ void AppImpl::DestroyProfileManager()
 
 int32_t AppImpl::OnCheck(AIPlanner& planner)
 {
-    const int32_t ticks = m_aiTicks.fetch_sub(1) - 1;
+    // The budget counts the check; in tick mode (online) only the count and a
+    // cancelling limit of 0 stop the run, so every peer plans the same turn.
     const float elapsed = planner.UpdateElapsed();
-    if (m_aiTimeLimit.load() < elapsed)
-        planner.RequestStop();
-    else if (m_aiTickMode.load() && ticks == 0)
+    if (m_aiBudget.Check(elapsed))
         planner.RequestStop();
     else if (elapsed < kPlannerPacingSeconds)
         SleepOneMillisecond();

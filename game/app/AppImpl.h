@@ -9,6 +9,7 @@
 #include "Rendering/DeviceListener.h"
 #include "Rendering/RenderTarget.h"
 #include "Resources/ResourceGroup.h"
+#include "game/ai/PlannerBudget.h"
 #include "game/ai/PlannerListener.h"
 #include "game/app/AppFacade.h"
 #include "game/app/AppState.h"
@@ -18,7 +19,6 @@
 #include "game/match/RoomSettings.h"
 #include "platform/os/Mutex.h"
 
-#include <atomic>
 #include <cstdint>
 
 class AppInputController;
@@ -94,9 +94,8 @@ public:
     const CameraSettings* m_cameraSettings = nullptr;
     AIPlanner* m_planners[AppFacade::kPlannerCount] = {};
     Platform::Mutex m_aiMutex;
-    std::atomic<float> m_aiTimeLimit{0.0f};
-    std::atomic<bool> m_aiTickMode{false};
-    std::atomic<int32_t> m_aiTicks{0};
+    // The computer turn's time limit and check count, shared with the planning thread.
+    PlannerBudget m_aiBudget;
     bool m_remoteLogging = false;
     String m_remoteLogHost;
     uint32_t m_visualTheme = 0;
