@@ -233,7 +233,7 @@ TEST_F(DebugTextTest, MessageLogScrollsAndDrawsShadowedLines)
     MessageLog log(1);
     log.Write("one", {1, 0, 0});
     log.Write("old", {0, 1, 0}); // same first glyph as the first line
-    MessageLogView view(1);
+    MessageLogView view;
     log.SetEnabled(false);
     view.Draw(log, 10.0f, 0.0f, 0.1f);
     EXPECT_TRUE(Queued().empty());
@@ -250,8 +250,11 @@ TEST_F(DebugTextTest, MessageLogScrollsAndDrawsShadowedLines)
     EXPECT_TRUE(view.IsScrollDone());
 
     // Divisor 100: the second line sits one line height (20 / 100) below the first.
-    MessageLogView scaled(100);
-    scaled.Draw(log, 10.0f, 5.0f, 0.0f);
+    MessageLog scaledLog(100);
+    for (const MessageLogEntry& entry : log.GetEntries())
+        scaledLog.Write(entry.text, entry.colour);
+    MessageLogView scaled;
+    scaled.Draw(scaledLog, 10.0f, 5.0f, 0.0f);
     ASSERT_EQ(Queued().size(), 4u * 3u * 6u);
     const float firstTop = Queued()[18].y;  // line one, text (after its shadow)
     const float secondTop = Queued()[54].y; // line two, text

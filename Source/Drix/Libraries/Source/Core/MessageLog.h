@@ -30,18 +30,12 @@ public:
     bool IsEnabled() const { return m_enabled; }
 
     const Vector<MessageLogEntry>& GetEntries() const { return m_entries; }
+    // The screen divisor the log is drawn with (its view divides positions by it).
+    uint32_t GetDivisor() const { return m_divisor; }
 
 private:
-    // Display state: the divisor of the screen position, the text scale and
-    // line height, and the scroll state (start, position, target, elapsed).
     uint32_t m_divisor;
-    float m_textScale = 0.5f;
-    float m_lineHeight = 20.0f;
     Vector<MessageLogEntry> m_entries;
-    float m_scrollStart = 0.0f;
-    float m_scrollPosition = 0.0f;
-    float m_scrollTarget = 0.0f;
-    float m_scrollElapsed = 0.0f;
     bool m_enabled = true;
 };
 

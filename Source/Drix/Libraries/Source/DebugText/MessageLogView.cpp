@@ -20,7 +20,7 @@ void MessageLogView::Draw(const MessageLog& log, float x, float y, float dt)
     const float t = std::min(m_scrollElapsed / kScrollDuration, 1.0f);
     m_scrollPosition = EaseInOut(m_scrollStart, m_scrollTarget, t, 3.0f);
     // A divisor of 0 would put the text at infinity: it counts as 1.
-    const float d = static_cast<float>(std::max<uint32_t>(m_divisor, 1));
+    const float d = static_cast<float>(std::max<uint32_t>(log.GetDivisor(), 1));
     float offset = m_scrollPosition;
     const Vector<MessageLogEntry>& entries = log.GetEntries();
     for (size_t i = 0; i < entries.Size(); ++i)
