@@ -4,8 +4,8 @@
 #include "game/app/AppInputController.h"
 #include "game/app/MenuManager.h"
 #include "game/app/OnlineService.h"
-#include "game/match/GameContext.h"
-#include "game/match/RoomSettings.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/RoomSettings.h"
 
 AppFacade::AppFacade(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName,
                      UiManager* ui, WindowSize windowSize, AppSubsystems& subsystems)

@@ -6,7 +6,7 @@
 #include "Math/ColourRgb.h"
 #include "Rendering/RenderTarget.h"
 #include "game/app/AppState.h"
-#include "game/match/MatchApplication.h"
+#include "game/match/play/MatchApplication.h"
 
 #include <cstdint>
 

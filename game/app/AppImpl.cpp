@@ -22,7 +22,7 @@
 #include "game/app/StartupContent.h"
 #include "game/app/UiManager.h"
 #include "game/app/WorldViewAccess.h"
-#include "game/match/GameContext.h"
+#include "game/match/turns/GameContext.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/CrtRandom.h"
 #include "platform/store/Store.h"

@@ -16,7 +16,7 @@
 #include "game/app/BoundedWait.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/OnlineService.h"
-#include "game/match/RoomSettings.h"
+#include "game/match/turns/RoomSettings.h"
 #include "platform/os/Mutex.h"
 
 #include <cstdint>

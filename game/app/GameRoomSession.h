@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "Core/OwnerPtr.h"
-#include "game/match/RoomSettings.h"
+#include "game/match/turns/RoomSettings.h"
 
 // What a game-room session hands over when an online match starts. The
 // record owns the room settings.

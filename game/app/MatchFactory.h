@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/OwnerPtr.h"
-#include "game/match/GameContext.h"
-#include "game/match/GameModeRecord.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/GameModeRecord.h"
 
 #include <cstdint>
 

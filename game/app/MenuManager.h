@@ -4,9 +4,9 @@
 
 #include "Core/OwnerPtr.h"
 #include "Core/Signal.h"
-#include "game/match/MatchMenu.h"
-#include "game/match/MenuButtonListener.h"
-#include "game/match/RoomSettings.h"
+#include "game/match/play/MatchMenu.h"
+#include "game/match/play/MenuButtonListener.h"
+#include "game/match/turns/RoomSettings.h"
 
 class AppFacade;
 class RenderDevice;

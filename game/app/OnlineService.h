@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/match/MatchOnline.h"
-#include "game/match/PendingRankedResult.h"
-#include "game/match/RoomEventRelay.h"
+#include "game/match/play/MatchOnline.h"
+#include "game/match/play/PendingRankedResult.h"
+#include "game/match/play/RoomEventRelay.h"
 
 // Lobbies as game rooms, as the application drives them (updated every frame,
 // processing lobby requests only while enabled) and as a running match uses

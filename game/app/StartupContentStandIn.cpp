@@ -1,11 +1,11 @@
 #include "game/app/StartupContentStandIn.h"
 
 #include "Content/ResourceFile.h"
-#include "game/match/CameraSettings.h"
-#include "game/match/ContentFetch.h"
-#include "game/match/EventRegistration.h"
-#include "game/match/GameRules.h"
-#include "game/match/GeneralProperties.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/ContentFetch.h"
+#include "game/match/events/EventRegistration.h"
+#include "game/match/rules/GameRules.h"
+#include "game/match/rules/GeneralProperties.h"
 
 void StartupContentStandIn::StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
                                       std::function<void()> onLoaded)

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/match/InterfaceModeTable.h"
+#include "game/match/turns/InterfaceModeTable.h"
 
 // An InterfaceModeTable that switches at once and records the requests.
 class FakeInterfaceModes : public InterfaceModeTable

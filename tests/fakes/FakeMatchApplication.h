@@ -6,14 +6,14 @@
 
 #include "Core/ByteVector.h"
 #include "Core/Signal.h"
-#include "game/match/MatchApplication.h"
-#include "game/match/MatchFacade.h"
-#include "game/match/MatchMenu.h"
-#include "game/match/MatchOnline.h"
-#include "game/match/MenuButtonListener.h"
-#include "game/match/PendingRankedResult.h"
-#include "game/match/RoomEventRelay.h"
-#include "game/match/RoomSettings.h"
+#include "game/match/play/MatchApplication.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/play/MatchMenu.h"
+#include "game/match/play/MatchOnline.h"
+#include "game/match/play/MenuButtonListener.h"
+#include "game/match/play/PendingRankedResult.h"
+#include "game/match/play/RoomEventRelay.h"
+#include "game/match/turns/RoomSettings.h"
 
 // The front-end menu as a match sees it: records what it was asked as lines
 // ("activate", "deactivate", "page <n>", "dialog <kind> <label>", "hide

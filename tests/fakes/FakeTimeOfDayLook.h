@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/match/TimeOfDayLook.h"
+#include "game/match/play/TimeOfDayLook.h"
 
 // Curves that tell back the time they were evaluated at: fog (t, 2t, 3t),
 // clouds (t, t, t, 1), light l colour (l, t, 0) with intensity l + t.

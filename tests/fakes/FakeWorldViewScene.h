@@ -11,8 +11,8 @@
 #include "fakes/FakeTimeOfDayLook.h"
 #include "fakes/RecordingTileVisual.h"
 #include "fakes/RecordingViewAnimation.h"
-#include "game/match/Tile.h"
-#include "game/match/WorldViewScene.h"
+#include "game/match/board/Tile.h"
+#include "game/match/play/WorldViewScene.h"
 
 // A world view for the presentation routines: the intro camera, day and zoom
 // animations, curves that tell back their time, visuals that the test adds per

@@ -7,7 +7,7 @@
 #include "fakes/FakeGameContext.h"
 #include "fakes/FakeInterfaceModes.h"
 #include "fakes/RecordingActionSequencers.h"
-#include "game/match/GameEventListener.h"
+#include "game/match/events/GameEventListener.h"
 
 // The match listener's callbacks, as (name, player) in order.
 class RecordingListener : public GameEventListener

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "fakes/RecordingPlayerSequencers.h"
-#include "game/match/ActionSequencerSet.h"
+#include "game/match/turns/ActionSequencerSet.h"
 
 // A recording sequencer set as the context hands it out: the events added,
 // and how often it was updated and what its send flag was set to.

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/match/MatchAudio.h"
+#include "game/match/turns/MatchAudio.h"
 
 // Test stand-in for the audio system's 2D sound: remembers the name it was
 // made from. Only for test programs that do not link the audio system.

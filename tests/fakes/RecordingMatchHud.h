@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/match/MatchHud.h"
+#include "game/match/turns/MatchHud.h"
 
 // Records what the world view and the play state ask of the HUD as lines:
 // "hide error dialog", "<method>(<argument>)", "update", "clear ...",

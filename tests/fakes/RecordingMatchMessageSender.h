@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/match/MatchMessageSender.h"
+#include "game/match/events/MatchMessageSender.h"
 
 // Keeps a copy of every match message handed to the online service.
 class RecordingMatchMessageSender : public MatchMessageSender

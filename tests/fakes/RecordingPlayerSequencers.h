@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/match/GameEvent.h"
-#include "game/match/PlayerSequencers.h"
+#include "game/match/events/GameEvent.h"
+#include "game/match/turns/PlayerSequencers.h"
 
 // Records every event added to the sequencer set, in order, with its player
 // and send flag; the current player's idleness is set by the test. Base is

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "fakes/CallLog.h"
-#include "game/match/Tile.h"
-#include "game/match/TileVisual.h"
+#include "game/match/board/Tile.h"
+#include "game/match/play/TileVisual.h"
 
 // A tile visual that writes "<name> <operation>[ <target tile index>]" to a
 // shared log.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "fakes/CallLog.h"
-#include "game/match/ViewAnimation.h"
+#include "game/match/play/ViewAnimation.h"
 
 // An animation whose time, length and finished flag the test sets; Update and
 // SetTime are written to a shared log ("<name> update", "<name> set time <t>")

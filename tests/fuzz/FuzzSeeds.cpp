@@ -22,7 +22,7 @@
 #include "Resources/SerialisableManager.h"
 #include "Resources/SerialisedObjectWriter.h"
 #include "Resources/StringTableWriter.h"
-#include "game/match/PropertyArchive.h"
+#include "game/match/events/PropertyArchive.h"
 #include "tools/contentc/PackageWriter.h"
 
 namespace

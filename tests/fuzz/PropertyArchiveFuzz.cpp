@@ -7,7 +7,7 @@
 
 #include "FuzzArchiveSample.h"
 #include "FuzzCheck.h"
-#include "game/match/PropertyArchive.h"
+#include "game/match/events/PropertyArchive.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "ContentCompiler.h"
 
-#include "game/match/CameraSettings.h"
-#include "game/match/GameRules.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/GameRules.h"
 
 void RegisterContentClasses()
 {

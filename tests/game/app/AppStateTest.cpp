@@ -3,7 +3,7 @@
 #include "game/app/AppImpl.h"
 #include "game/app/PlatformServices.h"
 #include "game/app/PlayStateFactory.h"
-#include "game/match/RoomSettings.h"
+#include "game/match/turns/RoomSettings.h"
 
 #include "Core/FatalError.h"
 #include "Core/Random.h"

@@ -5,10 +5,10 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "game/app/StartupContentStandIn.h"
-#include "game/match/CameraSettings.h"
-#include "game/match/FireShellEvent.h"
-#include "game/match/GameRules.h"
-#include "game/match/PropertyArchive.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/events/FireShellEvent.h"
+#include "game/match/rules/GameRules.h"
+#include "game/match/events/PropertyArchive.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 // The start-up load of the package the build made, as the application runs

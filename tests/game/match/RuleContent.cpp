@@ -14,8 +14,8 @@
 #include "Resources/SerialisableManager.h"
 #include "Resources/SerialisableScope.h"
 #include "Resources/SerialisedObjectWriter.h"
-#include "game/match/CameraSettings.h"
-#include "game/match/GameRules.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/GameRules.h"
 
 namespace
 {

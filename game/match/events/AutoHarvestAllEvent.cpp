@@ -1,0 +1,10 @@
+#include "game/match/events/AutoHarvestAllEvent.h"
+
+#include "game/match/events/ActionFactory.h"
+
+AutoHarvestAllEvent::AutoHarvestAllEvent() : GameEvent(kType) {}
+
+OwnerPtr<Action> AutoHarvestAllEvent::CreateAction() const
+{
+    return GetActionFactory().Create(*this);
+}

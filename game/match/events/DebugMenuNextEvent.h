@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/match/events/GameEvent.h"
+#include "game/match/events/GameEventType.h"
+
+// Player command 32: moves the developer menu to its next entry. It has no keys of its own and reports the
+// base descriptor, so its archive holds "event_type" alone.
+class DebugMenuNextEvent final : public GameEvent
+{
+public:
+    static constexpr int32_t kType = kEventDebugMenuNext;
+
+    DebugMenuNextEvent();
+
+    OwnerPtr<Action> CreateAction() const override;
+};

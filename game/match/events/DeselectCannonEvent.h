@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/match/events/GameEvent.h"
+#include "game/match/events/GameEventType.h"
+
+// Player command 29: drops the selected cannon. Archived keys after "event_type": "player_id".
+class DeselectCannonEvent final : public GameEvent
+{
+    DRIX_REFLECTED_TYPE(DeselectCannonEvent)
+
+public:
+    static constexpr int32_t kType = kEventDeselectCannon;
+
+    explicit DeselectCannonEvent(int32_t playerId);
+    // Reads one archive from reader; GetReadResult tells whether it was sound.
+    explicit DeselectCannonEvent(ByteReader& reader);
+
+    int32_t GetPlayerId() const { return m_playerId; }
+
+    OwnerPtr<Action> CreateAction() const override;
+
+    // Registers the class's keys in archive order; once, at start-up.
+    static void RegisterProperties();
+
+private:
+    void SetPlayerId(int32_t value) { m_playerId = value; }
+
+    int32_t m_playerId = 0;
+};

@@ -1,0 +1,10 @@
+#include "game/match/events/EndTurnEvent.h"
+
+#include "game/match/events/ActionFactory.h"
+
+EndTurnEvent::EndTurnEvent() : GameEvent(kType) {}
+
+OwnerPtr<Action> EndTurnEvent::CreateAction() const
+{
+    return GetActionFactory().Create(*this);
+}

@@ -1,0 +1,26 @@
+#include "game/match/events/ManualHarvestEvent.h"
+
+#include "Core/StringId.h"
+#include "Reflection/ScalarProperty.h"
+#include "game/match/events/ActionFactory.h"
+
+DRIX_DEFINE_REFLECTED_TYPE(ManualHarvestEvent, GameEvent, nullptr)
+
+ManualHarvestEvent::ManualHarvestEvent(int32_t tileId) : GameEvent(kType), m_tileId(tileId) {}
+
+ManualHarvestEvent::ManualHarvestEvent(ByteReader& reader) : GameEvent(kType)
+{
+    ReadArchive(reader);
+}
+
+OwnerPtr<Action> ManualHarvestEvent::CreateAction() const
+{
+    return GetActionFactory().Create(*this);
+}
+
+void ManualHarvestEvent::RegisterProperties()
+{
+    StaticType()->AddProperty(
+        MakeScalarProperty<&ManualHarvestEvent::GetTileId, &ManualHarvestEvent::SetTileId>(
+            MakeStringId("tile_id").GetValue()));
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/match/play/MatchProfile.h"
+#include "game/match/turns/NullProgressReader.h"
+
+// The stand-in until the profile exists: no progress, nothing saved.
+class NullMatchProfile final : public MatchProfile
+{
+public:
+    const ProgressReader& GetProgress() const override { return m_progress; }
+    void SaveProgress() override {}
+    bool IsSaving() const override { return false; }
+
+private:
+    NullProgressReader m_progress;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/match/play/MatchTrackers.h"
+
+// The stand-in until progress, titles, achievements and the tutorial scripts
+// exist: no listener at all.
+class NullMatchTrackers final : public MatchTrackers
+{
+public:
+    SharedPtr<GameEventListener> CreateMapUnlockTracker(GameContext&) override { return {}; }
+    SharedPtr<GameEventListener> CreateAchievementTrackers(GameContext&) override { return {}; }
+    SharedPtr<GameEventListener> CreateTitleTrackers(GameContext&) override { return {}; }
+    SharedPtr<GameEventListener> CreateTutorialScript(GameContext&, uint32_t) override { return {}; }
+};

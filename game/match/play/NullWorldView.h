@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/match/events/CameraMoveEvent.h"
+#include "game/match/play/WorldView.h"
+
+// The stand-in until the world view exists: shows nothing, has no intro (it
+// counts as finished at once), every anchor at the origin, and a camera move
+// that stays where it is.
+class NullWorldView final : public WorldView
+{
+public:
+    void SetupLevelScene(uint32_t, float) override {}
+    Vector3 GetTileAnchorPosition(const Tile&) const override { return Vector3(); }
+    bool IsIntroCameraFinished() const override { return true; }
+    void SkipIntro() override {}
+    void Update() override {}
+    void ShowMemberLeftNotice(uint64_t) override {}
+    SharedPtr<GameEvent> MakeCameraMoveToPlayerEvent(uint32_t) override
+    {
+        return SharedPtr<GameEvent>(new CameraMoveEvent(Vector3(), Vector3()));
+    }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/match/turns/ActionSequencerSet.h"
+
+// The stand-in until the action presentation exists: queues and plays
+// nothing (action id 0), sends nothing and reports every sequencer idle.
+class NullActionSequencerSet final : public ActionSequencerSet
+{
+public:
+    int32_t AddEvent(uint32_t, const SharedPtr<GameEvent>&, bool) override { return 0; }
+    bool IsCurrentPlayerIdle() const override { return true; }
+    void UpdateAll() override {}
+    void SetSendEnabled(bool) override {}
+};

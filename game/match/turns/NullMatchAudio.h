@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/match/turns/MatchAudio.h"
+
+// The stand-in until the audio system exists: makes and plays no sounds.
+class NullMatchAudio final : public MatchAudio
+{
+public:
+    SharedPtr<Sound1D> CreateSound1D(StringId) override { return {}; }
+    uint32_t PlaySound1D(const SharedPtr<Sound1D>&, bool, float, float) override { return 0; }
+    void SetGroupMute(uint32_t, bool) override {}
+};
