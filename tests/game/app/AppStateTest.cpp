@@ -3,6 +3,7 @@
 #include "game/app/AppImpl.h"
 #include "game/app/PlatformServices.h"
 #include "game/app/PlayStateFactory.h"
+#include "game/app/StartupPhases.h"
 #include "game/match/turns/RoomSettings.h"
 
 #include "Core/FatalError.h"
@@ -174,7 +175,7 @@ TEST_F(AppStateTest, StartUpWaitsForEachThingInTurnThenShowsTheLogoAndTheIntro)
         FramesUntil([this] { return m_app->GetAppState() != AppState::Startup; }, 1.0 / 60.0, 2000);
     EXPECT_NEAR(frames / 60.0, 8.0, 0.1);
     EXPECT_EQ(m_app->GetAppState(), AppState::Intro);
-    EXPECT_EQ(m_app->GetImpl().GetLogoFrame(), 185u);
+    EXPECT_EQ(m_app->GetImpl().GetStartupPhases().GetLogoFrame(), 185u);
     EXPECT_EQ(m_subsystems.intro.opened, "rir_intro_movie");
     EXPECT_EQ(m_subsystems.profilesCreated, 1);
     EXPECT_TRUE(g_fatalCodes.empty());
@@ -192,10 +193,10 @@ TEST_F(AppStateTest, StartUpWaitsForEachThingInTurnThenShowsTheLogoAndTheIntro)
 TEST_F(AppStateTest, ALongFrameAdvancesTheLogoByOneFrameOnly)
 {
     ReachLogo();
-    const uint32_t before = m_app->GetImpl().GetLogoFrame();
+    const uint32_t before = m_app->GetImpl().GetStartupPhases().GetLogoFrame();
     Frame(1.0);
     Frame(1.0);
-    EXPECT_EQ(m_app->GetImpl().GetLogoFrame(), before + 1);
+    EXPECT_EQ(m_app->GetImpl().GetStartupPhases().GetLogoFrame(), before + 1);
 }
 
 TEST_F(AppStateTest, AClickSkipsTheLogoAndASecondOneTheIntro)
@@ -203,7 +204,7 @@ TEST_F(AppStateTest, AClickSkipsTheLogoAndASecondOneTheIntro)
     ReachLogo();
     Click();
     EXPECT_EQ(m_app->GetAppState(), AppState::Intro);
-    EXPECT_LT(m_app->GetImpl().GetLogoFrame(), 185u);
+    EXPECT_LT(m_app->GetImpl().GetStartupPhases().GetLogoFrame(), 185u);
 
     // The intro still plays; a click skips it.
     Click();
