@@ -61,6 +61,16 @@ void SleepOneMillisecond()
 
 } // namespace
 
+class AppImpl::ContentLoadedListener final : public ContentLoadListener
+{
+public:
+    explicit ContentLoadedListener(AppImpl& app) : m_app(app) {}
+    void OnContentLoaded() override { m_app.OnContentLoaded(); }
+
+private:
+    AppImpl& m_app;
+};
+
 AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName, UiManager* ui,
                  WindowSize windowSize, AppSubsystems& subsystems, AppFacade& facade)
     : DeviceListener(device), m_device(device), m_sceneRenderer(sceneRenderer), m_ui(ui),
@@ -120,6 +130,7 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
 AppImpl::~AppImpl()
 {
     *m_alive = false;
+    m_contentLoadListener.Release();
     m_queueIndicator.Reset();
     m_gameRoomSession.Reset();
     m_subsystems.GetAudio().UnloadBanks();
@@ -148,13 +159,9 @@ AppImpl::~AppImpl()
 void AppImpl::StartContentLoad()
 {
     m_resourceGroup = ResourceGroup::CreateRoot(MakeStringId("Game").GetValue());
-    SharedPtr<bool> alive = m_alive;
+    m_contentLoadListener = SharedPtr<ContentLoadListener>(new ContentLoadedListener(*this));
     m_subsystems.GetContent().StartLoad(m_resourceGroup.Get(), m_packageName, m_device,
-                                        [this, alive]()
-                                        {
-                                            if (*alive)
-                                                OnContentLoaded();
-                                        });
+                                        WeakPtr<ContentLoadListener>(m_contentLoadListener));
 }
 
 void AppImpl::OnContentLoaded()

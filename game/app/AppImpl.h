@@ -15,6 +15,7 @@
 #include "game/app/AppState.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/OnlineService.h"
+#include "game/app/StartupContent.h"
 #include "game/match/turns/RoomSettings.h"
 #include "platform/os/Mutex.h"
 
@@ -126,6 +127,10 @@ public:
     uint64_t GetLobbyToJoin() const { return m_lobbyToJoin; }
 
 private:
+    // Hands the content load's end to the application; the load holds it
+    // weakly, so a load that ends after the application went tells no one.
+    class ContentLoadedListener;
+
     void StartContentLoad();
     void OnContentLoaded();
     bool SkipRequested() const;
@@ -196,6 +201,7 @@ private:
     bool m_matchInstalled = false;
     bool m_introSkipped = false;
     uint32_t m_introFramesDrawn = 0;
+    SharedPtr<ContentLoadListener> m_contentLoadListener;
     // Cleared when the application goes; the store's completion checks it.
     SharedPtr<bool> m_alive;
 };
