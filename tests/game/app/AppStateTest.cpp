@@ -190,15 +190,6 @@ TEST_F(AppStateTest, StartUpWaitsForEachThingInTurnThenShowsTheLogoAndTheIntro)
     EXPECT_EQ(m_subsystems.intro.closes, 1);
 }
 
-TEST_F(AppStateTest, ALongFrameAdvancesTheLogoByOneFrameOnly)
-{
-    ReachLogo();
-    const uint32_t before = m_app->GetImpl().GetStartupPhases().GetLogoFrame();
-    Frame(1.0);
-    Frame(1.0);
-    EXPECT_EQ(m_app->GetImpl().GetStartupPhases().GetLogoFrame(), before + 1);
-}
-
 TEST_F(AppStateTest, AClickSkipsTheLogoAndASecondOneTheIntro)
 {
     ReachLogo();
@@ -223,6 +214,8 @@ TEST_F(AppStateTest, TheSkipKeySkipsTheIntro)
     EXPECT_EQ(m_app->GetAppState(), AppState::FrontEnd);
 }
 
+// The application's frame clock bounds the start-up waits (each wait on its
+// own: StartupPhasesTest).
 TEST_F(AppStateTest, EveryStartUpWaitIsBounded)
 {
     // Statistics that never come: the splash learns of the time-out.
@@ -239,26 +232,6 @@ TEST_F(AppStateTest, EveryStartUpWaitIsBounded)
     FramesUntil([] { return !g_fatalCodes.empty(); }, 1.0, 40);
     EXPECT_EQ(g_fatalCodes, std::vector<int32_t>{1});
     EXPECT_EQ(m_app->GetStartupPhase(), StartupPhase::WaitForUiMovies);
-}
-
-TEST_F(AppStateTest, SoundBanksThatNeverOpenAreGivenUpOn)
-{
-    m_subsystems.audio.pendingOpens = true;
-    Frame();
-    m_subsystems.content.Finish();
-    FramesUntil([this] { return m_app->GetStartupPhase() == StartupPhase::WaitForSoundBanks; }, 0.1, 10);
-    const int frames =
-        FramesUntil([this] { return m_app->GetStartupPhase() != StartupPhase::WaitForSoundBanks; }, 1.0, 40);
-    EXPECT_GE(frames, 29);
-    EXPECT_EQ(m_app->GetStartupPhase(), StartupPhase::WaitForStats);
-    EXPECT_TRUE(g_fatalCodes.empty());
-}
-
-TEST_F(AppStateTest, ContentThatNeverLoadsIsAFatalError)
-{
-    FramesUntil([] { return !g_fatalCodes.empty(); }, 1.0, 200);
-    EXPECT_EQ(g_fatalCodes, std::vector<int32_t>{1});
-    EXPECT_EQ(m_app->GetStartupPhase(), StartupPhase::WaitForContent);
 }
 
 TEST_F(AppStateTest, StartUpDrawsAtMostThirtyFramesASecond)
