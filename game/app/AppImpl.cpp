@@ -1,6 +1,5 @@
 #include "game/app/AppImpl.h"
 
-#include "Core/FatalError.h"
 #include "Core/Format.h"
 #include "Core/Random.h"
 #include "Core/StringId.h"
