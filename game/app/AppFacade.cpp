@@ -54,35 +54,35 @@ StartupPhase AppFacade::GetStartupPhase() const
 
 RenderDevice* AppFacade::GetRenderer() const
 {
-    return m_impl->m_device;
+    return m_impl->GetDevice();
 }
 SceneRenderer* AppFacade::GetSceneRenderer() const
 {
-    return m_impl->m_sceneRenderer;
+    return m_impl->GetSceneRenderer();
 }
 UiManager* AppFacade::GetUiManager() const
 {
-    return m_impl->m_ui;
+    return m_impl->GetUiManager();
 }
 OnlineService* AppFacade::GetOnlineService() const
 {
-    return m_impl->m_onlineService.Get();
+    return m_impl->GetOnlineService();
 }
 AppInputController* AppFacade::GetInputController() const
 {
-    return m_impl->m_input.Get();
+    return m_impl->GetInputController();
 }
 MenuManager* AppFacade::GetMenuManager() const
 {
-    return m_impl->m_menu.Get();
+    return m_impl->GetMenuManager();
 }
 GameContext* AppFacade::GetPlayState() const
 {
-    return m_impl->m_playState.Get();
+    return m_impl->GetPlayState();
 }
 const ResourceGroup* AppFacade::GetResourceGroup() const
 {
-    return m_impl->m_resourceGroup.Get();
+    return m_impl->GetResourceGroup();
 }
 bool AppFacade::IsContentLoaded() const
 {
@@ -94,71 +94,71 @@ float AppFacade::GetFrameTime() const
 }
 void AppFacade::SetFogColour(const ColourRgb& colour)
 {
-    m_impl->m_fogColour = colour;
+    m_impl->SetFogColour(colour);
 }
 ColourRgb AppFacade::GetFogColour() const
 {
-    return m_impl->m_fogColour;
+    return m_impl->GetFogColour();
 }
 const CameraSettings* AppFacade::GetCameraSettings() const
 {
-    return m_impl->m_cameraSettings;
+    return m_impl->GetCameraSettings();
 }
 AIPlanner* const* AppFacade::GetPlanners() const
 {
-    return m_impl->m_planners;
+    return m_impl->GetPlanners();
 }
 Platform::Mutex& AppFacade::GetAiMutex()
 {
-    return m_impl->m_aiMutex;
+    return m_impl->GetAiMutex();
 }
 void AppFacade::SetAiTimeLimit(float seconds)
 {
-    m_impl->m_aiBudget.SetTimeLimit(seconds);
+    m_impl->SetAiTimeLimit(seconds);
 }
 void AppFacade::SetAiTickMode(bool on)
 {
-    m_impl->m_aiBudget.Start(m_impl->m_aiBudget.GetTicks(), on);
+    m_impl->SetAiTickMode(on);
 }
 void AppFacade::SetAiTicks(int32_t ticks)
 {
-    m_impl->m_aiBudget.Start(ticks, m_impl->m_aiBudget.IsTickMode());
+    m_impl->SetAiTicks(ticks);
 }
 int32_t AppFacade::GetAiTicks() const
 {
-    return m_impl->m_aiBudget.GetTicks();
+    return m_impl->GetAiTicks();
 }
 bool AppFacade::IsRemoteLoggingEnabled() const
 {
-    return m_impl->m_remoteLogging;
+    return m_impl->IsRemoteLoggingEnabled();
 }
 void AppFacade::SetRemoteLoggingEnabled(bool enabled)
 {
-    m_impl->m_remoteLogging = enabled;
+    m_impl->SetRemoteLoggingEnabled(enabled);
 }
 const String& AppFacade::GetRemoteLogHost() const
 {
-    return m_impl->m_remoteLogHost;
+    return m_impl->GetRemoteLogHost();
 }
 void AppFacade::SetRemoteLogHost(const String& host)
 {
-    m_impl->m_remoteLogHost = host;
+    m_impl->SetRemoteLogHost(host);
 }
 uint32_t AppFacade::GetVisualTheme() const
 {
-    return m_impl->m_visualTheme;
+    return m_impl->GetVisualTheme();
 }
 void AppFacade::SetVisualTheme(uint32_t theme)
 {
-    m_impl->m_visualTheme = theme;
+    m_impl->SetVisualTheme(theme);
 }
 bool AppFacade::AreCloudsEnabled() const
 {
-    return m_impl->m_cloudsEnabled;
+    return m_impl->AreCloudsEnabled();
 }
 const RenderTargetRef& AppFacade::GetSceneTarget() const
 {
-    return m_impl->m_sceneTarget;
+    return m_impl->GetSceneTarget();
 }
 void AppFacade::SetAntialiasing(uint32_t level)
 {
@@ -166,43 +166,43 @@ void AppFacade::SetAntialiasing(uint32_t level)
 }
 bool AppFacade::IsVoiceNoticeShown() const
 {
-    return m_impl->m_voiceNoticeShown;
+    return m_impl->IsVoiceNoticeShown();
 }
 void AppFacade::SetVoiceNoticeShown(bool shown)
 {
-    m_impl->m_voiceNoticeShown = shown;
+    m_impl->SetVoiceNoticeShown(shown);
 }
 void AppFacade::SetPendingJoin(PendingJoin kind)
 {
-    m_impl->m_pendingJoin = kind;
+    m_impl->SetPendingJoin(kind);
 }
 PendingJoin AppFacade::GetPendingJoin() const
 {
-    return m_impl->m_pendingJoin;
+    return m_impl->GetPendingJoin();
 }
 void AppFacade::SetJoinOnHold(bool hold)
 {
-    m_impl->m_joinOnHold = hold;
+    m_impl->SetJoinOnHold(hold);
 }
 void AppFacade::SetLobbyToJoin(uint64_t lobby)
 {
-    m_impl->m_lobbyToJoin = lobby;
+    m_impl->SetLobbyToJoin(lobby);
 }
 uint64_t AppFacade::GetLobbyToJoin() const
 {
-    return m_impl->m_lobbyToJoin;
+    return m_impl->GetLobbyToJoin();
 }
 int32_t AppFacade::GetStatsResult() const
 {
-    return m_impl->m_statsResult;
+    return m_impl->GetStatsResult();
 }
 WindowSize AppFacade::GetWindowSize() const
 {
-    return m_impl->m_windowSize;
+    return m_impl->GetWindowSize();
 }
 bool AppFacade::IsInMatch() const
 {
-    return static_cast<bool>(m_impl->m_playState);
+    return m_impl->GetPlayState() != nullptr;
 }
 
 void AppFacade::InstallMatch(OwnerPtr<GameContext> match)
@@ -237,19 +237,17 @@ void AppFacade::ReturnToGameRoom(OwnerPtr<RoomSettings> room)
 
 bool AppFacade::IsInputActionPressed(uint32_t action) const
 {
-    return m_impl->m_input->IsActionPressed(action);
+    return m_impl->GetInputController()->IsActionPressed(action);
 }
 bool AppFacade::IsInputActionReleased(uint32_t action) const
 {
-    return m_impl->m_input->IsActionReleased(action);
+    return m_impl->GetInputController()->IsActionReleased(action);
 }
 MatchMenu& AppFacade::GetMatchMenu()
 {
-    return *m_impl->m_menu;
+    return *m_impl->GetMenuManager();
 }
 MatchOnline& AppFacade::GetMatchOnline()
 {
-    if (m_impl->m_onlineService)
-        return *m_impl->m_onlineService;
-    return m_impl->m_noOnlineService;
+    return m_impl->GetMatchOnline();
 }

@@ -1,6 +1,5 @@
 #include "game/app/AppImpl.h"
 
-#include "Core/FatalError.h"
 #include "Core/Format.h"
 #include "Core/Random.h"
 #include "Core/StringId.h"
@@ -20,6 +19,7 @@
 #include "game/app/ProfileManager.h"
 #include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
+#include "game/app/StartupPhases.h"
 #include "game/app/UiManager.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/match/turns/GameContext.h"
@@ -35,11 +35,6 @@
 namespace
 {
 
-// The logo animation: 185 frames, one every 8/185 s.
-constexpr uint32_t kLogoFrameCount = 185;
-constexpr float kLogoFrameSeconds = 8.0f / 185.0f;
-// Start-up draws at most 30 frames a second.
-constexpr float kStartupFrameSeconds = 1.0f / 30.0f;
 // Planning runs slowly for their first seconds, so the main thread keeps its pace.
 constexpr float kPlannerPacingSeconds = 3.0f;
 constexpr float kMenuMusicFadeSeconds = 0.3f;
@@ -65,6 +60,16 @@ void SleepOneMillisecond()
 
 } // namespace
 
+class AppImpl::ContentLoadedListener final : public ContentLoadListener
+{
+public:
+    explicit ContentLoadedListener(AppImpl& app) : m_app(app) {}
+    void OnContentLoaded() override { m_app.OnContentLoaded(); }
+
+private:
+    AppImpl& m_app;
+};
+
 AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName, UiManager* ui,
                  WindowSize windowSize, AppSubsystems& subsystems, AppFacade& facade)
     : DeviceListener(device), m_device(device), m_sceneRenderer(sceneRenderer), m_ui(ui),
@@ -80,6 +85,8 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
     Format loadingPath("loadingScreen{0}loadingScreen");
     loadingPath << separator;
     m_loadingMovie = m_ui->LoadMovie(loadingPath.CStr(), false);
+    m_startup = OwnerPtr<StartupPhases>(
+        new StartupPhases(m_subsystems.GetAudio(), *m_ui, *m_loadingMovie, *m_frameTimer));
 
     uint32_t width = windowSize.width;
     uint32_t height = windowSize.height;
@@ -122,6 +129,7 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
 AppImpl::~AppImpl()
 {
     *m_alive = false;
+    m_contentLoadListener.Release();
     m_queueIndicator.Reset();
     m_gameRoomSession.Reset();
     m_subsystems.GetAudio().UnloadBanks();
@@ -139,6 +147,7 @@ AppImpl::~AppImpl()
         planner = nullptr;
     }
     m_resourceGroup.Reset();
+    m_startup.Reset();
     m_loadingMovie.Release();
     m_onlineService.Reset();
 }
@@ -149,13 +158,9 @@ AppImpl::~AppImpl()
 void AppImpl::StartContentLoad()
 {
     m_resourceGroup = ResourceGroup::CreateRoot(MakeStringId("Game").GetValue());
-    SharedPtr<bool> alive = m_alive;
+    m_contentLoadListener = SharedPtr<ContentLoadListener>(new ContentLoadedListener(*this));
     m_subsystems.GetContent().StartLoad(m_resourceGroup.Get(), m_packageName, m_device,
-                                        [this, alive]()
-                                        {
-                                            if (*alive)
-                                                OnContentLoaded();
-                                        });
+                                        WeakPtr<ContentLoadListener>(m_contentLoadListener));
 }
 
 void AppImpl::OnContentLoaded()
@@ -167,7 +172,6 @@ void AppImpl::OnContentLoaded()
     m_subsystems.GetContent().Process(m_resourceGroup.Get(), content);
     m_cameraSettings = content.cameraSettings;
     m_fogColour = content.fogColour;
-    m_initialVolumeRatio = content.initialVolumeRatio;
 
     m_particleRenderer = m_subsystems.CreateParticleRenderer(m_device);
     m_ui->LoadTextTables(m_resourceGroup.Get());
@@ -176,7 +180,7 @@ void AppImpl::OnContentLoaded()
     m_queueIndicator = m_subsystems.CreateQueueIndicator(
         *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr);
     m_subsystems.GetAudio().LoadProperties(m_resourceGroup.Get());
-    m_contentLoaded = true;
+    m_startup->OnContentLoaded(content.initialVolumeRatio);
     Log("content loaded");
 }
 
@@ -194,136 +198,22 @@ void AppImpl::Update()
     m_input->Update(dt);
     m_input->SetMouseBlocked(false);
     if (m_appState == AppState::Startup)
-        UpdateStartup(dt);
+    {
+        if (m_startup->Update(dt, *m_menu, SkipRequested()))
+        {
+            m_profile = m_subsystems.CreateProfileManager(*m_ui, *m_menu);
+            StartIntro();
+        }
+    }
     else
         UpdateState(dt);
     m_frameTimer->Update();
-}
-
-void AppImpl::EnterPhase(StartupPhase phase)
-{
-    m_startupPhase = phase;
-    m_phaseStart = m_frameTimer->GetElapsed();
-}
-
-bool AppImpl::PhaseTimedOut(float bound)
-{
-    return m_frameTimer->GetElapsed() - m_phaseStart >= bound;
-}
-
-void AppImpl::UpdateStartup(float dt)
-{
-    m_loadingMovie->SetVariable("_root.disclaimer._visible", "false");
-    m_loadingMovie->Advance(dt);
-
-    AppAudio& audio = m_subsystems.GetAudio();
-    switch (m_startupPhase)
-    {
-    case StartupPhase::WaitForContent:
-        if (m_contentLoaded && !audio.IsAnyContainerBusy())
-        {
-            audio.IndexSoundContainers();
-            ApplyStartupVolumes();
-        }
-        else if (PhaseTimedOut(kContentWaitSeconds))
-        {
-            if (!m_contentLoaded)
-            {
-                ReportWaitTimeout("the game content", kContentWaitSeconds);
-                FatalError(1, "The game content did not finish loading.");
-                return;
-            }
-            // The sounds that are not in yet stay silent; the game goes on.
-            ReportWaitTimeout("the sound containers", kContentWaitSeconds);
-            audio.IndexSoundContainers();
-            ApplyStartupVolumes();
-        }
-        break;
-
-    case StartupPhase::WaitForSoundBanks:
-        if (audio.HasPendingOpens())
-        {
-            audio.PollPendingOpens();
-            if (!PhaseTimedOut(kStartupPhaseWaitSeconds))
-                return;
-            ReportWaitTimeout("the sound banks", kStartupPhaseWaitSeconds);
-        }
-        m_menu->LoadMovie();
-        m_ui->StartHudLoad();
-        EnterPhase(StartupPhase::WaitForStats);
-        break;
-
-    case StartupPhase::WaitForStats:
-        if (m_statsReceived)
-            EnterPhase(StartupPhase::WaitForUiMovies);
-        else if (PhaseTimedOut(kStartupPhaseWaitSeconds))
-        {
-            // The splash screen reads the result and tells the player.
-            ReportWaitTimeout("the player's statistics", kStartupPhaseWaitSeconds);
-            OnStatsReceived(static_cast<int32_t>(Platform::StoreResult::TimedOut));
-            EnterPhase(StartupPhase::WaitForUiMovies);
-        }
-        break;
-
-    case StartupPhase::WaitForUiMovies:
-        if (m_ui->IsHudLoaded() && m_menu->IsMovieLoaded())
-            ShowLogo();
-        else if (PhaseTimedOut(kStartupPhaseWaitSeconds))
-        {
-            ReportWaitTimeout("the UI movies", kStartupPhaseWaitSeconds);
-            FatalError(1, "The UI movies did not finish loading.");
-        }
-        break;
-
-    case StartupPhase::Logo:
-        UpdateLogo(dt);
-        break;
-    }
-}
-
-void AppImpl::ApplyStartupVolumes()
-{
-    AppAudio& audio = m_subsystems.GetAudio();
-    const AudioStartupProperties& properties = audio.GetProperties();
-    EnterPhase(StartupPhase::WaitForSoundBanks);
-    audio.SetMasterVolume(properties.masterVolume);
-    audio.SetGroupVolumes(properties.soundVolume * m_initialVolumeRatio,
-                          properties.musicVolume * m_initialVolumeRatio,
-                          properties.ambienceVolume * m_initialVolumeRatio);
-    audio.OpenBank(properties.wave1dBank);
-    audio.OpenBank(properties.wave3dBank);
-    audio.OpenBank(properties.musicBank);
-}
-
-void AppImpl::ShowLogo()
-{
-    m_logoTime = 0.0f;
-    m_logoFrame = 1;
-    m_loadingMovie->Invoke("_root.gotoAndStop", "logoScreen");
-    EnterPhase(StartupPhase::Logo);
 }
 
 bool AppImpl::SkipRequested() const
 {
     return m_input->IsActionReleased(AppInputController::kActionMouseLeft) ||
            m_input->IsActionPressed(kActionConfirm) || m_input->IsActionPressed(kActionSkip);
-}
-
-void AppImpl::UpdateLogo(float dt)
-{
-    m_logoTime += dt;
-    if (m_logoTime >= kLogoFrameSeconds)
-    {
-        // One frame per update at most, however long the update took.
-        ++m_logoFrame;
-        m_logoTime -= kLogoFrameSeconds;
-        m_loadingMovie->InvokeNumber("logoAnimation.gotoAndStop", static_cast<double>(m_logoFrame));
-    }
-    if (m_logoFrame >= kLogoFrameCount || SkipRequested())
-    {
-        m_profile = m_subsystems.CreateProfileManager(*m_ui, *m_menu);
-        StartIntro();
-    }
 }
 
 void AppImpl::StartIntro()
@@ -544,8 +434,29 @@ void AppImpl::OnLobbyJoinRequested(uint64_t lobby)
 
 void AppImpl::OnStatsReceived(int32_t result)
 {
-    m_statsReceived = true;
-    m_statsResult = result;
+    m_startup->OnStatsReceived(result);
+}
+
+StartupPhase AppImpl::GetStartupPhase() const
+{
+    return m_startup->GetPhase();
+}
+
+bool AppImpl::IsContentLoaded() const
+{
+    return m_startup->IsContentLoaded();
+}
+
+int32_t AppImpl::GetStatsResult() const
+{
+    return m_startup->GetStatsResult();
+}
+
+MatchOnline& AppImpl::GetMatchOnline()
+{
+    if (m_onlineService)
+        return *m_onlineService;
+    return m_noOnlineService;
 }
 
 void AppImpl::DestroyProfileManager()
@@ -565,18 +476,33 @@ int32_t AppImpl::OnCheck(AIPlanner& planner)
     return 1;
 }
 
+void AppImpl::SetAiTimeLimit(float seconds)
+{
+    m_aiBudget.SetTimeLimit(seconds);
+}
+
+void AppImpl::SetAiTickMode(bool on)
+{
+    m_aiBudget.Start(m_aiBudget.GetTicks(), on);
+}
+
+void AppImpl::SetAiTicks(int32_t ticks)
+{
+    m_aiBudget.Start(ticks, m_aiBudget.IsTickMode());
+}
+
+int32_t AppImpl::GetAiTicks() const
+{
+    return m_aiBudget.GetTicks();
+}
+
 // ---------------------------------------------------------------------------
 // Rendering
 
 bool AppImpl::RenderGate()
 {
-    if (m_appState != AppState::Startup)
-        return true;
-    const float now = m_frameTimer->GetElapsed();
-    if (m_lastGatedFrame >= 0.0f && now - m_lastGatedFrame < kStartupFrameSeconds)
-        return false;
-    m_lastGatedFrame = now;
-    return true;
+    // Start-up draws at most 30 frames a second; past it every frame is drawn.
+    return m_appState != AppState::Startup || m_startup->IsFrameDue();
 }
 
 void AppImpl::Render()

@@ -13,9 +13,9 @@
 #include "game/ai/PlannerListener.h"
 #include "game/app/AppFacade.h"
 #include "game/app/AppState.h"
-#include "game/app/BoundedWait.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/OnlineService.h"
+#include "game/app/StartupContent.h"
 #include "game/match/turns/RoomSettings.h"
 #include "platform/os/Mutex.h"
 
@@ -29,16 +29,13 @@ class MovieScreen;
 class ParticleRenderer;
 class ProfileManager;
 class QueueIndicator;
+class StartupPhases;
 class UiManager;
 class UiMovie;
 
-// How long a start-up phase waits for what it needs before it gives up.
-constexpr float kContentWaitSeconds = 120.0f;
-constexpr float kStartupPhaseWaitSeconds = static_cast<float>(kStartupWaitSeconds);
-
-// The application's implementation: the state machine with its start-up
-// phases, the objects the application owns, and the hand-over of matches
-// between the front end and the play state.
+// The application's implementation: the state machine (driving the start-up
+// phases while it starts), the objects the application owns, and the
+// hand-over of matches between the front end and the play state.
 class AppImpl final : public PlannerListener, public DeviceListener, public MatchStartHandler
 {
 public:
@@ -70,16 +67,88 @@ public:
 
     // State.
     AppState GetAppState() const { return m_appState; }
-    StartupPhase GetStartupPhase() const { return m_startupPhase; }
+    StartupPhase GetStartupPhase() const;
+    // The start-up phases; they stay after start-up with what they received.
+    const StartupPhases& GetStartupPhases() const { return *m_startup; }
     bool IsFrameRendered() const { return m_frameRendered; }
     Colour GetClearColour() const { return m_clearColour; }
     void RequestExit() { m_exitRequested = true; }
     bool IsExitRequested() const { return m_exitRequested; }
     float GetFrameTime() const;
-    bool IsContentLoaded() const { return m_contentLoaded; }
-    uint32_t GetLogoFrame() const { return m_logoFrame; }
+    bool IsContentLoaded() const;
+    int32_t GetStatsResult() const;
+    WindowSize GetWindowSize() const { return m_windowSize; }
 
-    // Members handed out through the facade.
+    // The objects the application was given or owns.
+    RenderDevice* GetDevice() const { return m_device; }
+    SceneRenderer* GetSceneRenderer() const { return m_sceneRenderer; }
+    UiManager* GetUiManager() const { return m_ui; }
+    OnlineService* GetOnlineService() const { return m_onlineService.Get(); }
+    // The online service once the content has loaded; a stand-in before.
+    MatchOnline& GetMatchOnline();
+    AppInputController* GetInputController() const { return m_input.Get(); }
+    MenuManager* GetMenuManager() const { return m_menu.Get(); }
+    GameContext* GetPlayState() const { return m_playState.Get(); }
+    const ResourceGroup* GetResourceGroup() const { return m_resourceGroup.Get(); }
+    const CameraSettings* GetCameraSettings() const { return m_cameraSettings; }
+    const RenderTargetRef& GetSceneTarget() const { return m_sceneTarget; }
+
+    // The match's fog colour, which also clears the frame in a match.
+    void SetFogColour(const ColourRgb& colour) { m_fogColour = colour; }
+    ColourRgb GetFogColour() const { return m_fogColour; }
+
+    // The computer players' planners and their budget.
+    AIPlanner* const* GetPlanners() const { return m_planners; }
+    Platform::Mutex& GetAiMutex() { return m_aiMutex; }
+    void SetAiTimeLimit(float seconds);
+    // Each keeps the other half of the budget.
+    void SetAiTickMode(bool on);
+    void SetAiTicks(int32_t ticks);
+    int32_t GetAiTicks() const;
+
+    // Options the developer menu and the front end set.
+    bool IsRemoteLoggingEnabled() const { return m_remoteLogging; }
+    void SetRemoteLoggingEnabled(bool enabled) { m_remoteLogging = enabled; }
+    const String& GetRemoteLogHost() const { return m_remoteLogHost; }
+    void SetRemoteLogHost(const String& host) { m_remoteLogHost = host; }
+    uint32_t GetVisualTheme() const { return m_visualTheme; }
+    void SetVisualTheme(uint32_t theme) { m_visualTheme = theme; }
+    bool AreCloudsEnabled() const { return m_cloudsEnabled; }
+    bool IsVoiceNoticeShown() const { return m_voiceNoticeShown; }
+    void SetVoiceNoticeShown(bool shown) { m_voiceNoticeShown = shown; }
+
+    // A join the application acts on when it can (see PendingJoin).
+    void SetPendingJoin(PendingJoin kind) { m_pendingJoin = kind; }
+    PendingJoin GetPendingJoin() const { return m_pendingJoin; }
+    // While on hold a pending join waits; a match sets it for steps that must
+    // not be interrupted.
+    void SetJoinOnHold(bool hold) { m_joinOnHold = hold; }
+    void SetLobbyToJoin(uint64_t lobby) { m_lobbyToJoin = lobby; }
+    uint64_t GetLobbyToJoin() const { return m_lobbyToJoin; }
+
+private:
+    // Hands the content load's end to the application; the load holds it
+    // weakly, so a load that ends after the application went tells no one.
+    class ContentLoadedListener;
+
+    void StartContentLoad();
+    void OnContentLoaded();
+    bool SkipRequested() const;
+    void StartIntro();
+    void UpdateState(float dt);
+    void LeaveToFrontEnd(uint32_t page);
+    void TearDownMatch();
+    // A join is pending and not on hold.
+    bool IsJoinWaiting() const;
+    void AfterTeardown();
+    void HandlePendingJoin();
+    void DrawLoadingMovie();
+    void DrawContent();
+    bool RenderGate();
+    void CreateSceneTarget();
+    void ReleaseSceneTarget();
+    void OnStatsReceived(int32_t result);
+
     RenderDevice* m_device;
     SceneRenderer* m_sceneRenderer;
     UiManager* m_ui;
@@ -104,39 +173,12 @@ public:
     PendingJoin m_pendingJoin = PendingJoin::None;
     bool m_joinOnHold = false;
     uint64_t m_lobbyToJoin = 0;
-    int32_t m_statsResult = 0;
     WindowSize m_windowSize;
     RenderTargetRef m_sceneTarget;
-
-private:
-    void StartContentLoad();
-    void OnContentLoaded();
-    void UpdateStartup(float dt);
-    void ApplyStartupVolumes();
-    bool PhaseTimedOut(float bound);
-    void EnterPhase(StartupPhase phase);
-    void ShowLogo();
-    void UpdateLogo(float dt);
-    bool SkipRequested() const;
-    void StartIntro();
-    void UpdateState(float dt);
-    void LeaveToFrontEnd(uint32_t page);
-    void TearDownMatch();
-    // A join is pending and not on hold.
-    bool IsJoinWaiting() const;
-    void AfterTeardown();
-    void HandlePendingJoin();
-    void DrawLoadingMovie();
-    void DrawContent();
-    bool RenderGate();
-    void CreateSceneTarget();
-    void ReleaseSceneTarget();
-    void OnStatsReceived(int32_t result);
 
     AppSubsystems& m_subsystems;
     AppFacade& m_facade;
     String m_packageName;
-    bool m_contentLoaded = false;
     OwnerPtr<Timer> m_frameTimer;
     bool m_frameRendered = false;
     uint32_t m_levelIndex = 0;
@@ -148,10 +190,9 @@ private:
     OwnerPtr<QueueIndicator> m_queueIndicator;
     OwnerPtr<ProfileManager> m_profile;
     OwnerPtr<MovieScreen> m_intro;
+    // Start-up's waits and what they received; kept after start-up.
+    OwnerPtr<StartupPhases> m_startup;
     AppState m_appState = AppState::Startup;
-    StartupPhase m_startupPhase = StartupPhase::WaitForContent;
-    float m_phaseStart = 0.0f;
-    float m_initialVolumeRatio = 1.0f;
     bool m_exitRequested = false;
     // The room a match returns to, kept from the match's exit to the game
     // room page that takes it.
@@ -159,11 +200,8 @@ private:
     OwnerPtr<MatchStartInfo> m_matchStart;
     bool m_matchInstalled = false;
     bool m_introSkipped = false;
-    bool m_statsReceived = false;
-    float m_logoTime = 0.0f;
-    uint32_t m_logoFrame = 1;
     uint32_t m_introFramesDrawn = 0;
-    float m_lastGatedFrame = -1.0f;
+    SharedPtr<ContentLoadListener> m_contentLoadListener;
     // Cleared when the application goes; the store's completion checks it.
     SharedPtr<bool> m_alive;
 };

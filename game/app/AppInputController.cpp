@@ -2,6 +2,7 @@
 
 #include "game/app/DefaultKeyBindings.h"
 
+#include "Core/OwnerPtr.h"
 #include "Input/DeviceMapping.h"
 #include "Input/InputManager.h"
 #include "Input/MouseDevice.h"
@@ -9,7 +10,6 @@
 #include "platform/window/Cursor.h"
 
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -34,7 +34,7 @@ bool AxisMoved(uint32_t axis)
 
 AppInputController::AppInputController(uint32_t width, uint32_t height) : m_width(width), m_height(height)
 {
-    auto image = std::make_unique<CursorImage>();
+    const OwnerPtr<CursorImage> image = MakeOwned<CursorImage>();
     for (uint32_t i = 0; i < kCursorCount; ++i)
     {
         MakeCursorImage(i, *image);

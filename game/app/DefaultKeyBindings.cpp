@@ -3,8 +3,6 @@
 #include "Input/DeviceMapping.h"
 #include "Input/InputChord.h"
 
-#include <array>
-
 namespace
 {
 
@@ -65,7 +63,7 @@ constexpr size_t kMaxBindings = 80;
 
 struct BindingTable
 {
-    std::array<DefaultKeyBinding, kMaxBindings> bindings;
+    DefaultKeyBinding bindings[kMaxBindings];
     size_t count;
 };
 
@@ -127,8 +125,7 @@ constexpr BindingTable MakeDefaultBindings()
 }
 
 constexpr BindingTable kDefaultTable = MakeDefaultBindings();
-constexpr std::span<const DefaultKeyBinding> kDefaultBindings(kDefaultTable.bindings.data(),
-                                                              kDefaultTable.count);
+constexpr std::span<const DefaultKeyBinding> kDefaultBindings(kDefaultTable.bindings, kDefaultTable.count);
 
 } // namespace
 

@@ -1,7 +1,6 @@
+#include "Core/String.h"
 #include "game/app/ShellSteps.h"
 #include "game/app/SystemShell.h"
-
-#include <string>
 
 // The folder the build writes the content package to.
 #ifndef VANTORR_DATA_DIR
@@ -11,13 +10,13 @@
 int main(int argc, char** argv)
 {
     // The command line as one text, as the game's parser reads it.
-    std::string commandLine;
+    String commandLine;
     for (int i = 1; i < argc; ++i)
     {
         if (i > 1)
-            commandLine += ' ';
-        commandLine += argv[i];
+            commandLine.PushBack(' ');
+        commandLine.Append(argv[i]);
     }
-    SystemShell shell(commandLine, VANTORR_DATA_DIR);
+    SystemShell shell(commandLine, String(VANTORR_DATA_DIR));
     return RunShell(shell);
 }

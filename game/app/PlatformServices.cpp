@@ -17,10 +17,11 @@ namespace
 Platform::LocalStore* g_localStore = nullptr;
 Platform::Store* g_testStore = nullptr;
 
-std::string Environment(const char* name)
+// The variable's value; empty when it is not set.
+const char* Environment(const char* name)
 {
     const char* value = std::getenv(name);
-    return value != nullptr ? value : std::string();
+    return value != nullptr ? value : "";
 }
 
 } // namespace
@@ -64,7 +65,7 @@ void SetStoreForTesting(Platform::Store* store)
     g_testStore = store;
 }
 
-int LanguageIdFromName(const std::string& language)
+int LanguageIdFromName(const String& language)
 {
     if (language == "english")
         return kLanguageEnglish;
@@ -80,7 +81,7 @@ int LanguageIdFromName(const std::string& language)
 int GetLanguageId()
 {
     const Platform::Store* store = GetStore();
-    return store != nullptr ? LanguageIdFromName(store->GetGameLanguage()) : kLanguageEnglish;
+    return store != nullptr ? LanguageIdFromName(String(store->GetGameLanguage().c_str())) : kLanguageEnglish;
 }
 
 void GetPlayerDisplayName(WString& out)

@@ -4,7 +4,6 @@
 #include "Core/WString.h"
 
 #include <cstdint>
-#include <string>
 
 namespace Platform
 {
@@ -38,7 +37,7 @@ void SetStoreForTesting(Platform::Store* store);
 // ("english", "french", "german", "spanish", exact and case-sensitive); 1 for
 // any other language and while no store runs.
 int GetLanguageId();
-int LanguageIdFromName(const std::string& language);
+int LanguageIdFromName(const String& language);
 
 // The store's persona name as wide text; the system user name when that is
 // empty.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/SharedPtr.h"
+#include "Core/WeakPtr.h"
+
 #include <cstdint>
-#include <functional>
 
 // The display values of the player's settings file.
 struct StoredDisplaySettings
@@ -11,18 +13,25 @@ struct StoredDisplaySettings
     uint32_t verticalSync = 0;
 };
 
+// Told how a read of the settings file ended: exactly one of the two.
+class SettingsReadListener
+{
+public:
+    virtual ~SettingsReadListener() = default;
+    virtual void OnSettingsMissing() = 0;
+    virtual void OnSettingsLoaded(const StoredDisplaySettings& settings) = 0;
+};
+
 // The settings file "settings.dat" as start-up reads it: an asynchronous read
-// that ends in exactly one of the two completions, moved on by Poll. The
-// progress subsystem implements it over its local file storage and settings
-// record.
+// that ends in one call to the listener, moved on by Poll. The storage holds
+// the listener weakly: a reader that stopped waiting and went is not told.
+// The progress subsystem implements it over its local file storage and
+// settings record.
 class SettingsFileStorage
 {
 public:
-    using MissingCompletion = std::function<void()>;
-    using LoadedCompletion = std::function<void(const StoredDisplaySettings& settings)>;
-
     virtual ~SettingsFileStorage() = default;
-    virtual void StartRead(MissingCompletion onMissing, LoadedCompletion onLoaded) = 0;
+    virtual void StartRead(const WeakPtr<SettingsReadListener>& listener) = 0;
     virtual void Poll() = 0;
 };
 
@@ -30,20 +39,21 @@ public:
 class NullSettingsFileStorage final : public SettingsFileStorage
 {
 public:
-    void StartRead(MissingCompletion onMissing, LoadedCompletion) override
+    void StartRead(const WeakPtr<SettingsReadListener>& listener) override
     {
-        m_onMissing = std::move(onMissing);
+        m_listener = listener;
+        m_reading = true;
     }
     void Poll() override
     {
-        if (m_onMissing)
-        {
-            MissingCompletion done = std::move(m_onMissing);
-            m_onMissing = nullptr;
-            done();
-        }
+        if (!m_reading)
+            return;
+        m_reading = false;
+        if (const SharedPtr<SettingsReadListener> listener = m_listener.Lock())
+            listener->OnSettingsMissing();
     }
 
 private:
-    MissingCompletion m_onMissing;
+    WeakPtr<SettingsReadListener> m_listener;
+    bool m_reading = false;
 };

@@ -1,24 +1,26 @@
 #include "game/app/StartupContentStandIn.h"
 
 #include "Content/ResourceFile.h"
+#include "game/match/events/EventRegistration.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/ContentFetch.h"
-#include "game/match/events/EventRegistration.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/GeneralProperties.h"
 
 void StartupContentStandIn::StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
-                                      std::function<void()> onLoaded)
+                                      const WeakPtr<ContentLoadListener>& listener)
 {
-    std::string path = m_dataFolder.empty() ? std::string() : m_dataFolder + "/";
-    path += packageName.CStr();
+    String path = m_dataFolder.IsEmpty() ? String() : String::ConcatCString(m_dataFolder, "/");
+    path.Append(packageName);
     LoadResourceFile(
-        group, path.c_str(),
-        [onLoaded = std::move(onLoaded)](bool loaded)
+        group, path.CStr(),
+        [listener](bool loaded)
         {
             // A failed load has ended the game through the fatal-error handler.
-            if (loaded)
-                onLoaded();
+            if (!loaded)
+                return;
+            if (const SharedPtr<ContentLoadListener> alive = listener.Lock())
+                alive->OnContentLoaded();
         },
         device);
 }

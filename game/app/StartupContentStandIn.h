@@ -2,23 +2,23 @@
 
 #include "game/app/StartupContent.h"
 
-#include <string>
+#include "Core/String.h"
 
 // Stands in for the full start-up content processing until the scene,
 // collision, particle, post-effect and audio subsystems exist: it loads the
 // root package from the data folder, then the game rules and level tables
 // (fatal when they cannot be played with), the camera settings and the fog
-// colour, and registers the game events' archive keys. The game scene, collision shapes, arrow resources, fog and
-// post-effect textures are not made yet.
+// colour, and registers the game events' archive keys. The game scene, collision shapes, arrow resources, fog
+// and post-effect textures are not made yet.
 class StartupContentStandIn final : public StartupContent
 {
 public:
-    explicit StartupContentStandIn(std::string dataFolder) : m_dataFolder(std::move(dataFolder)) {}
+    explicit StartupContentStandIn(const String& dataFolder) : m_dataFolder(dataFolder) {}
 
     void StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
-                   std::function<void()> onLoaded) override;
+                   const WeakPtr<ContentLoadListener>& listener) override;
     void Process(const ResourceGroup* group, ProcessedContent& out) override;
 
 private:
-    std::string m_dataFolder;
+    String m_dataFolder;
 };

@@ -4,22 +4,37 @@
 #include "game/app/BoundedWait.h"
 #include "game/app/SettingsFileStorage.h"
 
-#include <memory>
-#include <utility>
-
 namespace
 {
 
-struct SettingsRead
+// What the read gives; the storage holds it weakly, so an answer after the
+// wait gave up reaches no one.
+class SettingsRead final : public SettingsReadListener
 {
-    SettingsFileStorage* storage;
+public:
+    SettingsRead(SettingsFileStorage& storage, const StartupSettings& defaults)
+        : storage(storage), settings(defaults)
+    {
+    }
+
+    void OnSettingsMissing() override { done = true; }
+    void OnSettingsLoaded(const StoredDisplaySettings& stored) override
+    {
+        settings.size = DisplaySize{stored.width, stored.height};
+        settings.verticalSync = stored.verticalSync;
+        settings.fromFile = true;
+        done = true;
+    }
+
+    SettingsFileStorage& storage;
+    StartupSettings settings;
     bool done = false;
 };
 
 void PollSettings(void* user)
 {
     SettingsRead& read = *static_cast<SettingsRead*>(user);
-    read.storage->Poll();
+    read.storage.Poll();
     if (FileSystem::IsInitialised())
         FileSystem::Update();
 }
@@ -36,31 +51,20 @@ StartupSettings LoadStartupSettings(SettingsFileStorage& storage, DisplaySize de
     StartupSettings result;
     result.size = desktop;
 
-    // The completions may outlive a wait that gave up; they write only
-    // through this shared state.
-    auto state = std::make_shared<std::pair<SettingsRead, StartupSettings>>();
-    state->first.storage = &storage;
-    state->second = result;
-    storage.StartRead([state]() { state->first.done = true; },
-                      [state](const StoredDisplaySettings& stored)
-                      {
-                          state->second.size = DisplaySize{stored.width, stored.height};
-                          state->second.verticalSync = stored.verticalSync;
-                          state->second.fromFile = true;
-                          state->first.done = true;
-                      });
-    if (!WaitWithBound("the settings file", kStartupWaitSeconds, &PollSettings, &SettingsDone, &state->first))
+    const SharedPtr<SettingsRead> read(new SettingsRead(storage, result));
+    storage.StartRead(WeakPtr<SettingsReadListener>(read));
+    if (!WaitWithBound("the settings file", kStartupWaitSeconds, &PollSettings, &SettingsDone, read.Get()))
         return result;
-    return state->second;
+    return read->settings;
 }
 
 DisplaySize ResolveStartSize(const StartupSettings& settings, bool sizeFromCommandLine,
-                             DisplaySize commandLineSize, bool windowed,
-                             const std::vector<DisplaySize>& modes, DisplaySize desktop)
+                             DisplaySize commandLineSize, bool windowed, const Vector<DisplaySize>& modes,
+                             DisplaySize desktop)
 {
     if (sizeFromCommandLine)
         return commandLineSize;
     if (!settings.fromFile)
         return settings.size;
-    return ChooseStartResolution(settings.size, windowed, modes.data(), modes.size(), desktop);
+    return ChooseStartResolution(settings.size, windowed, modes.Data(), modes.Size(), desktop);
 }

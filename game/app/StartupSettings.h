@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Core/Vector.h"
 #include "game/app/StartupResolution.h"
 
 #include <cstdint>
-#include <vector>
 
 class SettingsFileStorage;
 
@@ -27,5 +27,5 @@ StartupSettings LoadStartupSettings(SettingsFileStorage& storage, DisplaySize de
 // (the render device judges it), otherwise the settings' size checked
 // against the display's modes (see ChooseStartResolution).
 DisplaySize ResolveStartSize(const StartupSettings& settings, bool sizeFromCommandLine,
-                             DisplaySize commandLineSize, bool windowed,
-                             const std::vector<DisplaySize>& modes, DisplaySize desktop);
+                             DisplaySize commandLineSize, bool windowed, const Vector<DisplaySize>& modes,
+                             DisplaySize desktop);

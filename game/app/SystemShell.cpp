@@ -40,8 +40,8 @@ constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
 
 } // namespace
 
-SystemShell::SystemShell(std::string commandLine, std::string dataFolder)
-    : m_commandLineText(std::move(commandLine)), m_content(std::move(dataFolder)), m_subsystems(m_content)
+SystemShell::SystemShell(const String& commandLine, const String& dataFolder)
+    : m_commandLineText(commandLine), m_content(dataFolder), m_subsystems(m_content)
 {
 }
 
@@ -89,7 +89,7 @@ void SystemShell::LoadStartupSettings()
 
 void SystemShell::ParseCommandLine()
 {
-    CommandLine::Parse(m_commandLineText.c_str());
+    CommandLine::Parse(m_commandLineText.CStr());
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
 }
 
@@ -100,9 +100,9 @@ void SystemShell::CreateGpuResourceManagers()
 
 void SystemShell::CreateRenderDevice()
 {
-    std::vector<DisplaySize> modes;
+    Vector<DisplaySize> modes;
     for (const Platform::Point& mode : Platform::GetDisplayModeSizes())
-        modes.push_back(DisplaySize{static_cast<uint32_t>(mode.x), static_cast<uint32_t>(mode.y)});
+        modes.PushBack(DisplaySize{static_cast<uint32_t>(mode.x), static_cast<uint32_t>(mode.y)});
     const bool sizeFromCommandLine = CommandLine::Has("ScreenWidth") || CommandLine::Has("ScreenHeight");
     const DisplaySize size = ResolveStartSize(m_settings, sizeFromCommandLine,
                                               DisplaySize{m_commandLine.width, m_commandLine.height},
@@ -116,7 +116,7 @@ void SystemShell::CreateRenderDevice()
     m_deviceSettings.verticalSync = m_settings.verticalSync == 1;
     m_deviceSettings.refreshRate = 0;
     m_deviceSettings.iconResourceId = kWindowIcon;
-    m_device = ::CreateRenderDevice(m_deviceSettings);
+    m_device = OwnerPtr<RenderDeviceOwner>(::CreateRenderDevice(m_deviceSettings).release());
 }
 
 void SystemShell::CreateDebugFont()
@@ -158,9 +158,9 @@ void SystemShell::CreateEngineManagers()
     // Materials, animations and scenes keep their content without using it
     // until their subsystems exist; textures and geometry go to the GPU
     // resource managers.
-    m_materials = std::make_unique<NullMaterialManager>();
-    m_animations = std::make_unique<NullAnimationManager>();
-    m_scenes = std::make_unique<NullSceneManager>();
+    m_materials = MakeOwned<NullMaterialManager>();
+    m_animations = MakeOwned<NullAnimationManager>();
+    m_scenes = MakeOwned<NullSceneManager>();
     ClassRegistry::Create();
     SerialisableManager::Create();
     StringTableManager::Create();
@@ -169,9 +169,9 @@ void SystemShell::CreateEngineManagers()
     ContentTargets targets;
     targets.textures = GetTextureManager();
     targets.geometry = GetGeometryManager();
-    targets.materials = m_materials.get();
-    targets.animations = m_animations.get();
-    targets.scenes = m_scenes.get();
+    targets.materials = m_materials.Get();
+    targets.animations = m_animations.Get();
+    targets.scenes = m_scenes.Get();
     targets.parameterValues = &m_parameterValues;
     targets.particleSystems = &m_particleSystems;
     SetContentTargets(targets);
@@ -207,7 +207,7 @@ void SystemShell::CreateSceneRenderer()
 
 void SystemShell::CreateUiManager()
 {
-    m_ui = std::make_unique<NullUiManager>();
+    m_ui = OwnerPtr<UiManager>(new NullUiManager());
     m_ui->Init(Device());
 }
 
@@ -228,7 +228,7 @@ void SystemShell::CreateApplication()
             size = WindowSize{backBuffer->GetWidth(), backBuffer->GetHeight()};
     }
     m_app =
-        OwnerPtr<AppFacade>(new AppFacade(Device(), nullptr, packageName, m_ui.get(), size, m_subsystems));
+        OwnerPtr<AppFacade>(new AppFacade(Device(), nullptr, packageName, m_ui.Get(), size, m_subsystems));
     std::fprintf(stderr, "Vantorr: started at %ux%u\n", size.width, size.height);
 }
 
@@ -366,16 +366,16 @@ void SystemShell::DestroyApplication()
 
 void SystemShell::DestroyManagers()
 {
-    m_ui.reset();
+    m_ui.Reset();
     DestroyMessageLog();
     InputManager::Destroy();
     SetContentTargets(ContentTargets());
     StringTableManager::Destroy();
     SerialisableManager::Destroy();
     ClassRegistry::Destroy();
-    m_scenes.reset();
-    m_animations.reset();
-    m_materials.reset();
+    m_scenes.Reset();
+    m_animations.Reset();
+    m_materials.Reset();
     DestroyDebugFont();
 }
 
@@ -388,7 +388,7 @@ void SystemShell::UnregisterWindowCallback()
 
 void SystemShell::DestroyRenderDevice()
 {
-    m_device.reset();
+    m_device.Reset();
     DestroyGpuResourceManagers();
 }
 

@@ -6,6 +6,7 @@
 #include "Content/ParticleSystemFactory.h"
 #include "Content/ShaderParameterValueFactory.h"
 #include "Core/OwnerPtr.h"
+#include "Core/String.h"
 #include "Rendering/RenderDevice.h"
 #include "game/app/AppFacade.h"
 #include "game/app/NullAppSubsystems.h"
@@ -16,9 +17,6 @@
 #include "game/app/StartupSettings.h"
 #include "game/app/UiManager.h"
 
-#include <memory>
-#include <string>
-
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
 // (named Null..., or ...StandIn) for the subsystems not built yet.
@@ -27,7 +25,7 @@ class SystemShell final : public ShellSteps
 public:
     // commandLine: the arguments as one text; dataFolder: where the content
     // package is.
-    SystemShell(std::string commandLine, std::string dataFolder);
+    SystemShell(const String& commandLine, const String& dataFolder);
     ~SystemShell() override;
 
     void PinToFirstCpu() override;
@@ -87,7 +85,7 @@ private:
 
     RenderDevice* Device() const { return m_device ? m_device->Get() : nullptr; }
 
-    std::string m_commandLineText;
+    String m_commandLineText;
     StartupSettings m_settings;
     DisplaySize m_desktop{640, 480};
     StartupCommandLine m_commandLine{};
@@ -99,10 +97,10 @@ private:
     NullAppSubsystems m_subsystems;
     NullShaderParameterValueFactory m_parameterValues;
     NullParticleSystemFactory m_particleSystems;
-    std::unique_ptr<NullMaterialManager> m_materials;
-    std::unique_ptr<NullAnimationManager> m_animations;
-    std::unique_ptr<NullSceneManager> m_scenes;
-    std::unique_ptr<UiManager> m_ui;
-    std::unique_ptr<RenderDeviceOwner> m_device;
+    OwnerPtr<NullMaterialManager> m_materials;
+    OwnerPtr<NullAnimationManager> m_animations;
+    OwnerPtr<NullSceneManager> m_scenes;
+    OwnerPtr<UiManager> m_ui;
+    OwnerPtr<RenderDeviceOwner> m_device;
     OwnerPtr<AppFacade> m_app;
 };

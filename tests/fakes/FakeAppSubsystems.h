@@ -174,10 +174,10 @@ class FakeStartupContent final : public StartupContent
 {
 public:
     void StartLoad(ResourceGroup*, const String& packageName, RenderDevice*,
-                   std::function<void()> onLoaded) override
+                   const WeakPtr<ContentLoadListener>& listener) override
     {
         package = packageName.CStr();
-        m_onLoaded = std::move(onLoaded);
+        m_listener = listener;
     }
     void Process(const ResourceGroup*, ProcessedContent& out) override
     {
@@ -187,8 +187,8 @@ public:
     // Ends the load as the file system would.
     void Finish()
     {
-        if (m_onLoaded)
-            m_onLoaded();
+        if (const SharedPtr<ContentLoadListener> listener = m_listener.Lock())
+            listener->OnContentLoaded();
     }
 
     std::string package;
@@ -196,7 +196,7 @@ public:
     float volumeRatio = 1.0f;
 
 private:
-    std::function<void()> m_onLoaded;
+    WeakPtr<ContentLoadListener> m_listener;
 };
 
 // A match that counts its updates and leave requests.

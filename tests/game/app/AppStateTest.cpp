@@ -3,6 +3,7 @@
 #include "game/app/AppImpl.h"
 #include "game/app/PlatformServices.h"
 #include "game/app/PlayStateFactory.h"
+#include "game/app/StartupPhases.h"
 #include "game/match/turns/RoomSettings.h"
 
 #include "Core/FatalError.h"
@@ -174,7 +175,7 @@ TEST_F(AppStateTest, StartUpWaitsForEachThingInTurnThenShowsTheLogoAndTheIntro)
         FramesUntil([this] { return m_app->GetAppState() != AppState::Startup; }, 1.0 / 60.0, 2000);
     EXPECT_NEAR(frames / 60.0, 8.0, 0.1);
     EXPECT_EQ(m_app->GetAppState(), AppState::Intro);
-    EXPECT_EQ(m_app->GetImpl().GetLogoFrame(), 185u);
+    EXPECT_EQ(m_app->GetImpl().GetStartupPhases().GetLogoFrame(), 185u);
     EXPECT_EQ(m_subsystems.intro.opened, "rir_intro_movie");
     EXPECT_EQ(m_subsystems.profilesCreated, 1);
     EXPECT_TRUE(g_fatalCodes.empty());
@@ -189,21 +190,12 @@ TEST_F(AppStateTest, StartUpWaitsForEachThingInTurnThenShowsTheLogoAndTheIntro)
     EXPECT_EQ(m_subsystems.intro.closes, 1);
 }
 
-TEST_F(AppStateTest, ALongFrameAdvancesTheLogoByOneFrameOnly)
-{
-    ReachLogo();
-    const uint32_t before = m_app->GetImpl().GetLogoFrame();
-    Frame(1.0);
-    Frame(1.0);
-    EXPECT_EQ(m_app->GetImpl().GetLogoFrame(), before + 1);
-}
-
 TEST_F(AppStateTest, AClickSkipsTheLogoAndASecondOneTheIntro)
 {
     ReachLogo();
     Click();
     EXPECT_EQ(m_app->GetAppState(), AppState::Intro);
-    EXPECT_LT(m_app->GetImpl().GetLogoFrame(), 185u);
+    EXPECT_LT(m_app->GetImpl().GetStartupPhases().GetLogoFrame(), 185u);
 
     // The intro still plays; a click skips it.
     Click();
@@ -222,6 +214,8 @@ TEST_F(AppStateTest, TheSkipKeySkipsTheIntro)
     EXPECT_EQ(m_app->GetAppState(), AppState::FrontEnd);
 }
 
+// The application's frame clock bounds the start-up waits (each wait on its
+// own: StartupPhasesTest).
 TEST_F(AppStateTest, EveryStartUpWaitIsBounded)
 {
     // Statistics that never come: the splash learns of the time-out.
@@ -238,26 +232,6 @@ TEST_F(AppStateTest, EveryStartUpWaitIsBounded)
     FramesUntil([] { return !g_fatalCodes.empty(); }, 1.0, 40);
     EXPECT_EQ(g_fatalCodes, std::vector<int32_t>{1});
     EXPECT_EQ(m_app->GetStartupPhase(), StartupPhase::WaitForUiMovies);
-}
-
-TEST_F(AppStateTest, SoundBanksThatNeverOpenAreGivenUpOn)
-{
-    m_subsystems.audio.pendingOpens = true;
-    Frame();
-    m_subsystems.content.Finish();
-    FramesUntil([this] { return m_app->GetStartupPhase() == StartupPhase::WaitForSoundBanks; }, 0.1, 10);
-    const int frames =
-        FramesUntil([this] { return m_app->GetStartupPhase() != StartupPhase::WaitForSoundBanks; }, 1.0, 40);
-    EXPECT_GE(frames, 29);
-    EXPECT_EQ(m_app->GetStartupPhase(), StartupPhase::WaitForStats);
-    EXPECT_TRUE(g_fatalCodes.empty());
-}
-
-TEST_F(AppStateTest, ContentThatNeverLoadsIsAFatalError)
-{
-    FramesUntil([] { return !g_fatalCodes.empty(); }, 1.0, 200);
-    EXPECT_EQ(g_fatalCodes, std::vector<int32_t>{1});
-    EXPECT_EQ(m_app->GetStartupPhase(), StartupPhase::WaitForContent);
 }
 
 TEST_F(AppStateTest, StartUpDrawsAtMostThirtyFramesASecond)

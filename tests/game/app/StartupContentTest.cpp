@@ -5,11 +5,22 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "game/app/StartupContentStandIn.h"
-#include "game/match/rules/CameraSettings.h"
 #include "game/match/events/FireShellEvent.h"
-#include "game/match/rules/GameRules.h"
 #include "game/match/events/PropertyArchive.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/GameRules.h"
 #include "platform/os/PosixAsyncFileIo.h"
+
+namespace
+{
+
+struct LoadedFlag final : ContentLoadListener
+{
+    void OnContentLoaded() override { loaded = true; }
+    bool loaded = false;
+};
+
+} // namespace
 
 // The start-up load of the package the build made, as the application runs
 // it: once processed, the rules are in and the game events carry their keys.
@@ -23,11 +34,12 @@ TEST(StartupContentStandIn, ProcessingTheRootPackageRegistersTheEventKeys)
     FileSystem::Init(io);
 
     StartupContentStandIn content(VANTORR_DATA_DIR);
-    bool loaded = false;
-    content.StartLoad(bed.group.Get(), String(GetRootPackageName().c_str()), nullptr, [&] { loaded = true; });
-    for (int i = 0; i < 100000 && !loaded; ++i)
+    const SharedPtr<LoadedFlag> loaded(new LoadedFlag());
+    content.StartLoad(bed.group.Get(), String(GetRootPackageName().c_str()), nullptr,
+                      WeakPtr<ContentLoadListener>(loaded));
+    for (int i = 0; i < 100000 && !loaded->loaded; ++i)
         FileSystem::Update();
-    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(loaded->loaded);
 
     ProcessedContent processed;
     content.Process(bed.group.Get(), processed);

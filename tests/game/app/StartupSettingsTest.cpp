@@ -18,20 +18,19 @@ public:
     {
     }
 
-    void StartRead(MissingCompletion onMissing, LoadedCompletion onLoaded) override
-    {
-        m_onMissing = std::move(onMissing);
-        m_onLoaded = std::move(onLoaded);
-    }
+    void StartRead(const WeakPtr<SettingsReadListener>& listener) override { m_listener = listener; }
     void Poll() override
     {
         m_clock.Advance(1.0);
         if (m_polls < 0 || m_polls-- > 0)
             return;
+        const SharedPtr<SettingsReadListener> listener = m_listener.Lock();
+        if (!listener)
+            return;
         if (missing)
-            m_onMissing();
+            listener->OnSettingsMissing();
         else
-            m_onLoaded(stored);
+            listener->OnSettingsLoaded(stored);
     }
 
     bool missing = false;
@@ -40,8 +39,7 @@ public:
 private:
     FakeClock& m_clock;
     int m_polls;
-    MissingCompletion m_onMissing;
-    LoadedCompletion m_onLoaded;
+    WeakPtr<SettingsReadListener> m_listener;
 };
 
 constexpr DisplaySize kDesktop{1920, 1080};
@@ -77,7 +75,9 @@ TEST(StartupSettings, AFileThatNeverAnswersIsGivenUpOnAndTreatedAsMissing)
 
 TEST(StartupSettings, OnlyTheFilesSizeIsCheckedAgainstTheDisplay)
 {
-    const std::vector<DisplaySize> modes = {{1920, 1080}, {1280, 720}};
+    Vector<DisplaySize> modes;
+    modes.PushBack(DisplaySize{1920, 1080});
+    modes.PushBack(DisplaySize{1280, 720});
     StartupSettings fromFile;
     fromFile.fromFile = true;
     fromFile.size = DisplaySize{1366, 768}; // written on another monitor
