@@ -3,7 +3,6 @@
 // difficulty. "Online" runs are bounded by the online check budget (1300 checks),
 // "Offline" runs by the offline time limit (15 s); each reports the checks made,
 // checks per second and the plan length.
-#include "tests/fakes/FakeAiMatch.h"
 #include "game/ai/AIPlanner.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiExport.h"
@@ -11,6 +10,7 @@
 #include "game/ai/PlannerBudget.h"
 #include "game/ai/PlannerListener.h"
 #include "game/ai/TileSets.h"
+#include "tests/fakes/FakeAiMatch.h"
 #include "tools/contentc/levels/LevelMapParser.h"
 #include "tools/contentc/levels/LevelSetLoader.h"
 
@@ -119,7 +119,7 @@ int32_t PlanTurn(AIPlanner& planner, const AIWorld& world, bool online, size_t& 
     planner.SetListener(&listener);
     planner.Think(world);
     planner.SetListener(nullptr);
-    planLength = planner.GetPlan().size();
+    planLength = planner.GetPlan().Size();
     return listener.checks;
 }
 
@@ -149,7 +149,8 @@ Position MidGameOf(const ContentLevels::LevelMap& map, int rounds)
 
 const ContentLevels::LevelSet& Levels()
 {
-    static const ContentLevels::LevelSet levels = [] {
+    static const ContentLevels::LevelSet levels = []
+    {
         ContentLevels::Diagnostics errors;
         return ContentLevels::LevelSetLoader::Load(VANTORR_LEVELS_DIR, errors);
     }();
@@ -211,14 +212,17 @@ void PlanOneTurn(benchmark::State& state, int players, bool midGame, int difficu
     {
         checks += PlanTurn(planner, world, online, length);
     }
-    state.counters["checks"] = benchmark::Counter(static_cast<double>(checks), benchmark::Counter::kAvgIterations);
+    state.counters["checks"] =
+        benchmark::Counter(static_cast<double>(checks), benchmark::Counter::kAvgIterations);
     state.counters["checks/s"] = benchmark::Counter(static_cast<double>(checks), benchmark::Counter::kIsRate);
     state.counters["plan"] = static_cast<double>(length);
-    state.counters["tiles"] = static_cast<double>(world.GetTileSets().Global(GlobalSetKind::TilesAlive).Count());
+    state.counters["tiles"] =
+        static_cast<double>(world.GetTileSets().Global(GlobalSetKind::TilesAlive).Count());
     state.SetLabel(LargestRoom(players).name);
 }
 
-const bool kRegistered = [] {
+const bool kRegistered = []
+{
     const char* difficulties[] = {"Beginner", "Skilled", "Expert"};
     for (const bool online : {true, false})
     {
@@ -228,12 +232,14 @@ const bool kRegistered = [] {
             {
                 for (int d = 0; d < 3; ++d)
                 {
-                    const std::string name = std::string("PlanTurn/") + (online ? "Online" : "Offline") + "/" +
-                                             std::to_string(players) + "p/" + (midGame ? "MidGame" : "Start") + "/" +
-                                             difficulties[d];
-                    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-                        PlanOneTurn(state, players, midGame, d, online);
-                    })->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(online ? 3 : 1);
+                    const std::string name = std::string("PlanTurn/") + (online ? "Online" : "Offline") +
+                                             "/" + std::to_string(players) + "p/" +
+                                             (midGame ? "MidGame" : "Start") + "/" + difficulties[d];
+                    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state)
+                                                 { PlanOneTurn(state, players, midGame, d, online); })
+                        ->Unit(benchmark::kMillisecond)
+                        ->UseRealTime()
+                        ->Iterations(online ? 3 : 1);
                 }
             }
         }

@@ -22,9 +22,9 @@ bool IsInGame(const AIWorld& world, int32_t slot)
 
 // Applies the actions of `plan` from `first` on, skipping moves of no soldiers;
 // false at the first that fails.
-bool ApplyFrom(const std::vector<AiAction>& plan, size_t first, AIWorld& world)
+bool ApplyFrom(const Vector<AiAction>& plan, size_t first, AIWorld& world)
 {
-    for (size_t i = first; i < plan.size(); ++i)
+    for (size_t i = first; i < plan.Size(); ++i)
     {
         if (plan[i].count == 0 && plan[i].type == AiActionType::MoveSoldiers)
         {
@@ -83,6 +83,21 @@ bool FoldMoves(AiAction& r, AiAction& p2)
     return true;
 }
 
+// Moves the action at `from` to `to`, shifting the ones between by one place.
+void MoveAction(Vector<AiAction>& plan, size_t from, size_t to)
+{
+    const AiAction moved = plan[from];
+    for (size_t k = from; k > to; --k)
+    {
+        plan[k] = plan[k - 1];
+    }
+    for (size_t k = from; k < to; ++k)
+    {
+        plan[k] = plan[k + 1];
+    }
+    plan[to] = moved;
+}
+
 } // namespace
 
 AIPlanner::AIPlanner() : m_timer(CreateTimer()) {}
@@ -115,14 +130,13 @@ float AIPlanner::ScoreWorld(const AIWorld& world)
     return ScoreWorldFor(world, world.GetActivePlayer());
 }
 
-bool AIPlanner::AddCandidate(const AiAction& action, const AIWorld& world,
-                             std::vector<AiCandidate>& candidates)
+bool AIPlanner::AddCandidate(const AiAction& action, const AIWorld& world, Vector<AiCandidate>& candidates)
 {
-    return AddCandidateAfter(action, world, candidates, {});
+    return AddCandidateAfter(action, world, candidates, Vector<AiAction>());
 }
 
 bool AIPlanner::AddCandidateAfter(const AiAction& action, const AIWorld& world,
-                                  std::vector<AiCandidate>& candidates, const std::vector<AiAction>& prefix)
+                                  Vector<AiCandidate>& candidates, const Vector<AiAction>& prefix)
 {
     if (!IsActionAffordable(action, world) || !IsActionValid(action, world))
     {
@@ -130,19 +144,25 @@ bool AIPlanner::AddCandidateAfter(const AiAction& action, const AIWorld& world,
     }
     AIWorld copy(world);
     ApplyAction(action, copy);
-    AiCandidate candidate;
-    candidate.actions = prefix;
-    candidate.actions.push_back(action);
-    candidate.score = ScoreWorld(copy);
-    candidates.push_back(std::move(candidate));
+    const float score = ScoreWorld(copy);
+    // Built in place: the vector copies what it is given.
+    candidates.PushBack(AiCandidate());
+    AiCandidate& candidate = candidates.Back();
+    candidate.actions.Reserve(prefix.Size() + 1);
+    for (const AiAction& before : prefix)
+    {
+        candidate.actions.PushBack(before);
+    }
+    candidate.actions.PushBack(action);
+    candidate.score = score;
     return true;
 }
 
 void AIPlanner::AppendToPlan(const AiAction& action)
 {
-    if (!m_plan.empty() && m_mergeRepeats)
+    if (!m_plan.IsEmpty() && m_mergeRepeats)
     {
-        AiAction& last = m_plan.back();
+        AiAction& last = m_plan.Back();
         if (last.type == action.type && last.tile == action.tile && last.target == action.target &&
             last.count + action.count <= std::numeric_limits<uint8_t>::max())
         {
@@ -150,7 +170,7 @@ void AIPlanner::AppendToPlan(const AiAction& action)
             return;
         }
     }
-    m_plan.push_back(action);
+    m_plan.PushBack(action);
 }
 
 void AIPlanner::Think(const AIWorld& world)
@@ -159,7 +179,7 @@ void AIPlanner::Think(const AIWorld& world)
     m_startTime = m_timer->GetElapsed();
     m_elapsed = 0.0f;
     m_checkCountdown = 0;
-    m_plan.clear();
+    m_plan.Clear();
     m_stopRequested.store(false, std::memory_order_relaxed);
     m_timing = true;
     if (m_listener != nullptr)
@@ -173,13 +193,13 @@ void AIPlanner::Think(const AIWorld& world)
     AIWorld current(start);
     const int32_t p = current.GetActivePlayer();
 
-    std::vector<AiCandidate> candidates;
+    Vector<AiCandidate> candidates;
     const auto takeStep = [&](bool evacuationsOnly)
     {
         // A main step scores the snapshot before its candidates, an evacuation step
         // after them; under a check budget this decides which scoring is the last.
         float score = 0.0f;
-        candidates.clear();
+        candidates.Clear();
         CandidateGenerator generator(*this, current, candidates);
         if (evacuationsOnly)
         {
@@ -220,7 +240,7 @@ void AIPlanner::Think(const AIWorld& world)
     const AiAction endTurn{AiActionType::EndTurn, 1, 0, 0};
     if (IsInGame(current, p) && IsActionAffordable(endTurn, current) && IsActionValid(endTurn, current))
     {
-        m_plan.push_back(endTurn);
+        m_plan.PushBack(endTurn);
     }
 
     UpdateElapsed();
@@ -235,7 +255,7 @@ void AIPlanner::SimplifyMoves(const AIWorld& start, const AIWorld& planned)
 {
     AIWorld q(start);
     size_t i = 0;
-    while (i < m_plan.size())
+    while (i < m_plan.Size())
     {
         if (m_plan[i].type != AiActionType::MoveSoldiers)
         {
@@ -243,7 +263,7 @@ void AIPlanner::SimplifyMoves(const AIWorld& start, const AIWorld& planned)
             ++i;
             continue;
         }
-        for (size_t j = i + 1; j < m_plan.size(); ++j)
+        for (size_t j = i + 1; j < m_plan.Size(); ++j)
         {
             if (m_plan[j].type != AiActionType::MoveSoldiers)
             {
@@ -270,7 +290,7 @@ void AIPlanner::SimplifyMoves(const AIWorld& start, const AIWorld& planned)
         }
         else
         {
-            m_plan.erase(m_plan.begin() + static_cast<std::ptrdiff_t>(i));
+            m_plan.EraseAt(i);
         }
     }
 }
@@ -279,7 +299,7 @@ void AIPlanner::ReorderByDistance(const AIWorld& start, const AIWorld& planned)
 {
     const TileDistances& distances = start.GetGraph().GetDistances();
     AIWorld q(start);
-    for (size_t i = 0; i + 1 < m_plan.size(); ++i)
+    for (size_t i = 0; i + 1 < m_plan.Size(); ++i)
     {
         const AiAction& r = m_plan[i];
         ApplyAction(r, q);
@@ -290,9 +310,9 @@ void AIPlanner::ReorderByDistance(const AIWorld& start, const AIWorld& planned)
         {
             // The nearest later action strictly nearer than the next one; ties keep
             // the earlier.
-            size_t best = m_plan.size();
+            size_t best = m_plan.Size();
             int32_t bestHops = d0;
-            for (size_t k = searchFrom; k < m_plan.size(); ++k)
+            for (size_t k = searchFrom; k < m_plan.Size(); ++k)
             {
                 const int32_t hops = distances.GetHops(from, m_plan[k].tile);
                 if (hops < bestHops)
@@ -301,16 +321,14 @@ void AIPlanner::ReorderByDistance(const AIWorld& start, const AIWorld& planned)
                     bestHops = hops;
                 }
             }
-            if (best == m_plan.size())
+            if (best == m_plan.Size())
             {
                 break;
             }
-            const AiAction moved = m_plan[best];
-            m_plan.erase(m_plan.begin() + static_cast<std::ptrdiff_t>(best));
-            m_plan.insert(m_plan.begin() + static_cast<std::ptrdiff_t>(i + 1), moved);
+            MoveAction(m_plan, best, i + 1);
             AIWorld check(q);
             bool applies = true;
-            for (size_t k = i + 1; k < m_plan.size() && applies; ++k)
+            for (size_t k = i + 1; k < m_plan.Size() && applies; ++k)
             {
                 applies = ApplyAction(m_plan[k], check);
             }
@@ -318,8 +336,7 @@ void AIPlanner::ReorderByDistance(const AIWorld& start, const AIWorld& planned)
             {
                 break;
             }
-            m_plan.erase(m_plan.begin() + static_cast<std::ptrdiff_t>(i + 1));
-            m_plan.insert(m_plan.begin() + static_cast<std::ptrdiff_t>(best), moved);
+            MoveAction(m_plan, i + 1, best);
             searchFrom = best + 1;
         }
     }

@@ -2,12 +2,12 @@
 
 #include "Core/OwnerPtr.h"
 #include "Core/Timer.h"
+#include "Core/Vector.h"
 #include "game/ai/AiAction.h"
 #include "game/ai/AiCandidate.h"
 
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
 class AIWorld;
 class PlannerListener;
@@ -34,7 +34,7 @@ public:
     // Plans the turn of the snapshot's active player; the result replaces the plan.
     virtual void Think(const AIWorld& world);
 
-    virtual const std::vector<AiAction>& GetPlan() const { return m_plan; }
+    virtual const Vector<AiAction>& GetPlan() const { return m_plan; }
 
     // Seconds since the current Think started, while it runs; the duration of the
     // last one afterwards.
@@ -54,10 +54,10 @@ public:
 
     // Records {[action], score after it} when the action is affordable and valid
     // in `world`; returns whether it recorded.
-    bool AddCandidate(const AiAction& action, const AIWorld& world, std::vector<AiCandidate>& candidates);
+    bool AddCandidate(const AiAction& action, const AIWorld& world, Vector<AiCandidate>& candidates);
     // The same, `world` being the snapshot after `prefix`; records prefix + action.
-    bool AddCandidateAfter(const AiAction& action, const AIWorld& world, std::vector<AiCandidate>& candidates,
-                           const std::vector<AiAction>& prefix);
+    bool AddCandidateAfter(const AiAction& action, const AIWorld& world, Vector<AiCandidate>& candidates,
+                           const Vector<AiAction>& prefix);
 
     // Appends to the plan; with merging on, an action of the same type, tile and
     // target as the last one adds its count to it instead.
@@ -71,10 +71,10 @@ public:
     void ReorderByDistance(const AIWorld& start, const AIWorld& planned);
 
     // For tests of the post-passes.
-    void SetPlan(const std::vector<AiAction>& plan) { m_plan = plan; }
+    void SetPlan(const Vector<AiAction>& plan) { m_plan = plan; }
 
 private:
-    std::vector<AiAction> m_plan;
+    Vector<AiAction> m_plan;
     // The planner's wall clock, running from construction; a run's time is the
     // difference from the reading taken when Think started.
     OwnerPtr<Timer> m_timer;

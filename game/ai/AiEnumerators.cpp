@@ -6,7 +6,7 @@ namespace
 {
 
 // Refills out[0..i-1] front-first with `amount`, each at least `minimum`.
-void Refill(const std::vector<int32_t>& caps, std::vector<int32_t>& out, size_t i, int32_t amount, int32_t minimum)
+void Refill(const Vector<int32_t>& caps, Vector<int32_t>& out, size_t i, int32_t amount, int32_t minimum)
 {
     int32_t extra = amount - minimum * static_cast<int32_t>(i);
     for (size_t j = 0; j < i; ++j)
@@ -17,9 +17,9 @@ void Refill(const std::vector<int32_t>& caps, std::vector<int32_t>& out, size_t 
     }
 }
 
-bool NextOf(const std::vector<int32_t>& caps, std::vector<int32_t>& out, int32_t minimum)
+bool NextOf(const Vector<int32_t>& caps, Vector<int32_t>& out, int32_t minimum)
 {
-    const size_t k = out.size();
+    const size_t k = out.Size();
     if (k < 2)
     {
         return false;
@@ -41,9 +41,9 @@ bool NextOf(const std::vector<int32_t>& caps, std::vector<int32_t>& out, int32_t
 
 } // namespace
 
-bool FirstCombination(std::vector<int32_t>& r, int32_t n)
+bool FirstCombination(Vector<int32_t>& r, int32_t n)
 {
-    const auto k = static_cast<int32_t>(r.size());
+    const auto k = static_cast<int32_t>(r.Size());
     if (n < k)
     {
         return false;
@@ -55,9 +55,9 @@ bool FirstCombination(std::vector<int32_t>& r, int32_t n)
     return true;
 }
 
-bool NextCombination(std::vector<int32_t>& r, int32_t n)
+bool NextCombination(Vector<int32_t>& r, int32_t n)
 {
-    const size_t k = r.size();
+    const size_t k = r.Size();
     if (k == 0)
     {
         return false;
@@ -79,11 +79,12 @@ bool NextCombination(std::vector<int32_t>& r, int32_t n)
     return true;
 }
 
-bool FirstDistribution(const std::vector<int32_t>& caps, std::vector<int32_t>& out, int32_t total)
+bool FirstDistribution(const Vector<int32_t>& caps, Vector<int32_t>& out, int32_t total)
 {
-    out.assign(caps.size(), 0);
+    out.Clear();
+    out.Resize(caps.Size());
     int32_t left = total;
-    for (size_t i = 0; i < caps.size(); ++i)
+    for (size_t i = 0; i < caps.Size(); ++i)
     {
         out[i] = std::min(caps[i], left);
         left -= out[i];
@@ -91,22 +92,23 @@ bool FirstDistribution(const std::vector<int32_t>& caps, std::vector<int32_t>& o
     return left == 0;
 }
 
-bool NextDistribution(const std::vector<int32_t>& caps, std::vector<int32_t>& out)
+bool NextDistribution(const Vector<int32_t>& caps, Vector<int32_t>& out)
 {
     return NextOf(caps, out, 0);
 }
 
-bool FirstPositiveDistribution(const std::vector<int32_t>& caps, std::vector<int32_t>& out, int32_t total)
+bool FirstPositiveDistribution(const Vector<int32_t>& caps, Vector<int32_t>& out, int32_t total)
 {
-    const auto k = static_cast<int32_t>(caps.size());
-    out.assign(caps.size(), 0);
+    const auto k = static_cast<int32_t>(caps.Size());
+    out.Clear();
+    out.Resize(caps.Size());
     if (total < k)
     {
         return false;
     }
     int32_t extraUsed = 0;
     int32_t sum = 0;
-    for (size_t i = 0; i < caps.size(); ++i)
+    for (size_t i = 0; i < caps.Size(); ++i)
     {
         out[i] = std::min(caps[i], total - k + 1 - extraUsed);
         extraUsed += out[i] - 1;
@@ -115,7 +117,7 @@ bool FirstPositiveDistribution(const std::vector<int32_t>& caps, std::vector<int
     return sum == total;
 }
 
-bool NextPositiveDistribution(const std::vector<int32_t>& caps, std::vector<int32_t>& out)
+bool NextPositiveDistribution(const Vector<int32_t>& caps, Vector<int32_t>& out)
 {
     return NextOf(caps, out, 1);
 }

@@ -29,7 +29,8 @@ uint8_t SubtractClamped(uint8_t value, int32_t amount)
 
 bool UsesTarget(AiActionType type)
 {
-    return type == AiActionType::MoveSoldiers || type == AiActionType::UseShells || type == AiActionType::UseTaxi;
+    return type == AiActionType::MoveSoldiers || type == AiActionType::UseShells ||
+           type == AiActionType::UseTaxi;
 }
 
 bool IsMoveValid(const AiAction& action, const AIWorld& world, int32_t a)
@@ -47,7 +48,9 @@ bool IsMoveValid(const AiAction& action, const AIWorld& world, int32_t a)
         // Onto a neighbour: an enemy tile takes any number, an own one at most the limit.
         return !(u.owner == a && u.soldiers + n > kMaxSoldiersPerTile);
     }
-    return world.GetTileSets().OfTile(PerTileSetKind::TilesReachableOnFoot, action.tile).Contains(action.target) &&
+    return world.GetTileSets()
+               .OfTile(PerTileSetKind::TilesReachableOnFoot, action.tile)
+               .Contains(action.target) &&
            n + u.soldiers <= kMaxSoldiersPerTile;
 }
 
@@ -115,8 +118,9 @@ void UseShells(const AiAction& action, AIWorld& world)
 void EndTurn(AIWorld& world)
 {
     const int32_t a = world.GetActivePlayer();
-    const int32_t c = world.GetTileSets().GetPlayerList().Contains(a) ? world.GetTileSets().NextPlayer(a)
-                                                                       : world.GetTileSets().GetPlayerList().First();
+    const int32_t c = world.GetTileSets().GetPlayerList().Contains(a)
+                          ? world.GetTileSets().NextPlayer(a)
+                          : world.GetTileSets().GetPlayerList().First();
     world.SetActivePlayer(c);
 
     TileSet harvested = world.GetTileSets().OfUnit(UnitSetKind::TilesWithHarvestersOf, c);
@@ -151,7 +155,8 @@ void EndTurn(AIWorld& world)
         record.activeShells = own ? record.shells : 0;
     }
 
-    const auto playerCount = static_cast<int32_t>(std::min<uint32_t>(world.GetPlayerCount(), kMaxPlayerSlots));
+    const auto playerCount =
+        static_cast<int32_t>(std::min<uint32_t>(world.GetPlayerCount(), kMaxPlayerSlots));
     for (int32_t i = 1; i < playerCount; ++i)
     {
         world.Player(i).availableTaxis = 0;
@@ -164,8 +169,7 @@ void EndTurn(AIWorld& world)
     world.ResetTileSets();
 }
 
-template <typename Actions>
-bool ApplyEach(const Actions& actions, AIWorld& world)
+template <typename Actions> bool ApplyEach(const Actions& actions, AIWorld& world)
 {
     for (const AiAction& action : actions)
     {
@@ -217,7 +221,8 @@ bool IsActionValid(const AiAction& action, const AIWorld& world)
     case AiActionType::BuildShells:
         return t.cannonActive != 0 && t.owner == a && t.shells + n <= kMaxShellsPerCannon;
     case AiActionType::BuildSoldiers:
-        return t.barrackActive != 0 && t.owner == a && n + t.soldiersBuiltThisTurn <= kMaxSoldiersBuiltPerTurn &&
+        return t.barrackActive != 0 && t.owner == a &&
+               n + t.soldiersBuiltThisTurn <= kMaxSoldiersBuiltPerTurn &&
                n + t.soldiers <= kMaxSoldiersPerTile;
     case AiActionType::BuildTaxies:
         // Taxis come out of an active barrack.
@@ -250,9 +255,10 @@ bool ApplyAction(const AiAction& action, AIWorld& world)
     }
     const int32_t a = world.GetActivePlayer();
     const int32_t n = action.count;
-    const bool mayEliminate = action.type == AiActionType::MoveSoldiers || action.type == AiActionType::UseTaxi ||
-                              action.type == AiActionType::PowerHarvest || action.type == AiActionType::UseShells ||
-                              action.type == AiActionType::EndTurn;
+    const bool mayEliminate = action.type == AiActionType::MoveSoldiers ||
+                              action.type == AiActionType::UseTaxi ||
+                              action.type == AiActionType::PowerHarvest ||
+                              action.type == AiActionType::UseShells || action.type == AiActionType::EndTurn;
     PlayerList before;
     if (mayEliminate)
     {
@@ -314,7 +320,7 @@ bool ApplyActionList(const List<AiAction>& actions, AIWorld& world)
     return ApplyEach(actions, world);
 }
 
-bool ApplyActionList(std::span<const AiAction> actions, AIWorld& world)
+bool ApplyActionList(const Vector<AiAction>& actions, AIWorld& world)
 {
     return ApplyEach(actions, world);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Core/List.h"
+#include "Core/Vector.h"
 #include "game/ai/AiAction.h"
 #include "game/ai/PlayerList.h"
 
 #include <cstdint>
-#include <span>
 
 class AIWorld;
 
@@ -26,7 +26,7 @@ bool ApplyAction(const AiAction& action, AIWorld& world);
 // ApplyAction for each action in order; stops at the first failure and returns false
 // (the actions before it stay applied).
 bool ApplyActionList(const List<AiAction>& actions, AIWorld& world);
-bool ApplyActionList(std::span<const AiAction> actions, AIWorld& world);
+bool ApplyActionList(const Vector<AiAction>& actions, AIWorld& world);
 
 // One layer off the tile; a tile with one layer collapses together with every
 // connected one-layer tile.

@@ -16,7 +16,8 @@ namespace
 
 AiAction Make(AiActionType type, int32_t count, int32_t tile, int32_t target = 0)
 {
-    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile), static_cast<uint8_t>(target)};
+    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile),
+                    static_cast<uint8_t>(target)};
 }
 
 AiAction Move(int32_t count, int32_t from, int32_t to)
@@ -29,13 +30,21 @@ AiAction Flight(int32_t count, int32_t from, int32_t to)
     return Make(AiActionType::UseTaxi, count, from, to);
 }
 
-std::vector<int32_t> Caps(const auto& sources)
+// A list of one action.
+Vector<AiAction> Only(const AiAction& action)
 {
-    std::vector<int32_t> caps;
-    caps.reserve(sources.size());
+    Vector<AiAction> list;
+    list.PushBack(action);
+    return list;
+}
+
+Vector<int32_t> Caps(const auto& sources)
+{
+    Vector<int32_t> caps;
+    caps.Reserve(sources.Size());
     for (const auto& source : sources)
     {
-        caps.push_back(source.count);
+        caps.PushBack(source.count);
     }
     return caps;
 }
@@ -55,9 +64,11 @@ int32_t AttackNeed(const AiTileRecord& tile, int32_t threat)
 
 } // namespace
 
-CandidateGenerator::CandidateGenerator(AIPlanner& planner, const AIWorld& world, std::vector<AiCandidate>& candidates)
+CandidateGenerator::CandidateGenerator(AIPlanner& planner, const AIWorld& world,
+                                       Vector<AiCandidate>& candidates)
     : m_planner(planner), m_world(world), m_candidates(candidates), m_sets(world.GetTileSets()),
-      m_player(world.GetActivePlayer()), m_predicted(&world.GetTileSets().GetPredictedWorld(world.GetActivePlayer()))
+      m_player(world.GetActivePlayer()),
+      m_predicted(&world.GetTileSets().GetPredictedWorld(world.GetActivePlayer()))
 {
 }
 
@@ -71,27 +82,36 @@ int32_t CandidateGenerator::Hops(int32_t a, int32_t b) const
     return m_world.GetGraph().GetDistances().GetHops(a, b);
 }
 
-bool CandidateGenerator::Record(const std::vector<AiAction>& actions)
+bool CandidateGenerator::Record(const Vector<AiAction>& actions)
 {
     AIWorld copy(m_world);
-    if (!ApplyActionList(std::span<const AiAction>(actions), copy))
+    if (!ApplyActionList(actions, copy))
     {
         return false;
     }
     const float score = m_planner.ScoreWorld(copy);
-    m_candidates.push_back(AiCandidate{actions, score});
+    Push(actions, score);
     return true;
 }
 
-void CandidateGenerator::RecordWithBuildings(const std::vector<AiAction>& actions, int32_t tile)
+void CandidateGenerator::Push(const Vector<AiAction>& actions, float score)
+{
+    // Built in place: the vector copies what it is given.
+    m_candidates.PushBack(AiCandidate());
+    AiCandidate& candidate = m_candidates.Back();
+    candidate.actions = actions;
+    candidate.score = score;
+}
+
+void CandidateGenerator::RecordWithBuildings(const Vector<AiAction>& actions, int32_t tile)
 {
     AIWorld copy(m_world);
-    if (!ApplyActionList(std::span<const AiAction>(actions), copy))
+    if (!ApplyActionList(actions, copy))
     {
         return;
     }
     const float score = m_planner.ScoreWorld(copy);
-    m_candidates.push_back(AiCandidate{actions, score});
+    Push(actions, score);
     const AiActionType buildings[] = {AiActionType::BuildBarrack, AiActionType::BuildCannon,
                                       AiActionType::BuildHarvester};
     for (const AiActionType type : buildings)
@@ -114,26 +134,27 @@ void CandidateGenerator::GenerateAll()
     GeneratePowerHarvests();
 }
 
-std::vector<CandidateGenerator::Source> CandidateGenerator::CollectAttackSources(int32_t target, int32_t& sum) const
+Vector<CandidateGenerator::Source> CandidateGenerator::CollectAttackSources(int32_t target,
+                                                                            int32_t& sum) const
 {
-    std::vector<Source> sources;
+    Vector<Source> sources;
     sum = 0;
     for (const int32_t n : m_world.GetGraph().Neighbours(target))
     {
         const AiTileRecord& record = m_world.Tile(n);
         if (record.owner == m_player && record.activeSoldiers > 0)
         {
-            sources.push_back({n, record.activeSoldiers});
+            sources.PushBack({n, record.activeSoldiers});
             sum += record.activeSoldiers;
         }
     }
     return sources;
 }
 
-std::vector<CandidateGenerator::Source> CandidateGenerator::CollectWalkingSources(int32_t target, int32_t minimumHops,
-                                                                                  int32_t& sum) const
+Vector<CandidateGenerator::Source>
+CandidateGenerator::CollectWalkingSources(int32_t target, int32_t minimumHops, int32_t& sum) const
 {
-    std::vector<Source> sources;
+    Vector<Source> sources;
     sum = 0;
     const TileSet& active = m_sets.OfUnit(UnitSetKind::TilesWithActiveSoldiersOf, m_player);
     for (const int32_t b : m_sets.OfTile(PerTileSetKind::TilesReachableOnFoot, target))
@@ -141,7 +162,7 @@ std::vector<CandidateGenerator::Source> CandidateGenerator::CollectWalkingSource
         if (active.Contains(b) && Hops(target, b) >= minimumHops)
         {
             const int32_t count = m_world.Tile(b).activeSoldiers;
-            sources.push_back({b, count});
+            sources.PushBack({b, count});
             sum += count;
         }
     }
@@ -193,21 +214,23 @@ void CandidateGenerator::DefendAgainst(int32_t o, int32_t v)
         return;
     }
     int32_t walkers = 0;
-    const std::vector<Source> sources = CollectWalkingSources(o, 1, walkers);
+    const Vector<Source> sources = CollectWalkingSources(o, 1, walkers);
     const int32_t c = tile.soldiers;
-    const int32_t room = tile.barrackActive != 0
-                             ? std::min(kMaxSoldiersBuiltPerTurn - tile.soldiersBuiltThisTurn, kMaxSoldiersPerTile - c)
-                             : 0;
+    const int32_t room =
+        tile.barrackActive != 0
+            ? std::min(kMaxSoldiersBuiltPerTurn - tile.soldiersBuiltThisTurn, kMaxSoldiersPerTile - c)
+            : 0;
     if (!(v < c + room + walkers && v < kMaxSoldiersPerTile))
     {
         return;
     }
-    const auto m = static_cast<int32_t>(sources.size());
+    const auto m = static_cast<int32_t>(sources.Size());
     const int32_t need = v - c + 1;
     const int32_t builtMax = std::min({need, room, m_world.Player(m_player).credits / 2});
     for (int32_t s = 1; s <= std::min(m, 5); ++s)
     {
-        std::vector<int32_t> subset(static_cast<size_t>(s));
+        Vector<int32_t> subset;
+        subset.Resize(static_cast<size_t>(s));
         for (bool more = FirstCombination(subset, m); more; more = NextCombination(subset, m))
         {
             // Small source lists are walked to the end; larger ones stop with the search.
@@ -215,11 +238,11 @@ void CandidateGenerator::DefendAgainst(int32_t o, int32_t v)
             {
                 return;
             }
-            std::vector<int32_t> caps;
+            Vector<int32_t> caps;
             int32_t z = 0;
             for (const int32_t i : subset)
             {
-                caps.push_back(sources[static_cast<size_t>(i)].count);
+                caps.PushBack(sources[static_cast<size_t>(i)].count);
                 z += sources[static_cast<size_t>(i)].count;
             }
             if (!((s < 3 || z > 39) && v < z + c + room))
@@ -228,24 +251,24 @@ void CandidateGenerator::DefendAgainst(int32_t o, int32_t v)
             }
             for (int32_t n = 0; n <= builtMax; ++n)
             {
-                std::vector<AiAction> prefix;
+                Vector<AiAction> prefix;
                 if (n > 0)
                 {
-                    prefix.push_back(Make(AiActionType::BuildSoldiers, n, o));
+                    prefix.PushBack(Make(AiActionType::BuildSoldiers, n, o));
                 }
                 if (n == need)
                 {
                     Record(prefix);
                     continue;
                 }
-                std::vector<int32_t> amounts;
+                Vector<int32_t> amounts;
                 for (bool ok = FirstPositiveDistribution(caps, amounts, need - n); ok;
                      ok = NextPositiveDistribution(caps, amounts))
                 {
-                    std::vector<AiAction> list = prefix;
-                    for (size_t i = 0; i < amounts.size(); ++i)
+                    Vector<AiAction> list = prefix;
+                    for (size_t i = 0; i < amounts.Size(); ++i)
                     {
-                        list.push_back(Move(amounts[i], sources[static_cast<size_t>(subset[i])].tile, o));
+                        list.PushBack(Move(amounts[i], sources[static_cast<size_t>(subset[i])].tile, o));
                     }
                     Record(list);
                 }
@@ -281,9 +304,12 @@ void CandidateGenerator::GenerateTaxiHarvestRaids()
             {
                 continue;
             }
-            const std::vector<AiAction> list = {Flight(need, c, v), Make(AiActionType::BuildHarvester, 1, v)};
+            Vector<AiAction> list;
+            list.Reserve(2);
+            list.PushBack(Flight(need, c, v));
+            list.PushBack(Make(AiActionType::BuildHarvester, 1, v));
             AIWorld copy(m_world);
-            if (!ApplyActionList(std::span<const AiAction>(list), copy))
+            if (!ApplyActionList(list, copy))
             {
                 continue;
             }
@@ -298,7 +324,7 @@ void CandidateGenerator::GenerateTaxiHarvestRaids()
             raided.soldiersBuiltThisTurn = 0;
             copy.ResetTileSets();
             const float score = m_planner.ScoreWorld(copy);
-            m_candidates.push_back(AiCandidate{list, score});
+            Push(list, score);
         }
     }
 }
@@ -310,25 +336,27 @@ void CandidateGenerator::GenerateFinishingStrikes()
     {
         return;
     }
-    std::vector<Source> sources;
+    Vector<Source> sources;
     for (const int32_t t : m_sets.OfUnit(UnitSetKind::TilesWithActiveSoldiersOf, m_player))
     {
-        sources.push_back({t, m_world.Tile(t).activeSoldiers});
+        sources.PushBack({t, m_world.Tile(t).activeSoldiers});
     }
     // Largest first; equal counts keep the set's order.
-    std::stable_sort(sources.begin(), sources.end(), [](const Source& a, const Source& b) { return a.count > b.count; });
-    if (sources.size() > 5)
+    std::stable_sort(sources.begin(), sources.end(),
+                     [](const Source& a, const Source& b) { return a.count > b.count; });
+    if (sources.Size() > 5)
     {
-        sources.resize(5);
+        sources.Resize(5);
     }
-    const auto strike = [&](const TileSet& targetSet) {
-        std::vector<Source> targets;
+    const auto strike = [&](const TileSet& targetSet)
+    {
+        Vector<Source> targets;
         for (const int32_t t : targetSet)
         {
-            targets.push_back({t, SoldiersOrOne(m_world.Tile(t))});
+            targets.PushBack({t, SoldiersOrOne(m_world.Tile(t))});
         }
-        std::vector<AiAction> list;
-        AssignFinishingMoves(sources, targets, taxis, static_cast<int32_t>(targets.size()), list);
+        Vector<AiAction> list;
+        AssignFinishingMoves(sources, targets, taxis, static_cast<int32_t>(targets.Size()), list);
     };
     const PlayerList players = m_sets.GetPlayerList();
     for (const int32_t c : players)
@@ -358,8 +386,8 @@ void CandidateGenerator::GenerateFinishingStrikes()
 // Tries every way to cover the open targets with the sources, walking onto
 // neighbours and flying elsewhere (one taxi per flight), and records each complete
 // assignment.
-void CandidateGenerator::AssignFinishingMoves(std::vector<Source>& sources, std::vector<Source>& targets,
-                                              int32_t taxis, int32_t openTargets, std::vector<AiAction>& list)
+void CandidateGenerator::AssignFinishingMoves(Vector<Source>& sources, Vector<Source>& targets, int32_t taxis,
+                                              int32_t openTargets, Vector<AiAction>& list)
 {
     for (Source& source : sources)
     {
@@ -379,7 +407,7 @@ void CandidateGenerator::AssignFinishingMoves(std::vector<Source>& sources, std:
                 continue;
             }
             const bool walk = Hops(source.tile, target.tile) == 1;
-            list.push_back(walk ? Move(g, source.tile, target.tile) : Flight(g, source.tile, target.tile));
+            list.PushBack(walk ? Move(g, source.tile, target.tile) : Flight(g, source.tile, target.tile));
             const int32_t taxisLeft = walk ? taxis : taxis - 1;
             source.count -= g;
             target.count -= g;
@@ -392,7 +420,7 @@ void CandidateGenerator::AssignFinishingMoves(std::vector<Source>& sources, std:
             {
                 AssignFinishingMoves(sources, targets, taxisLeft, openLeft, list);
             }
-            list.pop_back();
+            list.PopBack();
             source.count += g;
             target.count += g;
         }
@@ -424,9 +452,9 @@ void CandidateGenerator::GenerateTaxiAttacks()
             {
                 continue;
             }
-            if (Record({Flight(need, c, b)}) && need < f)
+            if (Record(Only(Flight(need, c, b))) && need < f)
             {
-                Record({Flight(f, c, b)});
+                Record(Only(Flight(f, c, b)));
             }
         }
     }
@@ -442,7 +470,7 @@ void CandidateGenerator::GenerateBorderAttacks()
             return;
         }
         int32_t sum = 0;
-        const std::vector<Source> sources = CollectAttackSources(b, sum);
+        const Vector<Source> sources = CollectAttackSources(b, sum);
         GenerateHarvesterAttack(b, sources, sum);
         GenerateCombinedAttacks(b, sources, sum);
         GenerateChainAttacks(b, sources, sum);
@@ -451,32 +479,32 @@ void CandidateGenerator::GenerateBorderAttacks()
 
 // The best way to take an enemy tile with exactly its soldiers from the
 // neighbours, followed by a harvester on it.
-void CandidateGenerator::GenerateHarvesterAttack(int32_t target, const std::vector<Source>& sources, int32_t sum)
+void CandidateGenerator::GenerateHarvesterAttack(int32_t target, const Vector<Source>& sources, int32_t sum)
 {
     const AiTileRecord& tile = m_world.Tile(target);
-    if (tile.layers == 0 || sum < tile.soldiers || tile.harvester != 0 || tile.owner == m_player || tile.owner == 0 ||
-        m_world.Player(m_player).credits <= 4 ||
+    if (tile.layers == 0 || sum < tile.soldiers || tile.harvester != 0 || tile.owner == m_player ||
+        tile.owner == 0 || m_world.Player(m_player).credits <= 4 ||
         !Predicted().GetTileSets().Global(GlobalSetKind::TilesAlive).Contains(target))
     {
         return;
     }
-    const std::vector<int32_t> caps = Caps(sources);
-    std::vector<AiAction> best;
+    const Vector<int32_t> caps = Caps(sources);
+    Vector<AiAction> best;
     float bestScore = 0.0f;
-    std::vector<int32_t> amounts;
+    Vector<int32_t> amounts;
     for (bool ok = FirstDistribution(caps, amounts, SoldiersOrOne(tile)); ok && !Stopped();
          ok = NextDistribution(caps, amounts))
     {
-        std::vector<AiAction> list;
-        for (size_t i = 0; i < amounts.size(); ++i)
+        Vector<AiAction> list;
+        for (size_t i = 0; i < amounts.Size(); ++i)
         {
             if (amounts[i] > 0)
             {
-                list.push_back(Move(amounts[i], sources[i].tile, target));
+                list.PushBack(Move(amounts[i], sources[i].tile, target));
             }
         }
         AIWorld copy(m_world);
-        if (!ApplyActionList(std::span<const AiAction>(list), copy))
+        if (!ApplyActionList(list, copy))
         {
             continue;
         }
@@ -487,17 +515,17 @@ void CandidateGenerator::GenerateHarvesterAttack(int32_t target, const std::vect
             bestScore = score;
         }
     }
-    if (best.empty())
+    if (best.IsEmpty())
     {
         return;
     }
-    best.push_back(Make(AiActionType::BuildHarvester, 1, target));
+    best.PushBack(Make(AiActionType::BuildHarvester, 1, target));
     Record(best);
 }
 
 // Taking a tile with neighbours and soldiers from further away, enough to also
 // hold it against the enemy's threat, optionally followed by a building.
-void CandidateGenerator::GenerateCombinedAttacks(int32_t target, const std::vector<Source>& sources, int32_t sum)
+void CandidateGenerator::GenerateCombinedAttacks(int32_t target, const Vector<Source>& sources, int32_t sum)
 {
     const AiTileRecord& tile = m_world.Tile(target);
     if (tile.layers == 0 || sum < tile.soldiers)
@@ -505,23 +533,24 @@ void CandidateGenerator::GenerateCombinedAttacks(int32_t target, const std::vect
         return;
     }
     int32_t farSum = 0;
-    const std::vector<Source> far = CollectWalkingSources(target, 2, farSum);
+    const Vector<Source> far = CollectWalkingSources(target, 2, farSum);
     const int32_t n = AttackNeed(tile, m_sets.GetSoldierThreat(target));
     if (sum + farSum < n || n > kMaxSoldiersPerTile)
     {
         return;
     }
-    const std::vector<int32_t> nearCaps = Caps(sources);
-    const std::vector<int32_t> farCaps = Caps(far);
+    const Vector<int32_t> nearCaps = Caps(sources);
+    const Vector<int32_t> farCaps = Caps(far);
     int32_t g = std::max(n - farSum, static_cast<int32_t>(tile.soldiers));
     const int32_t l = std::min(n, sum);
     int32_t rest = n - g;
     for (; g <= l; ++g, --rest)
     {
-        std::vector<int32_t> nearAmounts;
-        for (bool ok = FirstDistribution(nearCaps, nearAmounts, g); ok; ok = NextDistribution(nearCaps, nearAmounts))
+        Vector<int32_t> nearAmounts;
+        for (bool ok = FirstDistribution(nearCaps, nearAmounts, g); ok;
+             ok = NextDistribution(nearCaps, nearAmounts))
         {
-            std::vector<int32_t> farAmounts;
+            Vector<int32_t> farAmounts;
             for (bool farOk = FirstDistribution(farCaps, farAmounts, std::max(rest, 0)); farOk;
                  farOk = NextDistribution(farCaps, farAmounts))
             {
@@ -529,19 +558,19 @@ void CandidateGenerator::GenerateCombinedAttacks(int32_t target, const std::vect
                 {
                     return;
                 }
-                std::vector<AiAction> list;
-                for (size_t i = 0; i < nearAmounts.size(); ++i)
+                Vector<AiAction> list;
+                for (size_t i = 0; i < nearAmounts.Size(); ++i)
                 {
                     if (nearAmounts[i] > 0)
                     {
-                        list.push_back(Move(nearAmounts[i], sources[i].tile, target));
+                        list.PushBack(Move(nearAmounts[i], sources[i].tile, target));
                     }
                 }
-                for (size_t i = 0; i < farAmounts.size(); ++i)
+                for (size_t i = 0; i < farAmounts.Size(); ++i)
                 {
                     if (farAmounts[i] > 0)
                     {
-                        list.push_back(Move(farAmounts[i], far[i].tile, target));
+                        list.PushBack(Move(farAmounts[i], far[i].tile, target));
                     }
                 }
                 RecordWithBuildings(list, target);
@@ -552,7 +581,7 @@ void CandidateGenerator::GenerateCombinedAttacks(int32_t target, const std::vect
 
 // Taking a tile and, in the same step, every enemy tile with soldiers next to it,
 // so that none is left to strike back.
-void CandidateGenerator::GenerateChainAttacks(int32_t target, const std::vector<Source>& sources, int32_t sum)
+void CandidateGenerator::GenerateChainAttacks(int32_t target, const Vector<Source>& sources, int32_t sum)
 {
     const AiTileRecord& tile = m_world.Tile(target);
     if (tile.layers == 0 || sum < tile.soldiers)
@@ -560,8 +589,8 @@ void CandidateGenerator::GenerateChainAttacks(int32_t target, const std::vector<
         return;
     }
     const TileGraph& graph = m_world.GetGraph();
-    std::vector<int32_t> enemies;
-    std::vector<std::vector<int32_t>> supporters;
+    Vector<int32_t> enemies;
+    Vector<Vector<int32_t>> supporters;
     for (const int32_t e : graph.Neighbours(target))
     {
         const AiTileRecord& record = m_world.Tile(e);
@@ -569,80 +598,82 @@ void CandidateGenerator::GenerateChainAttacks(int32_t target, const std::vector<
         {
             continue;
         }
-        enemies.push_back(e);
-        std::vector<int32_t> own;
+        enemies.PushBack(e);
+        // Filled in place: the vector copies what it is given.
+        supporters.PushBack(Vector<int32_t>());
+        Vector<int32_t>& own = supporters.Back();
         for (const int32_t s : graph.Neighbours(e))
         {
             if (m_world.Tile(s).owner == m_player && m_world.Tile(s).activeSoldiers > 0)
             {
-                own.push_back(s);
+                own.PushBack(s);
             }
         }
-        supporters.push_back(std::move(own));
     }
-    if (enemies.empty())
+    if (enemies.IsEmpty())
     {
         return;
     }
-    std::vector<int32_t> remaining0(kMaxTiles);
+    Vector<int32_t> remaining0;
+    remaining0.Resize(kMaxTiles);
     for (int32_t t = 0; t < kMaxTiles; ++t)
     {
         remaining0[static_cast<size_t>(t)] = m_world.Tile(t).activeSoldiers;
     }
-    const std::vector<int32_t> caps = Caps(sources);
-    std::vector<int32_t> amounts;
+    const Vector<int32_t> caps = Caps(sources);
+    Vector<int32_t> amounts;
     for (bool ok = FirstDistribution(caps, amounts, tile.soldiers); ok && !Stopped();
          ok = NextDistribution(caps, amounts))
     {
-        std::vector<int32_t> remaining = remaining0;
-        std::vector<AiAction> list;
-        for (size_t i = 0; i < amounts.size(); ++i)
+        Vector<int32_t> remaining = remaining0;
+        Vector<AiAction> list;
+        for (size_t i = 0; i < amounts.Size(); ++i)
         {
             remaining[static_cast<size_t>(sources[i].tile)] -= amounts[i];
             if (amounts[i] > 0)
             {
-                list.push_back(Move(amounts[i], sources[i].tile, target));
+                list.PushBack(Move(amounts[i], sources[i].tile, target));
             }
         }
         ExtendChainAttack(target, enemies, supporters, list, 0, remaining);
     }
 }
 
-void CandidateGenerator::ExtendChainAttack(int32_t target, const std::vector<int32_t>& enemies,
-                                           const std::vector<std::vector<int32_t>>& supporters,
-                                           std::vector<AiAction>& list, size_t index, std::vector<int32_t>& remaining)
+void CandidateGenerator::ExtendChainAttack(int32_t target, const Vector<int32_t>& enemies,
+                                           const Vector<Vector<int32_t>>& supporters, Vector<AiAction>& list,
+                                           size_t index, Vector<int32_t>& remaining)
 {
-    if (index == enemies.size())
+    if (index == enemies.Size())
     {
         RecordWithBuildings(list, target);
         return;
     }
     const int32_t e = enemies[index];
-    std::vector<Source> helpers;
+    Vector<Source> helpers;
     for (const int32_t s : supporters[index])
     {
         if (remaining[static_cast<size_t>(s)] > 0)
         {
-            helpers.push_back({s, remaining[static_cast<size_t>(s)]});
+            helpers.PushBack({s, remaining[static_cast<size_t>(s)]});
         }
     }
-    const std::vector<int32_t> caps = Caps(helpers);
-    std::vector<int32_t> amounts;
+    const Vector<int32_t> caps = Caps(helpers);
+    Vector<int32_t> amounts;
     for (bool ok = FirstDistribution(caps, amounts, m_world.Tile(e).soldiers); ok && !Stopped();
          ok = NextDistribution(caps, amounts))
     {
-        const size_t mark = list.size();
-        for (size_t i = 0; i < amounts.size(); ++i)
+        const size_t mark = list.Size();
+        for (size_t i = 0; i < amounts.Size(); ++i)
         {
             remaining[static_cast<size_t>(helpers[i].tile)] -= amounts[i];
             if (amounts[i] > 0)
             {
-                list.push_back(Move(amounts[i], helpers[i].tile, e));
+                list.PushBack(Move(amounts[i], helpers[i].tile, e));
             }
         }
         ExtendChainAttack(target, enemies, supporters, list, index + 1, remaining);
-        list.resize(mark);
-        for (size_t i = 0; i < amounts.size(); ++i)
+        list.Resize(mark);
+        for (size_t i = 0; i < amounts.Size(); ++i)
         {
             remaining[static_cast<size_t>(helpers[i].tile)] += amounts[i];
         }
@@ -710,14 +741,14 @@ void CandidateGenerator::GenerateBombardments()
 // shells needed (0 when p's cannons cannot supply them).
 int32_t CandidateGenerator::Bombard(int32_t victim, const AIWorld& view, int32_t previousTotal)
 {
-    std::vector<Source> sources;
+    Vector<Source> sources;
     int32_t shells = 0;
     for (const int32_t t : m_sets.OfUnit(UnitSetKind::TilesWithActiveShellsOf, m_player))
     {
-        sources.push_back({t, m_world.Tile(t).activeShells});
+        sources.PushBack({t, m_world.Tile(t).activeShells});
         shells += m_world.Tile(t).activeShells;
     }
-    std::vector<Source> targets;
+    Vector<Source> targets;
     int32_t total = 0;
     for (const int32_t t : view.GetTileSets().OfPlayer(PlayerSetKind::TilesWithConstructablesOf, victim))
     {
@@ -731,20 +762,21 @@ int32_t CandidateGenerator::Bombard(int32_t victim, const AIWorld& view, int32_t
         }
         if (need > 0)
         {
-            targets.push_back({t, need});
+            targets.PushBack({t, need});
         }
     }
     if (total == 0 || total == previousTotal)
     {
         return total;
     }
-    const std::vector<int32_t> caps = Caps(sources);
-    std::vector<int32_t> amounts;
-    for (bool ok = FirstDistribution(caps, amounts, total); ok && !Stopped(); ok = NextDistribution(caps, amounts))
+    const Vector<int32_t> caps = Caps(sources);
+    Vector<int32_t> amounts;
+    for (bool ok = FirstDistribution(caps, amounts, total); ok && !Stopped();
+         ok = NextDistribution(caps, amounts))
     {
-        std::vector<Source> open = targets;
-        std::vector<AiAction> shots;
-        for (size_t i = 0; i < amounts.size(); ++i)
+        Vector<Source> open = targets;
+        Vector<AiAction> shots;
+        for (size_t i = 0; i < amounts.Size(); ++i)
         {
             int32_t left = amounts[i];
             for (Source& target : open)
@@ -752,23 +784,23 @@ int32_t CandidateGenerator::Bombard(int32_t victim, const AIWorld& view, int32_t
                 const int32_t piece = std::min(left, target.count);
                 if (piece > 0)
                 {
-                    shots.push_back(Make(AiActionType::UseShells, piece, sources[i].tile, target.tile));
+                    shots.PushBack(Make(AiActionType::UseShells, piece, sources[i].tile, target.tile));
                     left -= piece;
                     target.count -= piece;
                 }
             }
         }
         AIWorld copy(m_world);
-        std::vector<AiAction> fired;
+        Vector<AiAction> fired;
         for (const AiAction& shot : shots)
         {
             if (ApplyAction(shot, copy))
             {
-                fired.push_back(shot);
+                fired.PushBack(shot);
             }
         }
         const float score = m_planner.ScoreWorld(copy);
-        m_candidates.push_back(AiCandidate{fired, score});
+        Push(fired, score);
     }
     return total;
 }
@@ -828,7 +860,7 @@ void CandidateGenerator::GeneratePowerHarvests()
             continue;
         }
         float best = m_planner.ScoreWorld(harvested);
-        m_candidates.push_back(AiCandidate{{harvest}, best});
+        Push(Only(harvest), best);
 
         // Soldiers on the tiles the harvest brings down walk out first, each move
         // kept while it improves the harvest's score.
@@ -842,7 +874,7 @@ void CandidateGenerator::GeneratePowerHarvests()
         }
         const TileSet destinations = OuterRing(lost, Predicted());
         AIWorld ready(m_world);
-        std::vector<AiAction> moves;
+        Vector<AiAction> moves;
         for (;;)
         {
             bool kept = false;
@@ -881,14 +913,14 @@ void CandidateGenerator::GeneratePowerHarvests()
             {
                 break;
             }
-            moves.push_back(keptMove);
+            moves.PushBack(keptMove);
             ApplyAction(keptMove, ready);
             if (Stopped())
             {
                 break;
             }
         }
-        if (moves.empty())
+        if (moves.IsEmpty())
         {
             continue;
         }
@@ -898,8 +930,8 @@ void CandidateGenerator::GeneratePowerHarvests()
             const float score = m_planner.ScoreWorld(ready);
             if (score > before)
             {
-                moves.push_back(harvest);
-                m_candidates.push_back(AiCandidate{moves, score});
+                moves.PushBack(harvest);
+                Push(moves, score);
             }
         }
     }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Core/Vector.h"
 #include "game/ai/AiAction.h"
 #include "game/ai/AiCandidate.h"
 #include "game/ai/TileSet.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class AIPlanner;
 class AIWorld;
@@ -19,7 +19,7 @@ class TileSets;
 class CandidateGenerator
 {
 public:
-    CandidateGenerator(AIPlanner& planner, const AIWorld& world, std::vector<AiCandidate>& candidates);
+    CandidateGenerator(AIPlanner& planner, const AIWorld& world, Vector<AiCandidate>& candidates);
 
     // The generators of a main step, in their fixed order.
     void GenerateAll();
@@ -51,28 +51,30 @@ private:
     int32_t Hops(int32_t a, int32_t b) const;
 
     // Copies S, applies the list and records it with the copy's score.
-    bool Record(const std::vector<AiAction>& actions);
+    bool Record(const Vector<AiAction>& actions);
+    // Appends {actions, score} to the candidates.
+    void Push(const Vector<AiAction>& actions, float score);
     // Records the list and then, after it, a barrack, a cannon and a harvester on
     // the taken tile.
-    void RecordWithBuildings(const std::vector<AiAction>& actions, int32_t tile);
+    void RecordWithBuildings(const Vector<AiAction>& actions, int32_t tile);
 
-    std::vector<Source> CollectAttackSources(int32_t target, int32_t& sum) const;
-    std::vector<Source> CollectWalkingSources(int32_t target, int32_t minimumHops, int32_t& sum) const;
+    Vector<Source> CollectAttackSources(int32_t target, int32_t& sum) const;
+    Vector<Source> CollectWalkingSources(int32_t target, int32_t minimumHops, int32_t& sum) const;
 
     void DefendAgainst(int32_t tile, int32_t threat);
-    void AssignFinishingMoves(std::vector<Source>& sources, std::vector<Source>& targets, int32_t taxis,
-                              int32_t openTargets, std::vector<AiAction>& list);
-    void GenerateHarvesterAttack(int32_t target, const std::vector<Source>& sources, int32_t sum);
-    void GenerateCombinedAttacks(int32_t target, const std::vector<Source>& sources, int32_t sum);
-    void GenerateChainAttacks(int32_t target, const std::vector<Source>& sources, int32_t sum);
-    void ExtendChainAttack(int32_t target, const std::vector<int32_t>& enemies,
-                           const std::vector<std::vector<int32_t>>& supporters, std::vector<AiAction>& list,
-                           size_t index, std::vector<int32_t>& remaining);
+    void AssignFinishingMoves(Vector<Source>& sources, Vector<Source>& targets, int32_t taxis,
+                              int32_t openTargets, Vector<AiAction>& list);
+    void GenerateHarvesterAttack(int32_t target, const Vector<Source>& sources, int32_t sum);
+    void GenerateCombinedAttacks(int32_t target, const Vector<Source>& sources, int32_t sum);
+    void GenerateChainAttacks(int32_t target, const Vector<Source>& sources, int32_t sum);
+    void ExtendChainAttack(int32_t target, const Vector<int32_t>& enemies,
+                           const Vector<Vector<int32_t>>& supporters, Vector<AiAction>& list, size_t index,
+                           Vector<int32_t>& remaining);
     int32_t Bombard(int32_t victim, const AIWorld& view, int32_t previousTotal);
 
     AIPlanner& m_planner;
     const AIWorld& m_world;
-    std::vector<AiCandidate>& m_candidates;
+    Vector<AiCandidate>& m_candidates;
     TileSets& m_sets;
     int32_t m_player;
     const AIWorld* m_predicted;

@@ -4,13 +4,34 @@
 
 #include <algorithm>
 
+namespace
+{
+
+bool SameActions(const Vector<AiAction>& a, const Vector<AiAction>& b)
+{
+    if (a.Size() != b.Size())
+    {
+        return false;
+    }
+    for (size_t i = 0; i < a.Size(); ++i)
+    {
+        if (!(a[i] == b[i]))
+        {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool BehaviourCoin(int32_t hash)
 {
     const uint32_t draw = static_cast<uint32_t>(hash) * 214013u + 2531011u;
     return (draw & 0x4000u) != 0;
 }
 
-int32_t ChooseCandidate(std::vector<AiCandidate>& candidates, float currentScore, const AIWorld& world)
+int32_t ChooseCandidate(Vector<AiCandidate>& candidates, float currentScore, const AIWorld& world)
 {
     const int32_t active = world.GetActivePlayer();
     const int32_t difficulty = active >= 0 && active < kMaxPlayerSlots ? world.Player(active).difficulty : 2;
@@ -21,7 +42,7 @@ int32_t ChooseCandidate(std::vector<AiCandidate>& candidates, float currentScore
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const AiCandidate& a, const AiCandidate& b) { return a.score > b.score; });
 
-    const auto count = static_cast<int32_t>(candidates.size());
+    const auto count = static_cast<int32_t>(candidates.Size());
     int32_t improving = 0;
     while (improving < count && candidates[static_cast<size_t>(improving)].score > currentScore)
     {
@@ -40,7 +61,8 @@ int32_t ChooseCandidate(std::vector<AiCandidate>& candidates, float currentScore
 
     int32_t next = index + 1;
     while (next < count && index < count &&
-           candidates[static_cast<size_t>(next)].actions == candidates[static_cast<size_t>(index)].actions)
+           SameActions(candidates[static_cast<size_t>(next)].actions,
+                       candidates[static_cast<size_t>(index)].actions))
     {
         ++next;
     }

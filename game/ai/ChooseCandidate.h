@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Core/Vector.h"
 #include "game/ai/AiCandidate.h"
 
 #include <cstdint>
-#include <vector>
 
 class AIWorld;
 
@@ -17,4 +17,4 @@ bool BehaviourCoin(int32_t hash);
 // beginner near the bottom) and, when the snapshot's behaviour coin says so, moves
 // on to the next candidate with a different action list. Returns the index of the
 // chosen candidate in the sorted vector, or -1 when none beats the current score.
-int32_t ChooseCandidate(std::vector<AiCandidate>& candidates, float currentScore, const AIWorld& world);
+int32_t ChooseCandidate(Vector<AiCandidate>& candidates, float currentScore, const AIWorld& world);

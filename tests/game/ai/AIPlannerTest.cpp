@@ -1,5 +1,6 @@
 #include "game/ai/AIPlanner.h"
 #include "AiTestBoard.h"
+#include "VectorCopies.h"
 #include "fakes/FakePlannerListener.h"
 #include "game/ai/AiRules.h"
 #include "game/ai/TileSets.h"
@@ -47,22 +48,22 @@ protected:
     AIWorld After(const std::vector<AiAction>& plan) const
     {
         AIWorld world = m_world;
-        EXPECT_TRUE(ApplyActionList(std::span<const AiAction>(plan), world));
+        EXPECT_TRUE(ApplyActionList(ToVector(plan), world));
         return world;
     }
 
     std::vector<AiAction> Simplified(const std::vector<AiAction>& plan)
     {
-        m_planner.SetPlan(plan);
+        m_planner.SetPlan(ToVector(plan));
         m_planner.SimplifyMoves(m_world, After(plan));
-        return m_planner.GetPlan();
+        return ToStd(m_planner.GetPlan());
     }
 
     std::vector<AiAction> Reordered(const std::vector<AiAction>& plan)
     {
-        m_planner.SetPlan(plan);
+        m_planner.SetPlan(ToVector(plan));
         m_planner.ReorderByDistance(m_world, After(plan));
-        return m_planner.GetPlan();
+        return ToStd(m_planner.GetPlan());
     }
 
     AiTestBoard m_board;
@@ -79,7 +80,7 @@ TEST_F(Planner, RepeatedActionsMergeOnlyWhenMergingIsOn)
         m_planner.AppendToPlan(Act(A::BuildSoldiers, 1, 2));
     }
     m_planner.AppendToPlan(Act(A::BuildSoldiers, 1, 3));
-    EXPECT_EQ(m_planner.GetPlan(),
+    EXPECT_EQ(ToStd(m_planner.GetPlan()),
               (std::vector<AiAction>{Act(A::BuildSoldiers, 3, 2), Act(A::BuildSoldiers, 1, 3)}));
 
     AIPlanner plain;
@@ -88,7 +89,7 @@ TEST_F(Planner, RepeatedActionsMergeOnlyWhenMergingIsOn)
     {
         plain.AppendToPlan(Act(A::BuildSoldiers, 1, 2));
     }
-    EXPECT_EQ(plain.GetPlan().size(), 3u);
+    EXPECT_EQ(plain.GetPlan().Size(), 3u);
 }
 
 TEST_F(Planner, SimplifyMovesFoldsPairsThatLeadToTheSameBoard)
@@ -134,7 +135,7 @@ TEST_F(Planner, PlayerOutOfTheGameGetsAnEmptyPlan)
 {
     m_world.SetActivePlayer(3);
     m_planner.Think(m_world);
-    EXPECT_TRUE(m_planner.GetPlan().empty());
+    EXPECT_TRUE(m_planner.GetPlan().IsEmpty());
 }
 
 TEST_F(Planner, ElapsedTimeCountsOnlyTheRunOfThink)
@@ -161,7 +162,7 @@ TEST_F(Planner, NothingToImproveLeavesOnlyTheEndOfTurn)
     world.Tile(7).owner = 2;
     world.Tile(7).soldiers = 1;
     m_planner.Think(world);
-    EXPECT_EQ(m_planner.GetPlan(), (std::vector<AiAction>{kEndTurn}));
+    EXPECT_EQ(ToStd(m_planner.GetPlan()), (std::vector<AiAction>{kEndTurn}));
 }
 
 TEST_F(Planner, PlanIsLegalEndsTheTurnAndIsTheSameEveryRun)
@@ -169,18 +170,18 @@ TEST_F(Planner, PlanIsLegalEndsTheTurnAndIsTheSameEveryRun)
     FakePlannerListener listener;
     m_planner.SetListener(&listener);
     m_planner.Think(m_world);
-    const std::vector<AiAction> plan = m_planner.GetPlan();
+    const std::vector<AiAction> plan = ToStd(m_planner.GetPlan());
     ASSERT_GE(plan.size(), 2u);
     EXPECT_EQ(plan.back(), kEndTurn);
     AIWorld world = m_world;
-    EXPECT_TRUE(ApplyActionList(std::span<const AiAction>(plan), world));
+    EXPECT_TRUE(ApplyActionList(ToVector(plan), world));
     EXPECT_EQ(listener.starts, 1);
     EXPECT_EQ(listener.finishes, 1);
     EXPECT_GT(listener.checks, 0);
 
     AIPlanner other;
     other.Think(AIWorld(m_world));
-    EXPECT_EQ(other.GetPlan(), plan);
+    EXPECT_EQ(ToStd(other.GetPlan()), plan);
 }
 
 TEST_F(Planner, StopMidStepStillTakesThatStepsChoice)
@@ -189,7 +190,7 @@ TEST_F(Planner, StopMidStepStillTakesThatStepsChoice)
     listener.stopAtCheck = 3;
     m_planner.SetListener(&listener);
     m_planner.Think(m_world);
-    const std::vector<AiAction> plan = m_planner.GetPlan();
+    const std::vector<AiAction> plan = ToStd(m_planner.GetPlan());
     // One chosen candidate (the generators record at most one more per tile after
     // the stop) and the end of turn.
     ASSERT_EQ(plan.size(), 2u);
@@ -267,7 +268,7 @@ TEST_F(Planner, TickBudgetMakesEveryPeerPlanTheSameTurn)
         AIPlanner planner;
         planner.SetListener(&listener);
         planner.Think(m_world);
-        plans[peer] = planner.GetPlan();
+        plans[peer] = ToStd(planner.GetPlan());
         checks[peer] = listener.checksAtStop;
     }
     EXPECT_EQ(checks[0], 40);
@@ -307,7 +308,7 @@ TEST_F(Planner, EvacuationStepScoresTheSnapshotAfterItsCandidates)
 
     Watching planner;
     planner.Think(world);
-    EXPECT_EQ(planner.GetPlan(), (std::vector<AiAction>{kEndTurn}));
+    EXPECT_EQ(ToStd(planner.GetPlan()), (std::vector<AiAction>{kEndTurn}));
     // The main step scores the snapshot and its candidates; the evacuation step
     // scores its two moves off tile 1 and then, last, the snapshot itself.
     ASSERT_NE(planner.last.Get(), nullptr);

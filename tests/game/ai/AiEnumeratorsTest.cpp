@@ -1,4 +1,5 @@
 #include "game/ai/AiEnumerators.h"
+#include "VectorCopies.h"
 
 #include <gtest/gtest.h>
 
@@ -10,22 +11,25 @@ namespace
 std::vector<std::vector<int32_t>> AllCombinations(int32_t k, int32_t n)
 {
     std::vector<std::vector<int32_t>> out;
-    std::vector<int32_t> r(static_cast<size_t>(k));
+    Vector<int32_t> r;
+    r.Resize(static_cast<size_t>(k));
     for (bool ok = FirstCombination(r, n); ok; ok = NextCombination(r, n))
     {
-        out.push_back(r);
+        out.push_back(ToStd(r));
     }
     return out;
 }
 
-std::vector<std::vector<int32_t>> AllDistributions(const std::vector<int32_t>& caps, int32_t total, bool positive)
+std::vector<std::vector<int32_t>> AllDistributions(const std::vector<int32_t>& given, int32_t total,
+                                                   bool positive)
 {
     std::vector<std::vector<int32_t>> out;
-    std::vector<int32_t> o;
+    const Vector<int32_t> caps = ToVector(given);
+    Vector<int32_t> o;
     bool ok = positive ? FirstPositiveDistribution(caps, o, total) : FirstDistribution(caps, o, total);
     for (; ok; ok = positive ? NextPositiveDistribution(caps, o) : NextDistribution(caps, o))
     {
-        out.push_back(o);
+        out.push_back(ToStd(o));
     }
     return out;
 }
@@ -43,7 +47,8 @@ TEST(AiEnumerators, CombinationsListEverySubsetOnce)
 
 TEST(AiEnumerators, DistributionsShareTheTotalWithinTheCaps)
 {
-    EXPECT_EQ(AllDistributions({2, 2}, 2, false), (std::vector<std::vector<int32_t>>{{2, 0}, {1, 1}, {0, 2}}));
+    EXPECT_EQ(AllDistributions({2, 2}, 2, false),
+              (std::vector<std::vector<int32_t>>{{2, 0}, {1, 1}, {0, 2}}));
     EXPECT_EQ(AllDistributions({3, 3}, 4, true), (std::vector<std::vector<int32_t>>{{3, 1}, {2, 2}, {1, 3}}));
     // Nothing when the caps cannot hold the total or a positive share is impossible.
     EXPECT_TRUE(AllDistributions({1, 1}, 3, false).empty());
@@ -59,7 +64,9 @@ TEST(AiEnumerators, DistributionsShareTheTotalWithinTheCaps)
         size_t count;
     };
     const Case cases[] = {
-        {{4, 1, 3, 2}, 5, false, 0}, {{4, 1, 3, 2}, 5, true, 0}, {{16, 16, 16}, 16, false, 0},
+        {{4, 1, 3, 2}, 5, false, 0},
+        {{4, 1, 3, 2}, 5, true, 0},
+        {{16, 16, 16}, 16, false, 0},
         {{6, 6, 6, 6, 6, 6}, 9, true, 0},
     };
     for (const Case& c : cases)
@@ -82,7 +89,8 @@ TEST(AiEnumerators, DistributionsShareTheTotalWithinTheCaps)
         // Every sharing is listed: count them directly.
         size_t expected = 0;
         std::vector<int32_t> o(c.caps.size(), 0);
-        const auto count = [&](auto&& self, size_t i, int32_t left) -> void {
+        const auto count = [&](auto&& self, size_t i, int32_t left) -> void
+        {
             if (i == c.caps.size())
             {
                 expected += left == 0 ? 1 : 0;

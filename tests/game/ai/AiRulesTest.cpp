@@ -1,5 +1,6 @@
-#include "AiTestBoard.h"
 #include "game/ai/AiRules.h"
+#include "AiTestBoard.h"
+#include "VectorCopies.h"
 #include "game/ai/TileSets.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,8 @@ namespace
 
 AiAction Act(AiActionType type, int count, int tile, int target = 0)
 {
-    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile), static_cast<uint8_t>(target)};
+    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile),
+                    static_cast<uint8_t>(target)};
 }
 
 // A line of eight tiles (tile r touches r - 1 and r + 1). Player 1 (active, 500
@@ -60,17 +62,21 @@ TEST_F(Rules, ValidityOfEachActionType)
         {"harvester on own tile", none, Act(A::BuildHarvester, 1, 2), true},
         {"harvester on enemy tile", none, Act(A::BuildHarvester, 1, 6), false},
 
-        {"shells up to nine", [](AIWorld& w) { w.Tile(1).cannon = w.Tile(1).cannonActive = 1, w.Tile(1).shells = 8; },
+        {"shells up to nine",
+         [](AIWorld& w) { w.Tile(1).cannon = w.Tile(1).cannonActive = 1, w.Tile(1).shells = 8; },
          Act(A::BuildShells, 1, 1), true},
-        {"shells past nine", [](AIWorld& w) { w.Tile(1).cannon = w.Tile(1).cannonActive = 1, w.Tile(1).shells = 8; },
+        {"shells past nine",
+         [](AIWorld& w) { w.Tile(1).cannon = w.Tile(1).cannonActive = 1, w.Tile(1).shells = 8; },
          Act(A::BuildShells, 2, 1), false},
-        {"shells from an inactive cannon", [](AIWorld& w) { w.Tile(1).cannon = 1; }, Act(A::BuildShells, 1, 1), false},
+        {"shells from an inactive cannon", [](AIWorld& w) { w.Tile(1).cannon = 1; },
+         Act(A::BuildShells, 1, 1), false},
 
         {"3 soldiers after 6 built", [](AIWorld& w) { w.Tile(0).soldiersBuiltThisTurn = 6; },
          Act(A::BuildSoldiers, 3, 0), false},
         {"2 soldiers after 6 built", [](AIWorld& w) { w.Tile(0).soldiersBuiltThisTurn = 6; },
          Act(A::BuildSoldiers, 2, 0), true},
-        {"2 soldiers onto 15", [](AIWorld& w) { w.Tile(0).soldiersBuiltThisTurn = 6, w.Tile(0).soldiers = 15; },
+        {"2 soldiers onto 15",
+         [](AIWorld& w) { w.Tile(0).soldiersBuiltThisTurn = 6, w.Tile(0).soldiers = 15; },
          Act(A::BuildSoldiers, 2, 0), false},
         {"soldiers from an inactive barrack", [](AIWorld& w) { w.Tile(0).barrackActive = 0; },
          Act(A::BuildSoldiers, 1, 0), false},
@@ -93,36 +99,48 @@ TEST_F(Rules, ValidityOfEachActionType)
          Act(A::MoveSoldiers, 16, 4, 5), true},
         {"walk three steps through own tiles", none, Act(A::MoveSoldiers, 2, 0, 3), true},
         {"walk four steps", none, Act(A::MoveSoldiers, 2, 0, 4), false},
-        {"walk through an enemy tile", [](AIWorld& w) { w.Tile(1).owner = 2; }, Act(A::MoveSoldiers, 2, 0, 2), false},
-        {"walk onto a gone tile", [](AIWorld& w) { w.Tile(1).Clear(); }, Act(A::MoveSoldiers, 2, 0, 1), false},
-        {"walk two steps onto an enemy tile",
-         [](AIWorld& w) { w.Tile(4).soldiers = w.Tile(4).activeSoldiers = 3; }, Act(A::MoveSoldiers, 2, 4, 6), false},
-        {"walk two steps reaching 17", [](AIWorld& w) { w.Tile(2).soldiers = 10; }, Act(A::MoveSoldiers, 7, 0, 2),
+        {"walk through an enemy tile", [](AIWorld& w) { w.Tile(1).owner = 2; }, Act(A::MoveSoldiers, 2, 0, 2),
          false},
+        {"walk onto a gone tile", [](AIWorld& w) { w.Tile(1).Clear(); }, Act(A::MoveSoldiers, 2, 0, 1),
+         false},
+        {"walk two steps onto an enemy tile",
+         [](AIWorld& w) { w.Tile(4).soldiers = w.Tile(4).activeSoldiers = 3; }, Act(A::MoveSoldiers, 2, 4, 6),
+         false},
+        {"walk two steps reaching 17", [](AIWorld& w) { w.Tile(2).soldiers = 10; },
+         Act(A::MoveSoldiers, 7, 0, 2), false},
         {"move more than the active soldiers", [](AIWorld& w) { w.Tile(0).activeSoldiers = 3; },
          Act(A::MoveSoldiers, 4, 0, 1), false},
         {"move onto the same tile", none, Act(A::MoveSoldiers, 1, 0, 0), false},
 
-        {"shell two steps away", [](AIWorld& w) { w.Tile(3).activeShells = 1; }, Act(A::UseShells, 1, 3, 5), true},
-        {"shell five steps away", [](AIWorld& w) { w.Tile(2).activeShells = 1; }, Act(A::UseShells, 1, 2, 7), true},
-        {"shell a neighbour", [](AIWorld& w) { w.Tile(4).activeShells = 1; }, Act(A::UseShells, 1, 4, 5), false},
-        {"shell six steps away", [](AIWorld& w) { w.Tile(1).activeShells = 1; }, Act(A::UseShells, 1, 1, 7), false},
-        {"more shells than are active", [](AIWorld& w) { w.Tile(3).activeShells = 1; }, Act(A::UseShells, 2, 3, 5),
+        {"shell two steps away", [](AIWorld& w) { w.Tile(3).activeShells = 1; }, Act(A::UseShells, 1, 3, 5),
+         true},
+        {"shell five steps away", [](AIWorld& w) { w.Tile(2).activeShells = 1; }, Act(A::UseShells, 1, 2, 7),
+         true},
+        {"shell a neighbour", [](AIWorld& w) { w.Tile(4).activeShells = 1; }, Act(A::UseShells, 1, 4, 5),
          false},
+        {"shell six steps away", [](AIWorld& w) { w.Tile(1).activeShells = 1; }, Act(A::UseShells, 1, 1, 7),
+         false},
+        {"more shells than are active", [](AIWorld& w) { w.Tile(3).activeShells = 1; },
+         Act(A::UseShells, 2, 3, 5), false},
         {"shell a gone tile", [](AIWorld& w) { w.Tile(3).activeShells = 1, w.Tile(6).Clear(); },
          Act(A::UseShells, 1, 3, 6), false},
 
-        {"taxi two steps away", [](AIWorld& w) { w.Player(1).availableTaxis = 1; }, Act(A::UseTaxi, 8, 0, 2), true},
+        {"taxi two steps away", [](AIWorld& w) { w.Player(1).availableTaxis = 1; }, Act(A::UseTaxi, 8, 0, 2),
+         true},
         {"taxi without an available taxi", none, Act(A::UseTaxi, 8, 0, 2), false},
-        {"taxi to a neighbour", [](AIWorld& w) { w.Player(1).availableTaxis = 1; }, Act(A::UseTaxi, 8, 0, 1), false},
-        {"taxi to an own tile reaching 17", [](AIWorld& w) { w.Player(1).availableTaxis = 1, w.Tile(4).soldiers = 9; },
-         Act(A::UseTaxi, 8, 0, 4), false},
-        {"taxi to a far enemy tile", [](AIWorld& w) { w.Player(1).availableTaxis = 1, w.Tile(7).soldiers = 16; },
+        {"taxi to a neighbour", [](AIWorld& w) { w.Player(1).availableTaxis = 1; }, Act(A::UseTaxi, 8, 0, 1),
+         false},
+        {"taxi to an own tile reaching 17",
+         [](AIWorld& w) { w.Player(1).availableTaxis = 1, w.Tile(4).soldiers = 9; }, Act(A::UseTaxi, 8, 0, 4),
+         false},
+        {"taxi to a far enemy tile",
+         [](AIWorld& w) { w.Player(1).availableTaxis = 1, w.Tile(7).soldiers = 16; },
          Act(A::UseTaxi, 8, 0, 7), true},
 
         {"end of turn", none, Act(A::EndTurn, 1, 0), true},
         {"end of turn with nobody left",
-         [](AIWorld& w) {
+         [](AIWorld& w)
+         {
              w.Tile(0).soldiers = w.Tile(0).barrack = 0;
              w.Tile(7).soldiers = 0;
          },
@@ -131,8 +149,8 @@ TEST_F(Rules, ValidityOfEachActionType)
         {"unknown type", none, AiAction{static_cast<AiActionType>(11), 1, 1, 0}, false},
         {"tile beyond the board", none, Act(A::BuildCannon, 1, 8), false},
         {"tile beyond the graph arrays", none, Act(A::BuildCannon, 1, 200), false},
-        {"target beyond the board", [](AIWorld& w) { w.Player(1).availableTaxis = 1; }, Act(A::UseTaxi, 1, 0, 121),
-         false},
+        {"target beyond the board", [](AIWorld& w) { w.Player(1).availableTaxis = 1; },
+         Act(A::UseTaxi, 1, 0, 121), false},
     };
     for (const Case& c : cases)
     {
@@ -169,12 +187,12 @@ TEST_F(Rules, PricesAndAffordability)
 TEST_F(Rules, BuildEffectsPayAndStayInactiveThisTurn)
 {
     m_world.Tile(1).cannon = m_world.Tile(1).cannonActive = 1;
-    const AiAction list[] = {
+    const std::vector<AiAction> list = {
         Act(AiActionType::BuildBarrack, 1, 2), Act(AiActionType::BuildHarvester, 1, 3),
         Act(AiActionType::BuildShells, 2, 1),  Act(AiActionType::BuildSoldiers, 3, 0),
         Act(AiActionType::BuildTaxies, 1, 0),  Act(AiActionType::BuildCannon, 1, 4),
     };
-    ASSERT_TRUE(ApplyActionList(list, m_world));
+    ASSERT_TRUE(ApplyActionList(ToVector(list), m_world));
     EXPECT_EQ(m_world.Player(1).credits, 500 - 10 - 5 - 40 - 6 - 50 - 25);
     EXPECT_EQ(m_world.Tile(2).barrack, 1);
     EXPECT_EQ(m_world.Tile(2).barrackActive, 0);
@@ -193,9 +211,10 @@ TEST_F(Rules, BuildEffectsPayAndStayInactiveThisTurn)
 
 TEST_F(Rules, ActionListStopsAtTheFirstFailure)
 {
-    const AiAction list[] = {Act(AiActionType::BuildHarvester, 1, 1), Act(AiActionType::BuildHarvester, 1, 1),
-                             Act(AiActionType::BuildHarvester, 1, 2)};
-    EXPECT_FALSE(ApplyActionList(list, m_world));
+    const std::vector<AiAction> list = {Act(AiActionType::BuildHarvester, 1, 1),
+                                        Act(AiActionType::BuildHarvester, 1, 1),
+                                        Act(AiActionType::BuildHarvester, 1, 2)};
+    EXPECT_FALSE(ApplyActionList(ToVector(list), m_world));
     EXPECT_EQ(m_world.Tile(1).harvester, 1);
     EXPECT_EQ(m_world.Tile(2).harvester, 0);
     EXPECT_EQ(m_world.Player(1).credits, 495);

@@ -1,7 +1,8 @@
+#include "game/ai/CandidateGenerator.h"
 #include "AiTestBoard.h"
+#include "VectorCopies.h"
 #include "game/ai/AIPlanner.h"
 #include "game/ai/AiRules.h"
-#include "game/ai/CandidateGenerator.h"
 #include "game/ai/TileSets.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,8 @@ using Actions = std::vector<AiAction>;
 
 AiAction Act(AiActionType type, int count, int tile, int target = 0)
 {
-    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile), static_cast<uint8_t>(target)};
+    return AiAction{type, static_cast<uint8_t>(count), static_cast<uint8_t>(tile),
+                    static_cast<uint8_t>(target)};
 }
 
 // A line of eight tiles (tile r touches r - 1 and r + 1), three layers each.
@@ -57,13 +59,13 @@ protected:
     std::vector<Actions> Generate(void (CandidateGenerator::*generator)())
     {
         m_world.ResetTileSets();
-        std::vector<AiCandidate> candidates;
+        Vector<AiCandidate> candidates;
         CandidateGenerator generate(m_planner, m_world, candidates);
         (generate.*generator)();
         std::vector<Actions> lists;
         for (const AiCandidate& candidate : candidates)
         {
-            lists.push_back(candidate.actions);
+            lists.push_back(ToStd(candidate.actions));
         }
         return lists;
     }
@@ -111,7 +113,7 @@ TEST_F(Generators, DefencesBringTheDefendersToOneAboveTheThreat)
     for (const Actions& list : lists)
     {
         AIWorld world = m_world;
-        ASSERT_TRUE(ApplyActionList(std::span<const AiAction>(list), world));
+        ASSERT_TRUE(ApplyActionList(ToVector(list), world));
         EXPECT_EQ(world.Tile(3).soldiers, 4);
         const bool builds = list.front().type == A::BuildSoldiers;
         buildOnly |= builds && list.size() == 1;
@@ -199,7 +201,8 @@ TEST_F(Generators, BombardmentOnlyWhenTheShellsCoverEveryEnemyTile)
     EXPECT_TRUE(Generate(&CandidateGenerator::GenerateBombardments).empty());
 
     Cannon(0, 3);
-    EXPECT_EQ(Generate(&CandidateGenerator::GenerateBombardments), (std::vector<Actions>{{Act(A::UseShells, 3, 0, 5)}}));
+    EXPECT_EQ(Generate(&CandidateGenerator::GenerateBombardments),
+              (std::vector<Actions>{{Act(A::UseShells, 3, 0, 5)}}));
 }
 
 TEST_F(Generators, BuildsOfferOneTaxiPerStep)

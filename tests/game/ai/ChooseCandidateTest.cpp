@@ -1,5 +1,6 @@
-#include "AiTestBoard.h"
 #include "game/ai/ChooseCandidate.h"
+#include "AiTestBoard.h"
+#include "VectorCopies.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@ namespace
 
 AiCandidate Candidate(int tile, float score)
 {
-    return AiCandidate{{AiAction{AiActionType::BuildBarrack, 1, static_cast<uint8_t>(tile), 0}}, score};
+    AiCandidate candidate;
+    candidate.actions.PushBack(AiAction{AiActionType::BuildBarrack, 1, static_cast<uint8_t>(tile), 0});
+    candidate.score = score;
+    return candidate;
 }
 
 // Candidates with scores 0.1 .. 1.0 in scrambled order; with the current score
@@ -42,11 +46,12 @@ protected:
     }
 
     // The tile of the chosen candidate, -1 for none.
-    int Choose(std::vector<AiCandidate> candidates, float current, int difficulty)
+    int Choose(const std::vector<AiCandidate>& given, float current, int difficulty)
     {
         m_world.Player(1).difficulty = difficulty;
+        Vector<AiCandidate> candidates = ToVector(given);
         const int32_t index = ChooseCandidate(candidates, current, m_world);
-        return index < 0 ? -1 : candidates[static_cast<size_t>(index)].actions.front().tile;
+        return index < 0 ? -1 : candidates[static_cast<size_t>(index)].actions.Front().tile;
     }
 
     AiTestBoard m_board;
@@ -117,13 +122,13 @@ TEST_F(Choice, EqualScoresKeepTheRecordingOrder)
     SetCoin(false);
     for (int run = 0; run < 3; ++run)
     {
-        std::vector<AiCandidate> candidates;
+        Vector<AiCandidate> candidates;
         for (int t = 0; t < 40; ++t)
         {
-            candidates.push_back(Candidate(t, t % 3 == 0 ? 0.5f : 0.3f));
+            candidates.PushBack(Candidate(t, t % 3 == 0 ? 0.5f : 0.3f));
         }
         ASSERT_EQ(ChooseCandidate(candidates, 0.1f, m_world), 0);
-        for (size_t i = 1; i < candidates.size(); ++i)
+        for (size_t i = 1; i < candidates.Size(); ++i)
         {
             const AiCandidate& a = candidates[i - 1];
             const AiCandidate& b = candidates[i];
