@@ -63,6 +63,7 @@ TEST(StartupCommandLine, IgnoresSizesThatAreNotPositiveNumbers)
         {"ScreenHeight=0 ScreenWidth=640", 640, 1080, true, "ScreenHeight=0"},
         {"ScreenWidth", 1920, 1080, false, "ScreenWidth="},
         {"ScreenWidth=", 1920, 1080, false, "ScreenWidth="},
+        {"ScreenWidth=-5", 1920, 1080, false, "ScreenWidth="},
         {"ScreenWidth=99999999999999999999", 1920, 1080, false, "ScreenWidth=99999999999999999999"},
         {"ScreenWidth=4294967296", 1920, 1080, false, "ScreenWidth=4294967296"},
         {"ScreenWidth=16385", 1920, 1080, false, "ScreenWidth=16385"},
