@@ -88,10 +88,10 @@ public:
         return true;
     }
 
-    // Sends SIGTERM and waits (bounded) for the exit; the exit status, or -1.
-    int Terminate(std::chrono::seconds limit)
+    // Sends SIGTERM (or another signal) and waits (bounded) for the exit; the exit status, or -1.
+    int Terminate(std::chrono::seconds limit, int signal = SIGTERM)
     {
-        kill(m_pid, SIGTERM);
+        kill(m_pid, signal);
         return WaitForExit(limit);
     }
 
@@ -311,6 +311,35 @@ TEST_F(GameProgramOnX, ClosingTheWindowQuitsWithStatusZero)
     m_display.RequestClose(window);
     EXPECT_EQ(game.WaitForExit(std::chrono::seconds(10)), 0) << game.Output();
     EXPECT_TRUE(game.Exited()) << game.Output();
+}
+
+// Started without options the game runs full screen on the desktop's own
+// mode; whatever ends it (its window destroyed from outside, SIGTERM), it
+// ends within seconds instead of hanging in the X error path.
+TEST_F(GameProgramOnX, FullScreenEndsWhenItsWindowIsDestroyed)
+{
+    GameProcess game(m_home.Path(), m_display.Name(), {});
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+    const Window window = m_display.FindWindowOf(game.Pid());
+    ASSERT_NE(window, 0u) << game.Output();
+    m_display.Destroy(window);
+    game.WaitForExit(std::chrono::seconds(10));
+    EXPECT_TRUE(game.Exited()) << game.Output();
+}
+
+// SIGTERM from the system and SIGINT from Ctrl+C quit the normal way.
+TEST_F(GameProgramOnX, FullScreenQuitsOnSigtermAndCtrlC)
+{
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        ScopedTempFolder home;
+        GameProcess game(home.Path(), m_display.Name(), {});
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+        EXPECT_EQ(game.Terminate(std::chrono::seconds(10), signal), 0) << signal << "\n" << game.Output();
+        EXPECT_NE(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
+    }
 }
 
 } // namespace
