@@ -4,6 +4,7 @@
 #include "platform/os/UserFolders.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -16,7 +17,13 @@ bool ClaimSingleInstance()
 {
     if (g_guard == nullptr)
         g_guard = new Platform::SingleInstanceGuard();
-    switch (g_guard->Acquire(Platform::GetUserRuntimeFolder(), kSingleInstanceName))
+    // The lock lives in the data folder: copies that share it (and so the
+    // user's id and progress) must not run together, whatever their runtime
+    // folders; copies with data folders of their own may.
+    std::string folder = Platform::GetUserDataRoot();
+    if (folder.empty())
+        folder = Platform::GetUserRuntimeFolder();
+    switch (g_guard->Acquire(folder, kSingleInstanceName))
     {
     case Platform::InstanceResult::First:
         return true;

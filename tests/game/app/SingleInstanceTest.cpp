@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +21,10 @@ void CountRaise(void* user)
 TEST(SingleInstance, SecondCopyRaisesTheFirstAndLeavesWithZero)
 {
     ScopedTempFolder temp;
-    ScopedEnvironment runtime("XDG_RUNTIME_DIR", temp.Path().c_str());
+    const std::string first = temp.Path() + "/run-first";
+    const std::string second = temp.Path() + "/run-second";
+    ScopedEnvironment data("XDG_DATA_HOME", temp.Path().c_str());
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", first.c_str());
     int raises = 0;
     ASSERT_TRUE(ClaimSingleInstance());
     SetRaiseRequestHandler(&CountRaise, &raises);
@@ -29,6 +34,8 @@ TEST(SingleInstance, SecondCopyRaisesTheFirstAndLeavesWithZero)
     if (child == 0)
     {
         ReleaseSingleInstance(); // the child is a new copy, not the first one
+        // Sharing the data folder is what counts, not the runtime folder.
+        setenv("XDG_RUNTIME_DIR", second.c_str(), 1);
         _exit(ClaimSingleInstance() ? 1 : 0);
     }
     int status = 0;
@@ -43,6 +50,28 @@ TEST(SingleInstance, SecondCopyRaisesTheFirstAndLeavesWithZero)
 
     ReleaseSingleInstance();
     EXPECT_TRUE(ClaimSingleInstance()); // the lock is free again
+    ReleaseSingleInstance();
+}
+
+TEST(SingleInstance, CopiesWithDataFoldersOfTheirOwnRunTogether)
+{
+    ScopedTempFolder temp;
+    const std::string own = temp.Path() + "/other-data";
+    ScopedEnvironment data("XDG_DATA_HOME", temp.Path().c_str());
+    ScopedEnvironment runtime("XDG_RUNTIME_DIR", temp.Path().c_str());
+    ASSERT_TRUE(ClaimSingleInstance());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        ReleaseSingleInstance();
+        setenv("XDG_DATA_HOME", own.c_str(), 1);
+        _exit(ClaimSingleInstance() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
     ReleaseSingleInstance();
 }
 
