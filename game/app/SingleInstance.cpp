@@ -28,7 +28,9 @@ bool ClaimSingleInstance()
     case Platform::InstanceResult::First:
         return true;
     case Platform::InstanceResult::AlreadyRunning:
-        if (!g_guard->NudgeRunningCopy())
+        if (g_guard->NudgeRunningCopy())
+            std::fputs("Vantorr: already running; brought it forward\n", stderr);
+        else
             std::fprintf(stderr, "Another copy of the game is running but could not be brought forward.\n");
         return false;
     case Platform::InstanceResult::Failed:

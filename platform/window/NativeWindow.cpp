@@ -1,5 +1,6 @@
 #include "platform/window/NativeWindow.h"
 
+#include "platform/window/Display.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/MessagePump.h"
 #include "platform/window/WindowMessages.h"
@@ -68,11 +69,8 @@ NativeWindow* NativeWindow::Create(const char* title, int width, int height, uin
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The video system stays up once started: windows come and go (the
     // render device may remake its window), the event queue stays.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());
+    if (!StartVideo())
         return nullptr;
-    }
     SDL_Window* sdlWindow = MakeSdlWindow(title != nullptr ? title : "", width, height);
     if (sdlWindow == nullptr)
     {

@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -512,6 +513,20 @@ TEST_F(WindowLayer, FullScreenKeepsTheDesktopModeAndScalesTheMouse)
         EXPECT_EQ(back.y, p.y);
     }
     m_window->SetWindowed(320, 200, 0, 0);
+}
+
+TEST(WindowVideo, ADriverThatShowsNothingIsNamedOnStandardError)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    NativeWindow::SetOpenGlWindows(false);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    testing::internal::CaptureStderr();
+    NativeWindow* window = NativeWindow::Create("test", 64, 48, 0, RecordingProc);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(said.find("\"offscreen\" video driver"), std::string::npos) << said;
+    NativeWindow::Destroy(window);
 }
 
 TEST(Letterbox, PictureKeepsItsAspectRatioCentredInTheArea)
