@@ -7,6 +7,15 @@
 #define VANTORR_DATA_DIR "data"
 #endif
 
+#ifdef VANTORR_LSAN_SUPPRESSIONS
+// LeakSanitizer's defaults when LSAN_OPTIONS does not say otherwise: memory
+// that third-party libraries keep past exit is not ours to report.
+extern "C" const char* __lsan_default_options()
+{
+    return "suppressions=" VANTORR_LSAN_SUPPRESSIONS;
+}
+#endif
+
 int main(int argc, char** argv)
 {
     // The command line as one text, as the game's parser reads it.

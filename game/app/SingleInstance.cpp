@@ -4,6 +4,7 @@
 #include "platform/os/UserFolders.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -16,12 +17,20 @@ bool ClaimSingleInstance()
 {
     if (g_guard == nullptr)
         g_guard = new Platform::SingleInstanceGuard();
-    switch (g_guard->Acquire(Platform::GetUserRuntimeFolder(), kSingleInstanceName))
+    // The lock lives in the data folder: copies that share it (and so the
+    // user's id and progress) must not run together, whatever their runtime
+    // folders; copies with data folders of their own may.
+    std::string folder = Platform::GetUserDataRoot();
+    if (folder.empty())
+        folder = Platform::GetUserRuntimeFolder();
+    switch (g_guard->Acquire(folder, kSingleInstanceName))
     {
     case Platform::InstanceResult::First:
         return true;
     case Platform::InstanceResult::AlreadyRunning:
-        if (!g_guard->NudgeRunningCopy())
+        if (g_guard->NudgeRunningCopy())
+            std::fputs("Vantorr: already running; brought it forward\n", stderr);
+        else
             std::fprintf(stderr, "Another copy of the game is running but could not be brought forward.\n");
         return false;
     case Platform::InstanceResult::Failed:

@@ -6,7 +6,8 @@
 // The name of the lock, as other tools may look for it.
 constexpr const char* kSingleInstanceName = "VantorrUniqueMutex";
 
-// Takes the lock in the user's runtime folder. False when another copy holds
+// Takes the lock in the game's data folder (the user's runtime folder when
+// there is none). False when another copy holds
 // it: that copy has then been asked to come forward, and the caller ends with
 // exit status 0. When the lock cannot be made at all, the game runs anyway
 // (true) and says so on standard error.

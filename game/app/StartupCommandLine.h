@@ -3,13 +3,17 @@
 #include <cstdint>
 
 // What the command line changes at start-up:
-//   ScreenWidth=<n>, ScreenHeight=<n>   back-buffer size (unreadable: 0)
+//   ScreenWidth=<n>, ScreenHeight=<n>   back-buffer size; a value that is not
+//                                       a size from 1 to 16384 is ignored
+//                                       (with a line on standard error)
 //   Fullscreen=<n>                      0 gives a window; absent: full screen
 //   +connect_lobby <id>                 a lobby to join once the game runs
 struct StartupCommandLine
 {
     uint32_t width;
     uint32_t height;
+    // Whether a usable size came from the command line.
+    bool sizeGiven;
     bool windowed;
     bool joinLobby;
     uint64_t lobbyId;

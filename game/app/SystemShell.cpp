@@ -103,8 +103,7 @@ void SystemShell::CreateRenderDevice()
     Vector<DisplaySize> modes;
     for (const Platform::Point& mode : Platform::GetDisplayModeSizes())
         modes.PushBack(DisplaySize{static_cast<uint32_t>(mode.x), static_cast<uint32_t>(mode.y)});
-    const bool sizeFromCommandLine = CommandLine::Has("ScreenWidth") || CommandLine::Has("ScreenHeight");
-    const DisplaySize size = ResolveStartSize(m_settings, sizeFromCommandLine,
+    const DisplaySize size = ResolveStartSize(m_settings, m_commandLine.sizeGiven,
                                               DisplaySize{m_commandLine.width, m_commandLine.height},
                                               m_commandLine.windowed, modes, m_desktop);
 

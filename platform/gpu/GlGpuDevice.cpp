@@ -17,6 +17,7 @@
 
 #include "platform/gpu/GpuDevice.h"
 #include "platform/gpu/ImageDecoder.h"
+#include "platform/window/Letterbox.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -635,7 +636,7 @@ bool GlGpuDevice::Initialise(const GlDeviceSettings& settings, GpuResult& result
     m_present = settings.present;
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (!m_present.windowed)
-        flags |= SDL_WINDOW_FULLSCREEN;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP; // the back buffer is scaled, the display keeps its mode
     m_ownsWindow = settings.window == nullptr;
     m_window = settings.window
                    ? settings.window
@@ -802,7 +803,7 @@ void GlGpuDevice::SetWindowMode(uint32_t width, uint32_t height, bool fullscreen
 {
     if (!m_ownsWindow)
         return; // the window's owner sizes it
-    SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN : 0);
+    SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     SDL_SetWindowSize(m_window, static_cast<int>(width), static_cast<int>(height));
 }
 
@@ -881,10 +882,25 @@ GpuResult GlGpuDevice::Present()
     int height = 0;
     SDL_GL_GetDrawableSize(m_window, &width, &height);
     glDisable(GL_SCISSOR_TEST);
+    // The back buffer keeps the size the program chose; in a window of
+    // another size (full screen on the desktop's mode) it is scaled to fit
+    // with its aspect ratio kept, and the bars beside it are black.
+    const auto backWidth = static_cast<int>(m_backBuffer->GetWidth());
+    const auto backHeight = static_cast<int>(m_backBuffer->GetHeight());
+    const Platform::PictureRect picture = Platform::FitPicture(backWidth, backHeight, width, height);
+    if (picture.width != width || picture.height != height)
+    {
+        GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+        glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        const GLfloat black[4] = {0.0f, 0.0f, 0.0f, 1.0f};
+        glClearBufferfv(GL_COLOR, 0, black);
+        glColorMask(mask[0], mask[1], mask[2], mask[3]);
+    }
     // Row 0 of the back buffer is the top of the picture; the window's row 0 is the bottom.
-    glBlitFramebuffer(0, 0, static_cast<GLint>(m_backBuffer->GetWidth()),
-                      static_cast<GLint>(m_backBuffer->GetHeight()), 0, height, width, 0, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
+    const GLint top = height - picture.y;
+    glBlitFramebuffer(0, 0, backWidth, backHeight, picture.x, top, picture.x + picture.width,
+                      top - picture.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     SDL_GL_SwapWindow(m_window);
     return TakeGlError();

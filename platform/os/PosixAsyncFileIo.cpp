@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -63,17 +65,28 @@ void PosixAsyncFileIo::FreePages(void* memory, size_t size)
 
 AsyncFileIo::FileId PosixAsyncFileIo::Open(const char* path)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer that may never
+    // come; anything but a regular file is refused once it is open.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
+    {
+        const int error = errno;
+        const char* why = error == ENOENT || error == ENOTDIR ? "missing"
+                          : error == EACCES || error == EPERM ? "not readable"
+                                                              : std::strerror(error);
+        std::fprintf(stderr, "file: cannot open %s: %s\n", path, why);
         return kInvalidFile;
+    }
     struct stat info
     {
     };
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
     {
+        std::fprintf(stderr, "file: cannot open %s: not a regular file\n", path);
         ::close(fd);
         return kInvalidFile;
     }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
     return fd;
 }

@@ -31,9 +31,11 @@ StoreStartResult LocalStore::Start(const StoreOptions& options)
     {
     case UserIdResult::Loaded:
     case UserIdResult::Created:
+    case UserIdResult::Recovered:
         break;
     case UserIdResult::Damaged:
-        m_error = "The user id file " + UserIdFilePath(root) + " is damaged; it was left as it is.";
+        m_error = "The user id file " + UserIdFilePath(root) +
+                  " is damaged and cannot be moved aside; it was left as it is.";
         return StoreStartResult::UserIdDamaged;
     case UserIdResult::NotSaved:
         m_error = "The user id file " + UserIdFilePath(root) + " cannot be written.";

@@ -3,24 +3,34 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Platform
 {
 
-namespace
+bool StartVideo()
 {
-
-bool VideoStarted()
-{
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0 || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    {
+        std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL may run on a driver that shows nothing; a user
+    // who sees no window learns why.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0))
+        std::fprintf(stderr,
+                     "window: no display in use; running on SDL's \"%s\" video driver, which shows nothing\n",
+                     driver);
+    return true;
 }
-
-} // namespace
 
 bool GetDesktopSize(Point& out)
 {
     SDL_DisplayMode mode;
-    if (!VideoStarted() || SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
+    if (!StartVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0)
         return false;
     out = Point{mode.w, mode.h};
     return true;
@@ -29,7 +39,7 @@ bool GetDesktopSize(Point& out)
 std::vector<Point> GetDisplayModeSizes()
 {
     std::vector<Point> sizes;
-    if (!VideoStarted())
+    if (!StartVideo())
         return sizes;
     const int count = SDL_GetNumDisplayModes(0);
     for (int i = 0; i < count; ++i)

@@ -7,6 +7,11 @@
 namespace Platform
 {
 
+// Starts SDL's video system if it is not running yet; false, with the reason
+// on standard error, when it cannot start. A driver that shows nothing (no
+// display) is named on standard error.
+bool StartVideo();
+
 // The size of the main display's desktop; false (and out untouched) when the
 // display cannot be asked.
 bool GetDesktopSize(Point& out);

@@ -49,8 +49,9 @@ void SetCursorPos(int x, int y)
     g_cursor = {x, y};
     if (NativeWindow* window = NativeWindow::First())
     {
-        const Point client = window->ScreenToClient(g_cursor);
-        SDL_WarpMouseInWindow(window->GetSdlWindow(), client.x, client.y);
+        // The warp is in the system window's own pixels.
+        const Point origin = window->GetPosition();
+        SDL_WarpMouseInWindow(window->GetSdlWindow(), g_cursor.x - origin.x, g_cursor.y - origin.y);
     }
 }
 

@@ -258,7 +258,8 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& event)
     NativeWindow* window = TargetOf(event.windowID);
     if (window == nullptr)
         return;
-    TrackCursor(window->ClientToScreen({event.x, event.y}));
+    const Point client = window->WindowToClient({event.x, event.y});
+    TrackCursor(window->ClientToScreen(client));
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down)
         g_mouseButtons |= flag;
@@ -273,7 +274,7 @@ void TranslateMouseButton(const SDL_MouseButtonEvent& event)
     else
         message = down ? kMsgMiddleButtonDown : kMsgMiddleButtonUp;
     // Every press is a plain press: the window has no double clicks.
-    Queue(window, message, MouseFlags(), PackPoint(event.x, event.y));
+    Queue(window, message, MouseFlags(), PackPoint(client.x, client.y));
 }
 
 void TranslateMouseMotion(const SDL_MouseMotionEvent& event)
@@ -281,8 +282,9 @@ void TranslateMouseMotion(const SDL_MouseMotionEvent& event)
     NativeWindow* window = TargetOf(event.windowID);
     if (window == nullptr)
         return;
-    TrackCursor(window->ClientToScreen({event.x, event.y}));
-    Queue(window, kMsgMouseMove, MouseFlags(), PackPoint(event.x, event.y));
+    const Point client = window->WindowToClient({event.x, event.y});
+    TrackCursor(window->ClientToScreen(client));
+    Queue(window, kMsgMouseMove, MouseFlags(), PackPoint(client.x, client.y));
 }
 
 void TranslateMouseWheel(const SDL_MouseWheelEvent& event)
@@ -295,7 +297,8 @@ void TranslateMouseWheel(const SDL_MouseWheelEvent& event)
     NativeWindow* window = TargetOf(event.windowID);
     const int delta = notches * kWheelDelta;
     const Point cursor = GetCursorPos();
-    Queue(window, kMsgMouseWheel, (static_cast<uint32_t>(delta) << 16) | MouseFlags(), PackPoint(cursor.x, cursor.y));
+    Queue(window, kMsgMouseWheel, (static_cast<uint32_t>(delta) << 16) | MouseFlags(),
+          PackPoint(cursor.x, cursor.y));
 }
 
 void TranslateQuit()

@@ -1,11 +1,14 @@
 #include "platform/window/NativeWindow.h"
 
+#include "platform/window/Display.h"
+#include "platform/window/Letterbox.h"
 #include "platform/window/MessagePump.h"
 #include "platform/window/WindowMessages.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -66,11 +69,8 @@ NativeWindow* NativeWindow::Create(const char* title, int width, int height, uin
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The video system stays up once started: windows come and go (the
     // render device may remake its window), the event queue stays.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-    {
-        std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());
+    if (!StartVideo())
         return nullptr;
-    }
     SDL_Window* sdlWindow = MakeSdlWindow(title != nullptr ? title : "", width, height);
     if (sdlWindow == nullptr)
     {
@@ -83,6 +83,8 @@ NativeWindow* NativeWindow::Create(const char* title, int width, int height, uin
     window->m_window = sdlWindow;
     window->m_sdlId = SDL_GetWindowID(sdlWindow);
     window->m_style = kStyleWindowed;
+    window->m_width = width;
+    window->m_height = height;
     g_windows.push_back(window);
     SendMessage(window, kMsgCreate, 0, 0);
     return window;
@@ -150,6 +152,8 @@ void NativeWindow::SetWindowed(int width, int height, int x, int y)
         return;
     if (m_style == kStyleFullScreen)
         SDL_SetWindowFullscreen(m_window, 0);
+    m_width = width;
+    m_height = height;
     SDL_SetWindowSize(m_window, width, height);
     SDL_SetWindowPosition(m_window, x, y);
     SDL_ShowWindow(m_window);
@@ -160,11 +164,14 @@ void NativeWindow::SetFullScreen(int width, int height)
 {
     if (m_window == nullptr)
         return;
-    SDL_SetWindowPosition(m_window, 0, 0);
-    // With no display mode of its own, the window takes the mode closest to its size.
+    // Switching the display's mode is slow, upsets other windows, and leaves
+    // the display in that mode if the program dies; when the X server reports
+    // an error SDL restores the mode from inside its error handler, which can
+    // hang. The window covers the desktop instead and the picture is scaled.
+    m_width = width;
+    m_height = height;
     SDL_SetWindowSize(m_window, width, height);
-    SDL_SetWindowDisplayMode(m_window, nullptr);
-    SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN);
+    SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     m_style = kStyleFullScreen;
 }
 
@@ -199,22 +206,62 @@ Point NativeWindow::GetPosition() const
 
 Point NativeWindow::GetClientSize() const
 {
-    Point size;
-    if (m_window != nullptr)
-        SDL_GetWindowSize(m_window, &size.x, &size.y);
-    return size;
+    if (m_window == nullptr)
+        return Point{};
+    return Point{m_width, m_height};
 }
 
 Point NativeWindow::ScreenToClient(Point screen) const
 {
     const Point origin = GetPosition();
-    return {screen.x - origin.x, screen.y - origin.y};
+    return WindowToClient({screen.x - origin.x, screen.y - origin.y});
 }
 
 Point NativeWindow::ClientToScreen(Point client) const
 {
     const Point origin = GetPosition();
-    return {client.x + origin.x, client.y + origin.y};
+    const Point pixel = ClientToWindow(client);
+    return {pixel.x + origin.x, pixel.y + origin.y};
+}
+
+namespace
+{
+
+// Where the client area's picture lies in the system window.
+PictureRect PictureIn(SDL_Window* window, int width, int height)
+{
+    int areaWidth = width;
+    int areaHeight = height;
+    if (window != nullptr)
+        SDL_GetWindowSize(window, &areaWidth, &areaHeight);
+    return FitPicture(width, height, areaWidth, areaHeight);
+}
+
+} // namespace
+
+Point NativeWindow::WindowToClient(Point pixel) const
+{
+    const PictureRect rect = PictureIn(m_window, m_width, m_height);
+    if (rect.width == m_width && rect.height == m_height)
+        return {pixel.x - rect.x, pixel.y - rect.y};
+    if (rect.width <= 0 || rect.height <= 0)
+        return pixel;
+    const double x = std::floor(static_cast<double>(pixel.x - rect.x) * m_width / rect.width);
+    const double y = std::floor(static_cast<double>(pixel.y - rect.y) * m_height / rect.height);
+    return {static_cast<int>(x), static_cast<int>(y)};
+}
+
+Point NativeWindow::ClientToWindow(Point client) const
+{
+    const PictureRect rect = PictureIn(m_window, m_width, m_height);
+    if (rect.width == m_width && rect.height == m_height)
+        return {client.x + rect.x, client.y + rect.y};
+    if (m_width <= 0 || m_height <= 0)
+        return client;
+    // The middle of the client pixel, so that the way back gives the same pixel.
+    const double x = std::floor((client.x + 0.5) * rect.width / m_width);
+    const double y = std::floor((client.y + 0.5) * rect.height / m_height);
+    return {rect.x + static_cast<int>(x), rect.y + static_cast<int>(y)};
 }
 
 } // namespace Platform

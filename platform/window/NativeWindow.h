@@ -62,8 +62,10 @@ public:
     // corner is at (x, y) on the screen.
     void SetWindowed(int width, int height, int x, int y);
 
-    // The full-screen style at the screen's top-left corner, using the display
-    // mode closest to width x height.
+    // The full-screen style: the window covers the display in the desktop's
+    // own mode (the display's mode is never switched), while the client area
+    // the program sees stays width x height; the picture drawn at that size is
+    // scaled to the display with its aspect ratio kept.
     void SetFullScreen(int width, int height);
 
     // kStyleWindowed or kStyleFullScreen.
@@ -74,12 +76,21 @@ public:
     // Restores a minimised window and brings it to the front with the focus.
     void RestoreAndRaise();
 
-    // Screen position of the client area's top-left corner, and its size.
+    // Screen position of the client area's top-left corner, and its size as
+    // the program sees it (the back buffer's size, also in full screen).
     Point GetPosition() const;
     Point GetClientSize() const;
 
+    // Between screen pixels and client coordinates; in full screen the
+    // client area is scaled to where its picture is shown.
     Point ScreenToClient(Point screen) const;
     Point ClientToScreen(Point client) const;
+
+    // Between pixels of the system window (as its input events give them)
+    // and client coordinates. A pixel on a bar beside the picture gives a
+    // point outside the client area.
+    Point WindowToClient(Point pixel) const;
+    Point ClientToWindow(Point client) const;
 
     WindowProc GetProc() const { return m_proc; }
     SDL_Window* GetSdlWindow() const { return m_window; }
@@ -93,6 +104,9 @@ private:
     SDL_Window* m_window = nullptr;
     uint32_t m_sdlId = 0;
     uint32_t m_style = 0;
+    // The client area's size as the program sees it.
+    int m_width = 0;
+    int m_height = 0;
 };
 
 } // namespace Platform

@@ -1,15 +1,22 @@
 // Starts the real game under SDL's headless video driver and closes it the
 // way the system closes a program: SIGTERM, which the window layer turns into
-// a close message for the game's window.
+// a close message for the game's window. Under a virtual X display (Xvfb) the
+// game also runs on the X11 driver, full screen as a new user starts it, and
+// is closed by its window manager's request or has its window destroyed.
 
 #include "fakes/ScopedTempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,7 +29,11 @@ namespace
 class GameProcess
 {
 public:
-    explicit GameProcess(const std::string& home)
+    // The game windowed at 320x240 on the headless driver, or, with a display
+    // name, on the X11 driver with the given options.
+    explicit GameProcess(const std::string& home, const std::string& display = "",
+                         std::vector<std::string> options = {"Fullscreen=0", "ScreenWidth=320",
+                                                             "ScreenHeight=240"})
     {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
@@ -33,12 +44,17 @@ public:
             dup2(pipeEnds[1], STDERR_FILENO);
             close(pipeEnds[0]);
             close(pipeEnds[1]);
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            setenv("SDL_VIDEODRIVER", display.empty() ? "offscreen" : "x11", 1);
+            if (!display.empty())
+                setenv("DISPLAY", display.c_str(), 1);
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
             setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
-            execl(VANTORR_GAME_PROGRAM, VANTORR_GAME_PROGRAM, "Fullscreen=0", "ScreenWidth=320",
-                  "ScreenHeight=240", static_cast<char*>(nullptr));
+            std::vector<char*> arguments{const_cast<char*>(VANTORR_GAME_PROGRAM)};
+            for (std::string& option : options)
+                arguments.push_back(option.data());
+            arguments.push_back(nullptr);
+            execv(VANTORR_GAME_PROGRAM, arguments.data());
             _exit(127);
         }
         close(pipeEnds[1]);
@@ -72,10 +88,17 @@ public:
         return true;
     }
 
-    // Sends SIGTERM and waits (bounded) for the exit; the exit status, or -1.
-    int Terminate(std::chrono::seconds limit)
+    // Sends SIGTERM (or another signal) and waits (bounded) for the exit; the exit status, or -1.
+    int Terminate(std::chrono::seconds limit, int signal = SIGTERM)
     {
-        kill(m_pid, SIGTERM);
+        kill(m_pid, signal);
+        return WaitForExit(limit);
+    }
+
+    // Waits (bounded) for the exit: the exit status, -1 for a signal or the
+    // time running out (see Exited).
+    int WaitForExit(std::chrono::seconds limit)
+    {
         const auto end = std::chrono::steady_clock::now() + limit;
         int status = 0;
         while (std::chrono::steady_clock::now() < end)
@@ -95,6 +118,8 @@ public:
     }
 
     const std::string& Output() const { return m_text; }
+    pid_t Pid() const { return m_pid; }
+    bool Exited() const { return m_exited; }
 
 private:
     bool ReadSome(int milliseconds)
@@ -126,6 +151,8 @@ TEST(GameProgram, RunsIntoTheFrontEndAndShutsDownCleanlyWhenClosed)
     EXPECT_EQ(game.Terminate(std::chrono::seconds(60)), 0) << game.Output();
     EXPECT_NE(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
     EXPECT_EQ(game.Output().find("closed during start-up"), std::string::npos) << game.Output();
+    // Nothing is shown on the headless driver, and the game says so.
+    EXPECT_NE(game.Output().find("\"offscreen\" video driver"), std::string::npos) << game.Output();
 }
 
 TEST(GameProgram, ClosingDuringStartUpEndsAtOnce)
@@ -137,6 +164,184 @@ TEST(GameProgram, ClosingDuringStartUpEndsAtOnce)
     EXPECT_EQ(game.Terminate(std::chrono::seconds(60)), 0) << game.Output();
     EXPECT_NE(game.Output().find("Vantorr: closed during start-up"), std::string::npos) << game.Output();
     EXPECT_EQ(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
+}
+
+// A virtual X server for one test, and a client connection to it.
+class VirtualDisplay
+{
+public:
+    VirtualDisplay()
+    {
+        int numberPipe[2];
+        if (pipe(numberPipe) != 0)
+            return;
+        m_server = fork();
+        if (m_server == 0)
+        {
+            close(numberPipe[0]);
+            const int devNull = open("/dev/null", O_WRONLY);
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+            const std::string fd = std::to_string(numberPipe[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+                   "tcp", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(numberPipe[1]);
+        // Xvfb writes its display number once it accepts clients.
+        std::string number;
+        pollfd entry{numberPipe[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&entry, 1, 10000) > 0 && read(numberPipe[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(numberPipe[0]);
+        if (number.empty())
+            return;
+        m_name = ":" + number;
+        m_display = XOpenDisplay(m_name.c_str());
+    }
+
+    ~VirtualDisplay()
+    {
+        if (m_display != nullptr)
+            XCloseDisplay(m_display);
+        if (m_server > 0)
+        {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    bool Running() const { return m_display != nullptr; }
+    const std::string& Name() const { return m_name; }
+
+    // The top-level window of the process, waiting up to a few seconds for it.
+    Window FindWindowOf(pid_t pid)
+    {
+        for (int attempt = 0; attempt < 50; ++attempt)
+        {
+            if (const Window found = Search(DefaultRootWindow(m_display), pid))
+                return found;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return 0;
+    }
+
+    // What a window manager sends when the user closes the window.
+    void RequestClose(Window window)
+    {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(m_display, window, False, NoEventMask, &event);
+        XSync(m_display, False);
+    }
+
+    // Destroys the window behind its owner's back, as `xdotool windowclose` does.
+    void Destroy(Window window)
+    {
+        XDestroyWindow(m_display, window);
+        XSync(m_display, False);
+    }
+
+private:
+    Window Search(Window parent, pid_t pid)
+    {
+        Window root = 0;
+        Window parentOfParent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(m_display, parent, &root, &parentOfParent, &children, &count) == 0)
+            return 0;
+        Window found = 0;
+        const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+        for (unsigned int i = 0; i < count && found == 0; ++i)
+        {
+            Atom type = 0;
+            int format = 0;
+            unsigned long items = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format,
+                                   &items, &after, &data) == Success &&
+                data != nullptr)
+            {
+                if (items == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
+                    found = children[i];
+                XFree(data);
+            }
+            if (found == 0)
+                found = Search(children[i], pid);
+        }
+        if (children != nullptr)
+            XFree(children);
+        return found;
+    }
+
+    pid_t m_server = -1;
+    std::string m_name;
+    Display* m_display = nullptr;
+};
+
+class GameProgramOnX : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!m_display.Running())
+            GTEST_SKIP() << "no Xvfb to start (scripts/install-deps installs it)";
+    }
+
+    ScopedTempFolder m_home;
+    VirtualDisplay m_display;
+};
+
+// A normal quit through the window's close button ends the program with
+// status 0, sanitizers included (third-party leaks are suppressed).
+TEST_F(GameProgramOnX, ClosingTheWindowQuitsWithStatusZero)
+{
+    GameProcess game(m_home.Path(), m_display.Name(),
+                     {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240"});
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+    const Window window = m_display.FindWindowOf(game.Pid());
+    ASSERT_NE(window, 0u) << game.Output();
+    m_display.RequestClose(window);
+    EXPECT_EQ(game.WaitForExit(std::chrono::seconds(10)), 0) << game.Output();
+    EXPECT_TRUE(game.Exited()) << game.Output();
+}
+
+// Started without options the game runs full screen on the desktop's own
+// mode; whatever ends it (its window destroyed from outside, SIGTERM), it
+// ends within seconds instead of hanging in the X error path.
+TEST_F(GameProgramOnX, FullScreenEndsWhenItsWindowIsDestroyed)
+{
+    GameProcess game(m_home.Path(), m_display.Name(), {});
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+    const Window window = m_display.FindWindowOf(game.Pid());
+    ASSERT_NE(window, 0u) << game.Output();
+    m_display.Destroy(window);
+    game.WaitForExit(std::chrono::seconds(10));
+    EXPECT_TRUE(game.Exited()) << game.Output();
+}
+
+// SIGTERM from the system and SIGINT from Ctrl+C quit the normal way.
+TEST_F(GameProgramOnX, FullScreenQuitsOnSigtermAndCtrlC)
+{
+    for (const int signal : {SIGTERM, SIGINT})
+    {
+        ScopedTempFolder home;
+        GameProcess game(home.Path(), m_display.Name(), {});
+        ASSERT_TRUE(game.Started());
+        ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+        EXPECT_EQ(game.Terminate(std::chrono::seconds(10), signal), 0) << signal << "\n" << game.Output();
+        EXPECT_NE(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
+    }
 }
 
 } // namespace

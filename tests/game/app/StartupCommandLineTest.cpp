@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 
@@ -22,7 +24,6 @@ TEST(StartupCommandLine, SizeWindowAndLobbyFromTheOptions)
         {"", 1920, 1080, false, false, 0},
         {"-ScreenWidth=800 -ScreenHeight=600", 800, 600, false, false, 0},
         {"ScreenWidth=800 ScreenHeight=600", 800, 600, false, false, 0},
-        {"-ScreenWidth=wide", 0, 1080, false, false, 0},
         {"-Fullscreen=0", 1920, 1080, true, false, 0},
         {"-Fullscreen=1", 1920, 1080, false, false, 0},
         {"-Fullscreen=7", 1920, 1080, false, false, 0},
@@ -39,6 +40,49 @@ TEST(StartupCommandLine, SizeWindowAndLobbyFromTheOptions)
         EXPECT_EQ(options.windowed, c.windowed) << c.line;
         EXPECT_EQ(options.joinLobby, c.joinLobby) << c.line;
         EXPECT_EQ(options.lobbyId, c.lobby) << c.line;
+    }
+    CommandLine::Parse("");
+}
+
+// A size the display cannot show is ignored: the start size applies as if the
+// option were absent, and standard error names the option.
+TEST(StartupCommandLine, IgnoresSizesThatAreNotPositiveNumbers)
+{
+    struct Case
+    {
+        const char* line;
+        uint32_t width;
+        uint32_t height;
+        bool sizeGiven;
+        const char* named; // the option the warning names; null: no warning
+    };
+    const Case cases[] = {
+        {"ScreenWidth=800", 800, 1080, true, nullptr},
+        {"ScreenWidth=abc", 1920, 1080, false, "ScreenWidth=abc"},
+        {"ScreenWidth=0", 1920, 1080, false, "ScreenWidth=0"},
+        {"ScreenHeight=0 ScreenWidth=640", 640, 1080, true, "ScreenHeight=0"},
+        {"ScreenWidth", 1920, 1080, false, "ScreenWidth="},
+        {"ScreenWidth=", 1920, 1080, false, "ScreenWidth="},
+        {"ScreenWidth=-5", 1920, 1080, false, "ScreenWidth="},
+        {"ScreenWidth=99999999999999999999", 1920, 1080, false, "ScreenWidth=99999999999999999999"},
+        {"ScreenWidth=4294967296", 1920, 1080, false, "ScreenWidth=4294967296"},
+        {"ScreenWidth=16385", 1920, 1080, false, "ScreenWidth=16385"},
+        {"ScreenWidth=16384 ScreenHeight=1", 16384, 1, true, nullptr},
+        {"ScreenWidth=12x", 1920, 1080, false, "ScreenWidth=12x"},
+    };
+    for (const Case& c : cases)
+    {
+        CommandLine::Parse(c.line);
+        testing::internal::CaptureStderr();
+        const StartupCommandLine options = ReadStartupCommandLine(1920, 1080);
+        const std::string warning = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(options.width, c.width) << c.line;
+        EXPECT_EQ(options.height, c.height) << c.line;
+        EXPECT_EQ(options.sizeGiven, c.sizeGiven) << c.line;
+        if (c.named == nullptr)
+            EXPECT_EQ(warning, "") << c.line;
+        else
+            EXPECT_NE(warning.find(c.named), std::string::npos) << c.line << ": " << warning;
     }
     CommandLine::Parse("");
 }

@@ -1,13 +1,20 @@
 #include "platform/os/PosixAsyncFileIo.h"
 
+#include "fakes/ScopedTempFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -87,6 +94,52 @@ TEST_F(PosixAsyncFileIoTest, MissingFilesAndFoldersDoNotOpen)
     EXPECT_TRUE(io.FileExists(m_path.c_str()));
     char byte = 0;
     EXPECT_FALSE(io.StartRead(Platform::AsyncFileIo::kInvalidFile, &byte, 1, 0, [](int, uint32_t) {}));
+}
+
+// What stands at a path that is not a readable regular file is refused at
+// once, and standard error says why.
+TEST_F(PosixAsyncFileIoTest, RefusesWhatIsNotARegularFileAndSaysWhy)
+{
+    ScopedTempFolder folder;
+    const std::string fifo = folder.Path() + "/package";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string unreadable = folder.Path() + "/locked";
+    std::FILE* locked = std::fopen(unreadable.c_str(), "w");
+    ASSERT_NE(locked, nullptr);
+    std::fclose(locked);
+    chmod(unreadable.c_str(), 0);
+
+    struct Case
+    {
+        std::string path;
+        const char* why;
+    };
+    std::vector<Case> cases = {
+        {fifo, "not a regular file"},
+        {folder.Path(), "not a regular file"},
+        {folder.Path() + "/absent", "missing"},
+        {m_path + "/below-a-file", "missing"},
+    };
+    // Root reads any file whatever its mode.
+    if (geteuid() != 0)
+        cases.push_back({unreadable, "not readable"});
+
+    for (const Case& c : cases)
+    {
+        testing::internal::CaptureStderr();
+        // Opened on a helper so that a blocking open fails the test instead of hanging it.
+        auto opened = std::async(std::launch::async, [&] { return io.Open(c.path.c_str()); });
+        const bool finished = opened.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        if (!finished)
+            close(open(c.path.c_str(), O_WRONLY | O_NONBLOCK)); // releases a reader waiting on the FIFO
+        const auto file = opened.get();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(finished) << c.path;
+        EXPECT_EQ(file, Platform::AsyncFileIo::kInvalidFile) << c.path;
+        if (file != Platform::AsyncFileIo::kInvalidFile)
+            io.Close(file);
+        EXPECT_NE(said.find(c.path + ": " + c.why), std::string::npos) << said;
+    }
 }
 
 TEST_F(PosixAsyncFileIoTest, ReportsDirectoryAndSectorSize)

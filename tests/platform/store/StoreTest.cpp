@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace
@@ -90,13 +92,17 @@ TEST(StoreCallQueue, ACompletionMayRequestAgainAndShutdownCancels)
     Platform::StoreCallQueue queue;
     int completions = 0;
     StoreResult last = StoreResult::Ok;
-    const auto handle = queue.Add(1.0, [&](StoreResult) {
-        ++completions;
-        queue.Add(100.0, [&](StoreResult r) {
-            ++completions;
-            last = r;
-        });
-    });
+    const auto handle = queue.Add(1.0,
+                                  [&](StoreResult)
+                                  {
+                                      ++completions;
+                                      queue.Add(100.0,
+                                                [&](StoreResult r)
+                                                {
+                                                    ++completions;
+                                                    last = r;
+                                                });
+                                  });
     queue.Answer(handle, StoreResult::Ok);
     queue.Pump(0.0);
     EXPECT_EQ(completions, 1);
@@ -138,31 +144,116 @@ TEST_F(LocalStoreTest, UserIdIsStableAcrossStartsUnderXdgDataHome)
     EXPECT_EQ(again.GetUserId(), firstId);
 }
 
-TEST_F(LocalStoreTest, DamagedUserIdFileIsReportedAndKept)
+// A damaged id file is kept aside as user-id.damaged, said on standard
+// error, and replaced: by the id of the one user folder there is, else by a
+// fresh id. The game goes on.
+TEST_F(LocalStoreTest, DamagedUserIdFileIsKeptAsideAndReplaced)
 {
-    Platform::StoreOptions options = Options();
-    ASSERT_EQ(mkdir(options.dataRoot.c_str(), 0700), 0);
-    const std::string path = Platform::UserIdFilePath(options.dataRoot);
-    for (const char* damaged : {"not an id\n", "0000000000000000\n", "0123456789ABCDEF\n", "0123456789abcdef0\n", ""})
+    const std::string root = Options().dataRoot;
+    const std::string path = Platform::UserIdFilePath(root);
+    const uint64_t only = 0x0123456789abcdefull;
+    const uint64_t other = 0x00000000000000ffull;
+    struct Case
     {
+        const char* damaged;
+        std::vector<uint64_t> userFolders;
+        uint64_t adopted; // 0: a fresh id, none of the folders
+    };
+    const Case cases[] = {
+        {"not an id\n", {}, 0},
+        {"0000000000000000\n", {only}, only},
+        {"0123456789ABCDEF\n", {only}, only},
+        {"0123456789abcdef0\n", {only, other}, 0},
+        {"", {only}, only},
+    };
+    for (const Case& c : cases)
+    {
+        ScopedTempFolder temp;
+        Platform::StoreOptions options;
+        options.dataRoot = temp.Path() + "/vantorr";
+        const std::string file = Platform::UserIdFilePath(options.dataRoot);
+        ASSERT_EQ(mkdir(options.dataRoot.c_str(), 0700), 0);
+        for (const uint64_t folder : c.userFolders)
+            ASSERT_EQ(mkdir((options.dataRoot + "/" + Platform::UserIdText(folder)).c_str(), 0700), 0);
+        mkdir((options.dataRoot + "/not-a-user").c_str(), 0700);
         {
-            std::ofstream out(path, std::ios::binary | std::ios::trunc);
-            out << damaged;
+            std::ofstream out(file, std::ios::binary | std::ios::trunc);
+            out << c.damaged;
         }
+        testing::internal::CaptureStderr();
         Platform::LocalStore store;
-        EXPECT_EQ(store.Start(options), Platform::StoreStartResult::UserIdDamaged) << damaged;
-        EXPECT_NE(store.GetError().find(path), std::string::npos);
-        std::ifstream in(path, std::ios::binary);
+        const Platform::StoreStartResult started = store.Start(options);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_EQ(started, Platform::StoreStartResult::Ok) << c.damaged << store.GetError();
+        if (c.adopted != 0)
+        {
+            EXPECT_EQ(store.GetUserId(), c.adopted) << c.damaged;
+        }
+        for (const uint64_t folder : c.userFolders)
+        {
+            if (c.adopted == 0)
+            {
+                EXPECT_NE(store.GetUserId(), folder) << c.damaged;
+            }
+        }
+        EXPECT_NE(said.find(file + ".damaged"), std::string::npos) << said;
+        std::ifstream in(file + ".damaged", std::ios::binary);
         std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        EXPECT_EQ(kept, damaged);
+        EXPECT_EQ(kept, c.damaged);
+        // The id in use is what the file now holds, and the next start reads it back.
+        Platform::LocalStore again;
+        ASSERT_EQ(again.Start(options), Platform::StoreStartResult::Ok);
+        EXPECT_EQ(again.GetUserId(), store.GetUserId()) << c.damaged;
     }
     {
+        ASSERT_EQ(mkdir(root.c_str(), 0700), 0);
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out << "0123456789abcdef"; // without the line break
     }
     Platform::LocalStore store;
-    ASSERT_EQ(store.Start(options), Platform::StoreStartResult::Ok);
+    ASSERT_EQ(store.Start(Options()), Platform::StoreStartResult::Ok);
     EXPECT_EQ(store.GetUserId(), 0x0123456789abcdefull);
+}
+
+// Copies of the game sharing one data folder, starting together, agree on
+// one user id, and no copy ever reads a partly written file.
+TEST_F(LocalStoreTest, CopiesStartingTogetherShareOneUserId)
+{
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        const std::string root = Options().dataRoot + std::to_string(attempt);
+        constexpr int kCopies = 6;
+        std::vector<uint64_t> ids(kCopies, 0);
+        std::vector<Platform::UserIdResult> results(kCopies, Platform::UserIdResult::NotSaved);
+        std::atomic<int> ready{0};
+        std::vector<std::thread> copies;
+        for (int i = 0; i < kCopies; ++i)
+        {
+            copies.emplace_back(
+                [&, i]
+                {
+                    ready.fetch_add(1);
+                    while (ready.load() < kCopies)
+                    {
+                    }
+                    results[i] = Platform::LoadOrCreateUserId(root, ids[i]);
+                });
+        }
+        for (std::thread& copy : copies)
+            copy.join();
+        int created = 0;
+        for (int i = 0; i < kCopies; ++i)
+        {
+            EXPECT_TRUE(results[i] == Platform::UserIdResult::Created ||
+                        results[i] == Platform::UserIdResult::Loaded);
+            created += results[i] == Platform::UserIdResult::Created ? 1 : 0;
+            EXPECT_EQ(ids[i], ids[0]) << "copy " << i;
+        }
+        EXPECT_EQ(created, 1);
+        uint64_t onDisk = 0;
+        EXPECT_EQ(Platform::LoadOrCreateUserId(root, onDisk), Platform::UserIdResult::Loaded);
+        EXPECT_EQ(onDisk, ids[0]);
+    }
 }
 
 TEST_F(LocalStoreTest, PersonaAndLanguageComeFromSettingsElseTheSystem)

@@ -1,4 +1,5 @@
 #include "platform/window/InputState.h"
+#include "platform/window/Letterbox.h"
 #include "platform/window/MessagePump.h"
 #include "platform/window/NativeWindow.h"
 #include "platform/window/ScancodeTable.h"
@@ -10,6 +11,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace
@@ -273,10 +275,11 @@ TEST_F(WindowLayer, AltAndF10GiveSystemKeysAndCharacters)
 TEST_F(WindowLayer, TextArrivesAsUtf16Units)
 {
     Text("a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"); // a, e-acute, euro sign, a face beyond the basic plane
-    Text("\xFF" "b\xC3");                          // malformed bytes are skipped
+    Text("\xFF"
+         "b\xC3"); // malformed bytes are skipped
     const std::vector<Recorded> expected = {
-        {kMsgChar, 'a', 1},     {kMsgChar, 0xE9, 1},   {kMsgChar, 0x20AC, 1},
-        {kMsgChar, 0xD83D, 1},  {kMsgChar, 0xDE00, 1}, {kMsgChar, 'b', 1},
+        {kMsgChar, 'a', 1},    {kMsgChar, 0xE9, 1},   {kMsgChar, 0x20AC, 1},
+        {kMsgChar, 0xD83D, 1}, {kMsgChar, 0xDE00, 1}, {kMsgChar, 'b', 1},
     };
     EXPECT_EQ(Pump(), expected);
 }
@@ -426,18 +429,18 @@ TEST_F(WindowLayer, AsyncKeyStateFollowsKeyEvents)
         EXPECT_EQ(AsyncKeyState(c.virtualKey), 0x8000);
         if (c.genericKey != 0)
         {
-                EXPECT_EQ(AsyncKeyState(c.genericKey), 0x8000);
+            EXPECT_EQ(AsyncKeyState(c.genericKey), 0x8000);
         }
         if (c.otherSide != 0)
         {
-                EXPECT_EQ(AsyncKeyState(c.otherSide), 0);
+            EXPECT_EQ(AsyncKeyState(c.otherSide), 0);
         }
         Key(c.scancode, false, c.mod);
         Pump();
         EXPECT_EQ(AsyncKeyState(c.virtualKey), 0);
         if (c.genericKey != 0)
         {
-                EXPECT_EQ(AsyncKeyState(c.genericKey), 0);
+            EXPECT_EQ(AsyncKeyState(c.genericKey), 0);
         }
     }
     EXPECT_EQ(AsyncKeyState(-1), 0);
@@ -456,6 +459,98 @@ TEST_F(WindowLayer, CursorFollowsMotionAndCanBeMoved)
     EXPECT_EQ(GetCursorPos().y, 50);
     const Point client = m_window->ScreenToClient({100, 50});
     EXPECT_EQ(m_window->ClientToScreen(client).x, 100);
+}
+
+// Full screen covers the desktop in its own mode; the program keeps seeing
+// its own client size, and mouse positions arrive in that size.
+TEST_F(WindowLayer, FullScreenKeepsTheDesktopModeAndScalesTheMouse)
+{
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    m_window->SetFullScreen(320, 200);
+    Pump();
+    EXPECT_EQ(SDL_GetWindowFlags(m_window->GetSdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP,
+              static_cast<uint32_t>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+    SDL_DisplayMode current{};
+    ASSERT_EQ(SDL_GetCurrentDisplayMode(0, &current), 0);
+    EXPECT_EQ(current.w, desktop.w);
+    EXPECT_EQ(current.h, desktop.h);
+    EXPECT_EQ(m_window->GetClientSize().x, 320);
+    EXPECT_EQ(m_window->GetClientSize().y, 200);
+
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window->GetSdlWindow(), &width, &height);
+    EXPECT_EQ(width, desktop.w);
+    EXPECT_EQ(height, desktop.h);
+    const PictureRect picture = FitPicture(320, 200, width, height);
+    g_received.clear();
+    Motion(picture.x + picture.width / 2, picture.y + picture.height / 2);
+    Pump();
+    Point client = m_window->ScreenToClient(GetCursorPos());
+    EXPECT_EQ(client.x, 160);
+    EXPECT_EQ(client.y, 100);
+    Button(SDL_BUTTON_RIGHT, true, picture.x, picture.y);
+    Button(SDL_BUTTON_RIGHT, false, picture.x, picture.y);
+    Button(SDL_BUTTON_LEFT, true, picture.x + picture.width - 1, picture.y + picture.height - 1);
+    Button(SDL_BUTTON_LEFT, false, picture.x + picture.width - 1, picture.y + picture.height - 1);
+    const std::vector<Recorded> expected = {
+        {kMsgRightButtonDown, kMouseFlagRight, PackPoint(0, 0)},
+        {kMsgRightButtonUp, 0, PackPoint(0, 0)},
+        {kMsgLeftButtonDown, kMouseFlagLeft, PackPoint(319, 199)},
+        {kMsgLeftButtonUp, 0, PackPoint(319, 199)},
+    };
+    EXPECT_EQ(Pump(), expected);
+
+    // The cursor position and the way back agree with the messages.
+    client = m_window->ScreenToClient(GetCursorPos());
+    EXPECT_EQ(client.x, 319);
+    EXPECT_EQ(client.y, 199);
+    for (const Point p : {Point{0, 0}, Point{160, 100}, Point{319, 199}, Point{7, 150}})
+    {
+        const Point back = m_window->ScreenToClient(m_window->ClientToScreen(p));
+        EXPECT_EQ(back.x, p.x);
+        EXPECT_EQ(back.y, p.y);
+    }
+    m_window->SetWindowed(320, 200, 0, 0);
+}
+
+TEST(WindowVideo, ADriverThatShowsNothingIsNamedOnStandardError)
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    NativeWindow::SetOpenGlWindows(false);
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    testing::internal::CaptureStderr();
+    NativeWindow* window = NativeWindow::Create("test", 64, 48, 0, RecordingProc);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(said.find("\"offscreen\" video driver"), std::string::npos) << said;
+    NativeWindow::Destroy(window);
+}
+
+TEST(Letterbox, PictureKeepsItsAspectRatioCentredInTheArea)
+{
+    struct Case
+    {
+        int pictureWidth, pictureHeight, areaWidth, areaHeight;
+        PictureRect expected;
+    };
+    const Case cases[] = {
+        {640, 480, 640, 480, {0, 0, 640, 480}},        // same size
+        {640, 480, 1920, 1080, {240, 0, 1440, 1080}},  // bars left and right
+        {1920, 1080, 1280, 1024, {0, 152, 1280, 720}}, // bars above and below
+        {320, 200, 1024, 768, {0, 64, 1024, 640}},
+        {0, 480, 800, 600, {0, 0, 800, 600}}, // no picture: the whole area
+    };
+    for (const Case& c : cases)
+    {
+        const PictureRect rect = FitPicture(c.pictureWidth, c.pictureHeight, c.areaWidth, c.areaHeight);
+        EXPECT_EQ(rect.x, c.expected.x) << c.pictureWidth << "x" << c.pictureHeight << " in " << c.areaWidth;
+        EXPECT_EQ(rect.y, c.expected.y) << c.pictureWidth << "x" << c.pictureHeight << " in " << c.areaWidth;
+        EXPECT_EQ(rect.width, c.expected.width) << c.pictureWidth << "x" << c.pictureHeight;
+        EXPECT_EQ(rect.height, c.expected.height) << c.pictureWidth << "x" << c.pictureHeight;
+    }
 }
 
 } // namespace

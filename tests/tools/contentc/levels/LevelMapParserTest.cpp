@@ -91,6 +91,11 @@ struct SyntaxCase {
     const char* message;
 };
 
+// Names the case in test listings instead of dumping its pointers.
+void PrintTo(const SyntaxCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class LevelMapParserSyntax : public ::testing::TestWithParam<SyntaxCase> {};
 
 TEST_P(LevelMapParserSyntax, RejectsWithFileAndLine) {

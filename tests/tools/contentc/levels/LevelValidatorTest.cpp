@@ -78,6 +78,12 @@ struct MapCase {
     const char* message;
 };
 
+// Names the case in test listings: the default printer dumps the bytes,
+// heap addresses included, which change from build to build.
+void PrintTo(const MapCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
 class LevelValidatorMap : public ::testing::TestWithParam<MapCase> {};
 
 TEST_P(LevelValidatorMap, ReportsTheBrokenRule) {
