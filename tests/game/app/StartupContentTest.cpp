@@ -5,10 +5,10 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "game/app/StartupContentStandIn.h"
-#include "game/match/rules/CameraSettings.h"
 #include "game/match/events/FireShellEvent.h"
-#include "game/match/rules/GameRules.h"
 #include "game/match/events/PropertyArchive.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/GameRules.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 // The start-up load of the package the build made, as the application runs
@@ -24,7 +24,7 @@ TEST(StartupContentStandIn, ProcessingTheRootPackageRegistersTheEventKeys)
 
     StartupContentStandIn content(VANTORR_DATA_DIR);
     bool loaded = false;
-    content.StartLoad(bed.group.Get(), String(GetRootPackageName().c_str()), nullptr, [&] { loaded = true; });
+    content.StartLoad(bed.group.Get(), GetRootPackageName(), nullptr, [&] { loaded = true; });
     for (int i = 0; i < 100000 && !loaded; ++i)
         FileSystem::Update();
     ASSERT_TRUE(loaded);
