@@ -109,8 +109,8 @@ TEST_F(RenderDeviceTest, StateWordSendsOnlyTheFieldsThatChanged)
 TEST_F(RenderDeviceTest, SamplerWordAndTextureAreSentOnlyWhenTheyDiffer)
 {
     Texture texture(StringId(1), 4, 4, kTextureA8R8G8B8);
-    texture.SetGpuTexture(
-        std::make_unique<RecordingGpuDevice::Texture>(4, 4, 1, Platform::GpuFormat::A8R8G8B8));
+    texture.SetGpuTexture(OwnerPtr<Platform::GpuTexture>(
+        new RecordingGpuDevice::Texture(4, 4, 1, Platform::GpuFormat::A8R8G8B8)));
     m_device->SetTexture(2, kDefaultSamplerWord, &texture);
     EXPECT_EQ(m_gpu->TakeLog(), (Log{"s2.texture=set"}));
     m_device->SetTexture(2, kDefaultSamplerWord & ~(3u << 15), &texture); // opaque white border

@@ -1,4 +1,5 @@
 #include "Rendering/GpuResourceManagers.h"
+#include "Rendering/GpuObject.h"
 
 #include "Rendering/Direct3DError.h"
 #include "Rendering/RenderDevice.h"
@@ -121,7 +122,7 @@ bool TextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& handle
     ReportDirect3DError(result, 1230, "Unable to create texture from file in memory");
     if (result != Platform::kGpuOk)
         return false;
-    texture->SetGpuTexture(std::move(gpu));
+    texture->SetGpuTexture(TakeGpuObject(gpu));
     texture->SetSize(info.width, info.height);
     return true;
 }

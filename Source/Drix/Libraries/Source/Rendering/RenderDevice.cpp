@@ -1,4 +1,5 @@
 #include "Rendering/RenderDevice.h"
+#include "Rendering/GpuObject.h"
 
 #include "Core/FatalError.h"
 #include "Math/ColourPacking.h"
@@ -132,7 +133,7 @@ RenderDevice::~RenderDevice()
     DestroyPools();
     for (auto& texture : m_defaultTextures)
         if (texture)
-            texture->SetGpuTexture(nullptr);
+            texture->SetGpuTexture(OwnerPtr<Platform::GpuTexture>());
     m_snapshots.clear();
     m_defaultTextures = {};
     for (auto& declaration : m_declarations)
@@ -565,7 +566,7 @@ void RenderDevice::CreateDefaultTextures()
         m_gpu->CreateTextureFromFileInMemory(file.data(), file.size(), gpu, &info);
         m_defaultTextures[i] =
             std::make_unique<Texture>(MakeStringId(kNames[i]), info.width, info.height, kTextureDxt1);
-        m_defaultTextures[i]->SetGpuTexture(std::move(gpu));
+        m_defaultTextures[i]->SetGpuTexture(TakeGpuObject(gpu));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "Rendering/TextureTable.h"
+#include "Rendering/GpuObject.h"
 
 #include "Rendering/Direct3DError.h"
 #include "Rendering/RenderDevice.h"
@@ -74,7 +75,7 @@ void TextureTable::CreateFromFileInMemory(const TextureRef& texture, std::vector
         ReportDirect3DError(result, 1230, "Unable to create texture from file in memory");
         if (result == Platform::kGpuOk)
         {
-            target->SetGpuTexture(std::move(gpu));
+            target->SetGpuTexture(TakeGpuObject(gpu));
             target->SetSize(info.width, info.height);
         }
     }
@@ -94,7 +95,7 @@ TextureRef TextureTable::CreateRenderTargetTexture(uint32_t width, uint32_t heig
     ReportDirect3DError(result, 1220,
                         "Unable to create render target texture. Width: " + std::to_string(width) +
                             ". Height: " + std::to_string(height));
-    texture->SetGpuTexture(std::move(gpu));
+    texture->SetGpuTexture(TakeGpuObject(gpu));
     return texture;
 }
 
