@@ -22,8 +22,6 @@
 
 #include <utility>
 
-class FileHandle;
-
 namespace
 {
 

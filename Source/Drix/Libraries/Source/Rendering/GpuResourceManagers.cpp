@@ -1,6 +1,5 @@
 #include "Rendering/GpuResourceManagers.h"
 
-#include "Core/Format.h"
 #include "Rendering/Direct3DError.h"
 #include "Rendering/GpuObject.h"
 #include "Rendering/RenderDevice.h"

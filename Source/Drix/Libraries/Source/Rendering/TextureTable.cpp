@@ -7,8 +7,6 @@
 
 #include "Resources/UniqueId.h"
 
-#include <string>
-
 Platform::GpuFormat ToGpuFormat(TextureFormat format)
 {
     switch (format)
