@@ -373,6 +373,36 @@ struct GlState
     std::array<int32_t, kIntegerRegisters * 4> pixelInts{};
 };
 
+// The fixed-function switches the draw path last set on the GL context, so
+// that a draw issues only those that differ from its render states. kUnknown
+// means "not known to hold anything": the next draw sets that switch.
+struct GlDrawStateCache
+{
+    static constexpr uint32_t kUnknown = 0xFFFFFFFFu;
+
+    uint32_t blendEnabled = kUnknown;
+    uint32_t blendSrc = kUnknown;
+    uint32_t blendDst = kUnknown;
+    uint32_t blendSrcAlpha = kUnknown;
+    uint32_t blendDstAlpha = kUnknown;
+    uint32_t depthTest = kUnknown;
+    uint32_t depthWrite = kUnknown;
+    uint32_t depthFunc = kUnknown;
+    uint32_t cullEnabled = kUnknown;
+    uint32_t cullFace = kUnknown; // with the front face set to clockwise
+    uint32_t polygonMode = kUnknown;
+    uint32_t colourMask = kUnknown; // bit 0 red, 1 green, 2 blue, 3 alpha
+
+    // Sets have = want and returns true when they differed.
+    static bool Change(uint32_t& have, uint32_t want)
+    {
+        if (have == want)
+            return false;
+        have = want;
+        return true;
+    }
+};
+
 class GlStateBlock final : public GpuStateBlock
 {
 public:
@@ -556,6 +586,8 @@ private:
     GlSurface* m_colourTarget = nullptr;
     GlSurface* m_depthTarget = nullptr;
     GlState m_state;
+    // What CommitDraw and Clear last set on the context; unknown after SetDefaultState.
+    GlDrawStateCache m_drawCache;
     uint64_t m_vertexGeneration = 1;
     uint64_t m_pixelGeneration = 1;
     std::map<std::pair<GlSurface*, GlSurface*>, GLuint> m_framebuffers;
@@ -853,9 +885,10 @@ void GlGpuDevice::SetDefaultState()
     }
     state.viewport = {0, 0, m_present.width, m_present.height, 0.0f, 1.0f};
     m_state = state;
-    // Force every sampler parameter out at the next draw.
+    // Force every sampler parameter and fixed-function switch out at the next draw.
     for (auto& stage : m_samplersApplied)
         stage.fill(0xFFFFFFFFu);
+    m_drawCache = GlDrawStateCache{};
     ++m_vertexGeneration;
     ++m_pixelGeneration;
 }
@@ -1003,6 +1036,7 @@ GpuResult GlGpuDevice::Clear(uint32_t flags, uint32_t colour, float depth, uint3
             c[0] = c[3]; // an alpha-only target keeps its alpha in the red channel
         glClearColor(c[0], c[1], c[2], c[3]);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        m_drawCache.colourMask = 0xF;
         mask |= GL_COLOR_BUFFER_BIT;
     }
     if (m_depthTarget != nullptr)
@@ -1011,6 +1045,7 @@ GpuResult GlGpuDevice::Clear(uint32_t flags, uint32_t colour, float depth, uint3
         {
             glClearDepth(depth);
             glDepthMask(GL_TRUE);
+            m_drawCache.depthWrite = 1;
             mask |= GL_DEPTH_BUFFER_BIT;
         }
         if ((flags & kGpuClearStencil) && ToGl(m_depthTarget->GetFormat()).stencil)
@@ -1028,7 +1063,8 @@ GpuResult GlGpuDevice::Clear(uint32_t flags, uint32_t colour, float depth, uint3
     if (mask != 0)
         glClear(mask);
     glDisable(GL_SCISSOR_TEST);
-    // The write masks are committed again with the next draw.
+    // The masks opened for the clear are remembered as such, so the next draw
+    // sets its own again.
     return TakeGlError();
 }
 
@@ -1510,37 +1546,63 @@ GpuResult GlGpuDevice::CommitDraw()
     glUseProgram(program->id);
 
     auto rs = [this](GpuRenderState s) { return m_state.renderStates[static_cast<size_t>(s)]; };
-    if (rs(GpuRenderState::AlphaBlendEnable))
-        glEnable(GL_BLEND);
-    else
-        glDisable(GL_BLEND);
+    GlDrawStateCache& gl = m_drawCache;
+    if (GlDrawStateCache::Change(gl.blendEnabled, rs(GpuRenderState::AlphaBlendEnable) != 0 ? 1 : 0))
+    {
+        if (gl.blendEnabled)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+    }
     const GLenum src = BlendFactor(rs(GpuRenderState::SrcBlend));
     const GLenum dst = BlendFactor(rs(GpuRenderState::DestBlend));
     const bool separate = rs(GpuRenderState::SeparateAlphaBlendEnable) != 0;
-    glBlendFuncSeparate(src, dst, separate ? BlendFactor(rs(GpuRenderState::SrcBlendAlpha)) : src,
-                        separate ? BlendFactor(rs(GpuRenderState::DestBlendAlpha)) : dst);
-    if (rs(GpuRenderState::ZEnable) && m_depthTarget != nullptr)
-        glEnable(GL_DEPTH_TEST);
-    else
-        glDisable(GL_DEPTH_TEST);
-    glDepthMask(rs(GpuRenderState::ZWriteEnable) ? GL_TRUE : GL_FALSE);
-    glDepthFunc(CompareFunction(rs(GpuRenderState::ZFunc)));
-    const uint32_t cull = rs(GpuRenderState::CullMode);
-    if (cull == kGpuCullNone)
-        glDisable(GL_CULL_FACE);
-    else
+    const GLenum srcAlpha = separate ? BlendFactor(rs(GpuRenderState::SrcBlendAlpha)) : src;
+    const GLenum dstAlpha = separate ? BlendFactor(rs(GpuRenderState::DestBlendAlpha)) : dst;
+    // One call sets all four factors, so any change sends it (and remembers all four).
+    bool blendChanged = GlDrawStateCache::Change(gl.blendSrc, src);
+    blendChanged = GlDrawStateCache::Change(gl.blendDst, dst) || blendChanged;
+    blendChanged = GlDrawStateCache::Change(gl.blendSrcAlpha, srcAlpha) || blendChanged;
+    blendChanged = GlDrawStateCache::Change(gl.blendDstAlpha, dstAlpha) || blendChanged;
+    if (blendChanged)
+        glBlendFuncSeparate(src, dst, srcAlpha, dstAlpha);
+    if (GlDrawStateCache::Change(gl.depthTest,
+                                 rs(GpuRenderState::ZEnable) && m_depthTarget != nullptr ? 1 : 0))
     {
-        glEnable(GL_CULL_FACE);
-        glFrontFace(GL_CW);
-        glCullFace(cull == kGpuCullClockwise ? GL_BACK : GL_FRONT);
+        if (gl.depthTest)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
     }
-    glPolygonMode(GL_FRONT_AND_BACK, rs(GpuRenderState::FillMode) == kGpuFillWireframe ? GL_LINE : GL_FILL);
+    if (GlDrawStateCache::Change(gl.depthWrite, rs(GpuRenderState::ZWriteEnable) != 0 ? 1 : 0))
+        glDepthMask(gl.depthWrite ? GL_TRUE : GL_FALSE);
+    const GLenum depthFunc = CompareFunction(rs(GpuRenderState::ZFunc));
+    if (GlDrawStateCache::Change(gl.depthFunc, depthFunc))
+        glDepthFunc(depthFunc);
+    const uint32_t cull = rs(GpuRenderState::CullMode);
+    if (GlDrawStateCache::Change(gl.cullEnabled, cull != kGpuCullNone ? 1 : 0))
+    {
+        if (gl.cullEnabled)
+            glEnable(GL_CULL_FACE);
+        else
+            glDisable(GL_CULL_FACE);
+    }
+    if (cull != kGpuCullNone &&
+        GlDrawStateCache::Change(gl.cullFace, cull == kGpuCullClockwise ? GL_BACK : GL_FRONT))
+    {
+        glFrontFace(GL_CW);
+        glCullFace(gl.cullFace);
+    }
+    const GLenum polygonMode = rs(GpuRenderState::FillMode) == kGpuFillWireframe ? GL_LINE : GL_FILL;
+    if (GlDrawStateCache::Change(gl.polygonMode, polygonMode))
+        glPolygonMode(GL_FRONT_AND_BACK, polygonMode);
     const uint32_t writes = rs(GpuRenderState::ColourWriteEnable);
-    if (m_colourTarget->GetFormat() == GpuFormat::A8)
-        glColorMask((writes & 8) ? GL_TRUE : GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    else
-        glColorMask((writes & 1) ? GL_TRUE : GL_FALSE, (writes & 2) ? GL_TRUE : GL_FALSE,
-                    (writes & 4) ? GL_TRUE : GL_FALSE, (writes & 8) ? GL_TRUE : GL_FALSE);
+    // An alpha-only target keeps its alpha in the red channel.
+    const uint32_t colourMask =
+        m_colourTarget->GetFormat() == GpuFormat::A8 ? ((writes & 8) ? 1u : 0u) : (writes & 0xFu);
+    if (GlDrawStateCache::Change(gl.colourMask, colourMask))
+        glColorMask((colourMask & 1) ? GL_TRUE : GL_FALSE, (colourMask & 2) ? GL_TRUE : GL_FALSE,
+                    (colourMask & 4) ? GL_TRUE : GL_FALSE, (colourMask & 8) ? GL_TRUE : GL_FALSE);
 
     for (uint32_t stage = 0; stage < kStages; ++stage)
     {

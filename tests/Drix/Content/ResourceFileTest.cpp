@@ -26,6 +26,12 @@ uint64_t Id(const char* text)
     return MakeStringId(text).GetValue();
 }
 
+// The bytes a null resource kept, as a std::vector to compare with.
+std::vector<uint8_t> Std(const Vector<uint8_t>& bytes)
+{
+    return std::vector<uint8_t>(bytes.begin(), bytes.end());
+}
+
 std::vector<uint8_t> Bytes(std::initializer_list<int> values)
 {
     std::vector<uint8_t> bytes;
@@ -125,15 +131,15 @@ TEST(ResourceFile, LoadsEveryRecordKindIntoItsManager)
 
     NullResource* logo = bed.textures.FindResource(game, Id("ui"), Id("logo"));
     ASSERT_NE(logo, nullptr);
-    EXPECT_EQ(logo->data, Bytes({'I', 'M', 'G', 1, 2, 3}));
+    EXPECT_EQ(Std(logo->data), Bytes({'I', 'M', 'G', 1, 2, 3}));
 
     NullResource* island = bed.scenes.FindResource(game, Id("world"), Id("island"));
     ASSERT_NE(island, nullptr);
-    EXPECT_EQ(island->data, Bytes({10, 11, 12}));
+    EXPECT_EQ(Std(island->data), Bytes({10, 11, 12}));
     ASSERT_NE(bed.materials.FindResource(game, 0, Id("grass")), nullptr);
-    EXPECT_EQ(bed.materials.FindResource(game, 0, Id("grass"))->data, Bytes({20, 21}));
+    EXPECT_EQ(Std(bed.materials.FindResource(game, 0, Id("grass"))->data), Bytes({20, 21}));
     ASSERT_NE(bed.animations.FindResource(game, Id("world"), Id("sway")), nullptr);
-    EXPECT_EQ(bed.animations.FindResource(game, Id("world"), Id("sway"))->data, Bytes({30, 31, 32, 33}));
+    EXPECT_EQ(Std(bed.animations.FindResource(game, Id("world"), Id("sway"))->data), Bytes({30, 31, 32, 33}));
 
     // Geometry: header fields, vertices straight into vertex storage, two
     // index sets of 10 and 0 triangles, nothing left locked.
@@ -144,15 +150,15 @@ TEST(ResourceFile, LoadsEveryRecordKindIntoItsManager)
     EXPECT_EQ(rock->bounds.Min().x, -1.0f);
     EXPECT_EQ(rock->bounds.Max().z, 3.0f);
     const std::vector<uint8_t> rockData = GeometryData(3, 0x11, {10, 0});
-    EXPECT_EQ(rock->data, std::vector<uint8_t>(rockData.begin() + 44, rockData.begin() + 44 + 48));
-    ASSERT_EQ(rock->indexParts.size(), 2u);
-    EXPECT_EQ(rock->indexParts[0].size(), 60u);
+    EXPECT_EQ(Std(rock->data), std::vector<uint8_t>(rockData.begin() + 44, rockData.begin() + 44 + 48));
+    ASSERT_EQ(rock->indexParts.Size(), 2u);
+    EXPECT_EQ(rock->indexParts[0].Size(), 60u);
     EXPECT_EQ(rock->indexParts[0][2], 1u);
-    EXPECT_TRUE(rock->indexParts[1].empty());
+    EXPECT_TRUE(rock->indexParts[1].IsEmpty());
     EXPECT_FALSE(rock->verticesLocked);
     EXPECT_EQ(rock->indexPartsLocked, 0);
     ASSERT_NE(bed.geometry.FindResource(game, Id("world"), Id("pebble")), nullptr);
-    EXPECT_EQ(bed.geometry.FindResource(game, Id("world"), Id("pebble"))->data.size(), 24u);
+    EXPECT_EQ(bed.geometry.FindResource(game, Id("world"), Id("pebble"))->data.Size(), 24u);
 
     const StringTable* texts =
         GetHeldTable(StringTableManager::Get()->FindTable(bed.group.Get(), Id("Texts")));
@@ -278,9 +284,9 @@ TEST(ResourceFile, LinksResolveAfterTheLastRecordWithScopeAndParentFallback)
     ASSERT_EQ(calls, 1);
 
     ASSERT_EQ(linking.slots.size(), 4u);
-    EXPECT_EQ(GetNullResource(linking.slots[0])->data, Bytes({2}));
-    EXPECT_EQ(GetNullResource(linking.slots[1])->data, Bytes({3}));
-    EXPECT_EQ(GetNullResource(linking.slots[2])->data, Bytes({1}));
+    EXPECT_EQ(Std(GetNullResource(linking.slots[0])->data), Bytes({2}));
+    EXPECT_EQ(Std(GetNullResource(linking.slots[1])->data), Bytes({3}));
+    EXPECT_EQ(Std(GetNullResource(linking.slots[2])->data), Bytes({1}));
     EXPECT_FALSE(linking.slots[3]);
     EXPECT_TRUE(ContentTestBed::FatalErrors().empty());
 }

@@ -54,7 +54,7 @@ protected:
         m_owner.reset();
     }
 
-    const std::vector<DebugFontVertex>& Queued() const { return GetDebugFont()->GetQueuedVertices(); }
+    const Vector<DebugFontVertex>& Queued() const { return GetDebugFont()->GetQueuedVertices(); }
 
     std::unique_ptr<RenderDeviceOwner> m_owner;
     RenderDevice* m_device = nullptr;
@@ -106,7 +106,7 @@ TEST_F(DebugTextTest, GlyphQuadsArePlacedAtThePenInClipSpace)
     const GlyphTable& table = GetDebugFont()->GetFace().GetGlyphTable();
     const GlyphRecord* a = table.GetGlyph('A');
     DrawDebugText("AA", {1.0f, 0.5f, 0.0f}, 1.0f, 0.1f, 0.2f, 0, 0, 1.0f, 1.0f, 0, 0);
-    ASSERT_EQ(Queued().size(), 12u);
+    ASSERT_EQ(Queued().Size(), 12u);
     const float k = 1.0f / 480.0f;
     const DebugFontVertex& topLeft = Queued()[0];
     EXPECT_NEAR(topLeft.x, ClipX(0.1f), 1e-5f);
@@ -120,7 +120,7 @@ TEST_F(DebugTextTest, GlyphQuadsArePlacedAtThePenInClipSpace)
     // The second glyph starts one advance further on.
     EXPECT_NEAR(Queued()[6].x, ClipX(0.1f + 16.0f * k), 1e-5f);
     FlushDebugText();
-    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(Queued().IsEmpty());
 }
 
 TEST_F(DebugTextTest, AlignmentsPlaceTheBoxAndTheText)
@@ -145,7 +145,7 @@ TEST_F(DebugTextTest, AlignmentsPlaceTheBoxAndTheText)
         SCOPED_TRACE(c.screenX * 10 + c.textX);
         DrawDebugText("Test", {1, 1, 1}, 2.0f, 0.1f, 0.2f, c.screenX, c.screenY, 1.0f, 0.5f, c.textX,
                       c.textY);
-        ASSERT_FALSE(Queued().empty());
+        ASSERT_FALSE(Queued().IsEmpty());
         EXPECT_NEAR(Queued()[0].x, ClipX(c.expectedX), 1e-4f);
         EXPECT_NEAR(Queued()[0].y, ClipY(c.expectedTop + t->yOffset * 2.0f / 480.0f), 1e-4f);
         FlushDebugText();
@@ -155,7 +155,7 @@ TEST_F(DebugTextTest, AlignmentsPlaceTheBoxAndTheText)
 TEST_F(DebugTextTest, ControlCharactersDrawAsX)
 {
     DrawDebugText("a\nb", {1, 1, 1}, 1.0f, 0.0f, 0.0f, 0, 0, 1.0f, 1.0f, 0, 0);
-    ASSERT_EQ(Queued().size(), 18u);
+    ASSERT_EQ(Queued().Size(), 18u);
     const GlyphRecord* x = GetDebugFont()->GetFace().GetGlyph('x');
     EXPECT_NEAR(Queued()[6].u, x->x / 256.0f, 1e-6f);
     EXPECT_NEAR(Queued()[12].x, ClipX(2 * 16.0f / 480.0f), 1e-5f) << "no new line";
@@ -214,15 +214,21 @@ TEST_F(DebugTextTest, WindowWrapsByCharacterAndScrolls)
 
 TEST_F(DebugTextTest, WatchPanelsListTheirValues)
 {
-    auto panel = std::make_unique<WatchPanel>("Stats", 0.0f, 0.0f, 1.0f, 1.0f);
-    panel->AddWatch("fps", std::make_shared<WatchPanel::ValueFunction>([] { return String("60"); }));
-    panel->AddWatch("turn", std::make_shared<WatchPanel::ValueFunction>([] { return String("3"); }));
+    struct FixedValue : WatchValue
+    {
+        explicit FixedValue(const char* text) : text(text) {}
+        String GetText() override { return text; }
+        String text;
+    };
+    auto panel = MakeOwned<WatchPanel>("Stats", 0.0f, 0.0f, 1.0f, 1.0f);
+    panel->AddWatch("fps", SharedPtr<WatchValue>(new FixedValue("60")));
+    panel->AddWatch("turn", SharedPtr<WatchValue>(new FixedValue("3")));
     panel->RemoveWatch("fps");
     EXPECT_EQ(panel->GetWatchCount(), 1u);
-    AddWatchPanel(std::move(panel));
+    AddWatchPanel(static_cast<OwnerPtr<WatchPanel>&&>(panel));
     EXPECT_TRUE(HasWatchPanel(MakeStringId("Stats")));
     DrawWatchPanels();
-    EXPECT_EQ(Queued().size(), 7u * 6u) << "\"turn: 3\"";
+    EXPECT_EQ(Queued().Size(), 7u * 6u) << "\"turn: 3\"";
     FlushDebugText();
     RemoveWatchPanel(MakeStringId("Stats"));
     EXPECT_FALSE(HasWatchPanel(MakeStringId("Stats")));
@@ -236,7 +242,7 @@ TEST_F(DebugTextTest, MessageLogScrollsAndDrawsShadowedLines)
     MessageLogView view;
     log.SetEnabled(false);
     view.Draw(log, 10.0f, 0.0f, 0.1f);
-    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(Queued().IsEmpty());
     EXPECT_EQ(view.GetElapsed(), 0.0f);
     log.SetEnabled(true);
 
@@ -255,7 +261,7 @@ TEST_F(DebugTextTest, MessageLogScrollsAndDrawsShadowedLines)
         scaledLog.Write(entry.text, entry.colour);
     MessageLogView scaled;
     scaled.Draw(scaledLog, 10.0f, 5.0f, 0.0f);
-    ASSERT_EQ(Queued().size(), 4u * 3u * 6u);
+    ASSERT_EQ(Queued().Size(), 4u * 3u * 6u);
     const float firstTop = Queued()[18].y;  // line one, text (after its shadow)
     const float secondTop = Queued()[54].y; // line two, text
     EXPECT_NEAR(firstTop - secondTop, 2.0f * 0.2f, 1e-4f);

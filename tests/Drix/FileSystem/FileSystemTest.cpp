@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <list>
 #include <thread>
 #include <unistd.h>
 
@@ -15,6 +17,56 @@
 
 namespace
 {
+
+// The file system takes a plain function and a context; these wrappers let the
+// tests hand it lambdas. Each lambda is kept for the rest of the test program.
+template <typename Result> using Handler = std::function<void(const Result&)>;
+
+template <typename Result> void CallHandler(void* context, const Result& result)
+{
+    (*static_cast<Handler<Result>*>(context))(result);
+}
+
+template <typename Result> Handler<Result>* Keep(Handler<Result> handler)
+{
+    static std::list<Handler<Result>> kept;
+    kept.push_back(std::move(handler));
+    return &kept.back();
+}
+
+void Open(const char* path, Handler<FileOpenResult> handler)
+{
+    FileSystem::Open(path, &CallHandler<FileOpenResult>, Keep(std::move(handler)));
+}
+
+void Read(FileHandle* file, void* destination, uint32_t capacity, uint32_t size,
+          Handler<FileReadResult> handler)
+{
+    FileSystem::Read(file, destination, capacity, size, &CallHandler<FileReadResult>,
+                     Keep(std::move(handler)));
+}
+
+void Seek(FileHandle* file, FileSeekOrigin origin, uint32_t direction, uint32_t distance,
+          Handler<FileSeekResult> handler)
+{
+    if (!handler)
+    {
+        FileSystem::Seek(file, origin, direction, distance, nullptr, nullptr);
+        return;
+    }
+    FileSystem::Seek(file, origin, direction, distance, &CallHandler<FileSeekResult>,
+                     Keep(std::move(handler)));
+}
+
+void Close(FileHandle* file, Handler<FileResult> handler)
+{
+    if (!handler)
+    {
+        FileSystem::Close(file, nullptr, nullptr);
+        return;
+    }
+    FileSystem::Close(file, &CallHandler<FileResult>, Keep(std::move(handler)));
+}
 
 std::vector<std::pair<int, std::string>> g_fatalErrors;
 
@@ -46,12 +98,12 @@ protected:
     {
         FileHandle* file = nullptr;
         bool fired = false;
-        FileSystem::Open(path,
-                         [&](const FileOpenResult& result)
-                         {
-                             file = result.file;
-                             fired = true;
-                         });
+        Open(path,
+             [&](const FileOpenResult& result)
+             {
+                 file = result.file;
+                 fired = true;
+             });
         PumpUntil(fired);
         return file;
     }
@@ -61,12 +113,12 @@ protected:
     {
         uint32_t bytesRead = UINT32_MAX;
         bool fired = false;
-        FileSystem::Read(file, destination, size, size,
-                         [&](const FileReadResult& result)
-                         {
-                             bytesRead = result.bytesRead;
-                             fired = true;
-                         });
+        Read(file, destination, size, size,
+             [&](const FileReadResult& result)
+             {
+                 bytesRead = result.bytesRead;
+                 fired = true;
+             });
         PumpUntil(fired);
         return bytesRead;
     }
@@ -123,8 +175,7 @@ TEST_F(FileSystemTest, BuffersKeepTheirWindowsUntilTakenInBufferOrder)
     auto readAt = [&](uint32_t offset, uint32_t size)
     {
         bool sought = false;
-        FileSystem::Seek(file, FileSeekOrigin::Start, 0, offset,
-                         [&](const FileSeekResult&) { sought = true; });
+        Seek(file, FileSeekOrigin::Start, 0, offset, [&](const FileSeekResult&) { sought = true; });
         PumpUntil(sought);
         std::vector<uint8_t> got(size);
         ASSERT_EQ(ReadSync(file, got.data(), size), size);
@@ -151,7 +202,7 @@ TEST_F(FileSystemTest, ReadSpanningWindowsIsServedWindowByWindow)
     Start();
     FileHandle* file = OpenSync("a");
     bool sought = false;
-    FileSystem::Seek(file, FileSeekOrigin::Start, 0, 65530, [&](const FileSeekResult&) { sought = true; });
+    Seek(file, FileSeekOrigin::Start, 0, 65530, [&](const FileSeekResult&) { sought = true; });
     PumpUntil(sought);
 
     std::vector<uint8_t> destination(70000);
@@ -180,12 +231,12 @@ TEST_F(FileSystemTest, ReadOfNothingCompletesInTheNextUpdate)
     Start();
     FileHandle* file = OpenSync("a");
     int calls = 0;
-    FileSystem::Read(file, nullptr, 0, 0,
-                     [&](const FileReadResult& result)
-                     {
-                         EXPECT_EQ(result.bytesRead, 0u);
-                         ++calls;
-                     });
+    Read(file, nullptr, 0, 0,
+         [&](const FileReadResult& result)
+         {
+             EXPECT_EQ(result.bytesRead, 0u);
+             ++calls;
+         });
     EXPECT_EQ(calls, 0);
     FileSystem::Update();
     EXPECT_EQ(calls, 1);
@@ -203,16 +254,16 @@ TEST_F(FileSystemTest, CallbacksFireInRequestOrderAndLaterRequestsFollowEarlierO
 
     std::vector<std::string> order;
     std::vector<uint8_t> first(70000), second(8), third(8), fromCallback(8);
-    FileSystem::Read(file, first.data(), 70000, 70000,
-                     [&](const FileReadResult&)
-                     {
-                         order.push_back("first");
-                         // Requested from a callback: served after everything requested before it.
-                         FileSystem::Read(file, fromCallback.data(), 8, 8,
-                                          [&](const FileReadResult&) { order.push_back("fromCallback"); });
-                     });
-    FileSystem::Read(file, second.data(), 8, 8, [&](const FileReadResult&) { order.push_back("second"); });
-    FileSystem::Read(file, third.data(), 8, 8, [&](const FileReadResult&) { order.push_back("third"); });
+    Read(file, first.data(), 70000, 70000,
+         [&](const FileReadResult&)
+         {
+             order.push_back("first");
+             // Requested from a callback: served after everything requested before it.
+             Read(file, fromCallback.data(), 8, 8,
+                  [&](const FileReadResult&) { order.push_back("fromCallback"); });
+         });
+    Read(file, second.data(), 8, 8, [&](const FileReadResult&) { order.push_back("second"); });
+    Read(file, third.data(), 8, 8, [&](const FileReadResult&) { order.push_back("third"); });
 
     for (int i = 0; i < 20 && order.size() < 4; ++i)
         FileSystem::Update();
@@ -233,12 +284,12 @@ TEST_F(FileSystemTest, CloseForgetsTheFilesWindows)
     FileHandle* a = OpenSync("a");
     ASSERT_EQ(ReadSync(a, &byte, 1), 1u);
     bool closed = false;
-    FileSystem::Close(a,
-                      [&](const FileResult& result)
-                      {
-                          EXPECT_EQ(result.file, nullptr);
-                          closed = true;
-                      });
+    Close(a,
+          [&](const FileResult& result)
+          {
+              EXPECT_EQ(result.file, nullptr);
+              closed = true;
+          });
     PumpUntil(closed);
 
     FileHandle* b = OpenSync("b");
@@ -310,11 +361,11 @@ TEST_F(FileSystemTest, ClosingAFileWithReadsUnderWayFailsThemAndServesTheRest)
 
     std::vector<uint32_t> bytesRead;
     uint8_t inFlight[8], queued[8], other[8] = {};
-    FileSystem::Read(a, inFlight, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
-    FileSystem::Read(a, queued, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
-    FileSystem::Read(b, other, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
+    Read(a, inFlight, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
+    Read(a, queued, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
+    Read(b, other, 8, 8, [&](const FileReadResult& r) { bytesRead.push_back(r.bytesRead); });
     ASSERT_EQ(io.PendingCompletions(), 1u);
-    FileSystem::Close(a, nullptr);
+    Close(a, nullptr);
 
     for (int i = 0; i < 10 && bytesRead.size() < 3; ++i)
         FileSystem::Update();
@@ -344,9 +395,8 @@ TEST_F(FileSystemTest, SeekMovesOnlyWithinTheFile)
     for (const Case& c : cases)
     {
         bool done = false;
-        FileSystem::Seek(file, FileSeekOrigin::Start, 0, 40, nullptr);
-        FileSystem::Seek(file, c.origin, c.direction, c.distance,
-                         [&](const FileSeekResult&) { done = true; });
+        Seek(file, FileSeekOrigin::Start, 0, 40, nullptr);
+        Seek(file, c.origin, c.direction, c.distance, [&](const FileSeekResult&) { done = true; });
         PumpUntil(done);
         EXPECT_EQ(file->GetPosition(), c.expected)
             << "origin " << int(c.origin) << " direction " << c.direction << " distance " << c.distance;
@@ -384,7 +434,7 @@ TEST(FileSystemOnThePlatform, ReadsARealFile)
     FileSystem::Init();
     EXPECT_TRUE(FileSystem::FileExists(path));
     FileHandle* file = nullptr;
-    FileSystem::Open(path, [&](const FileOpenResult& result) { file = result.file; });
+    Open(path, [&](const FileOpenResult& result) { file = result.file; });
     std::vector<uint8_t> destination(bytes.size());
     bool read = false;
     bool requested = false;
@@ -393,13 +443,12 @@ TEST(FileSystemOnThePlatform, ReadsARealFile)
         if (file != nullptr && !requested)
         {
             requested = true;
-            FileSystem::Read(file, destination.data(), uint32_t(destination.size()),
-                             uint32_t(destination.size()),
-                             [&](const FileReadResult& result)
-                             {
-                                 EXPECT_EQ(result.bytesRead, bytes.size());
-                                 read = true;
-                             });
+            Read(file, destination.data(), uint32_t(destination.size()), uint32_t(destination.size()),
+                 [&](const FileReadResult& result)
+                 {
+                     EXPECT_EQ(result.bytesRead, bytes.size());
+                     read = true;
+                 });
         }
         FileSystem::Update();
         std::this_thread::sleep_for(std::chrono::microseconds(100));
@@ -407,7 +456,7 @@ TEST(FileSystemOnThePlatform, ReadsARealFile)
     ASSERT_TRUE(read);
     EXPECT_EQ(destination, bytes);
     EXPECT_EQ(FileSystem::GetFileSize(file), 100000u);
-    FileSystem::Close(file, nullptr);
+    Close(file, nullptr);
     FileSystem::Update();
     FileSystem::Shutdown();
     std::remove(path);

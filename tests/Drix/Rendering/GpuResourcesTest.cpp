@@ -27,7 +27,7 @@ protected:
         DeviceSettings settings;
         settings.width = 800;
         settings.height = 600;
-        m_device = std::make_unique<RenderDevice>(settings, std::move(gpu));
+        m_device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
         m_device->CreatePools();
         m_gpu->TakeLog();
     }
@@ -94,7 +94,7 @@ TEST_F(GpuResourcesTest, MultisampledTargetResolvesAtEndAndTargetWithoutDepthKee
     EXPECT_TRUE(m_gpu->stretches.empty());
 
     msaa->Begin(m_device.get());
-    EXPECT_EQ(m_gpu->depthTarget, surfaces->depthStencilSurface.get());
+    EXPECT_EQ(m_gpu->depthTarget, surfaces->depthStencilSurface.Get());
     EXPECT_TRUE(m_gpu->stretches.empty()) << "the texture changes only at the end";
     msaa->End(m_device.get());
     ASSERT_EQ(m_gpu->stretches.size(), 1u);
@@ -118,10 +118,12 @@ TEST_F(GpuResourcesTest, TableReplacesNamesAndEmptiesResourcesWhenCleared)
     TextureRef second = table.AddTexture(StringId(5), 8, 8);
     EXPECT_TRUE(first.IsValid()) << "the replaced texture keeps working";
     EXPECT_EQ(table.Find(StringId(5)).Get(), second.Get());
-    std::vector<uint8_t> bytes = {1, 2, 3};
+    Vector<uint8_t> bytes;
+    for (uint8_t b : {1, 2, 3})
+        bytes.PushBack(b);
     table.CreateFromFileInMemory(second, bytes);
     EXPECT_NE(second->GetGpuTexture(), nullptr);
-    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(bytes.IsEmpty());
     table.Clear();
     EXPECT_FALSE(second.IsValid());
     EXPECT_FALSE(first.IsValid()) << "replaced entries are destroyed with the table";
@@ -160,7 +162,7 @@ TEST_F(GpuResourcesTest, StaticPartsReserveAtTheirFirstLockAndReuseTheirRange)
     group->UploadVertices(*a->GetVertexData());
     group->UploadVertices(*a->GetVertexData());
     EXPECT_EQ(GetStaticBufferPool()->GetVertexBuffers()[0]->used, 12u) << "3 units x 4 vertices, once";
-    EXPECT_EQ(GetStaticBufferPool()->GetIndexBuffers().size(), 2u);
+    EXPECT_EQ(GetStaticBufferPool()->GetIndexBuffers().Size(), 2u);
 }
 
 TEST_F(GpuResourcesTest, DynamicRingAppendsWithNoOverwriteAndWrapsWithDiscard)
@@ -326,7 +328,7 @@ TEST(RenderDeviceLifetimeTest, DeviceDestroyedWithItsPoolsAndABoundTargetCleansU
     DeviceSettings settings;
     settings.width = 320;
     settings.height = 240;
-    auto device = std::make_unique<RenderDevice>(settings, std::move(gpu));
+    auto device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
     device->CreatePools();
     RenderTargetRef target =
         device->GetRenderTargetPool()->Create(MakeStringId("Bound"), 8, 8, kTextureD16, 1, 1);
@@ -349,7 +351,8 @@ TEST(RenderDeviceLifetimeTest, ListenersOutlivingTheDeviceDoNotCallBackIntoIt)
     DeviceSettings settings;
     settings.width = 320;
     settings.height = 240;
-    auto device = std::make_unique<RenderDevice>(settings, std::make_unique<RecordingGpuDevice>());
+    auto device =
+        std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(new RecordingGpuDevice()));
     device->CreatePools();
     GetTextureManager()->CreateScope(7, 0, device.get());
     auto ring = std::make_unique<DynamicBuffer>(device.get(), false, 64);

@@ -38,7 +38,7 @@ protected:
         settings.title = "test";
         settings.width = 800;
         settings.height = 600;
-        m_device = std::make_unique<RenderDevice>(settings, std::move(gpu));
+        m_device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
         m_gpu->TakeLog();
     }
     void TearDown() override
@@ -109,8 +109,8 @@ TEST_F(RenderDeviceTest, StateWordSendsOnlyTheFieldsThatChanged)
 TEST_F(RenderDeviceTest, SamplerWordAndTextureAreSentOnlyWhenTheyDiffer)
 {
     Texture texture(StringId(1), 4, 4, kTextureA8R8G8B8);
-    texture.SetGpuTexture(
-        std::make_unique<RecordingGpuDevice::Texture>(4, 4, 1, Platform::GpuFormat::A8R8G8B8));
+    texture.SetGpuTexture(OwnerPtr<Platform::GpuTexture>(
+        new RecordingGpuDevice::Texture(4, 4, 1, Platform::GpuFormat::A8R8G8B8)));
     m_device->SetTexture(2, kDefaultSamplerWord, &texture);
     EXPECT_EQ(m_gpu->TakeLog(), (Log{"s2.texture=set"}));
     m_device->SetTexture(2, kDefaultSamplerWord & ~(3u << 15), &texture); // opaque white border
@@ -177,7 +177,7 @@ TEST_F(RenderDeviceTest, DisplayModeChangeRunsLostResetAndResetDoneInRegistratio
     std::vector<std::string> events;
     EventListener a(m_device.get(), &events, "a");
     EventListener b(m_device.get(), &events, "b");
-    EXPECT_EQ(m_device->GetListeners().front(),
+    EXPECT_EQ(m_device->GetListeners().Front(),
               static_cast<DeviceListener*>(static_cast<BackBufferTarget*>(m_device->GetBackBufferTarget())));
 
     m_device->SetDisplayMode(800, 600, 0, 0);
@@ -234,11 +234,11 @@ TEST(RenderDeviceStartTest, FullScreenSizeThatIsNotListedStartsA640By480Window)
     settings.width = 1280;
     settings.height = 720;
     settings.windowed = false;
-    RenderDevice device(settings, std::move(gpu));
+    RenderDevice device(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
     EXPECT_EQ(device.GetSettings().width, 640u);
     EXPECT_TRUE(device.GetSettings().windowed);
     EXPECT_EQ(fake->log.front(), "window 640x480");
-    EXPECT_EQ(device.GetDisplayModes().size(), 2u) << "modes are unique by size";
+    EXPECT_EQ(device.GetDisplayModes().Size(), 2u) << "modes are unique by size";
     EXPECT_TRUE(device.SupportsAntialiasing(0));
     EXPECT_TRUE(device.SupportsAntialiasing(2));
     fake->maxSamples = 2;

@@ -35,8 +35,7 @@ TEST(StartupContentStandIn, ProcessingTheRootPackageRegistersTheEventKeys)
 
     StartupContentStandIn content(VANTORR_DATA_DIR);
     const SharedPtr<LoadedFlag> loaded(new LoadedFlag());
-    content.StartLoad(bed.group.Get(), String(GetRootPackageName().c_str()), nullptr,
-                      WeakPtr<ContentLoadListener>(loaded));
+    content.StartLoad(bed.group.Get(), GetRootPackageName(), nullptr, WeakPtr<ContentLoadListener>(loaded));
     for (int i = 0; i < 100000 && !loaded->loaded; ++i)
         FileSystem::Update();
     ASSERT_TRUE(loaded->loaded);

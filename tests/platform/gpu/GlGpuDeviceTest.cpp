@@ -207,6 +207,61 @@ TEST_F(GlGpuDeviceTest, ClearIgnoresWriteMasksAndCoversTheViewport)
     EXPECT_NEAR(depth[(5 * 64 + 60) * 4], 0.25f, 0.001f);
 }
 
+TEST_F(GlGpuDeviceTest, StateChangesBetweenDrawsTakeEffect)
+{
+    GpuSurface* back = m_device->GetBackBuffer();
+    m_device->SetRenderState(GpuRenderState::ZEnable, 0);
+    ASSERT_EQ(m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF0000FF, 1.0f, 0), kGpuOk);
+
+    // Additive blending on the left half, then the same red without blending on the right.
+    m_device->SetRenderState(GpuRenderState::AlphaBlendEnable, 1);
+    m_device->SetRenderState(GpuRenderState::SrcBlend, kGpuBlendOne);
+    m_device->SetRenderState(GpuRenderState::DestBlend, kGpuBlendOne);
+    Draw(Quad(-1, 1, 0, -1, 0.5f, 0xFFFF0000), false);
+    m_device->SetRenderState(GpuRenderState::AlphaBlendEnable, 0);
+    Draw(Quad(0, 1, 1, -1, 0.5f, 0xFFFF0000), false);
+    std::vector<float> colour = Read(back);
+    ExpectPixel(colour, 64, 5, 20, {1, 0, 1, 1});
+    ExpectPixel(colour, 64, 60, 20, {1, 0, 0, 1});
+
+    // A blend factor change alone (blending stays on) reaches the next draw.
+    m_device->SetRenderState(GpuRenderState::AlphaBlendEnable, 1);
+    m_device->SetRenderState(GpuRenderState::DestBlend, kGpuBlendZero);
+    Draw(Quad(-1, 1, 0, -1, 0.5f, 0xFF00FF00), false);
+    m_device->SetRenderState(GpuRenderState::AlphaBlendEnable, 0);
+    ExpectPixel(Read(back), 64, 5, 20, {0, 1, 0, 1});
+
+    // Writes off in the render states: a draw changes nothing, a clear still
+    // fills, and the draws after the clear write nothing either.
+    m_device->SetRenderState(GpuRenderState::ColourWriteEnable, 0);
+    m_device->SetRenderState(GpuRenderState::ZWriteEnable, 0);
+    m_device->SetRenderState(GpuRenderState::ZEnable, 1);
+    Draw(Quad(-1, 1, 1, -1, 0.2f, 0xFFFFFFFF), false);
+    ASSERT_EQ(m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF00FF00, 0.75f, 0), kGpuOk);
+    Draw(Quad(-1, 1, 1, -1, 0.3f, 0xFFFF0000), false);
+    ExpectPixel(Read(back), 64, 30, 20, {0, 1, 0, 1});
+    std::vector<float> depth = Read(m_device->GetDepthStencilSurface());
+    EXPECT_NEAR(depth[(20 * 64 + 30) * 4], 0.75f, 0.001f);
+
+    // Writes back on: colour and depth are written again, and the depth test
+    // hides what lies behind.
+    m_device->SetRenderState(GpuRenderState::ColourWriteEnable, 0xF);
+    m_device->SetRenderState(GpuRenderState::ZWriteEnable, 1);
+    Draw(Quad(-1, 1, 0, -1, 0.5f, 0xFFFF0000), false);
+    Draw(Quad(-1, 1, 1, -1, 0.6f, 0xFF0000FF), false);
+    colour = Read(back);
+    ExpectPixel(colour, 64, 5, 20, {1, 0, 0, 1});
+    ExpectPixel(colour, 64, 60, 20, {0, 0, 1, 1});
+    depth = Read(m_device->GetDepthStencilSurface());
+    EXPECT_NEAR(depth[(20 * 64 + 5) * 4], 0.5f, 0.001f);
+    EXPECT_NEAR(depth[(20 * 64 + 60) * 4], 0.6f, 0.001f);
+
+    // Depth test off again: the far quad now covers the near one.
+    m_device->SetRenderState(GpuRenderState::ZEnable, 0);
+    Draw(Quad(-1, 1, 1, -1, 0.9f, 0xFF00FF00), false);
+    ExpectPixel(Read(back), 64, 5, 20, {0, 1, 0, 1});
+}
+
 TEST_F(GlGpuDeviceTest, OffscreenColourTargetSharesTheBoundDepthSurface)
 {
     m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF000000, 1.0f, 0);

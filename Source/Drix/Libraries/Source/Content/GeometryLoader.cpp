@@ -2,6 +2,7 @@
 
 #include "Content/GeometryLoadTarget.h"
 #include "Content/ResourceFile.h"
+#include "Core/Format.h"
 #include "Math/Aabb.h"
 
 #include <cstring>
@@ -61,7 +62,7 @@ void GeometryLoader::LoadEntry(FileHandle* file)
         FailEntry("its geometry header runs past the end of the file");
         return;
     }
-    ReadPiece(file, m_header, kHeaderSize, [this](FileHandle* handle) { OnHeader(handle); });
+    ReadPiece<GeometryLoader, &GeometryLoader::OnHeader>(file, m_header, kHeaderSize);
 }
 
 void GeometryLoader::OnHeader(FileHandle* file)
@@ -73,7 +74,9 @@ void GeometryLoader::OnHeader(FileHandle* file)
 
     if (!m_file.ClaimBytes(vertexBytes))
     {
-        FailEntry("its " + std::to_string(vertexCount) + " vertices run past the end of the file");
+        Format what("its {0} vertices run past the end of the file");
+        what << vertexCount;
+        FailEntry(what.CStr());
         return;
     }
 
@@ -93,13 +96,14 @@ void GeometryLoader::OnHeader(FileHandle* file)
         return;
     }
     m_indexSetsLeft = indexSets;
-    ReadPiece(file, vertices, uint32_t(vertexBytes),
-              [this](FileHandle* handle)
-              {
-                  m_verticesLocked = false;
-                  m_geometry.UnlockVertices(m_current);
-                  ReadNextIndexSet(handle);
-              });
+    ReadPiece<GeometryLoader, &GeometryLoader::OnVertices>(file, vertices, uint32_t(vertexBytes));
+}
+
+void GeometryLoader::OnVertices(FileHandle* file)
+{
+    m_verticesLocked = false;
+    m_geometry.UnlockVertices(m_current);
+    ReadNextIndexSet(file);
 }
 
 void GeometryLoader::ReadNextIndexSet(FileHandle* file)
@@ -115,8 +119,8 @@ void GeometryLoader::ReadNextIndexSet(FileHandle* file)
         FailEntry("its index sets run past the end of the file");
         return;
     }
-    ReadPiece(file, &m_triangleCount, sizeof(m_triangleCount),
-              [this](FileHandle* handle) { OnTriangleCount(handle); });
+    ReadPiece<GeometryLoader, &GeometryLoader::OnTriangleCount>(file, &m_triangleCount,
+                                                                sizeof(m_triangleCount));
 }
 
 void GeometryLoader::OnTriangleCount(FileHandle* file)
@@ -125,7 +129,9 @@ void GeometryLoader::OnTriangleCount(FileHandle* file)
     const uint64_t indexBytes = uint64_t(triangles) * 6;
     if (!m_file.ClaimBytes(indexBytes))
     {
-        FailEntry("its " + std::to_string(triangles) + " triangles run past the end of the file");
+        Format what("its {0} triangles run past the end of the file");
+        what << triangles;
+        FailEntry(what.CStr());
         return;
     }
     m_indexPart = m_geometry.CreateIndexData(m_current, triangles);
@@ -136,11 +142,12 @@ void GeometryLoader::OnTriangleCount(FileHandle* file)
         FailEntry("no index storage could be made for it");
         return;
     }
-    ReadPiece(file, indices, uint32_t(indexBytes),
-              [this](FileHandle* handle)
-              {
-                  m_indicesLocked = false;
-                  m_geometry.UnlockIndices(m_current, m_indexPart);
-                  ReadNextIndexSet(handle);
-              });
+    ReadPiece<GeometryLoader, &GeometryLoader::OnIndices>(file, indices, uint32_t(indexBytes));
+}
+
+void GeometryLoader::OnIndices(FileHandle* file)
+{
+    m_indicesLocked = false;
+    m_geometry.UnlockIndices(m_current, m_indexPart);
+    ReadNextIndexSet(file);
 }

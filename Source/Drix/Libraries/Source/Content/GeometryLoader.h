@@ -28,6 +28,8 @@ protected:
 
 private:
     void OnHeader(FileHandle* file);
+    void OnVertices(FileHandle* file);
+    void OnIndices(FileHandle* file);
     void ReadNextIndexSet(FileHandle* file);
     void OnTriangleCount(FileHandle* file);
 

@@ -32,7 +32,7 @@ RefPtr<ResourceHandle> NullGeometryManager::CreateGeometry(uint64_t groupId, uin
         geometry->vertexCount = vertexCount;
         geometry->attributeMask = attributeMask;
         geometry->bounds = bounds;
-        geometry->data.resize(size_t(vertexCount) * VertexSize(attributeMask));
+        geometry->data.Resize(size_t(vertexCount) * VertexSize(attributeMask));
     }
     return handle;
 }
@@ -43,7 +43,7 @@ uint8_t* NullGeometryManager::LockVertices(const RefPtr<ResourceHandle>& handle)
     if (geometry == nullptr)
         return nullptr;
     geometry->verticesLocked = true;
-    return geometry->data.data();
+    return geometry->data.Data();
 }
 
 void NullGeometryManager::UnlockVertices(const RefPtr<ResourceHandle>& handle)
@@ -57,17 +57,18 @@ uint32_t NullGeometryManager::CreateIndexData(const RefPtr<ResourceHandle>& hand
     NullResource* geometry = GetNullResource(handle);
     if (geometry == nullptr)
         return 0;
-    geometry->indexParts.emplace_back(size_t(triangleCount) * 6);
-    return uint32_t(geometry->indexParts.size() - 1);
+    geometry->indexParts.PushBack(Vector<uint8_t>());
+    geometry->indexParts.Back().Resize(size_t(triangleCount) * 6);
+    return uint32_t(geometry->indexParts.Size() - 1);
 }
 
 uint8_t* NullGeometryManager::LockIndices(const RefPtr<ResourceHandle>& handle, uint32_t part)
 {
     NullResource* geometry = GetNullResource(handle);
-    if (geometry == nullptr || part >= geometry->indexParts.size())
+    if (geometry == nullptr || part >= geometry->indexParts.Size())
         return nullptr;
     ++geometry->indexPartsLocked;
-    return geometry->indexParts[part].data();
+    return geometry->indexParts[part].Data();
 }
 
 void NullGeometryManager::UnlockIndices(const RefPtr<ResourceHandle>& handle, uint32_t)

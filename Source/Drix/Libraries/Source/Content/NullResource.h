@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Core/Vector.h"
 #include "Math/Aabb.h"
 #include "Resources/Resource.h"
 
 #include <cstdint>
-#include <vector>
 
 // What the null managers keep of a loaded resource until the render, scene and
 // animation subsystems bring the real ones: the name and the bytes handed over
@@ -16,14 +16,14 @@ public:
     explicit NullResource(uint64_t id) : m_id(id) {}
     uint64_t GetId() const override { return m_id; }
 
-    std::vector<uint8_t> data;
+    Vector<uint8_t> data;
     uint32_t width = 0;
     uint32_t height = 0;
 
     uint32_t vertexCount = 0;
     uint32_t attributeMask = 0;
     Aabb bounds;
-    std::vector<std::vector<uint8_t>> indexParts;
+    Vector<Vector<uint8_t>> indexParts;
     bool verticesLocked = false;
     int indexPartsLocked = 0;
 

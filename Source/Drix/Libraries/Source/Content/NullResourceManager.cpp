@@ -23,6 +23,6 @@ void NullResourceManager::GetOrCreateScope(uint64_t groupId, uint64_t scopeId)
 
 void NullResourceManager::KeepRemainingBytes(ByteReader& data, NullResource& resource)
 {
-    resource.data.resize(data.Remaining());
-    data.ReadBytes(resource.data.data(), resource.data.size());
+    resource.data.Resize(data.Remaining());
+    data.ReadBytes(resource.data.Data(), resource.data.Size());
 }

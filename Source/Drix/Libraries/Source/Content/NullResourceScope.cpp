@@ -12,30 +12,26 @@ void DeleteHeld(ResourceHandle& handle)
 
 NullResourceScope::~NullResourceScope()
 {
-    for (auto& entry : m_resources)
-        DeleteHeld(*entry.second);
+    for (uint32_t i = 0; i < m_resources.SlotCount(); ++i)
+    {
+        if (m_resources.IsUsed(i))
+            DeleteHeld(*m_resources.ValueAt(i));
+    }
 }
 
 RefPtr<ResourceHandle> NullResourceScope::Create(uint64_t nameId)
 {
     RefPtr<ResourceHandle> handle(new ResourceHandle(new NullResource(nameId)));
-    auto existing = m_resources.find(nameId);
-    if (existing != m_resources.end())
-    {
-        DeleteHeld(*existing->second);
-        existing->second = handle;
-    }
-    else
-    {
-        m_resources.emplace(nameId, handle);
-    }
+    if (RefPtr<ResourceHandle>* existing = m_resources.Find(nameId))
+        DeleteHeld(**existing);
+    m_resources.Insert(nameId, handle);
     return handle;
 }
 
 RefPtr<ResourceHandle> NullResourceScope::Find(uint64_t nameId) const
 {
-    auto found = m_resources.find(nameId);
-    return found != m_resources.end() ? found->second : RefPtr<ResourceHandle>();
+    const RefPtr<ResourceHandle>* found = m_resources.Find(nameId);
+    return found != nullptr ? *found : RefPtr<ResourceHandle>();
 }
 
 NullResource* NullResourceScope::FindResource(uint64_t nameId) const

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Content/NullResource.h"
+#include "Core/HashMap.h"
 #include "Core/RefPtr.h"
 #include "Resources/ResourceHandle.h"
 #include "Resources/ResourceScope.h"
 
 #include <cstdint>
-#include <map>
 
 // The scope class of the null managers: NullResources by name id. The scope
 // owns them; replacing or destroying an entry deletes the resource and
@@ -25,10 +25,10 @@ public:
     // The resource of a name, or null.
     NullResource* FindResource(uint64_t nameId) const;
 
-    size_t Count() const { return m_resources.size(); }
+    size_t Count() const { return m_resources.Count(); }
 
 private:
-    std::map<uint64_t, RefPtr<ResourceHandle>> m_resources;
+    HashMap<uint64_t, RefPtr<ResourceHandle>> m_resources;
 };
 
 // The NullResource a handle holds, or null.

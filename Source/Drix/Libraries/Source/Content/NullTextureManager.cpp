@@ -12,16 +12,24 @@ RefPtr<ResourceHandle> NullTextureManager::CreateTexture(uint64_t groupId, uint6
 
 uint8_t* NullTextureManager::AllocateFileData(const RefPtr<ResourceHandle>&, uint32_t size)
 {
-    m_block.reset(new uint8_t[size > 0 ? size : 1]);
-    return m_block.get();
+    Vector<uint8_t> block;
+    block.Resize(size > 0 ? size : 1);
+    m_block.Swap(block);
+    return m_block.Data();
 }
 
 bool NullTextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& texture, uint8_t* block,
                                                 uint32_t size)
 {
     if (NullResource* resource = GetNullResource(texture))
-        resource->data.assign(block, block + size);
-    if (block == m_block.get())
-        m_block.reset();
+    {
+        Vector<uint8_t> copy;
+        copy.Reserve(size);
+        for (uint32_t i = 0; i < size; ++i)
+            copy.PushBack(block[i]);
+        resource->data.Swap(copy);
+    }
+    if (block == m_block.Data())
+        Vector<uint8_t>().Swap(m_block);
     return true;
 }

@@ -3,7 +3,7 @@
 #include "Content/NullResourceManager.h"
 #include "Content/TextureLoadTarget.h"
 
-#include <memory>
+#include "Core/Vector.h"
 
 // Stands in for the render subsystem's texture manager: keeps each texture's
 // image file bytes, makes no device texture and learns no image size.
@@ -18,5 +18,5 @@ public:
                                 uint32_t size) override;
 
 private:
-    std::unique_ptr<uint8_t[]> m_block;
+    Vector<uint8_t> m_block;
 };

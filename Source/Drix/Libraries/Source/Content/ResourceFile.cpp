@@ -36,8 +36,9 @@ void ResourceFile::Load(ResourceGroup* group, const char* path, ResourceFileCall
                         RenderDevice* device, const ContentTargets& targets)
 {
     // The file owns itself from here until its load has ended.
-    auto* file = new ResourceFile(group, path != nullptr ? path : "", std::move(onLoaded), device, targets);
-    FileSystem::Open(file->m_path.c_str(), [file](const FileOpenResult& result) { file->OnOpened(result); });
+    auto* file =
+        new ResourceFile(group, String(path != nullptr ? path : ""), std::move(onLoaded), device, targets);
+    FileSystem::Open(file->m_path.CStr(), &ResourceFile::OnOpened, file);
 }
 
 void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
@@ -46,10 +47,9 @@ void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallba
     ResourceFile::Load(group, path, std::move(onLoaded), device, GetContentTargets());
 }
 
-ResourceFile::ResourceFile(ResourceGroup* group, std::string path, ResourceFileCallback onLoaded,
+ResourceFile::ResourceFile(ResourceGroup* group, const String& path, ResourceFileCallback onLoaded,
                            RenderDevice* device, const ContentTargets& targets)
-    : m_group(group), m_path(std::move(path)), m_onLoaded(std::move(onLoaded)), m_device(device),
-      m_targets(targets)
+    : m_group(group), m_path(path), m_onLoaded(std::move(onLoaded)), m_device(device), m_targets(targets)
 {
 }
 
@@ -63,13 +63,12 @@ bool ResourceFile::ClaimBytes(uint64_t count)
     return true;
 }
 
-void ResourceFile::Fail(const std::string& detail)
+void ResourceFile::Fail(const char* detail)
 {
-    std::string message = "Unable to load resource file: " + m_path;
-    if (m_inRecords)
-        message += ", record " + std::to_string(m_recordIndex);
-    message += ": " + detail + ".";
-    FatalError(1, message.c_str());
+    Format message(m_inRecords ? "Unable to load resource file: {0}, record {1}: {2}."
+                               : "Unable to load resource file: {0}: {2}.");
+    message << m_path << m_recordIndex << detail;
+    FatalError(1, message.CStr());
     Abort();
 }
 
@@ -81,15 +80,35 @@ void ResourceFile::Abort()
     Close(false);
 }
 
-void ResourceFile::OnOpened(const FileOpenResult& result)
+void ResourceFile::OnOpened(void* context, const FileOpenResult& result)
+{
+    static_cast<ResourceFile*>(context)->Opened(result);
+}
+
+void ResourceFile::OnHeader(void* context, const FileReadResult& result)
+{
+    static_cast<ResourceFile*>(context)->HeaderRead(result);
+}
+
+void ResourceFile::OnRecordHead(void* context, const FileReadResult& result)
+{
+    static_cast<ResourceFile*>(context)->RecordHeadRead(result);
+}
+
+void ResourceFile::OnClosed(void* context, const FileResult&)
+{
+    static_cast<ResourceFile*>(context)->Closed();
+}
+
+void ResourceFile::Opened(const FileOpenResult& result)
 {
     if (result.file == nullptr)
     {
         Format message("Unable to open resource file: {0}.");
-        message << m_path.c_str();
+        message << m_path;
         FatalError(1, message.CStr());
         m_failed = true;
-        OnClosed();
+        Closed();
         return;
     }
     m_fileHandle = result.file;
@@ -99,11 +118,11 @@ void ResourceFile::OnOpened(const FileOpenResult& result)
         Fail("its header runs past the end of the file");
         return;
     }
-    FileSystem::Read(result.file, m_header, sizeof(m_header), sizeof(m_header),
-                     [this](const FileReadResult& read) { OnHeader(read); });
+    FileSystem::Read(result.file, m_header, sizeof(m_header), sizeof(m_header), &ResourceFile::OnHeader,
+                     this);
 }
 
-void ResourceFile::OnHeader(const FileReadResult& result)
+void ResourceFile::HeaderRead(const FileReadResult& result)
 {
     if (result.bytesRead != sizeof(m_header))
     {
@@ -130,11 +149,10 @@ void ResourceFile::ReadNextRecord(FileHandle* file)
         Fail("its head runs past the end of the file");
         return;
     }
-    FileSystem::Read(file, m_head, sizeof(m_head), sizeof(m_head),
-                     [this](const FileReadResult& read) { OnRecordHead(read); });
+    FileSystem::Read(file, m_head, sizeof(m_head), sizeof(m_head), &ResourceFile::OnRecordHead, this);
 }
 
-void ResourceFile::OnRecordHead(const FileReadResult& result)
+void ResourceFile::RecordHeadRead(const FileReadResult& result)
 {
     if (result.bytesRead != sizeof(m_head))
     {
@@ -145,60 +163,65 @@ void ResourceFile::OnRecordHead(const FileReadResult& result)
     const uint32_t entryCount = ReadLittleEndian32(m_head + 1);
 
     // The previous record's loader goes now.
-    m_loader.reset();
+    m_loader.Reset();
     if (!IsLoadableRecordKind(kind))
     {
-        Fail("unknown record kind " + std::to_string(kind));
+        Format detail("unknown record kind {0}");
+        detail << uint32_t(kind);
+        Fail(detail.CStr());
         return;
     }
     m_loader = CreateLoader(kind);
     if (!m_loader)
     {
-        Fail(std::string("no manager receives ") + GetRecordKindName(ResourceRecordKind(kind)) + " records");
+        Format detail("no manager receives {0} records");
+        detail << GetRecordKindName(ResourceRecordKind(kind));
+        Fail(detail.CStr());
         return;
     }
-    m_loader->Load(result.file, entryCount,
-                   [this](FileHandle* file)
-                   {
-                       ++m_recordIndex;
-                       ReadNextRecord(file);
-                   });
+    m_loader->Load(result.file, entryCount);
 }
 
-std::unique_ptr<ResourceLoader> ResourceFile::CreateLoader(uint8_t kind)
+void ResourceFile::OnRecordLoaded(FileHandle* file)
+{
+    ++m_recordIndex;
+    ReadNextRecord(file);
+}
+
+OwnerPtr<ResourceLoader> ResourceFile::CreateLoader(uint8_t kind)
 {
     switch (ResourceRecordKind(kind))
     {
     case ResourceRecordKind::Texture:
         if (m_targets.textures != nullptr)
-            return std::make_unique<TextureLoader>(*this, *m_targets.textures);
+            return MakeOwned<TextureLoader>(*this, *m_targets.textures);
         break;
     case ResourceRecordKind::Scene:
         if (m_targets.scenes != nullptr)
-            return std::make_unique<SceneLoader>(*this, *m_targets.scenes);
+            return MakeOwned<SceneLoader>(*this, *m_targets.scenes);
         break;
     case ResourceRecordKind::Material:
         if (m_targets.materials != nullptr)
-            return std::make_unique<MaterialLoader>(*this, *m_targets.materials);
+            return MakeOwned<MaterialLoader>(*this, *m_targets.materials);
         break;
     case ResourceRecordKind::StringTable:
         if (StringTableManager::Get() != nullptr)
-            return std::make_unique<StringTableLoader>(*this, *StringTableManager::Get());
+            return MakeOwned<StringTableLoader>(*this, *StringTableManager::Get());
         break;
     case ResourceRecordKind::Geometry:
         if (m_targets.geometry != nullptr)
-            return std::make_unique<GeometryLoader>(*this, *m_targets.geometry);
+            return MakeOwned<GeometryLoader>(*this, *m_targets.geometry);
         break;
     case ResourceRecordKind::Animation:
         if (m_targets.animations != nullptr)
-            return std::make_unique<AnimationLoader>(*this, *m_targets.animations);
+            return MakeOwned<AnimationLoader>(*this, *m_targets.animations);
         break;
     case ResourceRecordKind::Serialisable:
         if (SerialisableManager::Get() != nullptr)
-            return std::make_unique<SerialisableLoader>(*this, *SerialisableManager::Get());
+            return MakeOwned<SerialisableLoader>(*this, *SerialisableManager::Get());
         break;
     }
-    return nullptr;
+    return OwnerPtr<ResourceLoader>();
 }
 
 void ResourceFile::Close(bool loaded)
@@ -206,10 +229,10 @@ void ResourceFile::Close(bool loaded)
     m_loaded = loaded;
     FileHandle* file = m_fileHandle;
     m_fileHandle = nullptr;
-    FileSystem::Close(file, [this](const FileResult&) { OnClosed(); });
+    FileSystem::Close(file, &ResourceFile::OnClosed, this);
 }
 
-void ResourceFile::OnClosed()
+void ResourceFile::Closed()
 {
     if (m_loaded)
     {

@@ -1,27 +1,28 @@
 #pragma once
 
 #include "Content/ContentTargets.h"
+#include "Core/OwnerPtr.h"
+#include "Core/String.h"
 #include "Core/Vector.h"
 #include "Resources/ObjectLinkList.h"
 #include "Resources/ResourceLink.h"
 
 #include <cstdint>
 #include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
 class FileHandle;
 class RenderDevice;
 class ResourceGroup;
 class ResourceLoader;
 struct FileOpenResult;
+struct FileResult;
 struct FileReadResult;
 
 // Called exactly once when a package's load has ended: loaded is true when the
 // whole file was read and linked, false when it failed (the failure has been
 // raised as a fatal error before; this only matters when the installed
-// handler returns).
+// handler returns). A std::function for now: the application's start-up hands
+// a capturing lambda here.
 using ResourceFileCallback = std::function<void(bool loaded)>;
 
 // Reads a content package asynchronously into a resource group: opens the
@@ -49,34 +50,44 @@ public:
     Vector<ResourceLink>& GetGeometryLinks() { return m_geometryLinks; }
     Vector<ResourceLink>& GetMaterialLinks() { return m_materialLinks; }
     ObjectLinkList& GetObjectLinks() { return m_objectLinks; }
-    void NoteCreatedSerialisableScope(uint64_t scopeId) { m_createdScopes.push_back(scopeId); }
+    void NoteCreatedSerialisableScope(uint64_t scopeId) { m_createdScopes.PushBack(scopeId); }
 
     // Claims count more bytes of the file; false when fewer remain.
     bool ClaimBytes(uint64_t count);
 
     // Raises fatal error 1 naming the file and the current record, then ends
     // the load. Nothing more is read.
-    void Fail(const std::string& detail);
+    void Fail(const char* detail);
 
     // Ends the load after a failure that was raised elsewhere (a short read).
     void Abort();
 
     bool HasFailed() const { return m_failed; }
 
-private:
-    ResourceFile(ResourceGroup* group, std::string path, ResourceFileCallback onLoaded, RenderDevice* device,
-                 const ContentTargets& targets);
+    // The current record's loader has read its last entry; goes on with the
+    // next record.
+    void OnRecordLoaded(FileHandle* file);
 
-    void OnOpened(const FileOpenResult& result);
-    void OnHeader(const FileReadResult& result);
+private:
+    ResourceFile(ResourceGroup* group, const String& path, ResourceFileCallback onLoaded,
+                 RenderDevice* device, const ContentTargets& targets);
+
+    // The file system's callbacks, with the file as context.
+    static void OnOpened(void* context, const FileOpenResult& result);
+    static void OnHeader(void* context, const FileReadResult& result);
+    static void OnRecordHead(void* context, const FileReadResult& result);
+    static void OnClosed(void* context, const FileResult& result);
+
+    void Opened(const FileOpenResult& result);
+    void HeaderRead(const FileReadResult& result);
     void ReadNextRecord(FileHandle* file);
-    void OnRecordHead(const FileReadResult& result);
-    std::unique_ptr<ResourceLoader> CreateLoader(uint8_t kind);
+    void RecordHeadRead(const FileReadResult& result);
+    OwnerPtr<ResourceLoader> CreateLoader(uint8_t kind);
     void Close(bool loaded);
-    void OnClosed();
+    void Closed();
 
     ResourceGroup* m_group;
-    std::string m_path;
+    String m_path;
     ResourceFileCallback m_onLoaded;
     RenderDevice* m_device;
     ContentTargets m_targets;
@@ -92,13 +103,13 @@ private:
 
     uint8_t m_header[12] = {};
     uint8_t m_head[5] = {};
-    std::unique_ptr<ResourceLoader> m_loader;
+    OwnerPtr<ResourceLoader> m_loader;
 
     Vector<ResourceLink> m_textureLinks;
     Vector<ResourceLink> m_geometryLinks;
     Vector<ResourceLink> m_materialLinks;
     ObjectLinkList m_objectLinks;
-    std::vector<uint64_t> m_createdScopes;
+    Vector<uint64_t> m_createdScopes;
 };
 
 // Starts loading the package at path into group with the process's content

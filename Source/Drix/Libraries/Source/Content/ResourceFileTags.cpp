@@ -1,8 +1,9 @@
 #include "Content/ResourceFileTags.h"
 
 #include "Core/Format.h"
+#include "Core/String.h"
 
-#include <array>
+#include <iterator>
 
 namespace
 {
@@ -22,12 +23,16 @@ struct TagTable
         for (size_t platform = 0; platform < kPlatforms; ++platform)
         {
             for (size_t kind = 0; kind < kKinds; ++kind)
-                tags[platform][kind] = std::string("Drix") + kKindWords[kind] + kPlatformWords[platform];
+            {
+                Format tag("Drix{0}{1}");
+                tag << kKindWords[kind] << kPlatformWords[platform];
+                tags[platform][kind] = tag.CStr();
+            }
         }
         tags[size_t(ResourcePlatform::PC_Windows)][size_t(ResourceFileKind::Texture)] = "dds";
     }
 
-    std::array<std::array<std::string, kKinds>, kPlatforms> tags;
+    String tags[kPlatforms][kKinds];
 };
 
 const TagTable& GetTagTable()
@@ -42,12 +47,12 @@ const char* GetResourceFileTag(ResourceFileKind kind, ResourcePlatform platform)
 {
     if (size_t(kind) >= kKinds || size_t(platform) >= kPlatforms)
         return "";
-    return GetTagTable().tags[size_t(platform)][size_t(kind)].c_str();
+    return GetTagTable().tags[size_t(platform)][size_t(kind)].CStr();
 }
 
-std::string GetRootPackageName()
+String GetRootPackageName()
 {
     Format name("VIRErer.{0}");
     name << GetResourceFileTag(ResourceFileKind::Resource, ResourcePlatform::PC_Windows);
-    return name.CStr();
+    return String(name.CStr());
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "Core/String.h"
 
 // The engine's table of content file tags, one per platform and kind: "Drix"
 // followed by the kind word and the platform word, except that textures on
@@ -33,4 +33,4 @@ const char* GetResourceFileTag(ResourceFileKind kind, ResourcePlatform platform)
 
 // The file name of the root package: "VIRErer." followed by the resource tag
 // of PC_Windows, "VIRErer.DrixResourcePC_Windows".
-std::string GetRootPackageName();
+String GetRootPackageName();

@@ -1,11 +1,10 @@
 #include "Content/ResourceLoader.h"
 
 #include "Content/ResourceFile.h"
+#include "Core/Format.h"
 #include "FileSystem/FileSystem.h"
 #include "Resources/ResourceGroup.h"
 #include "Resources/ResourceManager.h"
-
-#include <utility>
 
 ResourceLoader::ResourceLoader(ResourceFile& file) : m_file(file), m_group(file.GetGroup()) {}
 
@@ -16,23 +15,23 @@ uint64_t ResourceLoader::GroupId() const
     return m_group->GetId();
 }
 
-void ResourceLoader::Load(FileHandle* file, uint32_t entryCount, Continuation continuation)
+void ResourceLoader::Load(FileHandle* file, uint32_t entryCount)
 {
-    m_continuation = std::move(continuation);
     if (!m_file.ClaimBytes(uint64_t(entryCount) * sizeof(ResourceEntry)))
     {
-        m_file.Fail("its entry table of " + std::to_string(entryCount) +
-                    " entries runs past the end of the file");
+        Format detail("its entry table of {0} entries runs past the end of the file");
+        detail << entryCount;
+        m_file.Fail(detail.CStr());
         return;
     }
-    m_entries.resize(entryCount);
+    m_entries.Resize(entryCount);
     if (entryCount == 0)
     {
         Start(file);
         return;
     }
-    ReadPiece(file, m_entries.data(), entryCount * uint32_t(sizeof(ResourceEntry)),
-              [this](FileHandle* handle) { OnEntryTable(handle); });
+    ReadPiece<ResourceLoader, &ResourceLoader::OnEntryTable>(file, m_entries.Data(),
+                                                             entryCount * uint32_t(sizeof(ResourceEntry)));
 }
 
 void ResourceLoader::OnEntryTable(FileHandle* file)
@@ -51,12 +50,13 @@ void ResourceLoader::OnEntryTable(FileHandle* file)
 
 bool ResourceLoader::ClaimEntryData()
 {
-    for (m_index = 0; m_index < m_entries.size(); ++m_index)
+    for (m_index = 0; m_index < m_entries.Size(); ++m_index)
     {
         if (!m_file.ClaimBytes(CurrentEntry().DataSize32()))
         {
-            FailEntry("its data of " + std::to_string(CurrentEntry().DataSize32()) +
-                      " bytes runs past the end of the file");
+            Format what("its data of {0} bytes runs past the end of the file");
+            what << CurrentEntry().DataSize32();
+            FailEntry(what.CStr());
             return false;
         }
     }
@@ -67,38 +67,44 @@ bool ResourceLoader::ClaimEntryData()
 void ResourceLoader::Start(FileHandle* file)
 {
     m_index = 0;
-    if (!m_entries.empty())
+    if (!m_entries.IsEmpty())
         LoadEntry(file);
     else
-        m_continuation(file);
+        m_file.OnRecordLoaded(file);
 }
 
 void ResourceLoader::NextEntry(FileHandle* file)
 {
     ++m_index;
-    if (m_index == m_entries.size())
-        m_continuation(file);
+    if (m_index == m_entries.Size())
+        m_file.OnRecordLoaded(file);
     else
         LoadEntry(file);
 }
 
-void ResourceLoader::ReadPiece(FileHandle* file, void* destination, uint32_t size,
-                               std::function<void(FileHandle*)> then)
+void ResourceLoader::ReadPiece(FileHandle* file, void* destination, uint32_t size, PieceStep then)
 {
-    FileSystem::Read(file, destination, size, size,
-                     [this, size, then = std::move(then)](const FileReadResult& result)
-                     {
-                         // A short read has been raised by the file system already.
-                         if (result.bytesRead != size || result.file == nullptr)
-                         {
-                             m_file.Abort();
-                             return;
-                         }
-                         then(result.file);
-                     });
+    // One read is outstanding at a time, so its size and step wait here.
+    m_pieceSize = size;
+    m_pieceStep = then;
+    FileSystem::Read(file, destination, size, size, &ResourceLoader::OnPieceRead, this);
 }
 
-void ResourceLoader::FailEntry(const std::string& what)
+void ResourceLoader::OnPieceRead(void* context, const FileReadResult& result)
 {
-    m_file.Fail("entry " + std::to_string(m_index) + ": " + what);
+    ResourceLoader& loader = *static_cast<ResourceLoader*>(context);
+    // A short read has been raised by the file system already.
+    if (result.bytesRead != loader.m_pieceSize || result.file == nullptr)
+    {
+        loader.m_file.Abort();
+        return;
+    }
+    loader.m_pieceStep(loader, result.file);
+}
+
+void ResourceLoader::FailEntry(const char* what)
+{
+    Format detail("entry {0}: {1}");
+    detail << m_index << what;
+    m_file.Fail(detail.CStr());
 }

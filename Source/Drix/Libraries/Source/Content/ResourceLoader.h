@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Content/ResourceEntry.h"
+#include "Core/Vector.h"
 
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 class FileHandle;
+struct FileReadResult;
 class ResourceFile;
 class ResourceGroup;
 class ResourceManager;
@@ -20,17 +19,15 @@ class ResourceManager;
 class ResourceLoader
 {
 public:
-    using Continuation = std::function<void(FileHandle*)>;
-
     explicit ResourceLoader(ResourceFile& file);
     virtual ~ResourceLoader();
 
     ResourceLoader(const ResourceLoader&) = delete;
     ResourceLoader& operator=(const ResourceLoader&) = delete;
 
-    // Reads the record's entryCount entries; continuation runs with the file
+    // Reads the record's entryCount entries; the file's OnRecordLoaded runs
     // once the last entry is in (at once, without a read, when there are none).
-    virtual void Load(FileHandle* file, uint32_t entryCount, Continuation continuation);
+    virtual void Load(FileHandle* file, uint32_t entryCount);
 
 protected:
     virtual void Start(FileHandle* file);
@@ -44,24 +41,40 @@ protected:
     // (after failing the load) when they don't fit. Geometry claims as it reads.
     virtual bool ClaimEntryData();
 
-    // Goes on with the next entry, or to the continuation after the last.
+    // Goes on with the next entry, or back to the file after the last.
     void NextEntry(FileHandle* file);
 
+    // The step that goes on after a piece has been read.
+    using PieceStep = void (*)(ResourceLoader& loader, FileHandle* file);
+
     // Reads size bytes into destination; then runs only when all of them came.
-    void ReadPiece(FileHandle* file, void* destination, uint32_t size, std::function<void(FileHandle*)> then);
+    void ReadPiece(FileHandle* file, void* destination, uint32_t size, PieceStep then);
+
+    // The same with a step of the loader's own class: ReadPiece<L, &L::Step>(...).
+    template <class Loader, void (Loader::*Step)(FileHandle*)>
+    void ReadPiece(FileHandle* file, void* destination, uint32_t size)
+    {
+        ReadPiece(file, destination, size,
+                  [](ResourceLoader& loader, FileHandle* handle)
+                  { (static_cast<Loader&>(loader).*Step)(handle); });
+    }
 
     // Fails the package's load, naming the current entry.
-    void FailEntry(const std::string& what);
+    void FailEntry(const char* what);
 
     const ResourceEntry& CurrentEntry() const { return m_entries[m_index]; }
     uint64_t GroupId() const;
 
     ResourceFile& m_file;
     ResourceGroup* m_group;
-    std::vector<ResourceEntry> m_entries;
-    Continuation m_continuation;
+    Vector<ResourceEntry> m_entries;
     uint32_t m_index = 0;
 
 private:
     void OnEntryTable(FileHandle* file);
+    static void OnPieceRead(void* context, const FileReadResult& result);
+
+    // The read under way: its size and the step that follows it.
+    uint32_t m_pieceSize = 0;
+    PieceStep m_pieceStep = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "Content/SerialisableLoader.h"
 
 #include "Content/ResourceFile.h"
+#include "Core/Format.h"
 #include "Reflection/ReadResult.h"
 #include "Resources/SerialisableManager.h"
 
@@ -25,7 +26,9 @@ bool SerialisableLoader::HandOver(const ResourceEntry& entry, ByteReader& data)
     const ReadResult result = m_objects.ReadEntry(m_group, entry.scopeId, data, m_file.GetObjectLinks());
     if (result != ReadResult::Ok)
     {
-        FailEntry(std::string("its objects can't be read: ") + DescribeReadResult(result));
+        Format what("its objects can't be read: {0}");
+        what << DescribeReadResult(result);
+        FailEntry(what.CStr());
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "Content/StringTableLoader.h"
 
 #include "Content/ResourceFile.h"
+#include "Core/Format.h"
 #include "Reflection/ReadResult.h"
 #include "Resources/StringTableManager.h"
 
@@ -24,7 +25,9 @@ bool StringTableLoader::HandOver(const ResourceEntry& entry, ByteReader& data)
     const ReadResult result = m_tables.ReadEntry(m_group, entry.scopeId, entry.nameId, data);
     if (result != ReadResult::Ok)
     {
-        FailEntry(std::string("its texts can't be read: ") + DescribeReadResult(result));
+        Format what("its texts can't be read: {0}");
+        what << DescribeReadResult(result);
+        FailEntry(what.CStr());
         return false;
     }
     return true;

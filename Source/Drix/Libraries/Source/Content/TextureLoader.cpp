@@ -30,17 +30,18 @@ void TextureLoader::LoadEntry(FileHandle* file)
         FailEntry("no texture could be made for it");
         return;
     }
-    ReadPiece(file, m_data, entry.DataSize32(),
-              [this](FileHandle* handle)
-              {
-                  uint8_t* data = m_data;
-                  m_data = nullptr;
-                  // The texture service reports an image it can't take itself.
-                  if (!m_textures.CreateFromFileInMemory(m_texture, data, CurrentEntry().DataSize32()))
-                  {
-                      m_file.Abort();
-                      return;
-                  }
-                  NextEntry(handle);
-              });
+    ReadPiece<TextureLoader, &TextureLoader::OnData>(file, m_data, entry.DataSize32());
+}
+
+void TextureLoader::OnData(FileHandle* file)
+{
+    uint8_t* data = m_data;
+    m_data = nullptr;
+    // The texture service reports an image it can't take itself.
+    if (!m_textures.CreateFromFileInMemory(m_texture, data, CurrentEntry().DataSize32()))
+    {
+        m_file.Abort();
+        return;
+    }
+    NextEntry(file);
 }

@@ -20,6 +20,8 @@ protected:
     ResourceManager& GetManager() override;
 
 private:
+    void OnData(FileHandle* file);
+
     TextureLoadTarget& m_textures;
     RefPtr<ResourceHandle> m_texture;
     uint8_t* m_data = nullptr;

@@ -1,26 +1,43 @@
 #include "Content/WholeEntryLoader.h"
 
 #include "Content/ResourceFile.h"
+#include "Core/Format.h"
 
-#include <new>
+#include <cstdlib>
+
+WholeEntryLoader::~WholeEntryLoader()
+{
+    FreeData();
+}
+
+void WholeEntryLoader::FreeData()
+{
+    std::free(m_data);
+    m_data = nullptr;
+}
 
 void WholeEntryLoader::LoadEntry(FileHandle* file)
 {
     const uint32_t size = CurrentEntry().DataSize32();
-    m_data.reset(new (std::nothrow) uint8_t[size > 0 ? size : 1]);
-    if (!m_data)
+    FreeData();
+    m_data = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
+    m_size = size;
+    if (m_data == nullptr)
     {
-        FailEntry("no memory for its data of " + std::to_string(size) + " bytes");
+        Format what("no memory for its data of {0} bytes");
+        what << size;
+        FailEntry(what.CStr());
         return;
     }
-    ReadPiece(file, m_data.get(), size,
-              [this, size](FileHandle* handle)
-              {
-                  ByteReader data(m_data.get(), size);
-                  if (!HandOver(CurrentEntry(), data))
-                      return;
-                  if (!KeepsData())
-                      m_data.reset();
-                  NextEntry(handle);
-              });
+    ReadPiece<WholeEntryLoader, &WholeEntryLoader::OnData>(file, m_data, size);
+}
+
+void WholeEntryLoader::OnData(FileHandle* file)
+{
+    ByteReader data(m_data, m_size);
+    if (!HandOver(CurrentEntry(), data))
+        return;
+    if (!KeepsData())
+        FreeData();
+    NextEntry(file);
 }

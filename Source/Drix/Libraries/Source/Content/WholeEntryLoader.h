@@ -3,7 +3,7 @@
 #include "Content/ResourceLoader.h"
 #include "Core/ByteReader.h"
 
-#include <memory>
+#include <cstdint>
 
 // The loaders whose entries are read whole into one heap block and then handed
 // to the resource they make (scenes, materials, string tables, animations,
@@ -12,6 +12,7 @@ class WholeEntryLoader : public ResourceLoader
 {
 public:
     using ResourceLoader::ResourceLoader;
+    ~WholeEntryLoader() override;
 
 protected:
     void LoadEntry(FileHandle* file) override;
@@ -24,5 +25,11 @@ protected:
     virtual bool KeepsData() const { return false; }
 
 private:
-    std::unique_ptr<uint8_t[]> m_data;
+    void OnData(FileHandle* file);
+    void FreeData();
+
+    // The entry's data: a malloc block, so that a size the memory can't hold
+    // fails the entry instead of the program.
+    uint8_t* m_data = nullptr;
+    uint32_t m_size = 0;
 };

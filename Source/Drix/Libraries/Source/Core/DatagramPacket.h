@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Core/Vector.h"
+
 #include <cstdint>
-#include <memory>
 
 // The bytes of one record or datagram as the codec passes them around: an
 // owned buffer and its length. The buffer is null when the length is 0.
@@ -20,11 +21,11 @@ public:
     DatagramPacket& operator=(DatagramPacket&& other) noexcept;
     ~DatagramPacket() = default;
 
-    uint8_t* Data() { return m_bytes.get(); }
-    const uint8_t* Data() const { return m_bytes.get(); }
+    uint8_t* Data() { return m_bytes.Data(); }
+    const uint8_t* Data() const { return m_bytes.Data(); }
     uint32_t Length() const { return m_length; }
 
 private:
-    std::unique_ptr<uint8_t[]> m_bytes;
+    Vector<uint8_t> m_bytes;
     uint32_t m_length = 0;
 };

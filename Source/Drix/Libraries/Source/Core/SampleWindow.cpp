@@ -1,8 +1,8 @@
 #include "Core/SampleWindow.h"
 
-SampleWindow::SampleWindow(uint32_t capacity)
-    : m_capacity(capacity), m_values(capacity ? new float[capacity]() : nullptr)
+SampleWindow::SampleWindow(uint32_t capacity) : m_capacity(capacity)
 {
+    m_values.Resize(capacity); // zeroes
 }
 
 void SampleWindow::Push(float x)

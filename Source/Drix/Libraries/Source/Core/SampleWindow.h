@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Core/Vector.h"
+
 #include <cstdint>
-#include <memory>
 
 // Running mean and population variance over the last n samples (round-trip
 // times and packet sizes of a connection). Statistics are recomputed lazily
@@ -25,7 +26,7 @@ private:
     uint32_t m_capacity;
     uint32_t m_count = 0;
     uint32_t m_writeIndex = 0;
-    std::unique_ptr<float[]> m_values;
+    Vector<float> m_values;
     float m_mean = 0.0f;
     float m_variance = 0.0f;
     bool m_dirty = false;

@@ -2,6 +2,9 @@
 
 #include "DebugText/DebugText.h"
 #include "Math/ColourPacking.h"
+#include "Rendering/GpuObject.h"
+
+#include <memory>
 
 extern const unsigned char kDebugFontGlyphTable[];
 extern const size_t kDebugFontGlyphTableSize;
@@ -17,20 +20,24 @@ DebugFontFace::DebugFontFace(RenderDevice* device, const uint8_t* glyphs, size_t
     std::unique_ptr<Platform::GpuTexture> gpu;
     // A failure leaves the page empty; the text then draws blank.
     device->GetGpuDevice()->CreateTextureFromFileInMemory(page, pageSize, gpu, &m_pageInfo);
-    m_page = std::make_unique<Texture>(MakeStringId("DebugFontPage"), m_pageInfo.width, m_pageInfo.height,
-                                       kTextureDxt1);
-    m_page->SetGpuTexture(std::move(gpu));
+    m_page =
+        MakeOwned<Texture>(MakeStringId("DebugFontPage"), m_pageInfo.width, m_pageInfo.height, kTextureDxt1);
+    m_page->SetGpuTexture(TakeGpuObject(gpu));
 }
 
 DebugFont::DebugFont(RenderDevice* device) : m_device(device)
 {
     Platform::GpuDevice* gpu = device->GetGpuDevice();
-    gpu->CreateVertexShader(kGlsl_DebugFont_vs_glsl, m_vertexShader);
-    gpu->CreatePixelShader(kGlsl_DebugFont_ps_glsl, m_pixelShader);
-    m_program = {m_vertexShader.get(), m_pixelShader.get(), kAttributeMask};
-    m_face = std::make_unique<DebugFontFace>(device, kDebugFontGlyphTable, kDebugFontGlyphTableSize,
-                                             kDebugFontPage, kDebugFontPageSize);
-    m_vertices.reserve(6000);
+    std::unique_ptr<Platform::GpuShader> vertexShader;
+    std::unique_ptr<Platform::GpuShader> pixelShader;
+    gpu->CreateVertexShader(kGlsl_DebugFont_vs_glsl, vertexShader);
+    gpu->CreatePixelShader(kGlsl_DebugFont_ps_glsl, pixelShader);
+    m_vertexShader = TakeGpuObject(vertexShader);
+    m_pixelShader = TakeGpuObject(pixelShader);
+    m_program = {m_vertexShader.Get(), m_pixelShader.Get(), kAttributeMask};
+    m_face = MakeOwned<DebugFontFace>(device, kDebugFontGlyphTable, kDebugFontGlyphTableSize, kDebugFontPage,
+                                      kDebugFontPageSize);
+    m_vertices.Reserve(6000);
 }
 
 DebugFont::~DebugFont() = default;
@@ -42,23 +49,23 @@ void DebugFont::AddQuad(const DebugQuadCorner corners[4], const ColourRgb& colou
     auto vertex = [&](const DebugQuadCorner& c)
     { return DebugFontVertex{2.0f * c.x / aspect - 1.0f, 1.0f - 2.0f * c.y, 0.0f, packed, c.u, c.v}; };
     for (int index : {0, 1, 3, 0, 3, 2})
-        m_vertices.push_back(vertex(corners[index]));
+        m_vertices.PushBack(vertex(corners[index]));
 }
 
 void DebugFont::Flush()
 {
-    if (m_vertices.empty())
+    if (m_vertices.IsEmpty())
         return;
     StateSnapshot* snapshot = m_device->CaptureStateSnapshot();
     m_device->SetShaderProgram(m_program);
     m_device->SetVertexAttributes(kAttributeMask);
     m_device->SetRenderStateWord(kStateWord);
     m_device->SetTexture(0, kDefaultSamplerWord, m_face->GetPageTexture());
-    m_device->GetGpuDevice()->DrawPrimitiveUp(static_cast<uint32_t>(m_vertices.size() / 3), m_vertices.data(),
+    m_device->GetGpuDevice()->DrawPrimitiveUp(static_cast<uint32_t>(m_vertices.Size() / 3), m_vertices.Data(),
                                               sizeof(DebugFontVertex));
     m_device->ApplyStateSnapshot(snapshot);
     m_device->DeleteStateSnapshot(snapshot);
-    m_vertices.clear();
+    m_vertices.Clear();
 }
 
 void DebugFont::Present()

@@ -2,13 +2,12 @@
 // The engine's small text renderer for developer output: glyph quads in
 // screen units are queued and drawn in one call from memory at a flush.
 
+#include "Core/OwnerPtr.h"
+#include "Core/Vector.h"
 #include "DebugText/GlyphTable.h"
 #include "Math/ColourRgb.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/Texture.h"
-
-#include <memory>
-#include <vector>
 
 // The font page texture, its image information and the glyph table.
 class DebugFontFace
@@ -18,11 +17,11 @@ public:
                   size_t pageSize);
     const GlyphTable& GetGlyphTable() const { return m_glyphs; }
     const GlyphRecord* GetGlyph(uint32_t code) const { return m_glyphs.GetGlyph(code); }
-    Texture* GetPageTexture() const { return m_page.get(); }
+    Texture* GetPageTexture() const { return m_page.Get(); }
     const Platform::GpuImageInfo& GetPageInfo() const { return m_pageInfo; }
 
 private:
-    std::unique_ptr<Texture> m_page;
+    OwnerPtr<Texture> m_page;
     Platform::GpuImageInfo m_pageInfo;
     GlyphTable m_glyphs;
 };
@@ -56,13 +55,13 @@ public:
     void AddQuad(const DebugQuadCorner corners[4], const ColourRgb& colour);
     void Flush();
     void Present();
-    const std::vector<DebugFontVertex>& GetQueuedVertices() const { return m_vertices; }
+    const Vector<DebugFontVertex>& GetQueuedVertices() const { return m_vertices; }
 
 private:
     RenderDevice* m_device;
-    std::unique_ptr<Platform::GpuShader> m_vertexShader;
-    std::unique_ptr<Platform::GpuShader> m_pixelShader;
+    OwnerPtr<Platform::GpuShader> m_vertexShader;
+    OwnerPtr<Platform::GpuShader> m_pixelShader;
     ShaderProgram m_program;
-    std::unique_ptr<DebugFontFace> m_face;
-    std::vector<DebugFontVertex> m_vertices;
+    OwnerPtr<DebugFontFace> m_face;
+    Vector<DebugFontVertex> m_vertices;
 };

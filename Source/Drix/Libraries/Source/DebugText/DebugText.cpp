@@ -11,12 +11,11 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <memory>
 #include <thread>
 
 namespace
 {
-std::unique_ptr<DebugFont> s_font;
+OwnerPtr<DebugFont> s_font;
 int s_fatalScreensRunning = 0;
 
 // Without a font the metrics are those of the embedded one.
@@ -52,7 +51,7 @@ float BoxPosition(int alignment, float position, float size, float extent)
 
 void CreateDebugFont(RenderDevice* device, uint32_t, int codeHandlerOff)
 {
-    s_font = std::make_unique<DebugFont>(device);
+    s_font = MakeOwned<DebugFont>(device);
     SetFatalMessageHandler(FatalMessageToScreen);
     if (codeHandlerOff == 0)
         SetFatalErrorHandler(FatalCodeToScreen);
@@ -61,12 +60,12 @@ void CreateDebugFont(RenderDevice* device, uint32_t, int codeHandlerOff)
 void DestroyDebugFont()
 {
     DestroyWatchPanels();
-    s_font.reset();
+    s_font.Reset();
 }
 
 DebugFont* GetDebugFont()
 {
-    return s_font.get();
+    return s_font.Get();
 }
 
 float GetDebugScreenAspect()

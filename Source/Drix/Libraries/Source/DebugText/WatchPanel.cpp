@@ -1,31 +1,34 @@
 #include "DebugText/WatchPanel.h"
 
-#include <unordered_map>
+#include "Core/HashMap.h"
 
 namespace
 {
-std::unordered_map<uint64_t, std::unique_ptr<WatchPanel>> s_panels;
-}
+// The panels by the StringId value of their names.
+HashMap<uint64_t, SharedPtr<WatchPanel>> s_panels;
+} // namespace
 
 WatchPanel::WatchPanel(const String& name, float x, float y, float width, float height)
     : m_name(name), m_window(x, y, width, height, 0.025f, 0.75f)
 {
 }
 
-void WatchPanel::AddWatch(const String& label, std::shared_ptr<ValueFunction> value)
+void WatchPanel::AddWatch(const String& label, const SharedPtr<WatchValue>& value)
 {
-    m_watches.emplace_back(label, std::move(value));
+    m_watches.PushBack(Watch{label, value});
 }
 
 void WatchPanel::RemoveWatch(const String& label)
 {
     const StringId id(label);
-    for (auto it = m_watches.begin(); it != m_watches.end(); ++it)
-        if (StringId(it->first) == id)
+    for (size_t i = 0; i < m_watches.Size(); ++i)
+    {
+        if (StringId(m_watches[i].label) == id)
         {
-            m_watches.erase(it);
+            m_watches.EraseAt(i);
             return;
         }
+    }
 }
 
 void WatchPanel::Draw()
@@ -36,29 +39,29 @@ void WatchPanel::Draw()
         m_window.AddText(m_name);
         m_window.AddText(String());
     }
-    for (const auto& watch : m_watches)
+    for (const Watch& watch : m_watches)
     {
-        const String value = watch.second && *watch.second ? (*watch.second)() : String();
-        m_window.AddText(String::Concat(String::ConcatCString(watch.first, ": "), value));
+        const String value = watch.value ? watch.value->GetText() : String();
+        m_window.AddText(String::Concat(String::ConcatCString(watch.label, ": "), value));
     }
     m_window.Draw();
 }
 
-void AddWatchPanel(std::unique_ptr<WatchPanel> panel)
+void AddWatchPanel(OwnerPtr<WatchPanel> panel)
 {
     const uint64_t id = StringId(panel->GetName()).GetValue();
-    s_panels[id] = std::move(panel);
+    s_panels.Insert(id, SharedPtr<WatchPanel>(panel.Detach()));
 }
 
 void RemoveWatchPanel(StringId name)
 {
-    s_panels.erase(name.GetValue());
+    s_panels.Remove(name.GetValue());
 }
 
 WatchPanel* FindWatchPanel(StringId name)
 {
-    const auto found = s_panels.find(name.GetValue());
-    return found == s_panels.end() ? nullptr : found->second.get();
+    SharedPtr<WatchPanel>* found = s_panels.Find(name.GetValue());
+    return found == nullptr ? nullptr : found->Get();
 }
 
 bool HasWatchPanel(StringId name)
@@ -68,11 +71,14 @@ bool HasWatchPanel(StringId name)
 
 void DrawWatchPanels()
 {
-    for (auto& panel : s_panels)
-        panel.second->Draw();
+    for (uint32_t i = 0; i < s_panels.SlotCount(); ++i)
+    {
+        if (s_panels.IsUsed(i))
+            s_panels.ValueAt(i)->Draw();
+    }
 }
 
 void DestroyWatchPanels()
 {
-    s_panels.clear();
+    s_panels = HashMap<uint64_t, SharedPtr<WatchPanel>>();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
 #include "FileSystem/FileResult.h"
-
-#include <memory>
-#include <utility>
 
 // One requested file operation, kept in the FileSystem's list in request order
 // until FileSystem::Update has called its callback.
@@ -38,10 +36,10 @@ private:
 template <typename ResultType> class TypedFileOperation : public FileOperation
 {
 public:
-    using Callback = std::function<void(const ResultType&)>;
+    using Callback = void (*)(void* context, const ResultType& result);
 
-    explicit TypedFileOperation(Callback callback)
-        : m_callback(std::move(callback)), m_result(std::make_unique<ResultType>())
+    TypedFileOperation(Callback callback, void* context)
+        : m_callback(callback), m_context(context), m_result(new ResultType)
     {
     }
 
@@ -51,14 +49,15 @@ protected:
     const FileResult& Result() const override { return *m_result; }
     void Notify() override
     {
-        if (m_callback)
-            m_callback(*m_result);
+        if (m_callback != nullptr)
+            m_callback(m_context, *m_result);
     }
-    void DropResult() override { m_result.reset(); }
+    void DropResult() override { m_result.Reset(); }
 
     ResultType& ResultForCheck() { return *m_result; }
 
 private:
     Callback m_callback;
-    std::unique_ptr<ResultType> m_result;
+    void* m_context;
+    OwnerPtr<ResultType> m_result;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Core/String.h"
+
 #include <cstdint>
-#include <functional>
-#include <string>
 
 class FileHandle;
 
@@ -17,7 +17,7 @@ struct FileResult
 
 struct FileOpenResult : FileResult
 {
-    std::string path;
+    String path;
 };
 
 struct FileReadResult : FileResult
@@ -43,7 +43,9 @@ struct FileSeekResult : FileResult
     uint32_t distance = 0;
 };
 
-using FileOpenCallback = std::function<void(const FileOpenResult&)>;
-using FileReadCallback = std::function<void(const FileReadResult&)>;
-using FileSeekCallback = std::function<void(const FileSeekResult&)>;
-using FileCloseCallback = std::function<void(const FileResult&)>;
+// A completion callback: a plain function called with the context the caller
+// gave along with it. A null function means nobody is told.
+using FileOpenCallback = void (*)(void* context, const FileOpenResult& result);
+using FileReadCallback = void (*)(void* context, const FileReadResult& result);
+using FileSeekCallback = void (*)(void* context, const FileSeekResult& result);
+using FileCloseCallback = void (*)(void* context, const FileResult& result);

@@ -2,14 +2,15 @@
 
 #include "Core/FatalError.h"
 #include "Core/Format.h"
+#include "Core/OwnerPtr.h"
+#include "Core/SharedPtr.h"
+#include "Core/Vector.h"
 #include "FileSystem/FileOperation.h"
 #include "FileSystem/ReadScheduler.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -34,36 +35,38 @@ protected:
 
 struct FileSystemState
 {
-    std::unique_ptr<Platform::AsyncFileIo> ownedIo;
+    OwnerPtr<Platform::AsyncFileIo> ownedIo;
     Platform::AsyncFileIo* io = nullptr;
-    std::unique_ptr<ReadScheduler> scheduler;
-    std::vector<std::unique_ptr<FileOperation>> operations;
-    std::vector<std::unique_ptr<FileHandle>> openFiles;
+    OwnerPtr<ReadScheduler> scheduler;
+    Vector<SharedPtr<FileOperation>> operations;
+    Vector<SharedPtr<FileHandle>> openFiles;
     uint32_t nextSerial = 1;
     int updateDepth = 0;
 };
 
 FileSystemState* g_state = nullptr;
 
-template <typename Operation> Operation& AddOperation(std::unique_ptr<Operation> operation)
+// Keeps a new operation in the list; the list owns it from here.
+template <typename Operation> Operation& AddOperation(Operation* operation)
 {
-    Operation& added = *operation;
-    g_state->operations.push_back(std::move(operation));
-    return added;
+    g_state->operations.PushBack(SharedPtr<FileOperation>(operation));
+    return *operation;
 }
 
 bool IsOpen(const FileHandle* file)
 {
-    return file != nullptr && std::any_of(g_state->openFiles.begin(), g_state->openFiles.end(),
-                                          [file](const auto& open) { return open.get() == file; });
+    return file != nullptr &&
+           std::any_of(g_state->openFiles.begin(), g_state->openFiles.end(),
+                       [file](const SharedPtr<FileHandle>& open) { return open.Get() == file; });
 }
 
-void Start(Platform::AsyncFileIo& io, std::unique_ptr<Platform::AsyncFileIo> owned)
+void Start(Platform::AsyncFileIo& io, OwnerPtr<Platform::AsyncFileIo> owned)
 {
     g_state = new FileSystemState;
     g_state->io = &io;
-    g_state->ownedIo = std::move(owned);
+    g_state->ownedIo = static_cast<OwnerPtr<Platform::AsyncFileIo>&&>(owned);
 
+    // The platform layer speaks std::string; the folder goes straight back to it.
     std::string directory;
     if (!io.GetCurrentDirectory(directory))
     {
@@ -79,21 +82,21 @@ void Start(Platform::AsyncFileIo& io, std::unique_ptr<Platform::AsyncFileIo> own
         FatalError(3, "Unable to get disk sector size.");
         sectorSize = 512;
     }
-    g_state->scheduler = std::make_unique<ReadScheduler>(io, sectorSize);
+    g_state->scheduler.Reset(new ReadScheduler(io, sectorSize));
 }
 
 } // namespace
 
 void FileSystem::Init()
 {
-    auto io = std::make_unique<Platform::PosixAsyncFileIo>();
+    OwnerPtr<Platform::AsyncFileIo> io(new Platform::PosixAsyncFileIo);
     Platform::AsyncFileIo& ref = *io;
-    Start(ref, std::move(io));
+    Start(ref, static_cast<OwnerPtr<Platform::AsyncFileIo>&&>(io));
 }
 
 void FileSystem::Init(Platform::AsyncFileIo& io)
 {
-    Start(io, nullptr);
+    Start(io, OwnerPtr<Platform::AsyncFileIo>());
 }
 
 bool FileSystem::IsInitialised()
@@ -106,11 +109,11 @@ void FileSystem::Shutdown()
     if (g_state == nullptr)
         return;
     // The scheduler waits for a read under way before its buffers go back.
-    g_state->scheduler.reset();
-    g_state->operations.clear();
-    for (const auto& file : g_state->openFiles)
+    g_state->scheduler.Reset();
+    g_state->operations.Clear();
+    for (const SharedPtr<FileHandle>& file : g_state->openFiles)
         g_state->io->Close(file->GetOsHandle());
-    g_state->openFiles.clear();
+    g_state->openFiles.Clear();
     delete g_state;
     g_state = nullptr;
 }
@@ -122,7 +125,7 @@ void FileSystem::Update()
     FileSystemState& state = *g_state;
     ++state.updateDepth;
     // Operations that callbacks add are visited in this same walk.
-    for (size_t i = 0; i < state.operations.size(); ++i)
+    for (size_t i = 0; i < state.operations.Size(); ++i)
     {
         FileOperation& operation = *state.operations[i];
         if (!operation.IsFinished() && operation.IsDone())
@@ -131,31 +134,34 @@ void FileSystem::Update()
     --state.updateDepth;
     if (state.updateDepth == 0)
     {
-        std::erase_if(state.operations, [](const auto& operation) { return operation->IsFinished(); });
+        for (size_t i = state.operations.Size(); i > 0; --i)
+        {
+            if (state.operations[i - 1]->IsFinished())
+                state.operations.EraseAt(i - 1);
+        }
     }
     state.io->RunCompletions();
 }
 
-void FileSystem::Open(const char* path, FileOpenCallback callback)
+void FileSystem::Open(const char* path, FileOpenCallback callback, void* context)
 {
-    auto operation = std::make_unique<TypedFileOperation<FileOpenResult>>(std::move(callback));
-    FileOpenResult& result = operation->GetResult();
+    auto& operation = AddOperation(new TypedFileOperation<FileOpenResult>(callback, context));
+    FileOpenResult& result = operation.GetResult();
     result.path = path != nullptr ? path : "";
     const Platform::AsyncFileIo::FileId id =
         path != nullptr ? g_state->io->Open(path) : Platform::AsyncFileIo::kInvalidFile;
     if (id != Platform::AsyncFileIo::kInvalidFile)
     {
-        g_state->openFiles.push_back(std::make_unique<FileHandle>(id, g_state->nextSerial++));
-        result.file = g_state->openFiles.back().get();
+        g_state->openFiles.PushBack(MakeShared<FileHandle>(id, g_state->nextSerial++));
+        result.file = g_state->openFiles.Back().Get();
     }
     result.done = true;
-    AddOperation(std::move(operation));
 }
 
 void FileSystem::Read(FileHandle* file, void* destination, uint32_t capacity, uint32_t size,
-                      FileReadCallback callback)
+                      FileReadCallback callback, void* context)
 {
-    ReadOperation& operation = AddOperation(std::make_unique<ReadOperation>(std::move(callback)));
+    ReadOperation& operation = AddOperation(new ReadOperation(callback, context));
     FileReadResult& result = operation.GetResult();
     result.file = file;
     result.destination = destination;
@@ -172,10 +178,10 @@ void FileSystem::Read(FileHandle* file, void* destination, uint32_t capacity, ui
 }
 
 void FileSystem::Seek(FileHandle* file, FileSeekOrigin origin, uint32_t direction, uint32_t distance,
-                      FileSeekCallback callback)
+                      FileSeekCallback callback, void* context)
 {
-    auto operation = std::make_unique<TypedFileOperation<FileSeekResult>>(std::move(callback));
-    FileSeekResult& result = operation->GetResult();
+    auto& operation = AddOperation(new TypedFileOperation<FileSeekResult>(callback, context));
+    FileSeekResult& result = operation.GetResult();
     result.file = file;
     result.origin = origin;
     result.direction = direction;
@@ -203,20 +209,25 @@ void FileSystem::Seek(FileHandle* file, FileSeekOrigin origin, uint32_t directio
         }
     }
     result.done = true;
-    AddOperation(std::move(operation));
 }
 
-void FileSystem::Close(FileHandle* file, FileCloseCallback callback)
+void FileSystem::Close(FileHandle* file, FileCloseCallback callback, void* context)
 {
-    auto operation = std::make_unique<TypedFileOperation<FileResult>>(std::move(callback));
+    auto& operation = AddOperation(new TypedFileOperation<FileResult>(callback, context));
     if (IsOpen(file))
     {
         g_state->scheduler->ForgetFile(*file);
         g_state->io->Close(file->GetOsHandle());
-        std::erase_if(g_state->openFiles, [file](const auto& open) { return open.get() == file; });
+        for (size_t i = 0; i < g_state->openFiles.Size(); ++i)
+        {
+            if (g_state->openFiles[i].Get() == file)
+            {
+                g_state->openFiles.EraseAt(i);
+                break;
+            }
+        }
     }
-    operation->GetResult().done = true;
-    AddOperation(std::move(operation));
+    operation.GetResult().done = true;
 }
 
 uint32_t FileSystem::GetFileSize(FileHandle* file)
@@ -241,6 +252,6 @@ bool FileSystem::FileExists(const char* path)
 uint32_t FileSystem::GetPendingOperationCount()
 {
     return static_cast<uint32_t>(std::count_if(g_state->operations.begin(), g_state->operations.end(),
-                                               [](const auto& operation)
+                                               [](const SharedPtr<FileOperation>& operation)
                                                { return !operation->IsFinished(); }));
 }

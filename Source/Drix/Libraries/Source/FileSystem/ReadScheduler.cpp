@@ -27,7 +27,7 @@ ReadScheduler::~ReadScheduler()
     while (m_inFlightBuffer != nullptr && std::chrono::steady_clock::now() < deadline)
     {
         m_inFlightRequest = nullptr;
-        m_queue.clear();
+        m_queue.Clear();
         m_io.RunCompletions();
         if (m_inFlightBuffer != nullptr)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -40,21 +40,22 @@ ReadScheduler::~ReadScheduler()
 
 void ReadScheduler::Queue(FileHandle& file, FileReadResult& result, uint32_t fileSize)
 {
-    auto request = std::make_unique<ReadRequest>();
-    request->result = &result;
-    request->file = &file;
-    request->destination = static_cast<uint8_t*>(result.destination);
-    request->fileSize = fileSize;
-    m_queue.push_back(std::move(request));
-    if (m_queue.size() == 1)
+    const bool wasEmpty = m_queue.IsEmpty();
+    ReadRequest request;
+    request.result = &result;
+    request.file = &file;
+    request.destination = static_cast<uint8_t*>(result.destination);
+    request.fileSize = fileSize;
+    m_queue.PushBack(request);
+    if (wasEmpty)
         StartHeadIfIdle();
 }
 
 void ReadScheduler::StartHeadIfIdle()
 {
-    if (m_queue.empty() || m_inFlightBuffer != nullptr)
+    if (m_queue.IsEmpty() || m_inFlightBuffer != nullptr)
         return;
-    ReadRequest& head = *m_queue.front();
+    ReadRequest& head = m_queue.Front();
     if (head.started)
         return;
     // A read begins where the file's earlier reads, in request order, ended.
@@ -178,7 +179,7 @@ void ReadScheduler::CompleteWindow(ReadRequest& request)
         buffer.valid = true;
     }
 
-    m_finished.push_back(request);
+    m_finished.PushBack(request);
 
     const uint64_t readEnd = uint64_t(request.start) + request.result->bytesToRead;
     const uint64_t available =
@@ -198,18 +199,17 @@ void ReadScheduler::CompleteWindow(ReadRequest& request)
 
 void ReadScheduler::CompleteHead()
 {
-    std::unique_ptr<ReadRequest> head = std::move(m_queue.front());
-    m_queue.pop_front();
-    head->result->bytesRead = head->position - head->start;
-    head->result->done = true;
-    head.reset();
+    ReadRequest& head = m_queue.Front();
+    head.result->bytesRead = head.position - head.start;
+    head.result->done = true;
+    m_queue.Erase(m_queue.begin());
     StartHeadIfIdle();
 }
 
 void ReadScheduler::CopyOutFinished()
 {
     // Copies may be appended while this runs (a later window completing), so walk by index.
-    for (size_t i = 0; i < m_finished.size(); ++i)
+    for (size_t i = 0; i < m_finished.Size(); ++i)
     {
         const ReadRequest copy = m_finished[i];
         ReadBuffer& buffer = *copy.buffer;
@@ -223,7 +223,7 @@ void ReadScheduler::CopyOutFinished()
         }
         --buffer.users;
     }
-    m_finished.clear();
+    m_finished.Clear();
 }
 
 void ReadScheduler::ForgetFile(const FileHandle& file)
@@ -239,12 +239,12 @@ void ReadScheduler::ForgetFile(const FileHandle& file)
     }
 
     bool headRemoved = false;
-    for (size_t i = 0; i < m_queue.size();)
+    for (auto it = m_queue.begin(); it != m_queue.end();)
     {
-        ReadRequest& request = *m_queue[i];
+        ReadRequest& request = *it;
         if (request.file != &file)
         {
-            ++i;
+            ++it;
             continue;
         }
         if (&request == m_inFlightRequest)
@@ -252,8 +252,8 @@ void ReadScheduler::ForgetFile(const FileHandle& file)
         request.result->bytesRead = request.position - request.start;
         request.result->done = true;
         request.result->file = nullptr;
-        headRemoved = headRemoved || i == 0;
-        m_queue.erase(m_queue.begin() + static_cast<std::ptrdiff_t>(i));
+        headRemoved = headRemoved || it == m_queue.begin();
+        it = m_queue.Erase(it);
     }
     if (headRemoved)
         StartHeadIfIdle();

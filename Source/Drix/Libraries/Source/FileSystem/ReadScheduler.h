@@ -1,12 +1,11 @@
 #pragma once
 
+#include "Core/List.h"
+#include "Core/Vector.h"
 #include "FileSystem/FileResult.h"
 #include "platform/os/AsyncFileIo.h"
 
 #include <cstdint>
-#include <deque>
-#include <memory>
-#include <vector>
 
 class FileHandle;
 
@@ -80,8 +79,10 @@ private:
     uint32_t m_sectorSize;
     bool m_ok = true;
     ReadBuffer m_buffers[kBufferCount];
-    std::deque<std::unique_ptr<ReadRequest>> m_queue;
-    std::vector<ReadRequest> m_finished;
+    // Requests in order; list nodes keep their addresses, which the read in
+    // flight refers to.
+    List<ReadRequest> m_queue;
+    Vector<ReadRequest> m_finished;
 
     // The one platform read under way: its buffer and the request it serves
     // (null when that request's file was closed while the read ran).

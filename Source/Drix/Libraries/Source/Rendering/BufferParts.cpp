@@ -13,7 +13,7 @@ void* LockStatic(StaticBufferPool* pool, StaticBuffer* buffer, uint32_t byteOffs
 {
     void* data = nullptr;
     const Platform::GpuResult result = pool->GetDevice()->GetGpuDevice()->Lock(
-        buffer->buffer.get(), byteOffset, bytes, Platform::kGpuLockNoSysLock, &data);
+        buffer->buffer.Get(), byteOffset, bytes, Platform::kGpuLockNoSysLock, &data);
     ReportDirect3DError(result, base, message);
     if (result != Platform::kGpuOk)
         return nullptr;
@@ -25,7 +25,7 @@ void UnlockStatic(StaticBufferPool* pool, StaticBuffer* buffer)
 {
     if (buffer == nullptr || !buffer->locked)
         return;
-    pool->GetDevice()->GetGpuDevice()->Unlock(buffer->buffer.get());
+    pool->GetDevice()->GetGpuDevice()->Unlock(buffer->buffer.Get());
     buffer->locked = false;
 }
 } // namespace
@@ -53,7 +53,7 @@ void StaticVertexPart::Unlock()
 
 Platform::GpuBuffer* StaticVertexPart::GetBuffer() const
 {
-    return m_buffer ? m_buffer->buffer.get() : nullptr;
+    return m_buffer ? m_buffer->buffer.Get() : nullptr;
 }
 
 void* StaticIndexPart::Lock(IndexData& data)
@@ -79,11 +79,11 @@ void StaticIndexPart::Unlock()
 
 Platform::GpuBuffer* StaticIndexPart::GetBuffer() const
 {
-    return m_buffer ? m_buffer->buffer.get() : nullptr;
+    return m_buffer ? m_buffer->buffer.Get() : nullptr;
 }
 
 DynamicVertexPart::DynamicVertexPart(RenderDevice* device, uint32_t stride, uint32_t capacity)
-    : m_buffer(std::make_unique<DynamicBuffer>(device, false, capacity)), m_stride(stride)
+    : m_buffer(MakeOwned<DynamicBuffer>(device, false, capacity)), m_stride(stride)
 {
 }
 
@@ -107,7 +107,7 @@ uint32_t DynamicVertexPart::GetByteOffset() const
 }
 
 DynamicIndexPart::DynamicIndexPart(RenderDevice* device, uint32_t capacityBytes)
-    : m_buffer(std::make_unique<DynamicBuffer>(device, true, capacityBytes))
+    : m_buffer(MakeOwned<DynamicBuffer>(device, true, capacityBytes))
 {
 }
 

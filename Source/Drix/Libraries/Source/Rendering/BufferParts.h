@@ -2,9 +2,8 @@
 // The place of a VertexData or IndexData in a GPU buffer: static parts take
 // a range of the shared static buffers, dynamic parts own a ring buffer.
 
+#include "Core/OwnerPtr.h"
 #include "platform/gpu/GpuDevice.h"
-
-#include <memory>
 
 class DynamicBuffer;
 class RenderDevice;
@@ -80,10 +79,10 @@ public:
     void Unlock() override;
     Platform::GpuBuffer* GetBuffer() const override;
     uint32_t GetByteOffset() const override;
-    DynamicBuffer* GetDynamicBuffer() const { return m_buffer.get(); }
+    DynamicBuffer* GetDynamicBuffer() const { return m_buffer.Get(); }
 
 private:
-    std::unique_ptr<DynamicBuffer> m_buffer;
+    OwnerPtr<DynamicBuffer> m_buffer;
     uint32_t m_stride;
 };
 
@@ -98,5 +97,5 @@ public:
     uint32_t GetByteOffset() const override;
 
 private:
-    std::unique_ptr<DynamicBuffer> m_buffer;
+    OwnerPtr<DynamicBuffer> m_buffer;
 };

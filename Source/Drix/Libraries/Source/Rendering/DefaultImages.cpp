@@ -4,21 +4,22 @@
 
 namespace
 {
-void Put16(std::vector<uint8_t>& out, uint32_t v)
+void Put16(ByteVector& out, uint32_t v)
 {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
+    out.PushBack(static_cast<uint8_t>(v));
+    out.PushBack(static_cast<uint8_t>(v >> 8));
 }
 
-void Put32(std::vector<uint8_t>& out, uint32_t v)
+void Put32(ByteVector& out, uint32_t v)
 {
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
 
-void PutHeader(std::vector<uint8_t>& out, uint32_t width, uint32_t height, uint32_t levels)
+void PutHeader(ByteVector& out, uint32_t width, uint32_t height, uint32_t levels)
 {
-    out = {'D', 'D', 'S', ' '};
+    out.Clear();
+    out.AppendBytes("DDS ", 4);
     Put32(out, 124);
     Put32(out,
           0x1 | 0x2 | 0x4 | 0x1000 | 0x20000 | 0x80000); // caps, height, width, format, mips, linear size
@@ -31,7 +32,7 @@ void PutHeader(std::vector<uint8_t>& out, uint32_t width, uint32_t height, uint3
         Put32(out, 0);
     Put32(out, 32);
     Put32(out, 0x4);
-    out.insert(out.end(), {'D', 'X', 'T', '1'});
+    out.AppendBytes("DXT1", 4);
     for (int i = 0; i < 5; ++i)
         Put32(out, 0);
     Put32(out, 0x1000 | 0x8 | 0x400000); // texture, complex, mip map
@@ -45,16 +46,16 @@ uint32_t Grey565(uint32_t grey)
 }
 
 // One DXT1 block of a solid colour pair and index word.
-void PutBlock(std::vector<uint8_t>& out, uint32_t c0, uint32_t c1, uint32_t indices)
+void PutBlock(ByteVector& out, uint32_t c0, uint32_t c1, uint32_t indices)
 {
     Put16(out, c0);
     Put16(out, c1);
     Put32(out, indices);
 }
 
-std::vector<uint8_t> Solid(bool white)
+ByteVector Solid(bool white)
 {
-    std::vector<uint8_t> out;
+    ByteVector out;
     PutHeader(out, 4, 4, 3);
     for (int level = 0; level < 3; ++level)
     {
@@ -67,9 +68,9 @@ std::vector<uint8_t> Solid(bool white)
     return out;
 }
 
-std::vector<uint8_t> Ramp()
+ByteVector Ramp()
 {
-    std::vector<uint8_t> out;
+    ByteVector out;
     PutHeader(out, 256, 4, 9);
     uint32_t width = 256;
     uint32_t height = 4;
@@ -105,7 +106,7 @@ std::vector<uint8_t> Ramp()
 }
 } // namespace
 
-std::vector<uint8_t> MakeDefaultImage(uint32_t index)
+ByteVector MakeDefaultImage(uint32_t index)
 {
     switch (index)
     {

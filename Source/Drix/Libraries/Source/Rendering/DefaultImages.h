@@ -3,7 +3,8 @@
 // (4 x 4, 3 levels), 1 black (4 x 4, 3 levels), 2 a linear grey ramp from
 // black at the left to white at the right (256 x 4, 9 levels).
 
-#include <cstdint>
-#include <vector>
+#include "Core/ByteVector.h"
 
-std::vector<uint8_t> MakeDefaultImage(uint32_t index);
+#include <cstdint>
+
+ByteVector MakeDefaultImage(uint32_t index);

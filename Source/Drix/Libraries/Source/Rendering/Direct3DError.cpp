@@ -1,6 +1,7 @@
 #include "Rendering/Direct3DError.h"
 
 #include "Core/FatalError.h"
+#include "Core/Format.h"
 
 uint32_t Direct3DErrorOffset(Platform::GpuResult result)
 {
@@ -23,12 +24,13 @@ uint32_t Direct3DErrorOffset(Platform::GpuResult result)
     }
 }
 
-uint32_t ReportDirect3DError(Platform::GpuResult result, uint32_t baseCode, const std::string& message)
+uint32_t ReportDirect3DError(Platform::GpuResult result, uint32_t baseCode, const char* message)
 {
     const uint32_t offset = Direct3DErrorOffset(result);
     if (result >= 0)
         return offset;
-    const std::string text = message + ". DX Error: " + Platform::GpuResultName(result) + ".";
-    FatalError(static_cast<int32_t>(baseCode + offset), text.c_str());
+    Format text("{0}. DX Error: {1}.");
+    text << message << Platform::GpuResultName(result);
+    FatalError(static_cast<int32_t>(baseCode + offset), text.CStr());
     return offset;
 }

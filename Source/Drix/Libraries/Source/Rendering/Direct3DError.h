@@ -5,10 +5,9 @@
 #include "platform/gpu/GpuTypes.h"
 
 #include <cstdint>
-#include <string>
 
 uint32_t Direct3DErrorOffset(Platform::GpuResult result);
 
 // Returns the offset; a failure does not return (the fatal-error path ends
 // the process).
-uint32_t ReportDirect3DError(Platform::GpuResult result, uint32_t baseCode, const std::string& message);
+uint32_t ReportDirect3DError(Platform::GpuResult result, uint32_t baseCode, const char* message);

@@ -1,9 +1,11 @@
 #include "Rendering/DynamicBuffer.h"
 
+#include "Core/Format.h"
 #include "Rendering/Direct3DError.h"
+#include "Rendering/GpuObject.h"
 #include "Rendering/RenderDevice.h"
 
-#include <string>
+#include <memory>
 
 DynamicBuffer::DynamicBuffer(RenderDevice* device, bool index, uint32_t capacity)
     : DeviceListener(device), m_index(index), m_capacity(capacity)
@@ -13,25 +15,31 @@ DynamicBuffer::DynamicBuffer(RenderDevice* device, bool index, uint32_t capacity
 
 void DynamicBuffer::Create()
 {
-    m_buffer.reset();
+    m_buffer.Reset();
     m_locked = false;
     m_writePosition = 0;
     m_lastSize = 0;
     Platform::GpuDevice* gpu = GetDevice()->GetGpuDevice();
     const uint32_t usage = Platform::kGpuUsageWriteOnly | Platform::kGpuUsageDynamic;
+    std::unique_ptr<Platform::GpuBuffer> buffer;
     if (m_index)
-        ReportDirect3DError(gpu->CreateIndexBuffer(m_capacity, usage, m_buffer), 1160,
-                            "Unable to create dynamic index buffer with capacity: " +
-                                std::to_string(m_capacity));
+    {
+        Format message("Unable to create dynamic index buffer with capacity: {0}");
+        message << m_capacity;
+        ReportDirect3DError(gpu->CreateIndexBuffer(m_capacity, usage, buffer), 1160, message.CStr());
+    }
     else
-        ReportDirect3DError(gpu->CreateVertexBuffer(m_capacity, usage, m_buffer), 1170,
-                            "Unable to create dynamic vertex buffer with capacity: " +
-                                std::to_string(m_capacity));
+    {
+        Format message("Unable to create dynamic vertex buffer with capacity: {0}");
+        message << m_capacity;
+        ReportDirect3DError(gpu->CreateVertexBuffer(m_capacity, usage, buffer), 1170, message.CStr());
+    }
+    m_buffer = TakeGpuObject(buffer);
 }
 
 void DynamicBuffer::OnDeviceLost(RenderDevice*)
 {
-    m_buffer.reset();
+    m_buffer.Reset();
 }
 
 void DynamicBuffer::OnDeviceReset(RenderDevice*)
@@ -51,18 +59,22 @@ void* DynamicBuffer::Lock(uint32_t size)
     }
     void* data = nullptr;
     const Platform::GpuResult result =
-        m_buffer ? GetDevice()->GetGpuDevice()->Lock(m_buffer.get(), offset, size, flags, &data)
+        m_buffer ? GetDevice()->GetGpuDevice()->Lock(m_buffer.Get(), offset, size, flags, &data)
                  : Platform::kGpuInvalidCall;
-    const std::string where =
-        "Offset in bytes: " + std::to_string(offset) + ", size in bytes: " + std::to_string(size) + ". ";
     if (m_index)
-        ReportDirect3DError(result, 1130,
-                            "Unable to lock dynamic index buffer. " + where +
-                                "Index buffer capacity in bytes: " + std::to_string(capacity));
+    {
+        Format message("Unable to lock dynamic index buffer. Offset in bytes: {0}, size in bytes: {1}. "
+                       "Index buffer capacity in bytes: {2}");
+        message << offset << size << capacity;
+        ReportDirect3DError(result, 1130, message.CStr());
+    }
     else
-        ReportDirect3DError(result, 1140,
-                            "Unable to lock dynamic vertex buffer. " + where +
-                                "Vertex buffer capacity in bytes: " + std::to_string(capacity));
+    {
+        Format message("Unable to lock dynamic vertex buffer. Offset in bytes: {0}, size in bytes: {1}. "
+                       "Vertex buffer capacity in bytes: {2}");
+        message << offset << size << capacity;
+        ReportDirect3DError(result, 1140, message.CStr());
+    }
     if (result != Platform::kGpuOk)
         return nullptr;
     m_writePosition = offset + size;
@@ -75,6 +87,6 @@ void* DynamicBuffer::Lock(uint32_t size)
 void DynamicBuffer::Unlock()
 {
     if (m_locked && m_buffer)
-        GetDevice()->GetGpuDevice()->Unlock(m_buffer.get());
+        GetDevice()->GetGpuDevice()->Unlock(m_buffer.Get());
     m_locked = false;
 }

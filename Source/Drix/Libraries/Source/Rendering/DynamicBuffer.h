@@ -2,10 +2,9 @@
 // A default-pool buffer refilled as a ring: appends with no-overwrite locks
 // and starts over with a discard lock when full. Re-made after a reset.
 
+#include "Core/OwnerPtr.h"
 #include "Rendering/DeviceListener.h"
 #include "platform/gpu/GpuDevice.h"
-
-#include <memory>
 
 class DynamicBuffer : public DeviceListener
 {
@@ -16,7 +15,7 @@ public:
 
     void* Lock(uint32_t size);
     void Unlock();
-    Platform::GpuBuffer* GetBuffer() const { return m_buffer.get(); }
+    Platform::GpuBuffer* GetBuffer() const { return m_buffer.Get(); }
     // Start of the range the last lock gave out.
     uint32_t GetLastOffset() const { return m_writePosition - m_lastSize; }
     uint32_t GetCapacity() const { return m_capacity; }
@@ -27,7 +26,7 @@ private:
     void Create();
 
     bool m_index;
-    std::unique_ptr<Platform::GpuBuffer> m_buffer;
+    OwnerPtr<Platform::GpuBuffer> m_buffer;
     bool m_locked = false;
     uint32_t m_writePosition = 0;
     uint32_t m_lastSize = 0;

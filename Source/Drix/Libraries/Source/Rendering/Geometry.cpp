@@ -27,26 +27,27 @@ VertexData::VertexData(StringId name, uint32_t capacity, uint32_t mask, uint32_t
 {
     if (!allocate)
         return;
+    // New elements are value-initialised: zero vectors, coordinates and colours.
     if (mask & 0x01)
-        m_positions.assign(capacity, Vector3{});
+        m_positions.Resize(capacity);
     if (mask & 0x02)
-        m_normals.assign(capacity, Vector3{});
+        m_normals.Resize(capacity);
     if (mask & 0x08)
-        m_texCoords.resize(2);
+        m_texCoords.Resize(2);
     else if (mask & 0x04)
-        m_texCoords.resize(1);
+        m_texCoords.Resize(1);
     if (mask & 0x04)
-        m_texCoords[0].assign(capacity, TexCoord{});
+        m_texCoords[0].Resize(capacity);
     if (mask & 0x08)
-        m_texCoords[1].assign(capacity, TexCoord{});
+        m_texCoords[1].Resize(capacity);
     if (mask & 0x20)
-        m_colours.resize(2);
+        m_colours.Resize(2);
     else if (mask & 0x10)
-        m_colours.resize(1);
+        m_colours.Resize(1);
     if (mask & 0x10)
-        m_colours[0].assign(capacity, 0u);
+        m_colours[0].Resize(capacity);
     if (mask & 0x20)
-        m_colours[1].assign(capacity, 0u);
+        m_colours[1].Resize(capacity);
 }
 
 IndexData::IndexData(Geometry* geometry, uint32_t indexCount, uint32_t kind, bool allocate)
@@ -54,7 +55,7 @@ IndexData::IndexData(Geometry* geometry, uint32_t indexCount, uint32_t kind, boo
       m_kind(kind)
 {
     if (allocate)
-        m_indices.assign(indexCount, 0);
+        m_indices.Resize(indexCount);
 }
 
 void IndexData::SetCount(uint32_t count)
@@ -92,9 +93,9 @@ void GeometryPart::ComputeNormals()
     }
 }
 
-Geometry::Geometry(StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices,
-                   const Aabb& bounds)
-    : m_name(name), m_bounds(bounds), m_group(group), m_vertices(std::move(vertices))
+Geometry::Geometry(StringId name, GeometryGroup* group, OwnerPtr<VertexData> vertices, const Aabb& bounds)
+    : m_name(name), m_bounds(bounds), m_group(group),
+      m_vertices(static_cast<OwnerPtr<VertexData>&&>(vertices))
 {
 }
 
@@ -103,27 +104,27 @@ Geometry::~Geometry()
     for (auto& part : m_parts)
         if (m_group)
             m_group->ReleaseIndexPart(*part->GetIndexData());
-    m_parts.clear();
+    m_parts.Clear();
 }
 
 GeometryPart* Geometry::CreateIndexData(uint32_t triangles, uint32_t kind, bool allocate)
 {
-    auto part = std::make_unique<GeometryPart>(
-        this, std::make_unique<IndexData>(this, triangles * 3, kind, allocate));
+    SharedPtr<GeometryPart> part =
+        MakeShared<GeometryPart>(this, MakeOwned<IndexData>(this, triangles * 3, kind, allocate));
     if (m_group)
         m_group->MakeIndexPart(*part->GetIndexData());
-    m_parts.push_back(std::move(part));
-    return m_parts.back().get();
+    m_parts.PushBack(part);
+    return part.Get();
 }
 
 void Geometry::RemovePart(GeometryPart* part)
 {
-    const auto found =
-        std::find_if(m_parts.begin(), m_parts.end(), [part](auto& p) { return p.get() == part; });
+    const auto found = std::find_if(m_parts.begin(), m_parts.end(),
+                                    [part](const SharedPtr<GeometryPart>& p) { return p.Get() == part; });
     if (found == m_parts.end())
         return;
-    std::unique_ptr<GeometryPart> removed = std::move(*found);
-    m_parts.erase(found);
+    const SharedPtr<GeometryPart> removed = *found;
+    m_parts.Erase(found);
     if (m_group)
         m_group->ReleaseIndexPart(*removed->GetIndexData());
 }

@@ -3,14 +3,14 @@
 // triangle lists (GeometryPart, each with its IndexData), owned by a
 // GeometryGroup that gives them their places in GPU buffers.
 
+#include "Core/OwnerPtr.h"
+#include "Core/SharedPtr.h"
+#include "Core/Vector.h"
 #include "Math/Aabb.h"
 #include "Math/Vector3.h"
 #include "Rendering/BufferParts.h"
 #include "Rendering/ResourceBase.h"
 #include "Rendering/ResourceObject.h"
-
-#include <memory>
-#include <vector>
 
 class Geometry;
 class GeometryGroup;
@@ -43,30 +43,30 @@ public:
     uint32_t GetCapacity() const { return m_capacity; }
     uint32_t GetMask() const { return m_mask; }
     uint32_t GetKind() const { return m_kind; }
-    Vector3* GetPositions() { return m_positions.data(); }
-    Vector3* GetNormals() { return m_normals.data(); }
+    Vector3* GetPositions() { return m_positions.Data(); }
+    Vector3* GetNormals() { return m_normals.Data(); }
     TexCoord* GetTexCoords(uint32_t set)
     {
-        return set < m_texCoords.size() ? m_texCoords[set].data() : nullptr;
+        return set < m_texCoords.Size() ? m_texCoords[set].Data() : nullptr;
     }
-    uint32_t* GetColours(uint32_t set) { return set < m_colours.size() ? m_colours[set].data() : nullptr; }
+    uint32_t* GetColours(uint32_t set) { return set < m_colours.Size() ? m_colours[set].Data() : nullptr; }
     bool HasCpuArrays() const { return m_allocated; }
 
-    VertexBufferPart* GetGpuPart() const { return m_gpuPart.get(); }
-    std::unique_ptr<VertexBufferPart>& GpuPartSlot() { return m_gpuPart; }
+    VertexBufferPart* GetGpuPart() const { return m_gpuPart.Get(); }
+    OwnerPtr<VertexBufferPart>& GpuPartSlot() { return m_gpuPart; }
 
 private:
     StringId m_name;
-    std::unique_ptr<VertexBufferPart> m_gpuPart;
+    OwnerPtr<VertexBufferPart> m_gpuPart;
     uint32_t m_capacity;
     uint32_t m_count;
     uint32_t m_mask;
     uint32_t m_kind;
     bool m_allocated;
-    std::vector<Vector3> m_positions;
-    std::vector<Vector3> m_normals;
-    std::vector<std::vector<TexCoord>> m_texCoords;
-    std::vector<std::vector<uint32_t>> m_colours;
+    Vector<Vector3> m_positions;
+    Vector<Vector3> m_normals;
+    Vector<Vector<TexCoord>> m_texCoords;
+    Vector<Vector<uint32_t>> m_colours;
 };
 
 class IndexData : public ResourceBase
@@ -80,27 +80,27 @@ public:
     void SetTriangleCount(uint32_t triangles) { SetCount(triangles * 3); }
     uint32_t GetCapacity() const { return m_capacity; }
     uint32_t GetKind() const { return m_kind; }
-    uint16_t* GetIndices() { return m_indices.data(); }
+    uint16_t* GetIndices() { return m_indices.Data(); }
     Geometry* GetGeometry() const { return m_geometry; }
 
-    IndexBufferPart* GetGpuPart() const { return m_gpuPart.get(); }
-    std::unique_ptr<IndexBufferPart>& GpuPartSlot() { return m_gpuPart; }
+    IndexBufferPart* GetGpuPart() const { return m_gpuPart.Get(); }
+    OwnerPtr<IndexBufferPart>& GpuPartSlot() { return m_gpuPart; }
 
 private:
     StringId m_name;
-    std::unique_ptr<IndexBufferPart> m_gpuPart;
+    OwnerPtr<IndexBufferPart> m_gpuPart;
     Geometry* m_geometry;
     uint32_t m_capacity;
     uint32_t m_count;
     uint32_t m_kind;
-    std::vector<uint16_t> m_indices;
+    Vector<uint16_t> m_indices;
 };
 
 class GeometryPart
 {
 public:
-    GeometryPart(Geometry* geometry, std::unique_ptr<IndexData> indices)
-        : m_geometry(geometry), m_indices(std::move(indices))
+    GeometryPart(Geometry* geometry, OwnerPtr<IndexData> indices)
+        : m_geometry(geometry), m_indices(static_cast<OwnerPtr<IndexData>&&>(indices))
     {
     }
     virtual ~GeometryPart() = default;
@@ -108,20 +108,20 @@ public:
     virtual void ComputeNormals();
 
     Geometry* GetGeometry() const { return m_geometry; }
-    IndexData* GetIndexData() const { return m_indices.get(); }
+    IndexData* GetIndexData() const { return m_indices.Get(); }
     uint32_t GetTriangleCapacity() const { return m_indices->GetCapacity() / 3; }
     uint32_t GetTriangleCount() const { return m_indices->GetCount() / 3; }
     void SetTriangleCount(uint32_t triangles) { m_indices->SetTriangleCount(triangles); }
 
 private:
     Geometry* m_geometry;
-    std::unique_ptr<IndexData> m_indices;
+    OwnerPtr<IndexData> m_indices;
 };
 
 class Geometry : public ResourceBase
 {
 public:
-    Geometry(StringId name, GeometryGroup* group, std::unique_ptr<VertexData> vertices, const Aabb& bounds);
+    Geometry(StringId name, GeometryGroup* group, OwnerPtr<VertexData> vertices, const Aabb& bounds);
     ~Geometry() override;
     StringId GetName() const override { return m_name; }
 
@@ -132,15 +132,15 @@ public:
 
     const Aabb& GetBounds() const { return m_bounds; }
     GeometryGroup* GetGroup() const { return m_group; }
-    VertexData* GetVertexData() const { return m_vertices.get(); }
-    const std::vector<std::unique_ptr<GeometryPart>>& GetParts() const { return m_parts; }
+    VertexData* GetVertexData() const { return m_vertices.Get(); }
+    const Vector<SharedPtr<GeometryPart>>& GetParts() const { return m_parts; }
 
 private:
     StringId m_name;
     Aabb m_bounds;
     GeometryGroup* m_group;
-    std::unique_ptr<VertexData> m_vertices;
-    std::vector<std::unique_ptr<GeometryPart>> m_parts;
+    OwnerPtr<VertexData> m_vertices;
+    Vector<SharedPtr<GeometryPart>> m_parts;
 };
 
 using GeometryRef = ResourceRef<Geometry>;

@@ -20,20 +20,21 @@ GeometryGroup::~GeometryGroup()
 GeometryRef GeometryGroup::CreateGeometry(StringId name, uint32_t vertexCount, uint32_t mask, uint32_t kind,
                                           bool allocate, const Aabb& bounds)
 {
-    auto vertices = std::make_unique<VertexData>(name, vertexCount, mask, kind, allocate);
+    OwnerPtr<VertexData> vertices = MakeOwned<VertexData>(name, vertexCount, mask, kind, allocate);
     MakeVertexPart(*vertices);
-    GeometryRef geometry = GeometryRef::Make(new Geometry(name, this, std::move(vertices), bounds));
-    GeometryRef& entry = m_geometries[name.GetValue()];
-    if (entry.IsValid())
-        m_replaced.push_back(entry); // its references keep their geometry
-    entry = geometry;
+    GeometryRef geometry =
+        GeometryRef::Make(new Geometry(name, this, static_cast<OwnerPtr<VertexData>&&>(vertices), bounds));
+    const GeometryRef* entry = m_geometries.Find(name.GetValue());
+    if (entry != nullptr && entry->IsValid())
+        m_replaced.PushBack(*entry); // its references keep their geometry
+    m_geometries.Insert(name.GetValue(), geometry);
     return geometry;
 }
 
 GeometryRef GeometryGroup::Find(StringId name) const
 {
-    const auto found = m_geometries.find(name.GetValue());
-    return found == m_geometries.end() ? GeometryRef() : found->second;
+    const GeometryRef* found = m_geometries.Find(name.GetValue());
+    return found == nullptr ? GeometryRef() : *found;
 }
 
 void GeometryGroup::RemoveGeometry(const GeometryRef& geometry)
@@ -41,12 +42,12 @@ void GeometryGroup::RemoveGeometry(const GeometryRef& geometry)
     Geometry* held = geometry.Get();
     if (held == nullptr)
         return;
-    const auto found = m_geometries.find(held->GetName().GetValue());
+    const GeometryRef* found = m_geometries.Find(held->GetName().GetValue());
     GeometryRef entry;
-    if (found != m_geometries.end() && found->second.Get() == held)
+    if (found != nullptr && found->Get() == held)
     {
-        entry = found->second;
-        m_geometries.erase(found);
+        entry = *found;
+        m_geometries.Remove(held->GetName().GetValue());
     }
     DestroyGeometry(held);
     geometry.GetObject()->Clear();
@@ -54,20 +55,25 @@ void GeometryGroup::RemoveGeometry(const GeometryRef& geometry)
 
 void GeometryGroup::Clear()
 {
-    for (auto& entry : m_geometries)
-        if (Geometry* held = entry.second.Get())
+    for (uint32_t i = 0; i < m_geometries.SlotCount(); ++i)
+    {
+        if (!m_geometries.IsUsed(i))
+            continue;
+        GeometryRef& entry = m_geometries.ValueAt(i);
+        if (Geometry* held = entry.Get())
         {
             DestroyGeometry(held);
-            entry.second.GetObject()->Clear();
+            entry.GetObject()->Clear();
         }
-    m_geometries.clear();
+    }
+    m_geometries = HashMap<uint64_t, GeometryRef>();
     for (GeometryRef& replaced : m_replaced)
         if (Geometry* held = replaced.Get())
         {
             DestroyGeometry(held);
             replaced.GetObject()->Clear();
         }
-    m_replaced.clear();
+    m_replaced.Clear();
 }
 
 void GeometryGroup::DestroyGeometry(Geometry* geometry)
@@ -81,19 +87,18 @@ void GeometryGroup::DestroyGeometry(Geometry* geometry)
 void GeometryGroup::MakeIndexPart(IndexData& data)
 {
     if (data.GetKind() == kBufferStatic)
-        data.GpuPartSlot() = std::make_unique<StaticIndexPart>(GetStaticBufferPool());
+        data.GpuPartSlot() = MakeOwned<StaticIndexPart>(GetStaticBufferPool());
     else if (data.GetKind() == kBufferDynamic)
-        data.GpuPartSlot() = std::make_unique<DynamicIndexPart>(m_device, data.GetCapacity() * 2);
+        data.GpuPartSlot() = MakeOwned<DynamicIndexPart>(m_device, data.GetCapacity() * 2);
 }
 
 void GeometryGroup::MakeVertexPart(VertexData& data)
 {
     const uint32_t stride = VertexStride(data.GetMask());
     if (data.GetKind() == kBufferStatic)
-        data.GpuPartSlot() = std::make_unique<StaticVertexPart>(GetStaticBufferPool(), stride);
+        data.GpuPartSlot() = MakeOwned<StaticVertexPart>(GetStaticBufferPool(), stride);
     else if (data.GetKind() == kBufferDynamic)
-        data.GpuPartSlot() =
-            std::make_unique<DynamicVertexPart>(m_device, stride, stride * data.GetCapacity());
+        data.GpuPartSlot() = MakeOwned<DynamicVertexPart>(m_device, stride, stride * data.GetCapacity());
 }
 
 void* GeometryGroup::BeginVertexWrite(VertexData& data)

@@ -2,10 +2,10 @@
 // Creates, names and owns geometries and gives their vertex and index data
 // places in GPU buffers.
 
+#include "Core/HashMap.h"
+#include "Core/Vector.h"
 #include "Rendering/Geometry.h"
 #include "Resources/ResourceScope.h"
-
-#include <unordered_map>
 
 class RenderDevice;
 
@@ -21,7 +21,7 @@ public:
     RefPtr<ResourceHandle> Find(uint64_t nameId) const override { return Find(StringId(nameId)).GetHandle(); }
     void RemoveGeometry(const GeometryRef& geometry);
     void Clear();
-    size_t GetCount() const { return m_geometries.size(); }
+    size_t GetCount() const { return m_geometries.Count(); }
 
     void* BeginVertexWrite(VertexData& data);
     void EndVertexWrite();
@@ -34,16 +34,16 @@ public:
     virtual void OnIndexCountChanged(IndexData&) {}
     virtual void MakeIndexPart(IndexData& data);
     virtual void MakeVertexPart(VertexData& data);
-    virtual void ReleaseIndexPart(IndexData& data) { data.GpuPartSlot().reset(); }
-    virtual void ReleaseVertexPart(VertexData& data) { data.GpuPartSlot().reset(); }
+    virtual void ReleaseIndexPart(IndexData& data) { data.GpuPartSlot().Reset(); }
+    virtual void ReleaseVertexPart(VertexData& data) { data.GpuPartSlot().Reset(); }
 
     RenderDevice* GetDevice() const { return m_device; }
 
 private:
-    std::unordered_map<uint64_t, GeometryRef> m_geometries;
+    HashMap<uint64_t, GeometryRef> m_geometries;
     // Geometries replaced under their name: still usable through their
     // references, destroyed with the group.
-    std::vector<GeometryRef> m_replaced;
+    Vector<GeometryRef> m_replaced;
     VertexData* m_writingVertices = nullptr;
     IndexData* m_writingIndices = nullptr;
     RenderDevice* m_device;

@@ -1,13 +1,14 @@
 #include "Rendering/GpuResourceManagers.h"
 
 #include "Rendering/Direct3DError.h"
+#include "Rendering/GpuObject.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/StaticBufferPool.h"
 
 namespace
 {
-std::unique_ptr<GeometryManager> s_geometryManager;
-std::unique_ptr<TextureManager> s_textureManager;
+OwnerPtr<GeometryManager> s_geometryManager;
+OwnerPtr<TextureManager> s_textureManager;
 
 Geometry* HeldGeometry(const RefPtr<ResourceHandle>& handle)
 {
@@ -59,13 +60,13 @@ uint32_t GeometryManager::CreateIndexData(const RefPtr<ResourceHandle>& handle, 
     if (geometry == nullptr)
         return 0;
     geometry->CreateIndexData(triangleCount, kBufferStatic, false);
-    return static_cast<uint32_t>(geometry->GetParts().size() - 1);
+    return static_cast<uint32_t>(geometry->GetParts().Size() - 1);
 }
 
 uint8_t* GeometryManager::LockIndices(const RefPtr<ResourceHandle>& handle, uint32_t part)
 {
     Geometry* geometry = HeldGeometry(handle);
-    if (geometry == nullptr || part >= geometry->GetParts().size())
+    if (geometry == nullptr || part >= geometry->GetParts().Size())
         return nullptr;
     return static_cast<uint8_t*>(
         geometry->GetGroup()->BeginIndexWrite(*geometry->GetParts()[part]->GetIndexData()));
@@ -103,16 +104,20 @@ uint8_t* TextureManager::AllocateFileData(const RefPtr<ResourceHandle>& texture,
 {
     if (!texture || texture->Get() == nullptr || size == 0)
         return nullptr;
-    m_fileData.reset(new uint8_t[size]);
-    return m_fileData.get();
+    Vector<uint8_t> block;
+    block.Resize(size);
+    m_fileData.Swap(block);
+    return m_fileData.Data();
 }
 
 bool TextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& handle, uint8_t* block,
                                             uint32_t size)
 {
-    std::unique_ptr<uint8_t[]> bytes = std::move(m_fileData);
+    // The block goes when this returns, whatever becomes of the texture.
+    Vector<uint8_t> bytes;
+    bytes.Swap(m_fileData);
     Texture* texture = handle && handle->Get() ? static_cast<Texture*>(handle->Get()) : nullptr;
-    if (texture == nullptr || m_device == nullptr || block == nullptr || block != bytes.get())
+    if (texture == nullptr || m_device == nullptr || block == nullptr || block != bytes.Data())
         return false;
     std::unique_ptr<Platform::GpuTexture> gpu;
     Platform::GpuImageInfo info;
@@ -121,31 +126,31 @@ bool TextureManager::CreateFromFileInMemory(const RefPtr<ResourceHandle>& handle
     ReportDirect3DError(result, 1230, "Unable to create texture from file in memory");
     if (result != Platform::kGpuOk)
         return false;
-    texture->SetGpuTexture(std::move(gpu));
+    texture->SetGpuTexture(TakeGpuObject(gpu));
     texture->SetSize(info.width, info.height);
     return true;
 }
 
 void CreateGpuResourceManagers()
 {
-    s_geometryManager = std::make_unique<GeometryManager>();
-    s_textureManager = std::make_unique<TextureManager>();
+    s_geometryManager = MakeOwned<GeometryManager>();
+    s_textureManager = MakeOwned<TextureManager>();
 }
 
 void DestroyGpuResourceManagers()
 {
-    s_textureManager.reset();
-    s_geometryManager.reset();
+    s_textureManager.Reset();
+    s_geometryManager.Reset();
     DestroyStaticBufferPool();
 }
 
 GeometryManager* GetGeometryManager()
 {
-    return s_geometryManager.get();
+    return s_geometryManager.Get();
 }
 TextureManager* GetTextureManager()
 {
-    return s_textureManager.get();
+    return s_textureManager.Get();
 }
 
 TextureRef GetTexture(const ResourceGroup* group, StringId name, StringId scope)

@@ -7,12 +7,12 @@
 
 #include "Content/GeometryLoadTarget.h"
 #include "Content/TextureLoadTarget.h"
+#include "Core/OwnerPtr.h"
+#include "Core/Vector.h"
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/TextureTable.h"
 #include "Resources/ResourceGroup.h"
 #include "Resources/ResourceManager.h"
-
-#include <memory>
 
 class GeometryManager final : public ResourceManager, public GeometryLoadTarget
 {
@@ -65,7 +65,7 @@ protected:
 
 private:
     RenderDevice* m_device = nullptr;
-    std::unique_ptr<uint8_t[]> m_fileData;
+    Vector<uint8_t> m_fileData;
 };
 
 void CreateGpuResourceManagers();

@@ -1,11 +1,13 @@
 #include "Rendering/RenderDevice.h"
 
 #include "Core/FatalError.h"
+#include "Core/Format.h"
 #include "Math/ColourPacking.h"
 #include "Rendering/DefaultImages.h"
 #include "Rendering/DeviceListener.h"
 #include "Rendering/Direct3DError.h"
 #include "Rendering/GeometryGroup.h"
+#include "Rendering/GpuObject.h"
 #include "Rendering/RenderTarget.h"
 #include "Rendering/RenderTargetPool.h"
 #include "Rendering/TextureTable.h"
@@ -66,9 +68,10 @@ uint32_t SamplesOfLevel(uint32_t level)
 }
 } // namespace
 
-RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platform::GpuDevice> gpu,
-                           std::unique_ptr<AppWindow> window)
-    : m_settings(settings), m_window(std::move(window)), m_gpu(std::move(gpu))
+RenderDevice::RenderDevice(const DeviceSettings& settings, OwnerPtr<Platform::GpuDevice> gpu,
+                           OwnerPtr<AppWindow> window)
+    : m_settings(settings), m_window(static_cast<OwnerPtr<AppWindow>&&>(window)),
+      m_gpu(static_cast<OwnerPtr<Platform::GpuDevice>&&>(gpu))
 {
     m_samplerCache.fill(SamplerCacheEntry{});
     if (!m_gpu)
@@ -109,7 +112,7 @@ RenderDevice::RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platf
     BuildPresentParameters();
     ReportDirect3DError(m_gpu->Reset(m_present), 1020, "Unable to create the DX9 device");
 
-    m_backBufferTarget = std::make_unique<BackBufferTarget>(this);
+    m_backBufferTarget = MakeOwned<BackBufferTarget>(this);
     ApplyDefaultStates();
     CreateDefaultTextures();
 
@@ -132,19 +135,20 @@ RenderDevice::~RenderDevice()
     DestroyPools();
     for (auto& texture : m_defaultTextures)
         if (texture)
-            texture->SetGpuTexture(nullptr);
-    m_snapshots.clear();
-    m_defaultTextures = {};
+            texture->SetGpuTexture(OwnerPtr<Platform::GpuTexture>());
+    m_snapshots.Clear();
+    for (auto& texture : m_defaultTextures)
+        texture.Reset();
     for (auto& declaration : m_declarations)
-        declaration.reset();
-    m_backBufferTarget.reset();
+        declaration.Reset();
+    m_backBufferTarget.Reset();
     // Listeners that outlive the device (content tables, dynamic buffers of
     // groups unloaded after it) must not call back into it.
     for (DeviceListener* listener : m_listeners)
         listener->m_device = nullptr;
-    m_listeners.clear();
-    m_gpu.reset();
-    m_window.reset();
+    m_listeners.Clear();
+    m_gpu.Reset();
+    m_window.Reset();
 }
 
 void RenderDevice::SetWindowMode()
@@ -157,7 +161,7 @@ void RenderDevice::SetWindowMode()
 
 void RenderDevice::BuildDisplayModes()
 {
-    m_displayModes.clear();
+    m_displayModes.Clear();
     for (Platform::GpuFormat format : {Platform::GpuFormat::A8R8G8B8, Platform::GpuFormat::X8R8G8B8})
     {
         const uint32_t count = m_gpu->GetModeCount(format);
@@ -172,7 +176,7 @@ void RenderDevice::BuildDisplayModes()
             if (listed != m_displayModes.end())
                 listed->refreshRate = std::max(listed->refreshRate, mode.refreshRate);
             else
-                m_displayModes.push_back(mode);
+                m_displayModes.PushBack(mode);
         }
     }
 }
@@ -207,7 +211,7 @@ void RenderDevice::ApplyDefaultStates()
     }
     m_gpu->SetRenderState(GpuRenderState::CullMode, Platform::kGpuCullClockwise);
     SetRenderStateWord(0);
-    m_currentTarget = m_backBufferTarget.get();
+    m_currentTarget = m_backBufferTarget.Get();
 }
 
 // --- States --------------------------------------------------------------------
@@ -322,10 +326,14 @@ Platform::GpuVertexDeclaration* RenderDevice::GetVertexDeclaration(uint32_t mask
 {
     mask &= 63;
     if (!m_declarations[mask])
-        ReportDirect3DError(m_gpu->CreateVertexDeclaration(mask, m_declarations[mask]), 1060,
-                            "Unable to create vertex declaration for vertex attributes " +
-                                std::to_string(mask));
-    return m_declarations[mask].get();
+    {
+        std::unique_ptr<Platform::GpuVertexDeclaration> declaration;
+        Format message("Unable to create vertex declaration for vertex attributes {0}");
+        message << mask;
+        ReportDirect3DError(m_gpu->CreateVertexDeclaration(mask, declaration), 1060, message.CStr());
+        m_declarations[mask] = TakeGpuObject(declaration);
+    }
+    return m_declarations[mask].Get();
 }
 
 void RenderDevice::SetVertexAttributes(uint32_t mask)
@@ -405,7 +413,7 @@ void RenderDevice::BeginRenderTarget(RenderTarget* target)
             m_gpu->SetRenderTarget(surfaces->drawSurface);
             // A target without its own depth surface keeps the one bound before.
             if (surfaces->depthStencilSurface)
-                m_gpu->SetDepthStencilSurface(surfaces->depthStencilSurface.get());
+                m_gpu->SetDepthStencilSurface(surfaces->depthStencilSurface.Get());
         }
     }
     const Viewport viewport = target->GetViewport();
@@ -435,7 +443,7 @@ void RenderDevice::BindBackBuffer(RenderTarget* target)
 
 RenderTarget* RenderDevice::GetBackBufferTarget()
 {
-    return m_backBufferTarget.get();
+    return m_backBufferTarget.Get();
 }
 
 // --- Drawing -------------------------------------------------------------------
@@ -483,37 +491,41 @@ DisplayInfo RenderDevice::GetDisplayInfo()
 
 StateSnapshot* RenderDevice::CaptureStateSnapshot()
 {
-    auto snapshot = std::make_unique<StateSnapshot>();
+    SharedPtr<StateSnapshot> snapshot = MakeShared<StateSnapshot>();
     snapshot->renderState = m_renderStateCache;
     snapshot->samplers = m_samplerCache;
     snapshot->attributeMask = m_currentAttributeMask;
     snapshot->program = m_currentProgram;
-    ReportDirect3DError(m_gpu->CreateStateBlock(snapshot->block), 1150,
+    std::unique_ptr<Platform::GpuStateBlock> block;
+    ReportDirect3DError(m_gpu->CreateStateBlock(block), 1150,
                         "Unable to capture all render states of the render context. CreateStateBlock failed");
-    m_snapshots.push_back(std::move(snapshot));
-    return m_snapshots.back().get();
+    snapshot->block = TakeGpuObject(block);
+    m_snapshots.PushBack(snapshot);
+    return snapshot.Get();
 }
 
 void RenderDevice::ApplyStateSnapshot(StateSnapshot* snapshot)
 {
-    const auto found = std::find_if(m_snapshots.begin(), m_snapshots.end(),
-                                    [snapshot](const auto& s) { return s.get() == snapshot; });
+    const auto found =
+        std::find_if(m_snapshots.begin(), m_snapshots.end(),
+                     [snapshot](const SharedPtr<StateSnapshot>& s) { return s.Get() == snapshot; });
     if (found == m_snapshots.end())
         return; // not one of ours: nothing to restore
     m_renderStateCache = snapshot->renderState;
     m_samplerCache = snapshot->samplers;
     m_currentAttributeMask = snapshot->attributeMask;
     m_currentProgram = snapshot->program;
-    m_gpu->ApplyStateBlock(snapshot->block.get());
+    m_gpu->ApplyStateBlock(snapshot->block.Get());
 }
 
 bool RenderDevice::DeleteStateSnapshot(StateSnapshot* snapshot)
 {
-    const auto found = std::find_if(m_snapshots.begin(), m_snapshots.end(),
-                                    [snapshot](const auto& s) { return s.get() == snapshot; });
+    const auto found =
+        std::find_if(m_snapshots.begin(), m_snapshots.end(),
+                     [snapshot](const SharedPtr<StateSnapshot>& s) { return s.Get() == snapshot; });
     if (found == m_snapshots.end())
         return false;
-    m_snapshots.erase(found);
+    m_snapshots.Erase(found);
     return true;
 }
 
@@ -529,29 +541,29 @@ void RenderDevice::CreatePools()
 void RenderDevice::DestroyPools()
 {
     // Pooled targets release their textures into the table, so the pool goes first.
-    m_renderTargetPool.reset();
-    m_textureTable.reset();
-    m_geometryGroup.reset();
+    m_renderTargetPool.Reset();
+    m_textureTable.Reset();
+    m_geometryGroup.Reset();
 }
 
-std::unique_ptr<TextureTable> RenderDevice::CreateTextureTable()
+OwnerPtr<TextureTable> RenderDevice::CreateTextureTable()
 {
-    return std::make_unique<TextureTable>(this);
+    return MakeOwned<TextureTable>(this);
 }
 
-std::unique_ptr<RenderTargetPool> RenderDevice::CreateRenderTargetPool()
+OwnerPtr<RenderTargetPool> RenderDevice::CreateRenderTargetPool()
 {
-    return std::make_unique<RenderTargetPool>(this);
+    return MakeOwned<RenderTargetPool>(this);
 }
 
-std::unique_ptr<GeometryGroup> RenderDevice::CreateGeometryGroup()
+OwnerPtr<GeometryGroup> RenderDevice::CreateGeometryGroup()
 {
-    return std::make_unique<GeometryGroup>(this);
+    return MakeOwned<GeometryGroup>(this);
 }
 
 Texture* RenderDevice::GetDefaultTexture(uint32_t index)
 {
-    return index < 3 ? m_defaultTextures[index].get() : nullptr;
+    return index < 3 ? m_defaultTextures[index].Get() : nullptr;
 }
 
 void RenderDevice::CreateDefaultTextures()
@@ -559,13 +571,13 @@ void RenderDevice::CreateDefaultTextures()
     static const char* const kNames[] = {"DefaultWhite", "DefaultBlack", "DefaultLinear"};
     for (uint32_t i = 0; i < 3; ++i)
     {
-        const std::vector<uint8_t> file = MakeDefaultImage(i);
+        const ByteVector file = MakeDefaultImage(i);
         std::unique_ptr<Platform::GpuTexture> gpu;
         Platform::GpuImageInfo info;
-        m_gpu->CreateTextureFromFileInMemory(file.data(), file.size(), gpu, &info);
+        m_gpu->CreateTextureFromFileInMemory(file.Data(), file.Size(), gpu, &info);
         m_defaultTextures[i] =
-            std::make_unique<Texture>(MakeStringId(kNames[i]), info.width, info.height, kTextureDxt1);
-        m_defaultTextures[i]->SetGpuTexture(std::move(gpu));
+            MakeOwned<Texture>(MakeStringId(kNames[i]), info.width, info.height, kTextureDxt1);
+        m_defaultTextures[i]->SetGpuTexture(TakeGpuObject(gpu));
     }
 }
 
@@ -597,7 +609,7 @@ void RenderDevice::MakeOrthographicMatrix(Matrix4& out, float width, float heigh
 template <typename Call> void RenderDevice::TellListeners(Call call)
 {
     // By index: a listener may register another while it is told.
-    for (size_t i = 0; i < m_listeners.size(); ++i)
+    for (size_t i = 0; i < m_listeners.Size(); ++i)
         call(m_listeners[i]);
 }
 
@@ -675,19 +687,20 @@ bool RenderDevice::SupportsAntialiasing(uint32_t level)
 
 void RenderDevice::AddListener(DeviceListener* listener)
 {
-    m_listeners.push_back(listener);
+    m_listeners.PushBack(listener);
 }
 
 void RenderDevice::RemoveListener(DeviceListener* listener)
 {
-    const auto found = std::find(m_listeners.begin(), m_listeners.end(), listener);
+    DeviceListener** found = FindPointer(m_listeners.begin(), m_listeners.end(), listener);
     if (found != m_listeners.end())
-        m_listeners.erase(found);
+        m_listeners.Erase(found);
 }
 
 // --- Owner ----------------------------------------------------------------------
 
-RenderDeviceOwner::RenderDeviceOwner(std::unique_ptr<RenderDevice> device) : m_device(std::move(device))
+RenderDeviceOwner::RenderDeviceOwner(OwnerPtr<RenderDevice> device)
+    : m_device(static_cast<OwnerPtr<RenderDevice>&&>(device))
 {
     m_device->CreatePools();
 }
@@ -695,14 +708,14 @@ RenderDeviceOwner::RenderDeviceOwner(std::unique_ptr<RenderDevice> device) : m_d
 RenderDeviceOwner::~RenderDeviceOwner()
 {
     m_device->DestroyPools();
-    m_device.reset();
+    m_device.Reset();
 }
 
 std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings)
 {
-    auto window = std::make_unique<AppWindow>(settings.title, static_cast<int32_t>(settings.width),
-                                              static_cast<int32_t>(settings.height),
-                                              static_cast<uint16_t>(settings.iconResourceId));
+    OwnerPtr<AppWindow> window = MakeOwned<AppWindow>(settings.title, static_cast<int32_t>(settings.width),
+                                                      static_cast<int32_t>(settings.height),
+                                                      static_cast<uint16_t>(settings.iconResourceId));
     Platform::GlDeviceSettings gl;
     gl.title = settings.title.CStr();
     gl.window = window->GetHandle() ? window->GetHandle()->GetSdlWindow() : nullptr;
@@ -711,13 +724,16 @@ std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& sett
     gl.present.windowed = settings.windowed;
     gl.present.verticalSync = settings.verticalSync;
     Platform::GpuResult result = Platform::kGpuOk;
+    // The GPU layer reports in std::string and hands its device over in a std::unique_ptr.
     std::string error;
     std::unique_ptr<Platform::GpuDevice> gpu = Platform::CreateGlGpuDevice(gl, result, error);
     if (!gpu)
     {
-        FatalError(1000, ("Unable to create Direct3D COM object. " + error).c_str());
+        Format message("Unable to create Direct3D COM object. {0}");
+        message << error.c_str();
+        FatalError(1000, message.CStr());
         return nullptr;
     }
     return std::make_unique<RenderDeviceOwner>(
-        std::make_unique<RenderDevice>(settings, std::move(gpu), std::move(window)));
+        MakeOwned<RenderDevice>(settings, TakeGpuObject(gpu), static_cast<OwnerPtr<AppWindow>&&>(window)));
 }

@@ -5,8 +5,11 @@
 // that draws goes through it; it sends a state only when it differs from the
 // cached one.
 
+#include "Core/OwnerPtr.h"
+#include "Core/SharedPtr.h"
 #include "Core/String.h"
 #include "Core/StringId.h"
+#include "Core/Vector.h"
 #include "Math/Colour.h"
 #include "Math/Matrix4.h"
 #include "Rendering/RenderStateWord.h"
@@ -15,8 +18,6 @@
 
 #include <array>
 #include <memory>
-#include <string>
-#include <vector>
 
 class BackBufferTarget;
 class DeviceListener;
@@ -67,7 +68,7 @@ struct StateSnapshot
     std::array<SamplerCacheEntry, 8> samplers{};
     uint32_t attributeMask = 0;
     ShaderProgram program;
-    std::unique_ptr<Platform::GpuStateBlock> block;
+    OwnerPtr<Platform::GpuStateBlock> block;
 };
 
 struct TextureSize
@@ -117,8 +118,8 @@ public:
     // Takes the GPU layer it drives (the OpenGL one from CreateRenderDevice,
     // a fake in tests) and the window it draws in (none in tests). A null
     // layer is the fatal "cannot create" case.
-    RenderDevice(const DeviceSettings& settings, std::unique_ptr<Platform::GpuDevice> gpu,
-                 std::unique_ptr<AppWindow> window = nullptr);
+    RenderDevice(const DeviceSettings& settings, OwnerPtr<Platform::GpuDevice> gpu,
+                 OwnerPtr<AppWindow> window = OwnerPtr<AppWindow>());
     ~RenderDevice() override;
 
     void BeginRenderTarget(RenderTarget* target) override;
@@ -141,15 +142,15 @@ public:
     bool DeleteStateSnapshot(StateSnapshot* snapshot) override;
     void CreatePools() override;
     void DestroyPools() override;
-    TextureTable* GetTextureTable() override { return m_textureTable.get(); }
-    RenderTargetPool* GetRenderTargetPool() override { return m_renderTargetPool.get(); }
-    GeometryGroup* GetGeometryGroup() override { return m_geometryGroup.get(); }
+    TextureTable* GetTextureTable() override { return m_textureTable.Get(); }
+    RenderTargetPool* GetRenderTargetPool() override { return m_renderTargetPool.Get(); }
+    GeometryGroup* GetGeometryGroup() override { return m_geometryGroup.Get(); }
     Texture* GetDefaultTexture(uint32_t index) override;
     void MakePerspectiveMatrix(Matrix4& out, float fovY, float aspect, float zNear, float zFar) override;
     void MakeOrthographicMatrix(Matrix4& out, float width, float height, float zNear, float zFar) override;
 
     void SetShaderProgram(const ShaderProgram& program);
-    Platform::GpuDevice* GetGpuDevice() const { return m_gpu.get(); }
+    Platform::GpuDevice* GetGpuDevice() const { return m_gpu.Get(); }
     const Platform::GpuPresentParameters& GetPresentParameters() const { return m_present; }
     void SetVertexShaderMatrix(uint32_t reg, const Matrix4& matrix);
     void SetVertexShaderVector(uint32_t reg, const float values[4]);
@@ -159,7 +160,7 @@ public:
     void SetPixelShaderInteger(uint32_t reg, const int32_t values[4]);
     void Reset();
     Platform::GpuResult Present();
-    AppWindow* GetWindow() const { return m_window.get(); }
+    AppWindow* GetWindow() const { return m_window.Get(); }
     bool IsDeviceLost();
     bool CanReset();
     void SetDisplayMode(uint32_t width, uint32_t height, uint32_t fullscreen, uint32_t verticalSync);
@@ -173,13 +174,13 @@ public:
     bool SupportsAntialiasing(uint32_t level);
     void AddListener(DeviceListener* listener);
     void RemoveListener(DeviceListener* listener);
-    std::unique_ptr<TextureTable> CreateTextureTable();
-    std::unique_ptr<RenderTargetPool> CreateRenderTargetPool();
-    std::unique_ptr<GeometryGroup> CreateGeometryGroup();
+    OwnerPtr<TextureTable> CreateTextureTable();
+    OwnerPtr<RenderTargetPool> CreateRenderTargetPool();
+    OwnerPtr<GeometryGroup> CreateGeometryGroup();
 
     const DeviceSettings& GetSettings() const { return m_settings; }
-    const std::vector<Platform::GpuDisplayMode>& GetDisplayModes() const { return m_displayModes; }
-    const std::vector<DeviceListener*>& GetListeners() const { return m_listeners; }
+    const Vector<Platform::GpuDisplayMode>& GetDisplayModes() const { return m_displayModes; }
+    const Vector<DeviceListener*>& GetListeners() const { return m_listeners; }
     uint32_t GetCurrentAttributeMask() const { return m_currentAttributeMask; }
 
 private:
@@ -196,26 +197,26 @@ private:
 
     bool m_inScene = false;
     bool m_renderTargetActive = false;
-    std::unique_ptr<TextureTable> m_textureTable;
-    std::unique_ptr<RenderTargetPool> m_renderTargetPool;
-    std::unique_ptr<GeometryGroup> m_geometryGroup;
+    OwnerPtr<TextureTable> m_textureTable;
+    OwnerPtr<RenderTargetPool> m_renderTargetPool;
+    OwnerPtr<GeometryGroup> m_geometryGroup;
     DeviceSettings m_settings;
     Platform::GpuPresentParameters m_present;
     RenderStateWord m_renderStateCache = 0;
     std::array<SamplerCacheEntry, 8> m_samplerCache{};
     uint32_t m_currentAttributeMask = 0;
     ShaderProgram m_currentProgram;
-    std::vector<DeviceListener*> m_listeners;
-    std::unique_ptr<AppWindow> m_window;
-    std::unique_ptr<Platform::GpuDevice> m_gpu;
-    std::unique_ptr<BackBufferTarget> m_backBufferTarget;
-    std::array<std::unique_ptr<Platform::GpuVertexDeclaration>, 64> m_declarations;
-    std::vector<std::unique_ptr<StateSnapshot>> m_snapshots;
-    std::array<std::unique_ptr<Texture>, 3> m_defaultTextures;
+    Vector<DeviceListener*> m_listeners;
+    OwnerPtr<AppWindow> m_window;
+    OwnerPtr<Platform::GpuDevice> m_gpu;
+    OwnerPtr<BackBufferTarget> m_backBufferTarget;
+    OwnerPtr<Platform::GpuVertexDeclaration> m_declarations[64];
+    Vector<SharedPtr<StateSnapshot>> m_snapshots;
+    OwnerPtr<Texture> m_defaultTextures[3];
     RenderTarget* m_currentTarget = nullptr;
     uint32_t m_reserved = 0;
     bool m_lost = false;
-    std::vector<Platform::GpuDisplayMode> m_displayModes;
+    Vector<Platform::GpuDisplayMode> m_displayModes;
     bool m_d24x8DepthTextures = false;
     bool m_df24DepthTextures = false;
     bool m_nonPow2Textures = false;
@@ -229,12 +230,13 @@ private:
 class RenderDeviceOwner
 {
 public:
-    explicit RenderDeviceOwner(std::unique_ptr<RenderDevice> device);
+    explicit RenderDeviceOwner(OwnerPtr<RenderDevice> device);
     ~RenderDeviceOwner();
-    RenderDevice* Get() const { return m_device.get(); }
+    RenderDevice* Get() const { return m_device.Get(); }
 
 private:
-    std::unique_ptr<RenderDevice> m_device;
+    OwnerPtr<RenderDevice> m_device;
 };
 
+// Returned in a std::unique_ptr because the application's shell holds it so.
 std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings);

@@ -2,13 +2,12 @@
 // What the renderer draws into: the screen's back buffer or a pooled
 // off-screen target with its texture.
 
+#include "Core/OwnerPtr.h"
 #include "Math/Colour.h"
 #include "Rendering/DeviceListener.h"
 #include "Rendering/ResourceBase.h"
 #include "Rendering/Texture.h"
 #include "Rendering/Viewport.h"
-
-#include <memory>
 
 class RenderDevice;
 
@@ -17,8 +16,8 @@ struct RenderTargetSurfaces
 {
     Platform::GpuSurface* drawSurface = nullptr;    // rendered into
     Platform::GpuSurface* resolveSurface = nullptr; // the texture's top level when drawing is multisampled
-    std::unique_ptr<Platform::GpuSurface> multisampleSurface;
-    std::unique_ptr<Platform::GpuSurface> depthStencilSurface;
+    OwnerPtr<Platform::GpuSurface> multisampleSurface;
+    OwnerPtr<Platform::GpuSurface> depthStencilSurface;
     TextureRef dummyColourTexture; // depth-only targets only
     Platform::GpuSurface* dummyColourSurface = nullptr;
 };
@@ -39,11 +38,11 @@ public:
     virtual uint32_t GetHeight() const = 0;
     virtual uint32_t GetMultisampleLevel() const = 0;
 
-    RenderTargetSurfaces* GetSurfaces() const { return m_surfaces.get(); }
+    RenderTargetSurfaces* GetSurfaces() const { return m_surfaces.Get(); }
 
 protected:
     StringId m_name;
-    std::unique_ptr<RenderTargetSurfaces> m_surfaces;
+    OwnerPtr<RenderTargetSurfaces> m_surfaces;
     Viewport m_viewport;
     Colour m_clearColour{0, 0, 0, 0};
 

@@ -1,10 +1,12 @@
 #include "Rendering/RenderTargetPool.h"
 
+#include "Core/Format.h"
 #include "Rendering/Direct3DError.h"
+#include "Rendering/GpuObject.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/TextureTable.h"
 
-#include <string>
+#include <memory>
 
 namespace
 {
@@ -19,11 +21,14 @@ RenderTargetPool::RenderTargetPool(RenderDevice* device) : m_device(device), m_l
 RenderTargetPool::~RenderTargetPool()
 {
     // Targets still in the pool are released with it.
-    while (!m_targets.empty())
+    while (m_targets.Count() > 0)
     {
-        PooledRenderTarget* target = m_targets.begin()->second.Get();
+        uint32_t slot = 0;
+        while (!m_targets.IsUsed(slot))
+            ++slot;
+        PooledRenderTarget* target = m_targets.ValueAt(slot).Get();
         if (target == nullptr)
-            m_targets.erase(m_targets.begin());
+            m_targets.Erase(slot);
         else
             Release(target);
     }
@@ -38,13 +43,13 @@ RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t
     target->m_texture = table->CreateRenderTargetTexture(width, height, format);
 
     RenderTargetRef resource = RenderTargetRef::Make(target);
-    const auto previous = m_targets.find(name.GetValue());
-    if (previous != m_targets.end() && previous->second.Get() != nullptr && previous->second.Get() != target)
-        Release(previous->second.Get()); // the replaced target would otherwise leak its surfaces
-    m_targets[name.GetValue()] = resource;
+    const RenderTargetRef* previous = m_targets.Find(name.GetValue());
+    if (previous != nullptr && previous->Get() != nullptr && previous->Get() != target)
+        Release(previous->Get()); // the replaced target would otherwise leak its surfaces
+    m_targets.Insert(name.GetValue(), resource);
     target->m_self = resource;
 
-    target->m_surfaces = std::make_unique<RenderTargetSurfaces>();
+    target->m_surfaces = MakeOwned<RenderTargetSurfaces>();
     RenderTargetSurfaces& surfaces = *target->m_surfaces;
     Platform::GpuSurface* top =
         target->m_texture->GetGpuTexture() ? target->m_texture->GetGpuTexture()->GetSurfaceLevel(0) : nullptr;
@@ -53,10 +58,12 @@ RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t
         surfaces.drawSurface = top;
     else
     {
+        std::unique_ptr<Platform::GpuSurface> multisample;
         const Platform::GpuResult result =
-            gpu->CreateRenderTarget(width, height, ToGpuFormat(format), samples, surfaces.multisampleSurface);
+            gpu->CreateRenderTarget(width, height, ToGpuFormat(format), samples, multisample);
+        surfaces.multisampleSurface = TakeGpuObject(multisample);
         ReportDirect3DError(result, 1200, "Unable to create render target");
-        surfaces.drawSurface = surfaces.multisampleSurface.get();
+        surfaces.drawSurface = surfaces.multisampleSurface.Get();
         surfaces.resolveSurface = top;
     }
     target->SetViewport(Viewport(0, 0, width, height));
@@ -68,11 +75,13 @@ RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t
     }
     if (depthFlag == 1)
     {
-        const Platform::GpuResult result = gpu->CreateDepthStencilSurface(
-            width, height, Platform::GpuFormat::D24S8, samples, surfaces.depthStencilSurface);
-        ReportDirect3DError(result, 1210,
-                            "Unable to create depth stencil surface. Width: " + std::to_string(width) +
-                                ". Height: " + std::to_string(height));
+        std::unique_ptr<Platform::GpuSurface> depthStencil;
+        const Platform::GpuResult result =
+            gpu->CreateDepthStencilSurface(width, height, Platform::GpuFormat::D24S8, samples, depthStencil);
+        surfaces.depthStencilSurface = TakeGpuObject(depthStencil);
+        Format message("Unable to create depth stencil surface. Width: {0}. Height: {1}");
+        message << width << height;
+        ReportDirect3DError(result, 1210, message.CStr());
     }
     return resource;
 }
@@ -87,13 +96,13 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
         RenderTargetSurfaces& surfaces = *target->m_surfaces;
         surfaces.resolveSurface = nullptr;
         surfaces.drawSurface = nullptr;
-        surfaces.multisampleSurface.reset();
-        surfaces.depthStencilSurface.reset();
+        surfaces.multisampleSurface.Reset();
+        surfaces.depthStencilSurface.Reset();
         surfaces.dummyColourSurface = nullptr;
         if (surfaces.dummyColourTexture.IsValid() && table)
             table->RemoveTexture(surfaces.dummyColourTexture);
         surfaces.dummyColourTexture.Reset();
-        target->m_surfaces.reset();
+        target->m_surfaces.Reset();
     }
     // The target's own texture leaves the device's table as well, unless its
     // owner removed it already.
@@ -102,9 +111,9 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
     target->m_texture.Reset();
     if (m_device->GetCurrentTarget() == target)
         m_device->EndRenderTarget();
-    const auto entry = m_targets.find(target->GetName().GetValue());
-    if (entry != m_targets.end() && entry->second.Get() == target)
-        m_targets.erase(entry);
+    const RenderTargetRef* entry = m_targets.Find(target->GetName().GetValue());
+    if (entry != nullptr && entry->Get() == target)
+        m_targets.Remove(target->GetName().GetValue());
     // Whoever still holds a reference now holds nothing.
     if (target->m_self.GetObject())
         target->m_self.GetObject()->Clear();
@@ -114,6 +123,6 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
 
 RenderTargetRef RenderTargetPool::Find(StringId name) const
 {
-    const auto found = m_targets.find(name.GetValue());
-    return found == m_targets.end() ? RenderTargetRef() : found->second;
+    const RenderTargetRef* found = m_targets.Find(name.GetValue());
+    return found == nullptr ? RenderTargetRef() : *found;
 }

@@ -2,10 +2,9 @@
 // Makes pooled render targets with their colour, multisample and depth
 // surfaces, and releases them.
 
+#include "Core/HashMap.h"
 #include "Rendering/DeviceListener.h"
 #include "Rendering/RenderTarget.h"
-
-#include <unordered_map>
 
 class RenderTargetPool
 {
@@ -20,11 +19,11 @@ public:
     // object), then deletes it. An owner may have removed any of them first.
     virtual void Release(PooledRenderTarget* target);
     RenderTargetRef Find(StringId name) const;
-    void Erase(StringId name) { m_targets.erase(name.GetValue()); }
-    size_t GetCount() const { return m_targets.size(); }
+    void Erase(StringId name) { m_targets.Remove(name.GetValue()); }
+    size_t GetCount() const { return m_targets.Count(); }
 
 private:
-    std::unordered_map<uint64_t, RenderTargetRef> m_targets;
+    HashMap<uint64_t, RenderTargetRef> m_targets;
     RenderDevice* m_device;
     DeviceListener m_listener;
 };

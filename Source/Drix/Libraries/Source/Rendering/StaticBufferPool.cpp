@@ -1,39 +1,47 @@
 #include "Rendering/StaticBufferPool.h"
 
+#include "Core/Format.h"
 #include "Rendering/Direct3DError.h"
+#include "Rendering/GpuObject.h"
 #include "Rendering/RenderDevice.h"
 
 #include <algorithm>
-#include <string>
+#include <memory>
 
 namespace
 {
-std::unique_ptr<StaticBufferPool> s_pool;
+OwnerPtr<StaticBufferPool> s_pool;
 
-StaticBuffer* FindOrMake(std::vector<std::unique_ptr<StaticBuffer>>& buffers, uint32_t& nextCapacity,
-                         uint32_t count, bool index, RenderDevice* device)
+StaticBuffer* FindOrMake(Vector<SharedPtr<StaticBuffer>>& buffers, uint32_t& nextCapacity, uint32_t count,
+                         bool index, RenderDevice* device)
 {
-    for (auto& buffer : buffers)
+    for (const SharedPtr<StaticBuffer>& buffer : buffers)
         if (buffer->capacity - buffer->used > count)
-            return buffer.get();
+            return buffer.Get();
     nextCapacity *= 2;
-    auto made = std::make_unique<StaticBuffer>();
+    SharedPtr<StaticBuffer> made = MakeShared<StaticBuffer>();
     made->capacity = std::max(nextCapacity, count);
     Platform::GpuDevice* gpu = device->GetGpuDevice();
+    std::unique_ptr<Platform::GpuBuffer> buffer;
     if (index)
     {
         const uint32_t bytes = made->capacity * 2;
-        ReportDirect3DError(gpu->CreateIndexBuffer(bytes, Platform::kGpuUsageWriteOnly, made->buffer), 1070,
-                            "Unable to create static index buffer with capacity: " + std::to_string(bytes));
+        Format message("Unable to create static index buffer with capacity: {0}");
+        message << bytes;
+        ReportDirect3DError(gpu->CreateIndexBuffer(bytes, Platform::kGpuUsageWriteOnly, buffer), 1070,
+                            message.CStr());
     }
     else
     {
         const uint32_t bytes = made->capacity * 4;
-        ReportDirect3DError(gpu->CreateVertexBuffer(bytes, Platform::kGpuUsageWriteOnly, made->buffer), 1080,
-                            "Unable to create static vertex buffer with capacity: " + std::to_string(bytes));
+        Format message("Unable to create static vertex buffer with capacity: {0}");
+        message << bytes;
+        ReportDirect3DError(gpu->CreateVertexBuffer(bytes, Platform::kGpuUsageWriteOnly, buffer), 1080,
+                            message.CStr());
     }
-    buffers.push_back(std::move(made));
-    return buffers.back().get();
+    made->buffer = TakeGpuObject(buffer);
+    buffers.PushBack(made);
+    return made.Get();
 }
 } // namespace
 
@@ -49,17 +57,17 @@ StaticBuffer* StaticBufferPool::FindVertexBuffer(uint32_t units)
 
 StaticBufferPool* GetStaticBufferPool()
 {
-    return s_pool.get();
+    return s_pool.Get();
 }
 
 StaticBufferPool* CreateStaticBufferPool(RenderDevice* device)
 {
     if (!s_pool)
-        s_pool = std::make_unique<StaticBufferPool>(device);
-    return s_pool.get();
+        s_pool = MakeOwned<StaticBufferPool>(device);
+    return s_pool.Get();
 }
 
 void DestroyStaticBufferPool()
 {
-    s_pool.reset();
+    s_pool.Reset();
 }

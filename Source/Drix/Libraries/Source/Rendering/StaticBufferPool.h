@@ -2,16 +2,16 @@
 // The large buffers shared by all static geometry. Space is handed out by
 // appending and never reclaimed while the pool lives.
 
+#include "Core/OwnerPtr.h"
+#include "Core/SharedPtr.h"
+#include "Core/Vector.h"
 #include "platform/gpu/GpuDevice.h"
-
-#include <memory>
-#include <vector>
 
 class RenderDevice;
 
 struct StaticBuffer
 {
-    std::unique_ptr<Platform::GpuBuffer> buffer;
+    OwnerPtr<Platform::GpuBuffer> buffer;
     uint32_t capacity = 0; // indices, or 4-byte units for vertices
     uint32_t used = 0;
     bool locked = false;
@@ -28,15 +28,15 @@ public:
     StaticBuffer* FindIndexBuffer(uint32_t indices);
     StaticBuffer* FindVertexBuffer(uint32_t units);
     RenderDevice* GetDevice() const { return m_device; }
-    const std::vector<std::unique_ptr<StaticBuffer>>& GetIndexBuffers() const { return m_indexBuffers; }
-    const std::vector<std::unique_ptr<StaticBuffer>>& GetVertexBuffers() const { return m_vertexBuffers; }
+    const Vector<SharedPtr<StaticBuffer>>& GetIndexBuffers() const { return m_indexBuffers; }
+    const Vector<SharedPtr<StaticBuffer>>& GetVertexBuffers() const { return m_vertexBuffers; }
 
 private:
     RenderDevice* m_device;
     uint32_t m_nextIndexCapacity = kInitialCapacity;
-    std::vector<std::unique_ptr<StaticBuffer>> m_indexBuffers;
+    Vector<SharedPtr<StaticBuffer>> m_indexBuffers;
     uint32_t m_nextVertexCapacity = kInitialCapacity;
-    std::vector<std::unique_ptr<StaticBuffer>> m_vertexBuffers;
+    Vector<SharedPtr<StaticBuffer>> m_vertexBuffers;
 };
 
 // The one pool: made by the first geometry group, destroyed with the GPU

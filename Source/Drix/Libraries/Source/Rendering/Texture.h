@@ -2,11 +2,10 @@
 // A GPU texture with its name and size. The GPU object can be replaced (a
 // file load makes it) while the Texture and every reference to it stay.
 
+#include "Core/OwnerPtr.h"
 #include "Rendering/ResourceBase.h"
 #include "Rendering/ResourceObject.h"
 #include "platform/gpu/GpuDevice.h"
-
-#include <memory>
 
 enum TextureFormat : uint32_t
 {
@@ -43,12 +42,15 @@ public:
         m_height = height;
     }
     TextureFormat GetFormat() const { return m_format; }
-    Platform::GpuTexture* GetGpuTexture() const { return m_gpu.get(); }
-    void SetGpuTexture(std::unique_ptr<Platform::GpuTexture> gpu) { m_gpu = std::move(gpu); }
+    Platform::GpuTexture* GetGpuTexture() const { return m_gpu.Get(); }
+    void SetGpuTexture(OwnerPtr<Platform::GpuTexture> gpu)
+    {
+        m_gpu = static_cast<OwnerPtr<Platform::GpuTexture>&&>(gpu);
+    }
 
 private:
     StringId m_name;
-    std::unique_ptr<Platform::GpuTexture> m_gpu;
+    OwnerPtr<Platform::GpuTexture> m_gpu;
     uint32_t m_width;
     uint32_t m_height;
     TextureFormat m_format;

@@ -1,11 +1,11 @@
 #include "Rendering/TextureTable.h"
 
+#include "Core/Format.h"
 #include "Rendering/Direct3DError.h"
+#include "Rendering/GpuObject.h"
 #include "Rendering/RenderDevice.h"
 
 #include "Resources/UniqueId.h"
-
-#include <string>
 
 Platform::GpuFormat ToGpuFormat(TextureFormat format)
 {
@@ -41,27 +41,28 @@ TextureTable::~TextureTable()
 TextureRef TextureTable::AddTexture(StringId name, uint32_t width, uint32_t height)
 {
     TextureRef texture = TextureRef::Make(new Texture(name, width, height, kTextureDxt1));
-    TextureRef& entry = m_textures[name.GetValue()];
-    if (entry.IsValid())
-        m_replaced.push_back(entry);
-    entry = texture;
+    const TextureRef* entry = m_textures.Find(name.GetValue());
+    if (entry != nullptr && entry->IsValid())
+        m_replaced.PushBack(*entry);
+    m_textures.Insert(name.GetValue(), texture);
     return texture;
 }
 
 TextureRef TextureTable::Find(StringId name) const
 {
-    const auto found = m_textures.find(name.GetValue());
-    return found == m_textures.end() ? TextureRef() : found->second;
+    const TextureRef* found = m_textures.Find(name.GetValue());
+    return found == nullptr ? TextureRef() : *found;
 }
 
-std::vector<uint8_t>& TextureTable::BeginFileLoad(const TextureRef& texture, size_t size)
+Vector<uint8_t>& TextureTable::BeginFileLoad(const TextureRef& texture, size_t size)
 {
     m_loading = texture.Get();
-    m_fileBytes.assign(size, 0);
+    m_fileBytes.Clear();
+    m_fileBytes.Resize(size);
     return m_fileBytes;
 }
 
-void TextureTable::CreateFromFileInMemory(const TextureRef& texture, std::vector<uint8_t>& bytes)
+void TextureTable::CreateFromFileInMemory(const TextureRef& texture, Vector<uint8_t>& bytes)
 {
     m_loading = nullptr;
     Texture* target = texture.Get();
@@ -70,31 +71,31 @@ void TextureTable::CreateFromFileInMemory(const TextureRef& texture, std::vector
         std::unique_ptr<Platform::GpuTexture> gpu;
         Platform::GpuImageInfo info;
         const Platform::GpuResult result =
-            m_device->GetGpuDevice()->CreateTextureFromFileInMemory(bytes.data(), bytes.size(), gpu, &info);
+            m_device->GetGpuDevice()->CreateTextureFromFileInMemory(bytes.Data(), bytes.Size(), gpu, &info);
         ReportDirect3DError(result, 1230, "Unable to create texture from file in memory");
         if (result == Platform::kGpuOk)
         {
-            target->SetGpuTexture(std::move(gpu));
+            target->SetGpuTexture(TakeGpuObject(gpu));
             target->SetSize(info.width, info.height);
         }
     }
-    std::vector<uint8_t>().swap(bytes);
+    Vector<uint8_t>().Swap(bytes);
 }
 
 TextureRef TextureTable::CreateRenderTargetTexture(uint32_t width, uint32_t height, TextureFormat format)
 {
     const StringId name = StringId(NewUniqueId());
     TextureRef texture = TextureRef::Make(new Texture(name, width, height, format));
-    m_textures[name.GetValue()] = texture;
+    m_textures.Insert(name.GetValue(), texture);
     std::unique_ptr<Platform::GpuTexture> gpu;
     const uint32_t usage =
         IsDepthFormat(format) ? Platform::kGpuUsageDepthStencil : Platform::kGpuUsageRenderTarget;
     const Platform::GpuResult result =
         m_device->GetGpuDevice()->CreateTexture(width, height, 1, usage, ToGpuFormat(format), gpu);
-    ReportDirect3DError(result, 1220,
-                        "Unable to create render target texture. Width: " + std::to_string(width) +
-                            ". Height: " + std::to_string(height));
-    texture->SetGpuTexture(std::move(gpu));
+    Format message("Unable to create render target texture. Width: {0}. Height: {1}");
+    message << width << height;
+    ReportDirect3DError(result, 1220, message.CStr());
+    texture->SetGpuTexture(TakeGpuObject(gpu));
     return texture;
 }
 
@@ -103,13 +104,13 @@ void TextureTable::RemoveTexture(const TextureRef& texture)
     Texture* held = texture.Get();
     if (held == nullptr)
         return;
-    const auto found = m_textures.find(held->GetName().GetValue());
+    const TextureRef* found = m_textures.Find(held->GetName().GetValue());
     // Keep the table's reference alive until the texture is gone.
     TextureRef entry;
-    if (found != m_textures.end() && found->second.Get() == held)
+    if (found != nullptr && found->Get() == held)
     {
-        entry = found->second;
-        m_textures.erase(found);
+        entry = *found;
+        m_textures.Remove(held->GetName().GetValue());
     }
     if (m_loading == held)
         m_loading = nullptr;
@@ -120,22 +121,25 @@ void TextureTable::RemoveTexture(const TextureRef& texture)
 
 void TextureTable::Clear()
 {
-    for (auto& entry : m_textures)
+    for (uint32_t i = 0; i < m_textures.SlotCount(); ++i)
     {
-        if (Texture* held = entry.second.Get())
+        if (!m_textures.IsUsed(i))
+            continue;
+        TextureRef& entry = m_textures.ValueAt(i);
+        if (Texture* held = entry.Get())
         {
             DestroyTexture(held);
-            entry.second.GetObject()->Clear();
+            entry.GetObject()->Clear();
         }
     }
-    m_textures.clear();
+    m_textures = HashMap<uint64_t, TextureRef>();
     for (TextureRef& replaced : m_replaced)
         if (Texture* held = replaced.Get())
         {
             DestroyTexture(held);
             replaced.GetObject()->Clear();
         }
-    m_replaced.clear();
+    m_replaced.Clear();
     m_loading = nullptr;
 }
 
