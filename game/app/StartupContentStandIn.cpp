@@ -12,17 +12,17 @@ void StartupContentStandIn::StartLoad(ResourceGroup* group, const String& packag
 {
     String path = m_dataFolder.IsEmpty() ? String() : String::ConcatCString(m_dataFolder, "/");
     path.Append(packageName);
-    LoadResourceFile(
-        group, path.CStr(),
-        [listener](bool loaded)
-        {
-            // A failed load has ended the game through the fatal-error handler.
-            if (!loaded)
-                return;
-            if (const SharedPtr<ContentLoadListener> alive = listener.Lock())
-                alive->OnContentLoaded();
-        },
-        device);
+    m_relay = SharedPtr<LoadRelay>(new LoadRelay(listener));
+    LoadResourceFile(group, path.CStr(), WeakPtr<ResourceFileListener>(m_relay), device);
+}
+
+void StartupContentStandIn::LoadRelay::OnResourceFileLoaded(bool loaded)
+{
+    // A failed load has ended the game through the fatal-error handler.
+    if (!loaded)
+        return;
+    if (const SharedPtr<ContentLoadListener> alive = m_listener.Lock())
+        alive->OnContentLoaded();
 }
 
 void StartupContentStandIn::Process(const ResourceGroup* group, ProcessedContent& out)

@@ -2,7 +2,10 @@
 
 #include "game/app/StartupContent.h"
 
+#include "Content/ResourceFile.h"
+#include "Core/SharedPtr.h"
 #include "Core/String.h"
+#include "Core/WeakPtr.h"
 
 // Stands in for the full start-up content processing until the scene,
 // collision, particle, post-effect and audio subsystems exist: it loads the
@@ -20,5 +23,17 @@ public:
     void Process(const ResourceGroup* group, ProcessedContent& out) override;
 
 private:
+    // Passes the end of the package's load on to the application's listener.
+    class LoadRelay final : public ResourceFileListener
+    {
+    public:
+        explicit LoadRelay(const WeakPtr<ContentLoadListener>& listener) : m_listener(listener) {}
+        void OnResourceFileLoaded(bool loaded) override;
+
+    private:
+        WeakPtr<ContentLoadListener> m_listener;
+    };
+
     String m_dataFolder;
+    SharedPtr<LoadRelay> m_relay;
 };

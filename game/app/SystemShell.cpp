@@ -115,7 +115,7 @@ void SystemShell::CreateRenderDevice()
     m_deviceSettings.verticalSync = m_settings.verticalSync == 1;
     m_deviceSettings.refreshRate = 0;
     m_deviceSettings.iconResourceId = kWindowIcon;
-    m_device = OwnerPtr<RenderDeviceOwner>(::CreateRenderDevice(m_deviceSettings).release());
+    m_device = ::CreateRenderDevice(m_deviceSettings);
 }
 
 void SystemShell::CreateDebugFont()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Content/ResourceFile.h"
+#include "fakes/RecordingResourceFileListener.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "Drix/Resources/SampleTypes.h"
 #include "FileSystem/FileSystem.h"
@@ -26,18 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     ContentTestBed bed;
     RegisterSampleTypes();
     bed.io.AddFile("package", std::vector<uint8_t>(data, data + size));
-    int calls = 0;
-    bool loaded = false;
-    LoadResourceFile(
-        bed.group.Get(), "package",
-        [&](bool ok)
-        {
-            ++calls;
-            loaded = ok;
-        },
-        nullptr);
-    for (int i = 0; i < kMaxUpdates && calls == 0; ++i)
+    const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+    LoadResourceFile(bed.group.Get(), "package", WeakPtr<ResourceFileListener>(listener), nullptr);
+    for (int i = 0; i < kMaxUpdates && listener->calls == 0; ++i)
         FileSystem::Update();
+    const int calls = listener->calls;
+    const bool loaded = listener->lastLoaded;
 
     // The load ends, once, with nothing left in flight and the file closed;
     // it fails with exactly one fatal error 1 or loads without one.

@@ -1,6 +1,7 @@
 #include "ContentTestBed.h"
 
 #include "Content/ResourceFile.h"
+#include "fakes/RecordingResourceFileListener.h"
 #include "Core/StringId.h"
 #include "FileSystem/FileSystem.h"
 #include "Resources/SerialisableManager.h"
@@ -60,19 +61,11 @@ bool ContentTestBed::Load(const std::vector<uint8_t>& bytes)
 
 bool ContentTestBed::LoadFile(const char* path)
 {
-    int calls = 0;
-    bool loaded = false;
-    LoadResourceFile(
-        group.Get(), path,
-        [&](bool ok)
-        {
-            ++calls;
-            loaded = ok;
-        },
-        nullptr);
-    for (int i = 0; i < 100000 && calls == 0; ++i)
+    const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+    LoadResourceFile(group.Get(), path, WeakPtr<ResourceFileListener>(listener), nullptr);
+    for (int i = 0; i < 100000 && listener->calls == 0; ++i)
         FileSystem::Update();
-    EXPECT_EQ(calls, 1) << "the load of " << path << " never ended";
+    EXPECT_EQ(listener->calls, 1) << "the load of " << path << " never ended";
     EXPECT_EQ(FileSystem::GetPendingOperationCount(), 0u);
-    return loaded;
+    return listener->lastLoaded;
 }

@@ -2,6 +2,7 @@
 
 #include "Content/NullResourceScope.h"
 #include "Content/ResourceFile.h"
+#include "fakes/RecordingResourceFileListener.h"
 #include "Content/ResourceFileTags.h"
 #include "Content/ResourceRecordKind.h"
 #include "Core/ByteVector.h"
@@ -256,7 +257,6 @@ TEST(ResourceFile, LinksResolveAfterTheLastRecordWithScopeAndParentFallback)
 
     ResourceGroup* parent = bed.group.Get();
     ResourceGroup* child = parent->CreateChild(Id("Level"));
-    int calls = 0;
     bed.io.AddFile("child",
                    []
                    {
@@ -271,17 +271,12 @@ TEST(ResourceFile, LinksResolveAfterTheLastRecordWithScopeAndParentFallback)
                                          {{Id("m"), Id("bark"), Bytes({2})}, {0, Id("moss"), Bytes({3})}});
                        return package.Build();
                    }());
-    LoadResourceFile(
-        child, "child",
-        [&](bool loaded)
-        {
-            EXPECT_TRUE(loaded);
-            ++calls;
-        },
-        nullptr);
-    for (int i = 0; i < 1000 && calls == 0; ++i)
+    const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+    LoadResourceFile(child, "child", WeakPtr<ResourceFileListener>(listener), nullptr);
+    for (int i = 0; i < 1000 && listener->calls == 0; ++i)
         FileSystem::Update();
-    ASSERT_EQ(calls, 1);
+    ASSERT_EQ(listener->calls, 1);
+    EXPECT_TRUE(listener->lastLoaded);
 
     ASSERT_EQ(linking.slots.size(), 4u);
     EXPECT_EQ(Std(GetNullResource(linking.slots[0])->data), Bytes({2}));

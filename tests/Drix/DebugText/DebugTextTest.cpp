@@ -34,7 +34,7 @@ protected:
         settings.width = 640;
         settings.height = 480;
         m_owner = CreateRenderDevice(settings);
-        ASSERT_NE(m_owner, nullptr) << "no OpenGL device: " << s_fatal;
+        ASSERT_TRUE(m_owner) << "no OpenGL device: " << s_fatal;
         m_device = m_owner->Get();
         CreateDebugFont(m_device, 0, 1);
         m_target =
@@ -51,12 +51,12 @@ protected:
         DestroyDebugFont();
         SetFatalMessageHandler(m_previousMessage);
         SetFatalErrorHandler(m_previousCode);
-        m_owner.reset();
+        m_owner.Reset();
     }
 
     const Vector<DebugFontVertex>& Queued() const { return GetDebugFont()->GetQueuedVertices(); }
 
-    std::unique_ptr<RenderDeviceOwner> m_owner;
+    OwnerPtr<RenderDeviceOwner> m_owner;
     RenderDevice* m_device = nullptr;
     RenderTargetRef m_target;
     FatalMessageHandler m_previousMessage = nullptr;

@@ -54,7 +54,7 @@ protected:
         settings.width = 64;
         settings.height = 64;
         m_owner = CreateRenderDevice(settings);
-        ASSERT_NE(m_owner, nullptr) << "no OpenGL device: " << s_fatal;
+        ASSERT_TRUE(m_owner) << "no OpenGL device: " << s_fatal;
         m_device = m_owner->Get();
         Platform::GpuDevice* gpu = m_device->GetGpuDevice();
         ASSERT_EQ(gpu->CreateVertexShader(kVertexShader, m_vs), Platform::kGpuOk);
@@ -64,7 +64,7 @@ protected:
     {
         m_vs.reset();
         m_ps.reset();
-        m_owner.reset();
+        m_owner.Reset();
         DestroyGpuResourceManagers();
         SetFatalErrorHandler(m_previous);
     }
@@ -120,7 +120,7 @@ protected:
     }
 
     FatalErrorHandler m_previous = nullptr;
-    std::unique_ptr<RenderDeviceOwner> m_owner;
+    OwnerPtr<RenderDeviceOwner> m_owner;
     RenderDevice* m_device = nullptr;
     std::unique_ptr<Platform::GpuShader> m_vs;
     std::unique_ptr<Platform::GpuShader> m_ps;

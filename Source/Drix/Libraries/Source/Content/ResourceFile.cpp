@@ -32,24 +32,24 @@ uint32_t ReadLittleEndian32(const uint8_t* bytes)
 
 } // namespace
 
-void ResourceFile::Load(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+void ResourceFile::Load(ResourceGroup* group, const char* path, const WeakPtr<ResourceFileListener>& listener,
                         RenderDevice* device, const ContentTargets& targets)
 {
     // The file owns itself from here until its load has ended.
     auto* file =
-        new ResourceFile(group, String(path != nullptr ? path : ""), std::move(onLoaded), device, targets);
+        new ResourceFile(group, String(path != nullptr ? path : ""), listener, device, targets);
     FileSystem::Open(file->m_path.CStr(), &ResourceFile::OnOpened, file);
 }
 
-void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+void LoadResourceFile(ResourceGroup* group, const char* path, const WeakPtr<ResourceFileListener>& listener,
                       RenderDevice* device)
 {
-    ResourceFile::Load(group, path, std::move(onLoaded), device, GetContentTargets());
+    ResourceFile::Load(group, path, listener, device, GetContentTargets());
 }
 
-ResourceFile::ResourceFile(ResourceGroup* group, const String& path, ResourceFileCallback onLoaded,
+ResourceFile::ResourceFile(ResourceGroup* group, const String& path, const WeakPtr<ResourceFileListener>& listener,
                            RenderDevice* device, const ContentTargets& targets)
-    : m_group(group), m_path(path), m_onLoaded(std::move(onLoaded)), m_device(device), m_targets(targets)
+    : m_group(group), m_path(path), m_listener(listener), m_device(device), m_targets(targets)
 {
 }
 
@@ -254,9 +254,9 @@ void ResourceFile::Closed()
             }
         }
     }
-    ResourceFileCallback onLoaded = std::move(m_onLoaded);
+    const WeakPtr<ResourceFileListener> listener = m_listener;
     const bool loaded = m_loaded;
     delete this;
-    if (onLoaded)
-        onLoaded(loaded);
+    if (const SharedPtr<ResourceFileListener> alive = listener.Lock())
+        alive->OnResourceFileLoaded(loaded);
 }

@@ -4,11 +4,11 @@
 #include "Core/OwnerPtr.h"
 #include "Core/String.h"
 #include "Core/Vector.h"
+#include "Core/WeakPtr.h"
 #include "Resources/ObjectLinkList.h"
 #include "Resources/ResourceLink.h"
 
 #include <cstdint>
-#include <functional>
 
 class FileHandle;
 class RenderDevice;
@@ -18,12 +18,16 @@ struct FileOpenResult;
 struct FileResult;
 struct FileReadResult;
 
-// Called exactly once when a package's load has ended: loaded is true when the
+// Told exactly once when a package's load has ended: loaded is true when the
 // whole file was read and linked, false when it failed (the failure has been
 // raised as a fatal error before; this only matters when the installed
-// handler returns). A std::function for now: the application's start-up hands
-// a capturing lambda here.
-using ResourceFileCallback = std::function<void(bool loaded)>;
+// handler returns). Held weakly: a listener gone before the end is not told.
+class ResourceFileListener
+{
+public:
+    virtual ~ResourceFileListener() = default;
+    virtual void OnResourceFileLoaded(bool loaded) = 0;
+};
 
 // Reads a content package asynchronously into a resource group: opens the
 // file, reads the header and then record by record hands each record to the
@@ -34,7 +38,7 @@ using ResourceFileCallback = std::function<void(bool loaded)>;
 class ResourceFile
 {
 public:
-    static void Load(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+    static void Load(ResourceGroup* group, const char* path, const WeakPtr<ResourceFileListener>& listener,
                      RenderDevice* device, const ContentTargets& targets);
 
     ~ResourceFile();
@@ -69,7 +73,7 @@ public:
     void OnRecordLoaded(FileHandle* file);
 
 private:
-    ResourceFile(ResourceGroup* group, const String& path, ResourceFileCallback onLoaded,
+    ResourceFile(ResourceGroup* group, const String& path, const WeakPtr<ResourceFileListener>& listener,
                  RenderDevice* device, const ContentTargets& targets);
 
     // The file system's callbacks, with the file as context.
@@ -88,7 +92,7 @@ private:
 
     ResourceGroup* m_group;
     String m_path;
-    ResourceFileCallback m_onLoaded;
+    WeakPtr<ResourceFileListener> m_listener;
     RenderDevice* m_device;
     ContentTargets m_targets;
 
@@ -113,6 +117,7 @@ private:
 };
 
 // Starts loading the package at path into group with the process's content
-// targets; returns at once. onLoaded runs inside a later FileSystem::Update.
-void LoadResourceFile(ResourceGroup* group, const char* path, ResourceFileCallback onLoaded,
+// targets; returns at once. The listener is told inside a later
+// FileSystem::Update.
+void LoadResourceFile(ResourceGroup* group, const char* path, const WeakPtr<ResourceFileListener>& listener,
                       RenderDevice* device);

@@ -711,7 +711,7 @@ RenderDeviceOwner::~RenderDeviceOwner()
     m_device.Reset();
 }
 
-std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings)
+OwnerPtr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings)
 {
     OwnerPtr<AppWindow> window = MakeOwned<AppWindow>(settings.title, static_cast<int32_t>(settings.width),
                                                       static_cast<int32_t>(settings.height),
@@ -732,8 +732,8 @@ std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& sett
         Format message("Unable to create Direct3D COM object. {0}");
         message << error.c_str();
         FatalError(1000, message.CStr());
-        return nullptr;
+        return OwnerPtr<RenderDeviceOwner>();
     }
-    return std::make_unique<RenderDeviceOwner>(
+    return MakeOwned<RenderDeviceOwner>(
         MakeOwned<RenderDevice>(settings, TakeGpuObject(gpu), static_cast<OwnerPtr<AppWindow>&&>(window)));
 }

@@ -238,5 +238,6 @@ private:
     OwnerPtr<RenderDevice> m_device;
 };
 
-// Returned in a std::unique_ptr because the application's shell holds it so.
-std::unique_ptr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings);
+// Opens the window and the GPU device; fatal error 1000 and null when the
+// device cannot be made.
+OwnerPtr<RenderDeviceOwner> CreateRenderDevice(const DeviceSettings& settings);
