@@ -63,15 +63,27 @@ public:
     SoundResult playResult = SoundResult::Ok;
 
     CallLog log;
+    // When set, also told of Start and of the fake's destruction.
+    CallLog* lifeLog = nullptr;
     std::map<Platform::GroupHandle, Group> groups;
     std::map<Platform::SoundHandle, Sound> sounds;
     std::map<Platform::ChannelHandle, Channel> channels;
     Platform::SoundVector listenerPosition, listenerForward, listenerUp;
     int updates = 0;
 
+    ~RecordingSoundSystem() override
+    {
+        if (lifeLog != nullptr)
+            lifeLog->push_back("destroyed " + name);
+    }
+    // Names the fake in lifeLog.
+    std::string name;
+
     StartResult Start(const std::string&) override
     {
         log.push_back("Start");
+        if (lifeLog != nullptr)
+            lifeLog->push_back("started " + name);
         m_started = startResult;
         if (startResult != StartResult::Failed)
             groups[kMaster] = Group{"master"};
