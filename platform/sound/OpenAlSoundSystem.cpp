@@ -105,7 +105,10 @@ struct Voice
     // What was last handed to the output.
     bool outputRunning = false;
     bool outputStarted = false;
-    double silentSeconds = 0.0;
+    // On the silent device: the time played before the current run, and when
+    // the current run began.
+    double playedSeconds = 0.0;
+    std::chrono::steady_clock::time_point runningSince;
 };
 
 // Work for the loader thread and its answer.
@@ -208,7 +211,6 @@ private:
     uint32_t m_nextSerial = 1;
     std::unordered_set<ChannelHandle> m_stolen;
     std::deque<ChannelHandle> m_stolenOrder;
-    std::chrono::steady_clock::time_point m_lastUpdate;
 
     std::thread m_loader;
     std::mutex m_loaderMutex;
@@ -298,7 +300,6 @@ SoundSystem::StartResult OpenAlSoundSystem::Start(const std::string& deviceName)
     master.used = true;
     master.name = "master";
     m_groups.push_back(master);
-    m_lastUpdate = std::chrono::steady_clock::now();
     m_enabled = true;
     StartLoader();
     return m_silent ? StartResult::Silent : StartResult::Started;
@@ -311,19 +312,21 @@ void OpenAlSoundSystem::Update()
     CollectLoads();
 
     const auto now = std::chrono::steady_clock::now();
-    const double elapsed = std::chrono::duration<double>(now - m_lastUpdate).count();
-    m_lastUpdate = now;
 
+    // A voice may have played out just before a pause reached it: paused
+    // voices are looked at too.
     std::vector<ChannelHandle> ended;
     for (Voice& voice : m_voices)
     {
-        if (!voice.used || !voice.outputRunning)
+        if (!voice.used || !voice.outputStarted)
             continue;
         if (m_silent)
         {
-            voice.silentSeconds += elapsed;
+            double played = voice.playedSeconds;
+            if (voice.outputRunning)
+                played += std::chrono::duration<double>(now - voice.runningSince).count();
             const double length = m_sounds[static_cast<size_t>(voice.sound)].data.seconds;
-            if (!voice.mode.loop && voice.silentSeconds >= length)
+            if (!voice.mode.loop && played >= length)
                 ended.push_back(voice.handle);
         }
         else
@@ -527,13 +530,28 @@ void OpenAlSoundSystem::ApplyVoice(Voice& voice)
     if (running == voice.outputRunning)
         return;
     voice.outputRunning = running;
+    const bool wasStarted = voice.outputStarted;
+    voice.outputStarted = wasStarted || running;
     if (m_silent)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (running)
+            voice.runningSince = now;
+        else
+            voice.playedSeconds += std::chrono::duration<double>(now - voice.runningSince).count();
         return;
+    }
     if (running)
-        alSourcePlay(voice.source);
-    else if (voice.outputStarted)
+    {
+        // A source that played out while paused would start over: only a
+        // source that has not ended is resumed; the update ends the other.
+        ALint state = AL_INITIAL;
+        alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+        if (!wasStarted || state == AL_PAUSED)
+            alSourcePlay(voice.source);
+    }
+    else if (wasStarted)
         alSourcePause(voice.source);
-    voice.outputStarted = voice.outputStarted || running;
 }
 
 void OpenAlSoundSystem::ApplyAllVoices()

@@ -212,6 +212,27 @@ TEST_P(SoundSystemTest, VolumePauseAndMuteCascadeToEachVoice)
     EXPECT_EQ(m_log.ends[0].first, shortChannel);
 }
 
+TEST_P(SoundSystemTest, ASoundThatPlayedOutBeforeAPauseEndsInsteadOfStartingOver)
+{
+    std::vector<SoundHandle> subs;
+    OpenTones({200}, subs);
+    GroupHandle world = 0;
+    ASSERT_EQ(m_system->CreateGroup("GameWorld", world), SoundResult::Ok);
+    ChannelHandle channel = 0;
+    ASSERT_EQ(m_system->Play(subs[0], world, PlayMode(), channel), SoundResult::Ok);
+    m_system->SetEndNotification(channel, RecordEnd);
+    m_system->SetPaused(channel, false);
+    // Well past its 9 ms, but no update has seen it end yet.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    m_system->SetGroupPaused(world, true);
+    m_system->Update();
+    ASSERT_EQ(m_log.ends.size(), 1u);
+    EXPECT_EQ(m_log.ends[0].first, channel);
+    m_system->SetGroupPaused(world, false);
+    bool playing = true;
+    EXPECT_EQ(m_system->IsPlaying(channel, playing), SoundResult::InvalidHandle);
+}
+
 TEST_P(SoundSystemTest, EndNotificationsComeInsideStopAndHandlesGoStale)
 {
     std::vector<SoundHandle> subs;
