@@ -119,6 +119,12 @@ bool AudioRequestPlay(int32_t bank, int32_t wave, SoundLoadListener* listener,
     return System()->RequestPlay(bank, wave, listener, held);
 }
 
+void AudioDropWaitingPlays()
+{
+    if (System() != nullptr)
+        System()->DropWaitingRequests();
+}
+
 void AudioUpdate(float elapsedSeconds)
 {
     if (System() == nullptr)

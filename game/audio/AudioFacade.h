@@ -38,6 +38,9 @@ void AudioPollLoads();
 bool AudioRequestPlay(int32_t bank, int32_t wave, SoundLoadListener* listener,
                       const SharedPtr<SoundPlayRequest>& request);
 
+// Drops the plays still waiting for their wave (see AudioSystem).
+void AudioDropWaitingPlays();
+
 // Once per frame after the application's update, with the frame time clamped
 // to [0, 1] s: the system's update (ends, ready waves), then the fades.
 void AudioUpdate(float elapsedSeconds);

@@ -257,6 +257,17 @@ bool AudioSystem::RequestPlay(int32_t bank, int32_t wave, SoundLoadListener* lis
     return false;
 }
 
+void AudioSystem::DropWaitingRequests()
+{
+    Vector<PendingRequest> dropped;
+    for (uint32_t slot = 0; slot < m_pendingRequests.SlotCount(); ++slot)
+        if (m_pendingRequests.IsUsed(slot))
+            dropped.PushBack(m_pendingRequests.ValueAt(slot));
+    m_pendingRequests = HashMap<uint32_t, PendingRequest>();
+    for (size_t i = 0; i < dropped.Size(); ++i)
+        dropped[i].listener->OnPlayDropped(dropped[i].request);
+}
+
 void AudioSystem::Update(float)
 {
     if (!m_enabled)

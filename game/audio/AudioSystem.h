@@ -98,6 +98,9 @@ public:
     bool RequestPlay(int32_t bank, int32_t wave, SoundLoadListener* listener,
                      const SharedPtr<SoundPlayRequest>& request);
 
+    // Drops every request still waiting for its wave (its listener is told).
+    void DropWaitingRequests();
+
     // Runs the layer's update, then delivers the waves that became ready.
     void Update(float elapsedSeconds);
 

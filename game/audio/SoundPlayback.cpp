@@ -57,6 +57,8 @@ void StopAllSounds()
     if (!AudioIsInitialised())
         return;
     SoundFader::Get().Clear();
+    // A play whose wave is still loading would otherwise start after the stop.
+    AudioDropWaitingPlays();
     const Vector<SharedPtr<SoundObject>> active = SoundManager::GetActive();
     for (size_t i = 0; i < active.Size(); ++i)
         active[i]->StopAllChannels();

@@ -26,6 +26,6 @@ uint32_t PlaySound3D(const SharedPtr<SoundObject>& sound, const Vector3& positio
 // Fades a play of the object out and stops it; a play id the object does not
 // hold does nothing.
 void FadeOutSound(const SharedPtr<SoundObject>& sound, uint32_t playId, float seconds);
-// Forgets every fade and stops every playing object's channels (a match is
-// left).
+// Forgets every fade, drops the plays still waiting for their wave and stops
+// every playing object's channels (a match is left).
 void StopAllSounds();

@@ -21,6 +21,8 @@ namespace Platform
 // voice of the least important play (greatest priority number, oldest first)
 // if that is not more important than the new one; the taken play ends with its
 // end notification and its handle answers ChannelStolen from then on.
+//
+// The output device is the process's: start one system at a time.
 class SoundSystem
 {
 public:

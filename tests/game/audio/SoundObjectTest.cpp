@@ -270,6 +270,19 @@ TEST_F(SoundObjectTest, AMusicPlayIsInFlightWhileItsTrackLoadsAndEndsWhenDropped
     ASSERT_EQ(bed.layer->Live().size(), 1u);
     EXPECT_EQ(ChannelOf(Newest()).mode.priority, 0);
     EXPECT_TRUE(second->IsPlaying());
+
+    // Stopping every sound also drops a play whose track is still loading.
+    bed.layer->openAtOnce = false;
+    SharedPtr<SoundObject> third(
+        new SoundObject(MakeStringId("music_c.wav"), 1.0f, 0.0f, 0.0f, 3, 0, one, false));
+    PlaySound1D(third, false, 1.0f, 0.0f);
+    EXPECT_TRUE(third->IsPlaying());
+    StopAllSounds();
+    EXPECT_FALSE(third->IsPlaying());
+    EXPECT_FALSE(second->IsPlaying());
+    bed.layer->FinishOpens();
+    bed.Update();
+    EXPECT_TRUE(bed.layer->Live().empty()) << "nothing starts after the stop";
 }
 
 TEST_F(SoundObjectTest, WithoutARecordOrWithoutAudioNothingPlays)
