@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -186,4 +187,20 @@ TEST_F(AudioConfigurationTest, WithoutAConfigurationTheAccessorsGiveNeutralValue
     EXPECT_EQ(AudioProperties::Sound1DContainersBegin(), AudioProperties::Sound1DContainersEnd());
     BuildSoundRecordMaps();
     EXPECT_EQ(FindSoundContainer1D(MakeStringId("general_rumble")), nullptr);
+}
+
+TEST_F(AudioConfigurationTest, AMissingRecordIsReportedOncePerName)
+{
+    auto count = [](const std::string& text)
+    {
+        size_t lines = 0;
+        for (size_t at = text.find("audio:"); at != std::string::npos; at = text.find("audio:", at + 1))
+            ++lines;
+        return lines;
+    };
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(FindSoundContainer1D(MakeStringId("no_such_sound")), nullptr);
+    EXPECT_EQ(FindSoundContainer1D(MakeStringId("no_such_sound")), nullptr);
+    EXPECT_EQ(FindSoundContainer3D(MakeStringId("other_sound")), nullptr);
+    EXPECT_EQ(count(::testing::internal::GetCapturedStderr()), 2u);
 }

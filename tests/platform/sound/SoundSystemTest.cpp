@@ -159,8 +159,10 @@ TEST_P(SoundSystemTest, VolumePauseAndMuteCascadeToEachVoice)
     EXPECT_EQ(m_system->AddGroup(world, sound), SoundResult::BadArgument); // a cycle
     EXPECT_EQ(m_system->AddGroup(world, m_system->GetMasterGroup()), SoundResult::BadArgument);
 
+    PlayMode looping;
+    looping.loop = true;
     ChannelHandle channel = 0;
-    ASSERT_EQ(m_system->Play(subs[0], world, PlayMode(), channel), SoundResult::Ok);
+    ASSERT_EQ(m_system->Play(subs[0], world, looping, channel), SoundResult::Ok);
     bool paused = false;
     EXPECT_EQ(m_system->GetPaused(channel, paused), SoundResult::Ok);
     EXPECT_TRUE(paused) << "a channel starts paused";
@@ -255,7 +257,7 @@ TEST_P(SoundSystemTest, EndNotificationsComeInsideStopAndHandlesGoStale)
     EXPECT_EQ(m_log.ends.size(), 1u) << "a channel ends once";
 
     // The voice is reused by the next play under a new handle.
-    const ChannelHandle next = Start(subs[0]);
+    const ChannelHandle next = Start(subs[0], 128, true);
     EXPECT_NE(next, channel);
     EXPECT_EQ(m_system->SetVolume(channel, 1.0f), SoundResult::InvalidHandle);
     EXPECT_EQ(m_system->StopGroup(m_system->GetMasterGroup()), SoundResult::Ok);
@@ -330,6 +332,7 @@ TEST_P(SoundSystemTest, PositionedPlaysTakeDistancesAndTheListenerMoves)
     std::vector<SoundHandle> subs;
     OpenTones({50000}, subs);
     PlayMode mode;
+    mode.loop = true;
     mode.space = SoundSpace::WorldRelative;
     mode.minDistance = 25.0f;
     ChannelHandle channel = 0;
