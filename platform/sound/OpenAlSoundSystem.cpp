@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
-#include <iterator>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -35,13 +34,18 @@ uint32_t MakeHandle(size_t index, uint16_t generation)
     return (uint32_t(generation) << kIndexBits) | uint32_t(index + 1);
 }
 
+// A bank's offsets are 32-bit: a larger file cannot be a bank, and is not read.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
+    const std::streamoff size = file.tellg();
+    if (size < 0 || static_cast<uint64_t>(size) > UINT32_MAX)
+        return false;
+    bytes.resize(static_cast<size_t>(size));
+    file.seekg(0);
+    return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
 // A decoded sub-sound made playable: an OpenAL buffer, or, on the silent
