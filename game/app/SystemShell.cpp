@@ -8,7 +8,10 @@
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
 #include "Reflection/ClassRegistry.h"
+#include "Rendering/DefaultAspectRatio.h"
 #include "Rendering/GpuResourceManagers.h"
+#include "Rendering/MaterialManager.h"
+#include "Rendering/ParameterValueFactory.h"
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
 #include "game/app/FatalErrorReport.h"
@@ -150,15 +153,17 @@ void SystemShell::RegisterWindowCallback()
 
 void SystemShell::SetAspectRatio()
 {
-    // The render core's default projection is not built yet.
+    if (m_deviceSettings.height != 0)
+        ::SetAspectRatio(static_cast<float>(m_deviceSettings.width) /
+                         static_cast<float>(m_deviceSettings.height));
 }
 
 void SystemShell::CreateEngineManagers()
 {
-    // Materials, animations and scenes keep their content without using it
-    // until their subsystems exist; textures and geometry go to the GPU
-    // resource managers.
-    m_materials = std::make_unique<NullMaterialManager>();
+    // Animations and scenes keep their content without using it until their
+    // subsystems exist; materials, textures and geometry go to the render
+    // subsystem's managers.
+    CreateMaterialManager();
     m_animations = std::make_unique<NullAnimationManager>();
     m_scenes = std::make_unique<NullSceneManager>();
     ClassRegistry::Create();
@@ -169,10 +174,10 @@ void SystemShell::CreateEngineManagers()
     ContentTargets targets;
     targets.textures = GetTextureManager();
     targets.geometry = GetGeometryManager();
-    targets.materials = m_materials.get();
+    targets.materials = GetMaterialManager();
     targets.animations = m_animations.get();
     targets.scenes = m_scenes.get();
-    targets.parameterValues = &m_parameterValues;
+    targets.parameterValues = &GetParameterValueFactory();
     targets.particleSystems = &m_particleSystems;
     SetContentTargets(targets);
 }
@@ -375,7 +380,7 @@ void SystemShell::DestroyManagers()
     ClassRegistry::Destroy();
     m_scenes.reset();
     m_animations.reset();
-    m_materials.reset();
+    DestroyMaterialManager();
     DestroyDebugFont();
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Content/NullAnimationManager.h"
-#include "Content/NullMaterialManager.h"
 #include "Content/NullSceneManager.h"
 #include "Content/ParticleSystemFactory.h"
-#include "Content/ShaderParameterValueFactory.h"
 #include "Core/OwnerPtr.h"
 #include "Rendering/RenderDevice.h"
 #include "game/app/AppFacade.h"
@@ -97,9 +95,7 @@ private:
     NullSettingsFileStorage m_settingsStorage;
     StartupContentStandIn m_content;
     NullAppSubsystems m_subsystems;
-    NullShaderParameterValueFactory m_parameterValues;
     NullParticleSystemFactory m_particleSystems;
-    std::unique_ptr<NullMaterialManager> m_materials;
     std::unique_ptr<NullAnimationManager> m_animations;
     std::unique_ptr<NullSceneManager> m_scenes;
     std::unique_ptr<UiManager> m_ui;

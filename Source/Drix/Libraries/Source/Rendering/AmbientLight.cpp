@@ -1,0 +1,8 @@
+#include "Rendering/AmbientLight.h"
+
+#include <new>
+
+OwnerPtr<Light> AmbientLight::Clone() const
+{
+    return OwnerPtr<Light>(new (std::nothrow) AmbientLight(*this));
+}
