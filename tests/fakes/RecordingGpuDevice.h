@@ -76,6 +76,7 @@ public:
     std::vector<std::string> log;
     std::vector<Platform::GpuDisplayMode> modes;
     Platform::GpuCaps caps;
+    Platform::GpuAdapterInfo adapter{0x10DE, true, false};
     Platform::GpuResult cooperativeLevel = Platform::kGpuOk;
     Platform::GpuResult presentResult = Platform::kGpuOk;
     Platform::GpuResult resetResult = Platform::kGpuOk;
@@ -94,7 +95,7 @@ public:
     }
     bool GetAdapterInfo(Platform::GpuAdapterInfo& info) override
     {
-        info = {0x10DE, true, false};
+        info = adapter;
         return true;
     }
     uint32_t GetModeCount(Platform::GpuFormat format) override
