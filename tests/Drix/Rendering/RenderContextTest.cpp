@@ -6,7 +6,6 @@
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/RenderTargetPool.h"
-#include "Rendering/ShaderSet.h"
 #include "Rendering/StaticBufferPool.h"
 #include "Rendering/TextureTable.h"
 
@@ -120,32 +119,6 @@ TEST_F(RenderContextTest, QuadSamplesDepthValuesWithPointFilteringAndLeavesStage
     }
     EXPECT_EQ(m_device->GetGeometryGroup()->GetCount(), geometries)
         << "both geometries leave with the context";
-}
-
-TEST(ShaderSetTechniqueTest, HardwareColumnOnlyWithTheD24X8DepthTexture)
-{
-    struct Case
-    {
-        uint32_t vendor;
-        bool d24x8;
-        bool df24;
-        ShadowTechnique technique;
-    };
-    const Case cases[] = {{0x10DE, true, false, ShadowTechnique::kHardware},
-                          {0x1002, false, true, ShadowTechnique::kComparison},
-                          {0x10DE, false, false, ShadowTechnique::kComparison}};
-    for (const Case& c : cases)
-    {
-        auto gpu = std::make_unique<RecordingGpuDevice>();
-        gpu->adapter = {c.vendor, c.d24x8, c.df24};
-        DeviceSettings settings;
-        settings.width = 800;
-        settings.height = 600;
-        RenderDevice device(settings, std::move(gpu));
-        ShaderSet set(device);
-        EXPECT_EQ(set.GetTechnique(), c.technique) << c.d24x8 << c.df24;
-        EXPECT_NE(set.GetInteractionProgram(1, 2).pixelShader, nullptr);
-    }
 }
 
 std::string s_fatal;

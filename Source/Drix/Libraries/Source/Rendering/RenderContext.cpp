@@ -1,8 +1,8 @@
 #include "Rendering/RenderContext.h"
 
 #include "Rendering/GeometryGroup.h"
-#include "Rendering/ShaderPrograms.h"
-#include "Rendering/ShaderSources.h"
+#include "Rendering/Shaders/ShaderPrograms.h"
+#include "Rendering/Shaders/ShaderSources.h"
 #include "Rendering/Texture.h"
 #include "Resources/UniqueId.h"
 

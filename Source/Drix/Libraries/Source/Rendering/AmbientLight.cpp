@@ -1,8 +1,0 @@
-#include "Rendering/AmbientLight.h"
-
-#include <new>
-
-OwnerPtr<Light> AmbientLight::Clone() const
-{
-    return OwnerPtr<Light>(new (std::nothrow) AmbientLight(*this));
-}

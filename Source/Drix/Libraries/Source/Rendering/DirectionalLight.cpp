@@ -1,8 +1,0 @@
-#include "Rendering/DirectionalLight.h"
-
-#include <new>
-
-OwnerPtr<Light> DirectionalLight::Clone() const
-{
-    return OwnerPtr<Light>(new (std::nothrow) DirectionalLight(*this));
-}
