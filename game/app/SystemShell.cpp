@@ -9,6 +9,9 @@
 #include "Input/InputManager.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GpuResourceManagers.h"
+#include "Rendering/Materials/MaterialManager.h"
+#include "Rendering/Parameters/DefaultAspectRatio.h"
+#include "Rendering/Parameters/ParameterValueFactory.h"
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
 #include "game/app/FatalErrorReport.h"
@@ -149,15 +152,17 @@ void SystemShell::RegisterWindowCallback()
 
 void SystemShell::SetAspectRatio()
 {
-    // The render core's default projection is not built yet.
+    if (m_deviceSettings.height != 0)
+        ::SetAspectRatio(static_cast<float>(m_deviceSettings.width) /
+                         static_cast<float>(m_deviceSettings.height));
 }
 
 void SystemShell::CreateEngineManagers()
 {
-    // Materials, animations and scenes keep their content without using it
-    // until their subsystems exist; textures and geometry go to the GPU
-    // resource managers.
-    m_materials = MakeOwned<NullMaterialManager>();
+    // Animations and scenes keep their content without using it until their
+    // subsystems exist; materials, textures and geometry go to the render
+    // subsystem's managers.
+    CreateMaterialManager();
     m_animations = MakeOwned<NullAnimationManager>();
     m_scenes = MakeOwned<NullSceneManager>();
     ClassRegistry::Create();
@@ -168,10 +173,10 @@ void SystemShell::CreateEngineManagers()
     ContentTargets targets;
     targets.textures = GetTextureManager();
     targets.geometry = GetGeometryManager();
-    targets.materials = m_materials.Get();
+    targets.materials = GetMaterialManager();
     targets.animations = m_animations.Get();
     targets.scenes = m_scenes.Get();
-    targets.parameterValues = &m_parameterValues;
+    targets.parameterValues = &GetParameterValueFactory();
     targets.particleSystems = &m_particleSystems;
     SetContentTargets(targets);
 }
@@ -374,7 +379,7 @@ void SystemShell::DestroyManagers()
     ClassRegistry::Destroy();
     m_scenes.Reset();
     m_animations.Reset();
-    m_materials.Reset();
+    DestroyMaterialManager();
     DestroyDebugFont();
 }
 

@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Content/NullAnimationManager.h"
-#include "Content/NullMaterialManager.h"
 #include "Content/NullSceneManager.h"
 #include "Content/ParticleSystemFactory.h"
-#include "Content/ShaderParameterValueFactory.h"
 #include "Core/OwnerPtr.h"
 #include "Core/String.h"
 #include "Rendering/RenderDevice.h"
@@ -95,9 +93,7 @@ private:
     NullSettingsFileStorage m_settingsStorage;
     StartupContentStandIn m_content;
     NullAppSubsystems m_subsystems;
-    NullShaderParameterValueFactory m_parameterValues;
     NullParticleSystemFactory m_particleSystems;
-    OwnerPtr<NullMaterialManager> m_materials;
     OwnerPtr<NullAnimationManager> m_animations;
     OwnerPtr<NullSceneManager> m_scenes;
     OwnerPtr<UiManager> m_ui;

@@ -78,6 +78,31 @@ void DrixOutputColour(vec4 c)
 #line 1
 )";
 
+// The stages (bits) whose sampler uniform "drix_Sampler<stage>" the linked
+// program declares as a shadow sampler.
+uint32_t ShadowSamplerStages(GLuint program)
+{
+    GLint count = 0;
+    glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
+    uint32_t stages = 0;
+    for (GLint index = 0; index < count; ++index)
+    {
+        char name[64] = {};
+        GLint size = 0;
+        GLenum type = 0;
+        glGetActiveUniform(program, static_cast<GLuint>(index), sizeof(name) - 1, nullptr, &size, &type,
+                           name);
+        const char prefix[] = "drix_Sampler";
+        if (type == GL_SAMPLER_2D_SHADOW && std::strncmp(name, prefix, sizeof(prefix) - 1) == 0)
+        {
+            const int stage = name[sizeof(prefix) - 1] - '0';
+            if (stage >= 0 && stage < static_cast<int>(kStages) && name[sizeof(prefix)] == '\0')
+                stages |= 1u << stage;
+        }
+    }
+    return stages;
+}
+
 struct GlFormat
 {
     GLenum internal = 0;
@@ -425,6 +450,8 @@ struct GlProgram
     GLint pixelInts = -1;
     GLint halfPixel = -1;
     GLint alphaTarget = -1;
+    // Stages the program samples as shadow samplers (depth comparison).
+    uint32_t shadowStages = 0;
     uint64_t vertexGeneration = 0;
     uint64_t pixelGeneration = 0;
 };
@@ -564,6 +591,10 @@ private:
     GpuResult BindTargets();
     GpuResult CommitDraw();
     GlProgram* FindProgram();
+    // Switches depth comparison on at the stages the program samples as
+    // shadow samplers and off at the others, so that the same depth texture
+    // can be read plainly by one program and compared by another.
+    void CommitShadowComparison(const GlProgram& program);
     void CommitAttributes(uint32_t offset, uint32_t stride);
     GpuResult CreateShader(GLenum kind, const char* prelude, const char* source, bool vertex,
                            std::unique_ptr<GpuShader>& shader);
@@ -579,6 +610,7 @@ private:
     GLuint m_readFramebuffer = 0;
     GLuint m_drawFramebuffer = 0;
     std::array<GLuint, kStages> m_samplers{};
+    uint32_t m_shadowStagesApplied = 0;
     std::array<std::array<uint32_t, static_cast<size_t>(GpuSamplerState::Count)>, kStages>
         m_samplersApplied{};
     std::unique_ptr<GlSurface> m_backBuffer;
@@ -1498,7 +1530,24 @@ GlProgram* GlGpuDevice::FindProgram()
         if (location >= 0)
             glUniform1i(location, static_cast<GLint>(stage));
     }
+    program.shadowStages = ShadowSamplerStages(program.id);
     return &m_programs.emplace(key, program).first->second;
+}
+
+void GlGpuDevice::CommitShadowComparison(const GlProgram& program)
+{
+    const uint32_t changed = program.shadowStages ^ m_shadowStagesApplied;
+    for (uint32_t stage = 0; stage < kStages; ++stage)
+    {
+        if ((changed & (1u << stage)) == 0)
+            continue;
+        const bool compare = (program.shadowStages & (1u << stage)) != 0;
+        glSamplerParameteri(m_samplers[stage], GL_TEXTURE_COMPARE_MODE,
+                            compare ? GL_COMPARE_REF_TO_TEXTURE : GL_NONE);
+        // Lit where the surface is not farther than the stored depth.
+        glSamplerParameteri(m_samplers[stage], GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    }
+    m_shadowStagesApplied = program.shadowStages;
 }
 
 void GlGpuDevice::CommitAttributes(uint32_t offset, uint32_t stride)
@@ -1631,6 +1680,7 @@ GpuResult GlGpuDevice::CommitDraw()
         have = want;
     }
     glActiveTexture(GL_TEXTURE0);
+    CommitShadowComparison(*program);
 
     if (program->vertexGeneration != m_vertexGeneration)
     {

@@ -6,8 +6,12 @@
 
 #include "platform/gpu/GpuDevice.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class RecordingGpuDevice : public Platform::GpuDevice
@@ -72,11 +76,15 @@ public:
     std::vector<std::string> log;
     std::vector<Platform::GpuDisplayMode> modes;
     Platform::GpuCaps caps;
+    Platform::GpuAdapterInfo adapter{0x10DE, true, false};
     Platform::GpuResult cooperativeLevel = Platform::kGpuOk;
     Platform::GpuResult presentResult = Platform::kGpuOk;
     Platform::GpuResult resetResult = Platform::kGpuOk;
     uint32_t maxSamples = 4;
     int resets = 0;
+    // Every float register as last set, by register number.
+    std::map<uint32_t, std::array<float, 4>> vertexRegisters;
+    std::map<uint32_t, std::array<float, 4>> pixelRegisters;
     std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 
     // --- GpuDevice --------------------------------------------------------
@@ -87,7 +95,7 @@ public:
     }
     bool GetAdapterInfo(Platform::GpuAdapterInfo& info) override
     {
-        info = {0x10DE, true, false};
+        info = adapter;
         return true;
     }
     uint32_t GetModeCount(Platform::GpuFormat format) override
@@ -279,8 +287,14 @@ public:
     {
         vertexConstants.assign(v, v + count * 4);
         vertexConstantRegister = reg;
+        for (uint32_t i = 0; i < count; ++i)
+            std::copy(v + 4 * i, v + 4 * i + 4, vertexRegisters[reg + i].begin());
     }
-    void SetPixelShaderConstantF(uint32_t, const float*, uint32_t) override {}
+    void SetPixelShaderConstantF(uint32_t reg, const float* v, uint32_t count) override
+    {
+        for (uint32_t i = 0; i < count; ++i)
+            std::copy(v + 4 * i, v + 4 * i + 4, pixelRegisters[reg + i].begin());
+    }
     void SetVertexShaderConstantI(uint32_t, const int32_t*, uint32_t) override {}
     void SetPixelShaderConstantI(uint32_t, const int32_t*, uint32_t) override {}
     void SetStreamSource(Platform::GpuBuffer*, uint32_t offset, uint32_t stride) override

@@ -37,7 +37,6 @@ ContentTestBed::ContentTestBed()
     targets.materials = &materials;
     targets.geometry = &geometry;
     targets.animations = &animations;
-    targets.parameterValues = &parameterValues;
     targets.particleSystems = &particleSystems;
     SetContentTargets(targets);
     group = ResourceGroup::CreateRoot(MakeStringId("Game").GetValue());

@@ -7,7 +7,6 @@
 #include "Content/NullSceneManager.h"
 #include "Content/NullTextureManager.h"
 #include "Content/ParticleSystemFactory.h"
-#include "Content/ShaderParameterValueFactory.h"
 #include "Core/FatalError.h"
 #include "Core/OwnerPtr.h"
 #include "Resources/ResourceGroup.h"
@@ -45,7 +44,6 @@ public:
     NullMaterialManager materials;
     NullGeometryManager geometry;
     NullAnimationManager animations;
-    NullShaderParameterValueFactory parameterValues;
     NullParticleSystemFactory particleSystems;
     ContentTargets targets;
     OwnerPtr<ResourceGroup> group;

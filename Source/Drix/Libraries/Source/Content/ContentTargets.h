@@ -5,12 +5,12 @@ class GeometryLoadTarget;
 class MaterialLoadTarget;
 class ParticleSystemFactory;
 class SceneLoadTarget;
-class ShaderParameterValueFactory;
+class ParameterValueFactory;
 class TextureLoadTarget;
 
 // The managers that content packages fill besides the string-table and
 // serialisable managers (which are found through their own singletons), and
-// the two factories every scene receives (the shader-parameter value factory
+// the two factories every scene receives (the camera and light parameter factory
 // of the render subsystem and the particle-system factory of the particle
 // subsystem). The application sets them at
 // start-up; a package holding a record whose manager is missing fails to load.
@@ -21,7 +21,7 @@ struct ContentTargets
     MaterialLoadTarget* materials = nullptr;
     GeometryLoadTarget* geometry = nullptr;
     AnimationLoadTarget* animations = nullptr;
-    ShaderParameterValueFactory* parameterValues = nullptr;
+    ParameterValueFactory* parameterValues = nullptr;
     ParticleSystemFactory* particleSystems = nullptr;
 };
 

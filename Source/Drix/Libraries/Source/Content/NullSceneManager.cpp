@@ -1,7 +1,7 @@
 #include "Content/NullSceneManager.h"
 
 bool NullSceneManager::CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
-                                   ShaderParameterValueFactory*, ParticleSystemFactory*, ByteReader& data,
+                                   ParameterValueFactory*, ParticleSystemFactory*, ByteReader& data,
                                    ResourceLinkContext&)
 {
     NullResource* scene = GetNullResource(CreateResource(groupId, scopeId, nameId));

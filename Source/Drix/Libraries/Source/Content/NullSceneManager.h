@@ -11,6 +11,6 @@ public:
     ResourceManager& GetManager() override { return *this; }
     void CreateScope(uint64_t groupId, uint64_t scopeId) override { GetOrCreateScope(groupId, scopeId); }
     bool CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
-                     ShaderParameterValueFactory* parameterValues, ParticleSystemFactory* particleSystems,
+                     ParameterValueFactory* parameterValues, ParticleSystemFactory* particleSystems,
                      ByteReader& data, ResourceLinkContext& links) override;
 };

@@ -7,7 +7,7 @@
 
 class ParticleSystemFactory;
 class ResourceManager;
-class ShaderParameterValueFactory;
+class ParameterValueFactory;
 
 // What the scene loader needs of the scene manager; the scene subsystem's
 // SceneManager implements it, NullSceneManager stands in until then.
@@ -26,7 +26,6 @@ public:
     // names. The data stays alive until the next entry has been read. False
     // when the data does not hold a scene.
     virtual bool CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
-                             ShaderParameterValueFactory* parameterValues,
-                             ParticleSystemFactory* particleSystems, ByteReader& data,
-                             ResourceLinkContext& links) = 0;
+                             ParameterValueFactory* parameterValues, ParticleSystemFactory* particleSystems,
+                             ByteReader& data, ResourceLinkContext& links) = 0;
 };

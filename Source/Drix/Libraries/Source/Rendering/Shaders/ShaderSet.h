@@ -1,0 +1,42 @@
+#pragma once
+// The shader programs of the scene passes: the depth program and the
+// interaction programs of the lit pass, one per lighting level (0 low, 1
+// high) and shadow level (0 none, 1, 2). The shadowed ones follow the
+// shadow-map technique: a depth texture the sampler compares (hardware) or a
+// depth map compared in the program (comparison).
+
+#include "Rendering/RenderDevice.h"
+
+enum class ShadowTechnique
+{
+    kHardware,
+    kComparison,
+};
+
+class ShaderSet
+{
+public:
+    static constexpr uint32_t kLightingLevels = 2;
+    static constexpr uint32_t kShadowLevels = 3;
+
+    // The technique the device supports.
+    explicit ShaderSet(RenderDevice& device);
+    ShaderSet(RenderDevice& device, ShadowTechnique technique);
+    ~ShaderSet();
+    ShaderSet(const ShaderSet&) = delete;
+    ShaderSet& operator=(const ShaderSet&) = delete;
+
+    // Hardware when the device samples D24X8 depth textures, else comparison.
+    static ShadowTechnique ChooseTechnique(const RenderDevice& device);
+
+    ShadowTechnique GetTechnique() const { return m_technique; }
+    const ShaderProgram& GetDepthProgram() const { return m_depth; }
+    // Levels beyond the last are clamped to it.
+    const ShaderProgram& GetInteractionProgram(uint32_t lighting, uint32_t shadow) const;
+
+private:
+    RenderDevice& m_device;
+    ShadowTechnique m_technique;
+    ShaderProgram m_depth;
+    ShaderProgram m_interaction[kLightingLevels][kShadowLevels];
+};

@@ -1,0 +1,12 @@
+// Render context quad: c0-c3 the quad's transform; texcoord0 passes through.
+layout(location = DRIX_POSITION) in vec3 inPosition;
+layout(location = DRIX_TEXCOORD0) in vec2 inUv;
+out vec2 vUv;
+
+void main()
+{
+    vec4 position = vec4(inPosition, 1.0);
+    vUv = inUv;
+    gl_Position = DrixOutputPosition(vec4(dot(position, drix_VS[0]), dot(position, drix_VS[1]),
+                                          dot(position, drix_VS[2]), dot(position, drix_VS[3])));
+}
