@@ -52,7 +52,7 @@ protected:
         DeviceSettings settings;
         settings.width = 800;
         settings.height = 600;
-        m_device = std::make_unique<RenderDevice>(settings, std::move(gpu));
+        m_device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
         m_device->CreatePools();
     }
     void TearDown() override
@@ -140,14 +140,14 @@ protected:
         settings.width = 64;
         settings.height = 64;
         m_owner = CreateRenderDevice(settings);
-        ASSERT_NE(m_owner, nullptr) << "no OpenGL device: " << s_fatal;
+        ASSERT_TRUE(m_owner) << "no OpenGL device: " << s_fatal;
         m_device = m_owner->Get();
         m_context = std::make_unique<RenderContext>(m_device);
     }
     void TearDown() override
     {
         m_context.reset();
-        m_owner.reset();
+        m_owner.Reset();
         DestroyStaticBufferPool();
         DestroyGpuResourceManagers();
         SetFatalErrorHandler(m_previous);
@@ -158,7 +158,9 @@ protected:
     {
         TextureTable* table = m_device->GetTextureTable();
         TextureRef texture = table->AddTexture(StringId(name), width, height);
-        std::vector<uint8_t> file = TestImages::MakeTga(pixels, width, height);
+        Vector<uint8_t> file;
+        for (uint8_t byte : TestImages::MakeTga(pixels, width, height))
+            file.PushBack(byte);
         table->CreateFromFileInMemory(texture, file);
         return texture;
     }
@@ -173,7 +175,7 @@ protected:
     }
 
     FatalErrorHandler m_previous = nullptr;
-    std::unique_ptr<RenderDeviceOwner> m_owner;
+    OwnerPtr<RenderDeviceOwner> m_owner;
     RenderDevice* m_device = nullptr;
     std::unique_ptr<RenderContext> m_context;
 };

@@ -7,6 +7,7 @@
 #include "Rendering/RenderDevice.h"
 
 #include "Content/ResourceFile.h"
+#include "fakes/RecordingResourceFileListener.h"
 #include "Content/ResourceRecordKind.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
@@ -198,7 +199,7 @@ protected:
         DeviceSettings settings;
         settings.width = 800;
         settings.height = 600;
-        m_device = std::make_unique<RenderDevice>(settings, std::move(gpu));
+        m_device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
     }
 
     struct Bound
@@ -306,7 +307,7 @@ TEST(MaterialContentTest, PackageMaterialsGetTheirTexturesLinked)
     DeviceSettings settings;
     settings.width = 800;
     settings.height = 600;
-    auto device = std::make_unique<RenderDevice>(settings, std::make_unique<RecordingGpuDevice>());
+    auto device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(new RecordingGpuDevice()));
     bed.targets.textures = GetTextureManager();
     bed.targets.materials = GetMaterialManager();
     SetContentTargets(bed.targets);
@@ -334,20 +335,12 @@ TEST(MaterialContentTest, PackageMaterialsGetTheirTexturesLinked)
     package.AddRecord(uint8_t(ResourceRecordKind::Texture), {{0, StringId("grass.tga").GetValue(), {1, 2}},
                                                              {0, StringId("spec.tga").GetValue(), {3, 4}}});
     bed.io.AddFile("package", package.Build());
-    int calls = 0;
-    bool loaded = false;
-    LoadResourceFile(
-        bed.group.Get(), "package",
-        [&](bool ok)
-        {
-            ++calls;
-            loaded = ok;
-        },
-        device.get());
-    for (int i = 0; i < 100000 && calls == 0; ++i)
+    const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+    LoadResourceFile(bed.group.Get(), "package", WeakPtr<ResourceFileListener>(listener), device.get());
+    for (int i = 0; i < 100000 && listener->calls == 0; ++i)
         FileSystem::Update();
-    ASSERT_EQ(calls, 1);
-    EXPECT_TRUE(loaded);
+    ASSERT_EQ(listener->calls, 1);
+    EXPECT_TRUE(listener->lastLoaded);
 
     MaterialResource grass = GetMaterial(bed.group.Get(), StringId("grass"), StringId("World"));
     ASSERT_TRUE(grass.IsValid());

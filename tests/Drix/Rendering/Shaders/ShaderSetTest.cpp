@@ -73,13 +73,13 @@ protected:
         settings.width = 64;
         settings.height = 64;
         m_owner = CreateRenderDevice(settings);
-        ASSERT_NE(m_owner, nullptr) << "no OpenGL device";
+        ASSERT_TRUE(m_owner) << "no OpenGL device";
         m_device = m_owner->Get();
     }
     void TearDown() override
     {
         m_geometries.clear();
-        m_owner.reset();
+        m_owner.Reset();
         DestroyStaticBufferPool();
         DestroyGpuResourceManagers();
         SetFatalErrorHandler(m_previous);
@@ -90,7 +90,9 @@ protected:
         TextureTable* table = m_device->GetTextureTable();
         TextureRef texture = table->AddTexture(StringId(name), 4, 4);
         std::vector<TestImages::Rgba> pixels(16, {texel[0], texel[1], texel[2], texel[3]});
-        std::vector<uint8_t> file = TestImages::MakeTga(pixels, 4, 4);
+        Vector<uint8_t> file;
+        for (uint8_t byte : TestImages::MakeTga(pixels, 4, 4))
+            file.PushBack(byte);
         table->CreateFromFileInMemory(texture, file);
         return texture;
     }
@@ -200,7 +202,7 @@ protected:
     }
 
     FatalErrorHandler m_previous = nullptr;
-    std::unique_ptr<RenderDeviceOwner> m_owner;
+    OwnerPtr<RenderDeviceOwner> m_owner;
     RenderDevice* m_device = nullptr;
     std::vector<GeometryRef> m_geometries;
 };
@@ -322,7 +324,7 @@ TEST(ShaderSetTechniqueTest, HardwareColumnOnlyWithTheD24X8DepthTexture)
         DeviceSettings settings;
         settings.width = 800;
         settings.height = 600;
-        RenderDevice device(settings, std::move(gpu));
+        RenderDevice device(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
         ShaderSet set(device);
         EXPECT_EQ(set.GetTechnique(), c.technique) << c.d24x8 << c.df24;
         EXPECT_NE(set.GetInteractionProgram(1, 2).pixelShader, nullptr);

@@ -69,7 +69,7 @@ void RenderContext::DrawParts(const GeometryRef& geometry)
     if (!geometry.IsValid())
         return;
     for (const auto& part : geometry->GetParts())
-        m_device->DrawGeometryPart(part.get());
+        m_device->DrawGeometryPart(part.Get());
 }
 
 void RenderContext::FillScreen(const Colour& colour)
