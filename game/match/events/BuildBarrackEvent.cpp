@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(BuildBarrackEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ BuildBarrackEvent::BuildBarrackEvent(int32_t playerId, int32_t tileId)
 BuildBarrackEvent::BuildBarrackEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> BuildBarrackEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void BuildBarrackEvent::RegisterProperties()

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(BuildCannonEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ BuildCannonEvent::BuildCannonEvent(int32_t playerId, int32_t tileId)
 BuildCannonEvent::BuildCannonEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> BuildCannonEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void BuildCannonEvent::RegisterProperties()

@@ -20,8 +20,6 @@ public:
     int32_t GetPlayerId() const { return m_playerId; }
     int32_t GetTileId() const { return m_tileId; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(BuildHarvesterEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ BuildHarvesterEvent::BuildHarvesterEvent(int32_t playerId, int32_t tileId)
 BuildHarvesterEvent::BuildHarvesterEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> BuildHarvesterEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void BuildHarvesterEvent::RegisterProperties()

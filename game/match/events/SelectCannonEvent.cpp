@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SelectCannonEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ SelectCannonEvent::SelectCannonEvent(int32_t playerId, int32_t sourceTileId)
 SelectCannonEvent::SelectCannonEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> SelectCannonEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void SelectCannonEvent::RegisterProperties()

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SelectUnitsEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ SelectUnitsEvent::SelectUnitsEvent(int32_t playerId, int32_t sourceTileId)
 SelectUnitsEvent::SelectUnitsEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> SelectUnitsEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void SelectUnitsEvent::RegisterProperties()

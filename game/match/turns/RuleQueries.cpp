@@ -1,18 +1,18 @@
 #include "game/match/turns/RuleQueries.h"
 
 #include "Core/Vector.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
+#include "game/match/events/GameEvent.h"
+#include "game/match/events/GameEventTable.h"
 #include "game/match/rules/BarrackProperties.h"
 #include "game/match/rules/CannonProperties.h"
-#include "game/match/turns/GameContext.h"
-#include "game/match/events/GameEvent.h"
-#include "game/match/events/GameEventType.h"
-#include "game/match/turns/GameModeRecord.h"
 #include "game/match/rules/HarvesterProperties.h"
-#include "game/match/board/MapGrid.h"
-#include "game/match/turns/MatchFacade.h"
-#include "game/match/board/Player.h"
 #include "game/match/rules/SoldierProperties.h"
 #include "game/match/rules/TileProperties.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/GameModeRecord.h"
+#include "game/match/turns/MatchFacade.h"
 
 namespace
 {
@@ -405,20 +405,6 @@ bool IsRankedOnlineMatch(const GameContext& context)
 
 bool EventEndsAction(const GameEvent& event)
 {
-    switch (event.GetEventType())
-    {
-    case kEventBuildBarrack:
-    case kEventBuildCannon:
-    case kEventBuildHarvester:
-    case kEventBuildShell:
-    case kEventBuildSoldier:
-    case kEventBuildTaxi:
-    case kEventFireShell:
-    case kEventManualHarvest:
-    case kEventMoveUnits:
-    case kEventStartTurn:
-        return true;
-    default:
-        return false;
-    }
+    const GameEventRow* row = FindGameEventRow(event.GetEventType());
+    return row != nullptr && row->endsAction;
 }
