@@ -107,6 +107,12 @@ template <class Visit> void ForEachNeighbour(const MapGrid& grid, const Tile* ti
 void SoldierMoves(const MapGrid& grid, const Tile* start, TileRangeSet& result)
 {
     const uint32_t lastEnqueueDepth = Rule(SoldierProperties::GetFreeRoamingRange()) - 1u;
+    // Soldiers roam freely only through their owner's territory. A tile no
+    // player owns has no territory: its owner field is not a player (it keeps
+    // whatever value it last held, 0 by default) and must not be matched
+    // against its neighbours, or a stale value would open someone's land as
+    // if it were the mover's. So from an unowned start the walk stops at the
+    // start's neighbours, each reachable by a single step (the depth-0 case).
     const int32_t owner = start->GetOwner();
     const bool ownedStart = start->IsOwned();
     Walk walk(start);
