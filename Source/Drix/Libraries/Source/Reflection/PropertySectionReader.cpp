@@ -12,16 +12,6 @@ namespace
 constexpr size_t kMinimumScalarEntry = 8 + 1;
 constexpr size_t kMinimumArrayEntry = 8 + 4;
 
-ReadResult ReadSectionCount(ByteReader& reader, const PropertyReadPolicy& policy, size_t minimumEntry,
-                            uint32_t& count)
-{
-    if (!reader.ReadUInt32(count))
-        return ReadResult::Truncated;
-    if (policy.checkSectionCounts && count > reader.Remaining() / minimumEntry)
-        return ReadResult::Truncated;
-    return ReadResult::Ok;
-}
-
 ReadResult ReadScalarEntry(ByteReader& reader, ReflectedObject& object, const PropertyDescriptor& descriptor,
                            const PropertyReadPolicy& policy)
 {
@@ -89,39 +79,30 @@ ReadResult ReadArrayEntry(ByteReader& reader, ReflectedObject& object, const Pro
     return ReadResult::Ok;
 }
 
-ReadResult ReadScalarSection(ByteReader& reader, ReflectedObject& object, const PropertyReadPolicy& policy)
+// One section: its count, then its entries (an array entry's key is followed
+// by its element count, read before the key is looked up).
+ReadResult ReadSection(ByteReader& reader, ReflectedObject& object, const PropertyReadPolicy& policy,
+                       bool arrays)
 {
     const TypeDescriptor* type = object.GetType();
     uint32_t count = 0;
-    ReadResult result = ReadSectionCount(reader, policy, kMinimumScalarEntry, count);
-    for (uint32_t i = 0; result == ReadResult::Ok && i < count; ++i)
-    {
-        uint64_t key = 0;
-        if (!reader.ReadUInt64(key))
-            return ReadResult::Truncated;
-        const PropertyDescriptor* descriptor = type->FindProperty(key);
-        if (descriptor == nullptr)
-            return ReadResult::UnknownKey;
-        result = ReadScalarEntry(reader, object, *descriptor, policy);
-    }
-    return result;
-}
-
-ReadResult ReadArraySection(ByteReader& reader, ReflectedObject& object, const PropertyReadPolicy& policy)
-{
-    const TypeDescriptor* type = object.GetType();
-    uint32_t count = 0;
-    ReadResult result = ReadSectionCount(reader, policy, kMinimumArrayEntry, count);
+    if (!reader.ReadUInt32(count))
+        return ReadResult::Truncated;
+    const size_t minimumEntry = arrays ? kMinimumArrayEntry : kMinimumScalarEntry;
+    if (policy.checkSectionCounts && count > reader.Remaining() / minimumEntry)
+        return ReadResult::Truncated;
+    ReadResult result = ReadResult::Ok;
     for (uint32_t i = 0; result == ReadResult::Ok && i < count; ++i)
     {
         uint64_t key = 0;
         uint32_t elementCount = 0;
-        if (!reader.ReadUInt64(key) || !reader.ReadUInt32(elementCount))
+        if (!reader.ReadUInt64(key) || (arrays && !reader.ReadUInt32(elementCount)))
             return ReadResult::Truncated;
         const PropertyDescriptor* descriptor = type->FindProperty(key);
         if (descriptor == nullptr)
             return ReadResult::UnknownKey;
-        result = ReadArrayEntry(reader, object, *descriptor, elementCount, policy);
+        result = arrays ? ReadArrayEntry(reader, object, *descriptor, elementCount, policy)
+                        : ReadScalarEntry(reader, object, *descriptor, policy);
     }
     return result;
 }
@@ -129,8 +110,8 @@ ReadResult ReadArraySection(ByteReader& reader, ReflectedObject& object, const P
 
 ReadResult ReadPropertySections(ByteReader& reader, ReflectedObject& object, const PropertyReadPolicy& policy)
 {
-    const ReadResult result = ReadScalarSection(reader, object, policy);
+    const ReadResult result = ReadSection(reader, object, policy, false);
     if (result != ReadResult::Ok)
         return result;
-    return ReadArraySection(reader, object, policy);
+    return ReadSection(reader, object, policy, true);
 }
