@@ -108,7 +108,8 @@ constexpr GameEventRow kRows[] = {
 constexpr size_t kRowCount = sizeof(kRows) / sizeof(kRows[0]);
 
 // The rows are ascending and inside the id range, so a row's id can index the
-// position table below, and 25 commands travel. (That exactly the travelling
+// position table below, and 25 commands travel: another travelling command
+// changes what peers accept, so the count is raised knowingly. (That exactly the travelling
 // commands have a maker, and those with an archive their keys, is checked by
 // the catalogue test: the compiler does not compare function addresses in a
 // constant expression.)

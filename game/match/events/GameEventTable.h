@@ -12,9 +12,10 @@
 // position, or (for the commands built without one) reads nothing.
 using GameEventReader = OwnerPtr<GameEvent> (*)(ByteReader& reader);
 
-// One row of the table of event types: every fact the match keeps per type id
-// besides the event's class. Adding an event type is one row here (in
-// GameEventTable.cpp) and its class; the action factory dispatches on the id.
+// One row of the table of event types (kept in GameEventTable.cpp): every fact
+// the match keeps per type id besides the event's class. Adding an event type
+// takes its id in GameEventType, its row and its class (with its .cpp in the
+// library's sources); the action factory dispatches on the id.
 struct GameEventRow
 {
     GameEventType type;
