@@ -13,6 +13,4 @@ public:
     static constexpr int32_t kType = kEventAutoHarvestAll;
 
     AutoHarvestAllEvent();
-
-    OwnerPtr<Action> CreateAction() const override;
 };

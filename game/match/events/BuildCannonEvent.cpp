@@ -1,31 +1,18 @@
 #include "game/match/events/BuildCannonEvent.h"
 
-#include "Core/StringId.h"
-#include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
-
 DRIX_DEFINE_REFLECTED_TYPE(BuildCannonEvent, GameEvent, nullptr)
 
 BuildCannonEvent::BuildCannonEvent(int32_t playerId, int32_t tileId)
-    : GameEvent(kType), m_playerId(playerId), m_tileId(tileId)
+    : PlayerTileCommand(kType, playerId, tileId)
 {
 }
 
-BuildCannonEvent::BuildCannonEvent(ByteReader& reader) : GameEvent(kType)
+BuildCannonEvent::BuildCannonEvent(ByteReader& reader) : PlayerTileCommand(kType)
 {
     ReadArchive(reader);
 }
 
-OwnerPtr<Action> BuildCannonEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
-}
-
 void BuildCannonEvent::RegisterProperties()
 {
-    StaticType()->AddProperty(
-        MakeScalarProperty<&BuildCannonEvent::GetPlayerId, &BuildCannonEvent::SetPlayerId>(
-            MakeStringId("player_id").GetValue()));
-    StaticType()->AddProperty(MakeScalarProperty<&BuildCannonEvent::GetTileId, &BuildCannonEvent::SetTileId>(
-        MakeStringId("tile_id").GetValue()));
+    RegisterPlayerAndTile<BuildCannonEvent>("tile_id");
 }

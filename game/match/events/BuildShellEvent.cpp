@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(BuildShellEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ BuildShellEvent::BuildShellEvent(int32_t tileId, int32_t number)
 BuildShellEvent::BuildShellEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> BuildShellEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void BuildShellEvent::RegisterProperties()

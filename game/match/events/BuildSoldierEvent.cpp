@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(BuildSoldierEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ BuildSoldierEvent::BuildSoldierEvent(int32_t playerId, int32_t tileId, int32_t n
 BuildSoldierEvent::BuildSoldierEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> BuildSoldierEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void BuildSoldierEvent::RegisterProperties()

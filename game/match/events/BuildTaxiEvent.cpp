@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(BuildTaxiEvent, GameEvent, nullptr)
 
@@ -11,11 +10,6 @@ BuildTaxiEvent::BuildTaxiEvent(int32_t playerId) : GameEvent(kType), m_playerId(
 BuildTaxiEvent::BuildTaxiEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> BuildTaxiEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void BuildTaxiEvent::RegisterProperties()

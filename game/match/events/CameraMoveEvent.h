@@ -20,8 +20,6 @@ public:
     const Vector3& GetFrom() const { return m_from; }
     const Vector3& GetTo() const { return m_to; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     Vector3 m_from;
     Vector3 m_to;

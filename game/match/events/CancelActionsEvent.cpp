@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(CancelActionsEvent, GameEvent, nullptr)
 
@@ -11,11 +10,6 @@ CancelActionsEvent::CancelActionsEvent() : GameEvent(kType) {}
 CancelActionsEvent::CancelActionsEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> CancelActionsEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void CancelActionsEvent::RegisterProperties()

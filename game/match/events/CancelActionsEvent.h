@@ -18,8 +18,6 @@ public:
     // Reads one archive from reader; GetReadResult tells whether it was sound.
     explicit CancelActionsEvent(ByteReader& reader);
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 };

@@ -13,6 +13,4 @@ public:
     static constexpr int32_t kType = kEventComputerTurn;
 
     ComputerTurnEvent();
-
-    OwnerPtr<Action> CreateAction() const override;
 };

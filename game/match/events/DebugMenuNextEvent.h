@@ -13,6 +13,4 @@ public:
     static constexpr int32_t kType = kEventDebugMenuNext;
 
     DebugMenuNextEvent();
-
-    OwnerPtr<Action> CreateAction() const override;
 };

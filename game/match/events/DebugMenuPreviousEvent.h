@@ -13,6 +13,4 @@ public:
     static constexpr int32_t kType = kEventDebugMenuPrevious;
 
     DebugMenuPreviousEvent();
-
-    OwnerPtr<Action> CreateAction() const override;
 };

@@ -17,8 +17,6 @@ public:
 
     uint32_t GetTile() const { return m_tile; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
 };

@@ -19,8 +19,6 @@ public:
     uint32_t GetPlayer() const { return m_player; }
     int32_t GetCredits() const { return m_credits; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_player;
     int32_t m_credits;

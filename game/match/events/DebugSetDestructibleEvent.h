@@ -19,8 +19,6 @@ public:
     uint32_t GetTile() const { return m_tile; }
     bool IsDestructible() const { return m_destructible; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
     bool m_destructible;

@@ -19,8 +19,6 @@ public:
     uint32_t GetPlayer() const { return m_player; }
     uint32_t GetTile() const { return m_tile; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_player;
     uint32_t m_tile;

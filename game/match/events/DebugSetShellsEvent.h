@@ -21,8 +21,6 @@ public:
     uint32_t GetActiveShells() const { return m_activeShells; }
     uint32_t GetTotalShells() const { return m_totalShells; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
     uint32_t m_activeShells;

@@ -21,8 +21,6 @@ public:
     uint32_t GetActiveSoldiers() const { return m_activeSoldiers; }
     uint32_t GetTotalSoldiers() const { return m_totalSoldiers; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
     uint32_t m_activeSoldiers;

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(DeselectCannonEvent, GameEvent, nullptr)
 
@@ -11,11 +10,6 @@ DeselectCannonEvent::DeselectCannonEvent(int32_t playerId) : GameEvent(kType), m
 DeselectCannonEvent::DeselectCannonEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> DeselectCannonEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void DeselectCannonEvent::RegisterProperties()

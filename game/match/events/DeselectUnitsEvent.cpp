@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(DeselectUnitsEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ DeselectUnitsEvent::DeselectUnitsEvent(int32_t playerId, bool moveAttackCancelle
 DeselectUnitsEvent::DeselectUnitsEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> DeselectUnitsEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void DeselectUnitsEvent::RegisterProperties()

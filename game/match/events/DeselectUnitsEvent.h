@@ -21,8 +21,6 @@ public:
     int32_t GetPlayerId() const { return m_playerId; }
     bool IsMoveAttackCancelled() const { return m_moveAttackCancelled; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

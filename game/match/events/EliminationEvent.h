@@ -21,8 +21,6 @@ public:
     uint32_t GetEliminatedPlayer() const { return m_eliminatedPlayer; }
     int32_t GetCause() const { return m_cause; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_eliminatingPlayer;
     uint32_t m_eliminatedPlayer;

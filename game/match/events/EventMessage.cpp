@@ -3,19 +3,9 @@
 #include <cstdio>
 
 #include "game/match/events/EventFactory.h"
-#include "game/match/events/GameEventType.h"
+#include "game/match/events/GameEventTable.h"
 #include "game/match/events/MatchMessageSender.h"
 #include "game/match/events/PropertyArchive.h"
-
-namespace
-{
-// The commands that carry nothing but their type: the factory builds them
-// without reading their archive.
-bool IsBuiltWithoutArchive(int32_t type)
-{
-    return type == kEventEndTurn || type == kEventDebugMenuNext || type == kEventDebugMenuPrevious;
-}
-} // namespace
 
 MatchMessageResult WriteEventMessage(uint32_t playerIndex, const GameEvent& event, ByteVector& out)
 {
@@ -57,11 +47,12 @@ MatchMessageResult ReadEventMessage(ByteReader& reader, EventMessage& out)
     if (!reader.ReadUInt32(type) || !reader.ReadUInt32(out.playerIndex))
         return MatchMessageResult::Truncated;
     out.type = static_cast<int32_t>(type);
-    if (!IsPlayerCommandType(out.type))
+    const GameEventRow* row = FindGameEventRow(out.type);
+    if (row == nullptr || !row->travels)
         return MatchMessageResult::NotPlayerCommand;
 
-    OwnerPtr<GameEvent> event = CreateEventFromMessage(out.type, reader);
-    if (IsBuiltWithoutArchive(out.type))
+    OwnerPtr<GameEvent> event = row->create(reader);
+    if (row->builtWithoutArchive)
     {
         // End turn and the developer-menu steps are built without their
         // archive; it must still be there, whole, and name their own type.

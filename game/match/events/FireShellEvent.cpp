@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(FireShellEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ FireShellEvent::FireShellEvent(int32_t playerId, int32_t sourceTileId, int32_t t
 FireShellEvent::FireShellEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> FireShellEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void FireShellEvent::RegisterProperties()

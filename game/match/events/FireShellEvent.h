@@ -22,8 +22,6 @@ public:
     int32_t GetSourceTileId() const { return m_sourceTileId; }
     int32_t GetTargetTileId() const { return m_targetTileId; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

@@ -2,6 +2,7 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
+#include "game/match/events/ActionFactory.h"
 #include "game/match/events/PropertyArchive.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(GameEvent, ReflectedObject, nullptr)
@@ -10,6 +11,11 @@ void GameEvent::RegisterProperties()
 {
     StaticType()->AddProperty(MakeScalarProperty<&GameEvent::GetEventType, &GameEvent::SetEventTypeValue>(
         MakeStringId("event_type").GetValue()));
+}
+
+OwnerPtr<Action> GameEvent::CreateAction() const
+{
+    return GetActionFactory().Create(*this);
 }
 
 void GameEvent::ReadArchive(ByteReader& reader)

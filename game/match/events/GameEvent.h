@@ -25,8 +25,9 @@ class GameEvent : public ReflectedObject
 public:
     int32_t GetEventType() const { return m_eventType; }
 
-    // Makes the action that presents this event; the caller owns it.
-    virtual OwnerPtr<Action> CreateAction() const = 0;
+    // Makes the action that presents this event through the installed action
+    // factory; the caller owns it. Empty when there is nothing to present.
+    OwnerPtr<Action> CreateAction() const;
 
     // Ok for an event built from values. For one built from an archive: the
     // archive's outcome (ReadProperties), or UnknownType when the archive's

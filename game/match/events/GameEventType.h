@@ -5,7 +5,8 @@
 // The type id of every game event. The ids are fixed: they travel in online
 // match messages, the sequencers and actions dispatch on them and listeners
 // compare them. Ids 3, 36, 38, 42, 43, 45, 46, 47 and 57 are reserved: no event
-// has them.
+// has them. What the match knows of each id besides its class is its row in
+// the table of event types (GameEventTable).
 enum GameEventType : int32_t
 {
     kEventCameraMove = 0,
@@ -66,5 +67,6 @@ enum GameEventType : int32_t
 
 constexpr int32_t kGameEventTypeCount = 63;
 
-// Whether an id names an event class (0-62 without the reserved ids).
+// Whether an id names an event class (0-62 without the reserved ids): whether
+// the table of event types has a row for it.
 bool IsGameEventType(int32_t type);

@@ -21,8 +21,6 @@ public:
     int32_t GetFaction() const { return m_faction; }
     bool GetFlag() const { return m_flag; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
     int32_t m_faction;

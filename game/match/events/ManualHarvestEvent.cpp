@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(ManualHarvestEvent, GameEvent, nullptr)
 
@@ -11,11 +10,6 @@ ManualHarvestEvent::ManualHarvestEvent(int32_t tileId) : GameEvent(kType), m_til
 ManualHarvestEvent::ManualHarvestEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> ManualHarvestEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void ManualHarvestEvent::RegisterProperties()

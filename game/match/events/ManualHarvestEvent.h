@@ -19,8 +19,6 @@ public:
 
     int32_t GetTileId() const { return m_tileId; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

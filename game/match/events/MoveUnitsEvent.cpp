@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(MoveUnitsEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ MoveUnitsEvent::MoveUnitsEvent(int32_t playerId, bool useTaxi)
 MoveUnitsEvent::MoveUnitsEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> MoveUnitsEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void MoveUnitsEvent::RegisterProperties()

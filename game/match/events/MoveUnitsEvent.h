@@ -21,8 +21,6 @@ public:
     int32_t GetPlayerId() const { return m_playerId; }
     bool UseTaxi() const { return m_useTaxi; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

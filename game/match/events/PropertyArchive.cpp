@@ -1,6 +1,7 @@
 #include "game/match/events/PropertyArchive.h"
 
 #include "Reflection/PropertyDescriptor.h"
+#include "Reflection/PropertySectionReader.h"
 #include "Reflection/PropertyValue.h"
 #include "Reflection/ReflectedObject.h"
 #include "Reflection/ValueCodec.h"
@@ -39,101 +40,11 @@ bool IsReadable(ValueType type)
     }
 }
 
-// The smallest scalar entry (key and a one-byte value) and the smallest array
-// entry (key and count): counts that could not fit in what remains are refused
-// before any entry is looked at.
-constexpr size_t kMinimumScalarEntry = 8 + 1;
-constexpr size_t kMinimumArrayEntry = 8 + 4;
-
-// One pass over the archive. The checking pass decodes every value and stores
-// nothing; the storing pass runs only over an archive the checking pass
-// accepted, so it meets no failure.
-enum class Pass
+// The archive's policy: the readable value types, no object references, and
+// section counts that can't fit in what remains refused up front.
+PropertyReadPolicy ArchivePolicy(bool store)
 {
-    Check,
-    Store,
-};
-
-ReadResult ReadScalars(ByteReader& reader, ReflectedObject& object, Pass pass)
-{
-    const TypeDescriptor* type = object.GetType();
-    uint32_t count = 0;
-    if (!reader.ReadUInt32(count))
-        return ReadResult::Truncated;
-    if (count > reader.Remaining() / kMinimumScalarEntry)
-        return ReadResult::Truncated;
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        uint64_t key = 0;
-        if (!reader.ReadUInt64(key))
-            return ReadResult::Truncated;
-        const PropertyDescriptor* descriptor = type->FindProperty(key);
-        if (descriptor == nullptr)
-            return ReadResult::UnknownKey;
-        if (descriptor->Kind() != PropertyKind::Scalar)
-            return ReadResult::WrongSection;
-        const auto* scalar = static_cast<const ScalarPropertyDescriptor*>(descriptor);
-        const ValueType valueType = scalar->GetValueType();
-        if (!IsReadable(valueType))
-            return ReadResult::UnsupportedValueType;
-        PropertyValue value(valueType);
-        const ReadResult result = ValueCodec::Read(reader, valueType, value.Data());
-        if (result != ReadResult::Ok)
-            return result;
-        if (pass == Pass::Store)
-            scalar->SetLoaded(&object, value.Data());
-    }
-    return ReadResult::Ok;
-}
-
-ReadResult ReadArrays(ByteReader& reader, ReflectedObject& object, Pass pass)
-{
-    const TypeDescriptor* type = object.GetType();
-    uint32_t count = 0;
-    if (!reader.ReadUInt32(count))
-        return ReadResult::Truncated;
-    if (count > reader.Remaining() / kMinimumArrayEntry)
-        return ReadResult::Truncated;
-    for (uint32_t i = 0; i < count; ++i)
-    {
-        uint64_t key = 0;
-        uint32_t elementCount = 0;
-        if (!reader.ReadUInt64(key) || !reader.ReadUInt32(elementCount))
-            return ReadResult::Truncated;
-        const PropertyDescriptor* descriptor = type->FindProperty(key);
-        if (descriptor == nullptr)
-            return ReadResult::UnknownKey;
-        if (descriptor->Kind() != PropertyKind::Array)
-            return ReadResult::WrongSection;
-        const auto* array = static_cast<const ArrayPropertyDescriptor*>(descriptor);
-        const ValueType valueType = array->GetValueType();
-        if (!IsReadable(valueType))
-            return ReadResult::UnsupportedValueType;
-        // Every element takes at least this many bytes, so a count that can't
-        // fit in what remains is refused before the array is grown for it.
-        if (elementCount > reader.Remaining() / ValueCodec::MinimumSize(valueType))
-            return ReadResult::Truncated;
-        if (pass == Pass::Store && array->Size(&object) < elementCount)
-            array->Resize(&object, elementCount);
-        for (uint32_t j = 0; j < elementCount; ++j)
-        {
-            PropertyValue value(valueType);
-            const ReadResult result = ValueCodec::Read(reader, valueType, value.Data());
-            if (result != ReadResult::Ok)
-                return result;
-            if (pass == Pass::Store)
-                array->SetAt(&object, j, value.Data());
-        }
-    }
-    return ReadResult::Ok;
-}
-
-ReadResult ReadArchive(ByteReader& reader, ReflectedObject& object, Pass pass)
-{
-    const ReadResult result = ReadScalars(reader, object, pass);
-    if (result != ReadResult::Ok)
-        return result;
-    return ReadArrays(reader, object, pass);
+    return {&IsReadable, &IsReadable, nullptr, true, store};
 }
 } // namespace
 
@@ -198,9 +109,12 @@ WriteResult WriteProperties(const ReflectedObject& object, ByteVector& buffer)
 
 ReadResult ReadProperties(ByteReader& reader, ReflectedObject& object)
 {
+    // The checking pass decodes every value and stores nothing; the storing
+    // pass runs only over an archive the checking pass accepted, so it meets
+    // no failure and a rejected archive leaves the object as it was.
     ByteReader check = reader;
-    const ReadResult result = ReadArchive(check, object, Pass::Check);
+    const ReadResult result = ReadPropertySections(check, object, ArchivePolicy(false));
     if (result != ReadResult::Ok)
         return result;
-    return ReadArchive(reader, object, Pass::Store);
+    return ReadPropertySections(reader, object, ArchivePolicy(true));
 }

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(RangeInfoEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ RangeInfoEvent::RangeInfoEvent(int32_t playerId, int32_t tileId, int32_t rangeIn
 RangeInfoEvent::RangeInfoEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> RangeInfoEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void RangeInfoEvent::RegisterProperties()

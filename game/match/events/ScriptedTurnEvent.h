@@ -19,8 +19,6 @@ public:
 
     const SharedPtr<ScriptedCommandList>& GetCommands() const { return m_commands; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     SharedPtr<ScriptedCommandList> m_commands;
 };

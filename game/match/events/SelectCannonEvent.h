@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "game/match/events/GameEvent.h"
 #include "game/match/events/GameEventType.h"
+#include "game/match/events/PlayerTileCommand.h"
 
 // Player command 25: selects a cannon. Archived keys after "event_type": "player_id", "source_tile_id".
-class SelectCannonEvent final : public GameEvent
+class SelectCannonEvent final : public PlayerTileCommand
 {
     DRIX_REFLECTED_TYPE(SelectCannonEvent)
 
@@ -17,18 +17,8 @@ public:
     // Reads one archive from reader; GetReadResult tells whether it was sound.
     explicit SelectCannonEvent(ByteReader& reader);
 
-    int32_t GetPlayerId() const { return m_playerId; }
-    int32_t GetSourceTileId() const { return m_sourceTileId; }
-
-    OwnerPtr<Action> CreateAction() const override;
+    int32_t GetSourceTileId() const { return GetTileValue(); }
 
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
-
-private:
-    void SetPlayerId(int32_t value) { m_playerId = value; }
-    void SetSourceTileId(int32_t value) { m_sourceTileId = value; }
-
-    int32_t m_playerId = 0;
-    int32_t m_sourceTileId = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SelectFireTargetEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ SelectFireTargetEvent::SelectFireTargetEvent(int32_t playerId, int32_t targetTil
 SelectFireTargetEvent::SelectFireTargetEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> SelectFireTargetEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void SelectFireTargetEvent::RegisterProperties()

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SelectMoveTargetEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ SelectMoveTargetEvent::SelectMoveTargetEvent(int32_t playerId, int32_t targetTil
 SelectMoveTargetEvent::SelectMoveTargetEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> SelectMoveTargetEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void SelectMoveTargetEvent::RegisterProperties()

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SelectTargetEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ SelectTargetEvent::SelectTargetEvent(int32_t playerId, int32_t targetTileId, boo
 SelectTargetEvent::SelectTargetEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> SelectTargetEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void SelectTargetEvent::RegisterProperties()

@@ -21,8 +21,6 @@ public:
     bool GetFlag() const { return m_flag; }
     float GetDelay() const { return m_delay; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
     bool m_flag;

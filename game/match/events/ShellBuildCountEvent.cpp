@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(ShellBuildCountEvent, GameEvent, nullptr)
 
@@ -16,11 +15,6 @@ ShellBuildCountEvent::ShellBuildCountEvent(int32_t playerId, int32_t numShellsTo
 ShellBuildCountEvent::ShellBuildCountEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> ShellBuildCountEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void ShellBuildCountEvent::RegisterProperties()

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SoldierBuildCountEvent, GameEvent, nullptr)
 
@@ -16,11 +15,6 @@ SoldierBuildCountEvent::SoldierBuildCountEvent(int32_t playerId, int32_t numSold
 SoldierBuildCountEvent::SoldierBuildCountEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> SoldierBuildCountEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void SoldierBuildCountEvent::RegisterProperties()

@@ -24,8 +24,6 @@ public:
     bool SingleUnitBuild() const { return m_singleUnitBuild; }
     bool MustPlaySound() const { return m_mustPlaySound; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

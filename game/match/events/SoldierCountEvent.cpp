@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SoldierCountEvent, GameEvent, nullptr)
 
@@ -16,11 +15,6 @@ SoldierCountEvent::SoldierCountEvent(int32_t playerId, int32_t numSoldiersToMove
 SoldierCountEvent::SoldierCountEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> SoldierCountEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void SoldierCountEvent::RegisterProperties()

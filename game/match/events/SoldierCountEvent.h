@@ -23,8 +23,6 @@ public:
     bool SingleUnitMove() const { return m_singleUnitMove; }
     bool MustPlaySound() const { return m_mustPlaySound; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

@@ -13,6 +13,4 @@ public:
     static constexpr int32_t kType = kEventStartTurn;
 
     StartTurnEvent();
-
-    OwnerPtr<Action> CreateAction() const override;
 };

@@ -1,13 +1,6 @@
 #include "game/match/events/TileCrackEvent.h"
 
-#include "game/match/events/ActionFactory.h"
-
 TileCrackEvent::TileCrackEvent(uint32_t tile, bool flag, float delay, int32_t effectId)
     : GameEvent(kType), m_tile(tile), m_flag(flag), m_delay(delay), m_effectId(effectId)
 {
-}
-
-OwnerPtr<Action> TileCrackEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }

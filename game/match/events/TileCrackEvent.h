@@ -23,8 +23,6 @@ public:
     float GetDelay() const { return m_delay; }
     int32_t GetEffectId() const { return m_effectId; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
     bool m_flag;

@@ -23,8 +23,6 @@ public:
     bool IsLastLayer() const { return m_lastLayer; }
     bool IsDelayed() const { return m_delayed; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_tile;
     int32_t m_faction;

@@ -2,7 +2,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ScalarProperty.h"
-#include "game/match/events/ActionFactory.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(TileFocusEvent, GameEvent, nullptr)
 
@@ -14,11 +13,6 @@ TileFocusEvent::TileFocusEvent(int32_t playerId, int32_t tileId, int32_t tileFoc
 TileFocusEvent::TileFocusEvent(ByteReader& reader) : GameEvent(kType)
 {
     ReadArchive(reader);
-}
-
-OwnerPtr<Action> TileFocusEvent::CreateAction() const
-{
-    return GetActionFactory().Create(*this);
 }
 
 void TileFocusEvent::RegisterProperties()

@@ -22,8 +22,6 @@ public:
     int32_t GetTileId() const { return m_tileId; }
     int32_t GetTileFocusType() const { return m_tileFocusType; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
     // Registers the class's keys in archive order; once, at start-up.
     static void RegisterProperties();
 

@@ -17,8 +17,6 @@ public:
 
     uint32_t GetPlayer() const { return m_player; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     uint32_t m_player;
 };

@@ -17,8 +17,6 @@ public:
 
     int32_t GetCommand() const { return m_command; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     int32_t m_command;
 };

@@ -17,8 +17,6 @@ public:
 
     float GetWaitTime() const { return m_waitTime; }
 
-    OwnerPtr<Action> CreateAction() const override;
-
 private:
     float m_waitTime;
 };

@@ -5,24 +5,18 @@
 #include "Core/Timer.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiExport.h"
-#include "game/match/turns/ActionSequencerSet.h"
-#include "game/match/play/ContactTracker.h"
-#include "game/match/turns/EventDescription.h"
 #include "game/match/events/GameEventBroadcaster.h"
-#include "game/match/turns/InterfaceModeTable.h"
-#include "game/match/turns/MatchAiView.h"
+#include "game/match/events/StartTurnEvent.h"
+#include "game/match/events/TurnNoticeEvent.h"
+#include "game/match/play/ContactTracker.h"
 #include "game/match/play/MatchApplication.h"
-#include "game/match/turns/MatchFacade.h"
 #include "game/match/play/MatchMenu.h"
 #include "game/match/play/MatchMessageReceiver.h"
 #include "game/match/play/MatchOnline.h"
 #include "game/match/play/MatchProfile.h"
-#include "game/match/turns/MatchSetup.h"
 #include "game/match/play/MatchTrackers.h"
 #include "game/match/play/MenuButtonListener.h"
 #include "game/match/play/NullMatchApplication.h"
-#include "game/match/turns/NullMatchAudio.h"
-#include "game/match/turns/NullMatchHud.h"
 #include "game/match/play/NullMatchPresentation.h"
 #include "game/match/play/NullMatchProfile.h"
 #include "game/match/play/NullMatchTrackers.h"
@@ -30,12 +24,18 @@
 #include "game/match/play/PendingRankedResult.h"
 #include "game/match/play/RemoteWorldLog.h"
 #include "game/match/play/RoomEventRelay.h"
+#include "game/match/play/Soundtrack.h"
+#include "game/match/play/WorldView.h"
+#include "game/match/turns/ActionSequencerSet.h"
+#include "game/match/turns/EventDescription.h"
+#include "game/match/turns/InterfaceModeTable.h"
+#include "game/match/turns/MatchAiView.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/MatchSetup.h"
+#include "game/match/turns/NullMatchAudio.h"
+#include "game/match/turns/NullMatchHud.h"
 #include "game/match/turns/RoomSettings.h"
 #include "game/match/turns/RuleQueries.h"
-#include "game/match/play/Soundtrack.h"
-#include "game/match/events/StartTurnEvent.h"
-#include "game/match/events/TurnNoticeEvent.h"
-#include "game/match/play/WorldView.h"
 
 namespace
 {
@@ -666,7 +666,7 @@ void PlayState::OnPlayerLeft(uint32_t playerIndex)
     for (RoomSlot& slot : m_roomSettings->slots)
     {
         if (SlotKind(slot, static_cast<int32_t>(m_localSlot)) == kRemoteSlotKind && slot.occupied &&
-            slot.member.steamId == player->GetNetworkId())
+            slot.member.userId == player->GetNetworkId())
         {
             slot.member = RoomMember();
             slot.occupied = false;

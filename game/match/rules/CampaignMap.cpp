@@ -3,8 +3,8 @@
 #include "Core/StringId.h"
 #include "Reflection/ArrayProperty.h"
 #include "Reflection/ClassRegistry.h"
-#include "Reflection/ObjectProperty.h"
 #include "Reflection/ScalarProperty.h"
+#include "game/match/rules/LevelMapKeys.h"
 #include "game/match/rules/SeatValues.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(CampaignMap, SerialisableObject, "campaign_map")
@@ -38,17 +38,12 @@ void RegisterCampaignMap()
         return;
     s_keysRegistered = true;
 
-    using Map = CampaignMap;
-    TypeDescriptor* type = Map::StaticType();
-    type->AddProperty(MakeObjectFieldProperty<&Map::m_level>(MakeStringId("level").GetValue()));
-    type->AddProperty(MakeScalarProperty<&Map::GetVisualThemeKey, &Map::SetVisualTheme>(
-        MakeStringId("visual_theme").GetValue()));
-    type->AddProperty(
-        MakeFieldProperty<&Map::m_dayNightCycleOffset>(MakeStringId("day_night_cycle_offset").GetValue()));
-    type->AddProperty(
-        MakeFieldProperty<&Map::m_emoPointsRequired>(MakeStringId("emo_points_required").GetValue()));
-    type->AddProperty(
-        MakeArrayProperty<&Map::m_factionPlayerTypes>(MakeStringId("faction_player_types").GetValue()));
-    type->AddProperty(
-        MakeArrayProperty<&Map::m_factionAssignments>(MakeStringId("faction_assignments").GetValue()));
+    RegisterLevelMapKeys<CampaignMap>(
+        [](TypeDescriptor* type)
+        {
+            type->AddProperty(MakeFieldProperty<&CampaignMap::m_emoPointsRequired>(
+                MakeStringId("emo_points_required").GetValue()));
+            type->AddProperty(MakeArrayProperty<&CampaignMap::m_factionPlayerTypes>(
+                MakeStringId("faction_player_types").GetValue()));
+        });
 }

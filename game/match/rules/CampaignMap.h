@@ -12,7 +12,7 @@
 // start of the day-night cycle and the points that unlock the map.
 //
 // Fields: the two per-seat arrays first, then theme, offset, points and level;
-// the keys are registered level first (see RegisterCampaignMap). The arrays
+// the keys are registered level first (see RegisterLevelMapKeys). The arrays
 // hold the content's integers; a theme above 2 is stored as 2, and once the
 // content has loaded every seat value above 3 becomes 3 (both compared
 // unsigned, so negative values clamp too).
@@ -46,6 +46,7 @@ public:
 
 private:
     friend void RegisterCampaignMap();
+    template <class Map> friend void RegisterLevelMapKeys(void (*ownKeys)(TypeDescriptor* type));
 
     int32_t GetVisualThemeKey() const { return static_cast<int32_t>(m_visualTheme); }
 

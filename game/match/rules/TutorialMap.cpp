@@ -1,10 +1,7 @@
 #include "game/match/rules/TutorialMap.h"
 
-#include "Core/StringId.h"
-#include "Reflection/ArrayProperty.h"
 #include "Reflection/ClassRegistry.h"
-#include "Reflection/ObjectProperty.h"
-#include "Reflection/ScalarProperty.h"
+#include "game/match/rules/LevelMapKeys.h"
 #include "game/match/rules/SeatValues.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(TutorialMap, SerialisableObject, "tutorial_map")
@@ -32,13 +29,5 @@ void RegisterTutorialMap()
         return;
     s_keysRegistered = true;
 
-    using Map = TutorialMap;
-    TypeDescriptor* type = Map::StaticType();
-    type->AddProperty(MakeObjectFieldProperty<&Map::m_level>(MakeStringId("level").GetValue()));
-    type->AddProperty(MakeScalarProperty<&Map::GetVisualThemeKey, &Map::SetVisualTheme>(
-        MakeStringId("visual_theme").GetValue()));
-    type->AddProperty(
-        MakeFieldProperty<&Map::m_dayNightCycleOffset>(MakeStringId("day_night_cycle_offset").GetValue()));
-    type->AddProperty(
-        MakeArrayProperty<&Map::m_factionAssignments>(MakeStringId("faction_assignments").GetValue()));
+    RegisterLevelMapKeys<TutorialMap>(nullptr);
 }

@@ -39,6 +39,7 @@ public:
 
 private:
     friend void RegisterTutorialMap();
+    template <class Map> friend void RegisterLevelMapKeys(void (*ownKeys)(TypeDescriptor* type));
 
     int32_t GetVisualThemeKey() const { return static_cast<int32_t>(m_visualTheme); }
 

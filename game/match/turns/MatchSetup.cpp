@@ -2,14 +2,15 @@
 
 #include <cstdio>
 
-#include "game/match/turns/ActionSequencerSet.h"
+#include "game/match/board/MapGrid.h"
 #include "game/match/events/EndTurnEvent.h"
+#include "game/match/rules/LevelRecordInterface.h"
+#include "game/match/rules/LevelTables.h"
+#include "game/match/rules/TutorialInfo.h"
+#include "game/match/turns/ActionSequencerSet.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/InterfaceModeTable.h"
-#include "game/match/rules/LevelRecordInterface.h"
-#include "game/match/rules/LevelTables.h"
-#include "game/match/board/MapGrid.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchLauncher.h"
 #include "game/match/turns/NullMatchAudio.h"
@@ -17,7 +18,6 @@
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/ProgressWriter.h"
 #include "game/match/turns/RoomSettings.h"
-#include "game/match/rules/TutorialInfo.h"
 
 namespace
 {
@@ -229,7 +229,7 @@ OwnerPtr<MatchFacade> NewMatchFromRoom(GameContext* context, const MatchServices
         }
         else
         {
-            player->SetNetworkId(slot.member.steamId);
+            player->SetNetworkId(slot.member.userId);
             player->SetAiDifficulty(kAiNone);
             if (slot.member.title != RoomMember::kNoTitle)
                 player->SetTitle(slot.member.title);

@@ -1,18 +1,18 @@
 #include "game/match/turns/RuleQueries.h"
 
 #include "Core/Vector.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
+#include "game/match/events/GameEvent.h"
+#include "game/match/events/GameEventTable.h"
 #include "game/match/rules/BarrackProperties.h"
 #include "game/match/rules/CannonProperties.h"
-#include "game/match/turns/GameContext.h"
-#include "game/match/events/GameEvent.h"
-#include "game/match/events/GameEventType.h"
-#include "game/match/turns/GameModeRecord.h"
 #include "game/match/rules/HarvesterProperties.h"
-#include "game/match/board/MapGrid.h"
-#include "game/match/turns/MatchFacade.h"
-#include "game/match/board/Player.h"
 #include "game/match/rules/SoldierProperties.h"
 #include "game/match/rules/TileProperties.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/GameModeRecord.h"
+#include "game/match/turns/MatchFacade.h"
 
 namespace
 {
@@ -107,6 +107,12 @@ template <class Visit> void ForEachNeighbour(const MapGrid& grid, const Tile* ti
 void SoldierMoves(const MapGrid& grid, const Tile* start, TileRangeSet& result)
 {
     const uint32_t lastEnqueueDepth = Rule(SoldierProperties::GetFreeRoamingRange()) - 1u;
+    // Soldiers roam freely only through their owner's territory. A tile no
+    // player owns has no territory: its owner field is not a player (it keeps
+    // whatever value it last held, 0 by default) and must not be matched
+    // against its neighbours, or a stale value would open someone's land as
+    // if it were the mover's. So from an unowned start the walk stops at the
+    // start's neighbours, each reachable by a single step (the depth-0 case).
     const int32_t owner = start->GetOwner();
     const bool ownedStart = start->IsOwned();
     Walk walk(start);
@@ -405,20 +411,6 @@ bool IsRankedOnlineMatch(const GameContext& context)
 
 bool EventEndsAction(const GameEvent& event)
 {
-    switch (event.GetEventType())
-    {
-    case kEventBuildBarrack:
-    case kEventBuildCannon:
-    case kEventBuildHarvester:
-    case kEventBuildShell:
-    case kEventBuildSoldier:
-    case kEventBuildTaxi:
-    case kEventFireShell:
-    case kEventManualHarvest:
-    case kEventMoveUnits:
-    case kEventStartTurn:
-        return true;
-    default:
-        return false;
-    }
+    const GameEventRow* row = FindGameEventRow(event.GetEventType());
+    return row != nullptr && row->endsAction;
 }

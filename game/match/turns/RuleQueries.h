@@ -101,6 +101,7 @@ Tile* CurrentPlayerFocusTile(GameContext& context);
 // An online match (game mode 1) that is ranked (match type 1).
 bool IsRankedOnlineMatch(const GameContext& context);
 
-// Whether the event's type ends an action of the interface modes: the build
-// commands, fire shell, manual harvest, move units and start turn.
+// Whether the event's type ends an action of the interface modes, as its row
+// in the table of event types says: the build commands, fire shell, manual
+// harvest, move units and start turn.
 bool EventEndsAction(const GameEvent& event);

@@ -35,6 +35,20 @@ private:
 
 DRIX_DEFINE_REFLECTED_TYPE(Herd, ReflectedObject, "test_herd")
 
+// A class unrelated to Herd with the same fields: were a property of Herd to
+// skip its class check, it would change a flock's fields unnoticed.
+class Flock : public ReflectedObject
+{
+    DRIX_REFLECTED_TYPE(Flock)
+
+public:
+    Vector<int32_t> counts;
+    Vector<Animal*> members;
+    int32_t size = 0;
+};
+
+DRIX_DEFINE_REFLECTED_TYPE(Flock, ReflectedObject, "test_flock")
+
 void Append(String& text, const char* call, size_t a, size_t b)
 {
     char buffer[48];
@@ -46,9 +60,12 @@ ArrayCallbacks<Herd, int32_t> LoggingCallbacks()
 {
     ArrayCallbacks<Herd, int32_t> callbacks;
     callbacks.onChanged = [](Herd*) { g_log.calls.Append("changed "); };
-    callbacks.onInserted = [](Herd*, size_t first, size_t count) { Append(g_log.calls, "inserted", first, count); };
-    callbacks.onReplaced = [](Herd*, size_t first, size_t count) { Append(g_log.calls, "replaced", first, count); };
-    callbacks.onRemoved = [](Herd*, Iterator<int32_t>& removed) {
+    callbacks.onInserted = [](Herd*, size_t first, size_t count)
+    { Append(g_log.calls, "inserted", first, count); };
+    callbacks.onReplaced = [](Herd*, size_t first, size_t count)
+    { Append(g_log.calls, "replaced", first, count); };
+    callbacks.onRemoved = [](Herd*, Iterator<int32_t>& removed)
+    {
         g_log.calls.Append("removed ");
         for (; !removed.AtEnd(); removed.Next())
             g_log.removed.PushBack(removed.Current());
@@ -138,11 +155,14 @@ TEST_F(ArrayPropertyTest, ModifyingOperationsCallTheirCallbacks)
 
 TEST_F(ArrayPropertyTest, OperationsOnAnObjectOfAnotherClassOrPastTheEndDoNothing)
 {
-    Stone stone;
+    Flock flock;
+    flock.counts.PushBack(1);
     const int32_t five = 5;
-    EXPECT_EQ(counts.Size(&stone), 0u);
-    counts.PushBack(&stone, &five);
-    counts.Resize(&stone, 3);
+    EXPECT_EQ(counts.Size(&flock), 0u);
+    counts.PushBack(&flock, &five);
+    counts.Resize(&flock, 3);
+    ASSERT_EQ(flock.counts.Size(), 1u);
+    EXPECT_EQ(flock.counts[0], 1);
     counts.SetAt(&herd, 4, &five);
     counts.InsertAt(&herd, 9, &five);
     EXPECT_EQ(Counts(), "10 20 30 40 ");

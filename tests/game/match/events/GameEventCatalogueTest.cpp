@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "game/match/events/ActionFactory.h"
 #include "game/match/events/AutoHarvestAllEvent.h"
@@ -34,11 +35,11 @@
 #include "game/match/events/EliminationEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/FireShellEvent.h"
+#include "game/match/events/GameEventTable.h"
 #include "game/match/events/HarvestDropEvent.h"
 #include "game/match/events/ManualHarvestEvent.h"
 #include "game/match/events/MatchOverEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
-#include "game/match/events/NullActionFactory.h"
 #include "game/match/events/RangeInfoEvent.h"
 #include "game/match/events/ScriptedTurnEvent.h"
 #include "game/match/events/SelectCannonEvent.h"
@@ -140,22 +141,46 @@ TEST(GameEventCatalogueTest, EveryIdButTheReservedOnesHasExactlyOneClass)
     }
 }
 
+TEST(GameEventCatalogueTest, TheTableHasOneRowPerClassAndBuildsEachCommandOfItsOwnType)
+{
+    std::set<std::string> names;
+    size_t rows = 0;
+    for (const GameEventRow* row = GameEventRowsBegin(); row != GameEventRowsEnd(); ++row, ++rows)
+    {
+        SCOPED_TRACE(row->name);
+        EXPECT_EQ(row, FindGameEventRow(row->type));
+        EXPECT_TRUE(names.insert(row->name).second);
+        EXPECT_EQ(row->travels, row->create != nullptr);
+        EXPECT_EQ(row->travels && !row->builtWithoutArchive, row->registerProperties != nullptr);
+        if (!row->travels)
+            continue;
+        // From an empty reader: a command read from its archive reports the
+        // archive truncated, one built without an archive reads nothing.
+        ByteReader empty(nullptr, 0);
+        const OwnerPtr<GameEvent> event = row->create(empty);
+        ASSERT_TRUE(event);
+        EXPECT_EQ(row->type, event->GetEventType());
+        EXPECT_EQ(row->builtWithoutArchive ? ReadResult::Ok : ReadResult::Truncated, event->GetReadResult());
+    }
+    EXPECT_EQ(OneOfEach().size(), rows);
+}
+
 // A factory that makes an action only for fire-shell events and remembers
 // the event it was asked for.
-class FireShellOnlyFactory : public NullActionFactory
+class FireShellOnlyFactory : public ActionFactory
 {
 public:
-    using NullActionFactory::Create;
-
     class MarkerAction : public Action
     {
     public:
         SharedPtr<GameEvent> FindAncestorEvent(const int32_t*, size_t) const override { return {}; }
     };
 
-    OwnerPtr<Action> Create(const FireShellEvent& event) override
+    OwnerPtr<Action> Create(const GameEvent& event) override
     {
-        asked = &event;
+        if (event.GetEventType() != kEventFireShell)
+            return {};
+        asked = &static_cast<const FireShellEvent&>(event);
         return OwnerPtr<Action>(new MarkerAction());
     }
 

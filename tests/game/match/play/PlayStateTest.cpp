@@ -8,19 +8,19 @@
 
 #include "Core/PausableTimer.h"
 #include "Core/Timer.h"
-#include "game/match/RuleContent.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
 #include "fakes/FakePlayStateServices.h"
+#include "game/match/RuleContent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/EventMessage.h"
 #include "game/match/events/GameEventBroadcaster.h"
+#include "game/match/events/StartTurnEvent.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
-#include "game/match/events/StartTurnEvent.h"
 
 namespace
 {
@@ -81,14 +81,14 @@ protected:
 
     void TearDown() override { PauseAllTimers(false); }
 
-    static RoomSlot Slot(int32_t index, int32_t type, uint64_t steamId, int32_t character)
+    static RoomSlot Slot(int32_t index, int32_t type, uint64_t userId, int32_t character)
     {
         RoomSlot slot;
         slot.index = index;
         slot.type = type;
         slot.occupied = true;
         slot.member.name = WString(u"member");
-        slot.member.steamId = steamId;
+        slot.member.userId = userId;
         slot.member.character = character;
         slot.member.ready = true;
         return slot;

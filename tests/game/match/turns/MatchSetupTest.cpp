@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/match/RuleContent.h"
 #include "fakes/MatchTestContext.h"
-#include "game/match/turns/GameContext.h"
-#include "game/match/turns/GameModeRecord.h"
+#include "game/match/RuleContent.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/LevelTables.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchLauncher.h"
 #include "game/match/turns/PlayerOrder.h"
@@ -47,7 +47,7 @@ protected:
         slot.occupied = type != kSlotClosed;
         slot.member.name = WString(name);
         slot.member.character = character;
-        slot.member.steamId = 1000u + static_cast<uint64_t>(index);
+        slot.member.userId = 1000u + static_cast<uint64_t>(index);
         return slot;
     }
 

@@ -102,6 +102,18 @@ TEST_F(RuleQueriesTest, ReachableTilesOfEveryRangeType)
     EXPECT_FALSE(ReachableTiles(*match, nullptr, kRangeAdjacentTiles));
 }
 
+// Tile 4 is owned by no one, but its owner field reads 0, the owner of 1, 5, 9
+// and 13. Soldiers on it step onto its present neighbours only; the field
+// opens no territory beyond them.
+TEST_F(RuleQueriesTest, SoldierMovesFromAnUnownedTileStopAtItsNeighbours)
+{
+    ASSERT_FALSE(T(4).IsOwned());
+    ASSERT_EQ(0, T(4).GetOwner());
+    OwnerPtr<TileRangeSet> set = ReachableTiles(*match, &T(4), kRangeSoldierMove);
+    ASSERT_TRUE(set);
+    EXPECT_EQ(With(Taxi({0, 1, 5, 9}, 4), {0, 1, 5, 9}, kRangeWalk), ToMap(*set));
+}
+
 // With a walking range of 1 no own tile is enqueued: own neighbours are added
 // directly and own tiles further away need a taxi.
 TEST_F(ShortWalkTest, OwnNeighboursOnly)
