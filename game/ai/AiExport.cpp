@@ -98,14 +98,15 @@ AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, Vector
     return AiExportResult();
 }
 
-void ExportTile(AiTileRecord& record, TileGraphNode& node, const AiMatchTile& tile, uint32_t column, uint32_t row,
-                uint32_t boardHeight, uint32_t currentPlayer)
+void ExportTile(AiTileRecord& record, TileGraphNode& node, const AiMatchTile& tile, uint32_t column,
+                uint32_t row, uint32_t boardHeight, uint32_t currentPlayer)
 {
     const float columnX = static_cast<float>(static_cast<double>(column) * 0.866);
     node.position.x = columnX * 25.0f;
     node.position.y = 0.0f;
     node.position.z = static_cast<float>(
-        (static_cast<double>(boardHeight) - static_cast<double>(row) - ((column & 1u) != 0 ? 0.5 : 0.0)) * 25.0);
+        (static_cast<double>(boardHeight) - static_cast<double>(row) - ((column & 1u) != 0 ? 0.5 : 0.0)) *
+        25.0);
 
     const uint32_t owner = tile.owned ? tile.owner + 1 : 0;
     // Compared without the +1 so that an out-of-range current player never matches

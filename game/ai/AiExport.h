@@ -40,8 +40,8 @@ AiExportResult BuildTileGraph(TileGraph& graph, const AiMatchView& board, Vector
 
 // Fills one tile record and its node position. The active player's own tiles carry
 // the per-turn fields; other tiles have them 0.
-void ExportTile(AiTileRecord& record, TileGraphNode& node, const AiMatchTile& tile, uint32_t column, uint32_t row,
-                uint32_t boardHeight, uint32_t currentPlayer);
+void ExportTile(AiTileRecord& record, TileGraphNode& node, const AiMatchTile& tile, uint32_t column,
+                uint32_t row, uint32_t boardHeight, uint32_t currentPlayer);
 
 // Fills the snapshot from the match. The target is made on the match's graph.
 AiExportResult ExportMatchToAiWorld(AIWorld& target, const AiMatchView& match);

@@ -8,8 +8,7 @@
 // any index whose prev differs from itself. New members go to the front, so a set
 // lists its members newest first. Copying a set copies the whole block; nothing is
 // allocated, and insertion, removal and membership are O(1).
-template <int32_t N>
-class IndexSet
+template <int32_t N> class IndexSet
 {
     static_assert(N > 0 && N < 255, "indices and the anchor must fit in a byte");
 
@@ -97,8 +96,7 @@ public:
     }
 
     // Walks the set in order and removes the members for which remove(i) holds.
-    template <typename Predicate>
-    void RemoveIf(Predicate remove)
+    template <typename Predicate> void RemoveIf(Predicate remove)
     {
         int32_t i = First();
         while (i != N)
@@ -113,8 +111,7 @@ public:
     }
 
     // Keeps the members for which keep(i) holds.
-    template <typename Predicate>
-    void KeepIf(Predicate keep)
+    template <typename Predicate> void KeepIf(Predicate keep)
     {
         RemoveIf([&keep](int32_t i) { return !keep(i); });
     }

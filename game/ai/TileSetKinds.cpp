@@ -19,10 +19,16 @@ const SetText kGlobalTexts[] = {
     {"TilesIslands", "All tiles defining islands (TilesIslands)"},
     {"TilesIslandSeeds", "All first tiles defining of islands (TilesIslandSeeds)"},
     {"TilesWithHarvester", "All tiles with a harvester (TilesWithHarvester)"},
-    {"TilesUndefendableByActivePlayer", "All tiles that enemies from the active player can succesfully takeover (TilesUndefendableByActivePlayer)"},
-    {"TilesSoldierUndefendableByActivePlayer", "All tiles that enemies from the active player can succesfully takeover on foot (TilesSoldierUndefendableByActivePlayer)"},
-    {"TilesRetakableByActivePlayer", "All tiles that enemies from the active player can succesfully takeover but player can retake on next turn (TilesRetakableByActivePlayer)"},
-    {"TilesSoldierRetakableByActivePlayer", "All tiles that enemies from the active player can succesfully takeover on foot but player can retake on next turn (TilesSoldierRetakableByActivePlayer)"},
+    {"TilesUndefendableByActivePlayer", "All tiles that enemies from the active player can succesfully "
+                                        "takeover (TilesUndefendableByActivePlayer)"},
+    {"TilesSoldierUndefendableByActivePlayer",
+     "All tiles that enemies from the active player can succesfully takeover on foot "
+     "(TilesSoldierUndefendableByActivePlayer)"},
+    {"TilesRetakableByActivePlayer", "All tiles that enemies from the active player can succesfully takeover "
+                                     "but player can retake on next turn (TilesRetakableByActivePlayer)"},
+    {"TilesSoldierRetakableByActivePlayer",
+     "All tiles that enemies from the active player can succesfully takeover on foot but player can retake "
+     "on next turn (TilesSoldierRetakableByActivePlayer)"},
     {"TilesSafe", "All tiles at a safe height (TilesSafe)"},
 };
 
@@ -32,17 +38,23 @@ const SetText kPlayerTexts[] = {
     {"TilesCriticalOwnedBy", "Critical tiles owned by player (TilesCriticalOwnedBy)"},
     {"TilesDyingOwnedBy", "Dying tiles owned by player (TilesDyingOwnedBy)"},
     {"TilesNonDyingOwnedBy", "Non-dying tiles owned by player (TilesNonDyingOwnedBy)"},
-    {"TilesReachingNonDyingBy", "All (dying) tiles that the player's soldiers can reach an owned (distant) nondying tile from (TilesReachingNonDyingBy)"},
+    {"TilesReachingNonDyingBy", "All (dying) tiles that the player's soldiers can reach an owned (distant) "
+                                "nondying tile from (TilesReachingNonDyingBy)"},
     {"TilesIslandsWith", "Tiles of islands (partially) owned by player (TilesIslandsWith)"},
     {"TilesIslandSeedsWith", "First tiles of islands (partially) owned by player (TilesIslandSeedsWith)"},
     {"TilesUnderSoldierThreatBy", "All tiles threatened by player's soldiers (TilesUnderSoldierThreatBy)"},
-    {"TilesUnderCannonThreatFor", "All tiles threatened by other players' cannons (TilesUnderCannonThreatFor)"},
+    {"TilesUnderCannonThreatFor",
+     "All tiles threatened by other players' cannons (TilesUnderCannonThreatFor)"},
     {"TilesUnderShellThreatFor", "All tiles threatened by other players' shells (TilesUnderShellThreatFor)"},
-    {"TilesUnderPowerHarvestThreatFor", "All tiles threatened by other players' powerharvesters (TilesUnderPowerHarvestThreatFor)"},
-    {"TilesUnderDestructionThreatFor", "All tiles threatened by other players' powerharvesters or shells (TilesUnderDestructionThreatFor)"},
+    {"TilesUnderPowerHarvestThreatFor",
+     "All tiles threatened by other players' powerharvesters (TilesUnderPowerHarvestThreatFor)"},
+    {"TilesUnderDestructionThreatFor",
+     "All tiles threatened by other players' powerharvesters or shells (TilesUnderDestructionThreatFor)"},
     {"TilesOnRegionBorderOf", "All tiles of player bordering other regions (TilesOnRegionBorderOf)"},
-    {"TilesJustOutsideRegionBorderOf", "All tiles just outside player's own regions (TilesJustOutsideRegionBorderOf)"},
-    {"TilesWithConstructablesOf", "All tiles with buildings and/or soldiers owned by player (TilesWithConstructablesOf)"},
+    {"TilesJustOutsideRegionBorderOf",
+     "All tiles just outside player's own regions (TilesJustOutsideRegionBorderOf)"},
+    {"TilesWithConstructablesOf",
+     "All tiles with buildings and/or soldiers owned by player (TilesWithConstructablesOf)"},
 };
 
 const SetText kUnitTexts[] = {
@@ -62,11 +74,11 @@ const SetText kUnitTexts[] = {
 const SetText kTileTexts[] = {
     {"TilesReachableOnFoot", "All tiles reachable by walking from tile (TilesReachableOnFoot)"},
     {"TilesUnderCannonThreat", "All tiles threatened by cannon on tile (TilesUnderCannonThreat)"},
-    {"TilesUnderCompetingCannonThreat", "All tiles threatened by competing cannons of cannon on tile (TilesUnderCompetingCannonThreat)"},
+    {"TilesUnderCompetingCannonThreat",
+     "All tiles threatened by competing cannons of cannon on tile (TilesUnderCompetingCannonThreat)"},
 };
 
-template <typename Kind, size_t N>
-const SetText* Find(const SetText (&table)[N], Kind kind)
+template <typename Kind, size_t N> const SetText* Find(const SetText (&table)[N], Kind kind)
 {
     const auto i = static_cast<size_t>(kind);
     return i < N ? &table[i] : nullptr;

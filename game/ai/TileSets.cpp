@@ -163,35 +163,43 @@ TileSet TileSets::ComputeGlobal(GlobalSetKind kind)
         const int32_t active = w.GetActivePlayer();
         const int32_t taxiThreat = GetTaxiThreat(active);
         set = OfPlayer(PlayerSetKind::TilesOwnedBy, active);
-        set.KeepIf([&](int32_t t) {
-            const int32_t c = std::max(taxiThreat, GetSoldierThreat(t));
-            return c > 0 && c >= w.Tile(t).soldiers;
-        });
+        set.KeepIf(
+            [&](int32_t t)
+            {
+                const int32_t c = std::max(taxiThreat, GetSoldierThreat(t));
+                return c > 0 && c >= w.Tile(t).soldiers;
+            });
         break;
     }
     case GlobalSetKind::TilesSoldierUndefendableByActivePlayer:
         set = Global(GlobalSetKind::TilesUndefendableByActivePlayer);
-        set.KeepIf([&](int32_t t) {
-            const int32_t s = GetSoldierThreat(t);
-            return s > 0 && s >= w.Tile(t).soldiers;
-        });
+        set.KeepIf(
+            [&](int32_t t)
+            {
+                const int32_t s = GetSoldierThreat(t);
+                return s > 0 && s >= w.Tile(t).soldiers;
+            });
         break;
     case GlobalSetKind::TilesRetakableByActivePlayer:
     {
         const int32_t taxiThreat = GetTaxiThreat(w.GetActivePlayer());
         set = Global(GlobalSetKind::TilesUndefendableByActivePlayer);
-        set.KeepIf([&](int32_t t) {
-            const int32_t r = GetOwnReach(t);
-            return r > 0 && r + w.Tile(t).soldiers >= std::max(taxiThreat, GetSoldierThreat(t));
-        });
+        set.KeepIf(
+            [&](int32_t t)
+            {
+                const int32_t r = GetOwnReach(t);
+                return r > 0 && r + w.Tile(t).soldiers >= std::max(taxiThreat, GetSoldierThreat(t));
+            });
         break;
     }
     case GlobalSetKind::TilesSoldierRetakableByActivePlayer:
         set = Global(GlobalSetKind::TilesSoldierUndefendableByActivePlayer);
-        set.KeepIf([&](int32_t t) {
-            const int32_t r = GetOwnReach(t);
-            return r > 0 && r + w.Tile(t).soldiers >= GetSoldierThreat(t);
-        });
+        set.KeepIf(
+            [&](int32_t t)
+            {
+                const int32_t r = GetOwnReach(t);
+                return r > 0 && r + w.Tile(t).soldiers >= GetSoldierThreat(t);
+            });
         break;
     case GlobalSetKind::TilesSafe:
     {
@@ -358,20 +366,22 @@ TileSet TileSets::ComputeTile(PerTileSetKind kind, int32_t t)
             break;
         }
         set = Global(GlobalSetKind::TilesAlive);
-        set.KeepIf([&](int32_t x) {
-            if (!distances.InRange(t, x))
+        set.KeepIf(
+            [&](int32_t x)
             {
-                return false;
-            }
-            for (const int32_t k : competitors)
-            {
-                if (distances.InRange(k, x))
+                if (!distances.InRange(t, x))
                 {
-                    return true;
+                    return false;
                 }
-            }
-            return false;
-        });
+                for (const int32_t k : competitors)
+                {
+                    if (distances.InRange(k, x))
+                    {
+                        return true;
+                    }
+                }
+                return false;
+            });
         break;
     }
     case PerTileSetKind::Count:
@@ -431,7 +441,8 @@ const PlayerList& TileSets::GetPlayerList()
 {
     if (!m_hasPlayerList)
     {
-        const auto playerCount = static_cast<int32_t>(std::min<uint32_t>(m_world.GetPlayerCount(), kMaxPlayerSlots));
+        const auto playerCount =
+            static_cast<int32_t>(std::min<uint32_t>(m_world.GetPlayerCount(), kMaxPlayerSlots));
         for (int32_t i = playerCount - 1; i >= 1; --i)
         {
             if (!OfPlayer(PlayerSetKind::TilesWithConstructablesOf, i).IsEmpty())

@@ -46,8 +46,8 @@ bool GrowthAllowed(GrowthRule rule, const AiTileRecord& a, const AiTileRecord& b
 
 } // namespace
 
-void SpreadTilesOnGraph(TileSet& set, const SpreadRule& rule, const TileGraph& graph, const AiTileRecord* tiles,
-                        int32_t* distances)
+void SpreadTilesOnGraph(TileSet& set, const SpreadRule& rule, const TileGraph& graph,
+                        const AiTileRecord* tiles, int32_t* distances)
 {
     for (int32_t i = 0; i < kMaxTiles; ++i)
     {

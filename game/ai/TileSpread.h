@@ -32,7 +32,10 @@ struct SpreadRule
     static SpreadRule Plain() { return {kPlain, 0, true, 0}; }
     static SpreadRule Alive() { return {kAlive, 0, true, 0}; }
     static SpreadRule Walking(int32_t owner) { return {kWalking, static_cast<uint8_t>(owner), true, 0}; }
-    static SpreadRule Region(int32_t owner, bool alive) { return {kRegion, static_cast<uint8_t>(owner), alive, 0}; }
+    static SpreadRule Region(int32_t owner, bool alive)
+    {
+        return {kRegion, static_cast<uint8_t>(owner), alive, 0};
+    }
     static SpreadRule Reaching(int32_t player, int32_t minLayers)
     {
         return {kReaching, static_cast<uint8_t>(player), true, static_cast<uint8_t>(minLayers)};
@@ -47,16 +50,16 @@ constexpr int32_t kWalkingRange = 3;
 // One step of growth: every neighbour of a member that satisfies the rule joins.
 enum class GrowthRule : uint8_t
 {
-    AliveRing,   // layers(b) > 0
-    ChainDown,   // 0 < layers(b) <= layers(a)
-    ChainDown2,  // 0 < layers(b) <= layers(a) + 2
+    AliveRing,  // layers(b) > 0
+    ChainDown,  // 0 < layers(b) <= layers(a)
+    ChainDown2, // 0 < layers(b) <= layers(a) + 2
 };
 
 // Label-correcting spread from the members of `set`: the set grows by every tile
 // reached and `distances` (121 entries) receives the step counts (122 = not
 // reached). `tiles` (121 records) may be null only for the plain rule.
-void SpreadTilesOnGraph(TileSet& set, const SpreadRule& rule, const TileGraph& graph, const AiTileRecord* tiles,
-                        int32_t* distances);
+void SpreadTilesOnGraph(TileSet& set, const SpreadRule& rule, const TileGraph& graph,
+                        const AiTileRecord* tiles, int32_t* distances);
 
 // The same on a snapshot's graph and tiles.
 void SpreadTiles(TileSet& set, const SpreadRule& rule, const AIWorld& world, int32_t* distances);

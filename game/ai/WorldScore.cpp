@@ -116,7 +116,8 @@ CannonThreatTable ComputeCannonThreat(const AIWorld& world)
                 g *= 0.7f;
                 h *= 0.5f;
             }
-            const PlayerSetKind dangers[] = {PlayerSetKind::TilesCriticalOwnedBy, PlayerSetKind::TilesUnderCannonThreatFor,
+            const PlayerSetKind dangers[] = {PlayerSetKind::TilesCriticalOwnedBy,
+                                             PlayerSetKind::TilesUnderCannonThreatFor,
                                              PlayerSetKind::TilesUnderShellThreatFor};
             for (const PlayerSetKind kind : dangers)
             {
@@ -128,7 +129,8 @@ CannonThreatTable ComputeCannonThreat(const AIWorld& world)
             }
             if (e == active && sets.Global(GlobalSetKind::TilesUndefendableByActivePlayer).Contains(c))
             {
-                const float f = sets.Global(GlobalSetKind::TilesRetakableByActivePlayer).Contains(c) ? 0.9f : 0.7f;
+                const float f =
+                    sets.Global(GlobalSetKind::TilesRetakableByActivePlayer).Contains(c) ? 0.9f : 0.7f;
                 g *= f;
                 h *= f;
             }
@@ -185,7 +187,8 @@ float EvaluatePlayer(const AIWorld& world, int32_t p, const CannonThreatTable& t
         float q = 0.0f;
         float b = 0.0f;
         bool holds = false;
-        for (int32_t t = seed; t != TileSet::kAnchor && (t == seed || !seeds.Contains(t)); t = islands.Next(t))
+        for (int32_t t = seed; t != TileSet::kAnchor && (t == seed || !seeds.Contains(t));
+             t = islands.Next(t))
         {
             if (p == 0 || world.Tile(t).owner != p)
             {
@@ -232,7 +235,8 @@ float EvaluatePlayer(const AIWorld& world, int32_t p, const CannonThreatTable& t
 
     // Territory.
     const float owned = static_cast<float>(sets.OfPlayer(PlayerSetKind::TilesOwnedBy, p).Count());
-    const float T = 1.1f * (owned - 0.7f * static_cast<float>(dying.Count())) + 400.0f * (Sigmoid(2.0f * K) - 0.5f);
+    const float T =
+        1.1f * (owned - 0.7f * static_cast<float>(dying.Count())) + 400.0f * (Sigmoid(2.0f * K) - 0.5f);
 
     // Harvest, discounted by the harvesters an enemy may take over.
     float Y = 1.9f * static_cast<float>(sets.GetHarvestYield(p));
@@ -242,8 +246,8 @@ float EvaluatePlayer(const AIWorld& world, int32_t p, const CannonThreatTable& t
                            Harvesters(sets, GlobalSetKind::TilesUndefendableByActivePlayer) -
                            0.5f * Harvesters(sets, GlobalSetKind::TilesRetakableByActivePlayer) -
                            0.5f * Harvesters(sets, GlobalSetKind::TilesSoldierRetakableByActivePlayer);
-        const float all =
-            static_cast<float>(sets.GetUnitSet(UnitSetKind::TilesWithHarvestersOf, p).Sum(AiTileRecord::kHarvester));
+        const float all = static_cast<float>(
+            sets.GetUnitSet(UnitSetKind::TilesWithHarvestersOf, p).Sum(AiTileRecord::kHarvester));
         Y *= 1.0f - 0.7f * lost / (all + 0.1f);
     }
 
@@ -286,8 +290,8 @@ float EvaluatePlayer(const AIWorld& world, int32_t p, const CannonThreatTable& t
             u *= 0.5f;
             k *= 0.7f;
         }
-        const bool dangers[] = {critical.Contains(c), cannonThreatLater.Contains(c), shellThreatLater.Contains(c),
-                                destruction.Contains(c)};
+        const bool dangers[] = {critical.Contains(c), cannonThreatLater.Contains(c),
+                                shellThreatLater.Contains(c), destruction.Contains(c)};
         for (const bool danger : dangers)
         {
             if (danger)
@@ -308,7 +312,8 @@ float EvaluatePlayer(const AIWorld& world, int32_t p, const CannonThreatTable& t
 
     const float R = 160.0f * (Sigmoid(0.025f * static_cast<float>(world.Player(p).credits)) - 0.5f);
     const float bonus =
-        static_cast<uint32_t>(a) < static_cast<uint32_t>(sets.OfPlayer(PlayerSetKind::TilesWithConstructablesOf, p).Count())
+        static_cast<uint32_t>(a) <
+                static_cast<uint32_t>(sets.OfPlayer(PlayerSetKind::TilesWithConstructablesOf, p).Count())
             ? 10.0f
             : 0.0f;
     return 0.005f * (R + Y + T + M + G + X + U + S + bonus);

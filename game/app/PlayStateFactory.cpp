@@ -3,14 +3,14 @@
 #include "game/app/AppFacade.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/PlatformServices.h"
-#include "game/match/turns/GameModeRecord.h"
+#include "game/match/play/PlayState.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/rules/LevelsInfo.h"
+#include "game/match/rules/TutorialInfo.h"
+#include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/MatchSetup.h"
-#include "game/match/play/PlayState.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
-#include "game/match/rules/TutorialInfo.h"
 
 OwnerPtr<GameContext> PlayStateFactory::CreateLevelMatch(AppFacade& app, uint32_t levelIndex)
 {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/app/MatchFactory.h"
-#include "game/match/turns/MatchLauncher.h"
 #include "game/match/play/PlayStateServices.h"
+#include "game/match/turns/MatchLauncher.h"
 
 // Makes the play states of the application's matches: a tutorial level's
 // match (through the tutorial's room), an online match from a game room's

@@ -79,8 +79,7 @@ size_t Thread::EffectiveStackSize(size_t requested)
     return (size + pageSize - 1) / pageSize * pageSize;
 }
 
-bool Thread::Start(const char* name, Entry entry, void* argument, size_t stackSize,
-                   ThreadPriority priority)
+bool Thread::Start(const char* name, Entry entry, void* argument, size_t stackSize, ThreadPriority priority)
 {
     if (m_held || entry == nullptr)
         return false;

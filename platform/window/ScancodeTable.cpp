@@ -77,10 +77,10 @@ struct PadRow
     int numLockOff;
 };
 constexpr PadRow kPadRows[] = {
-    {kKeyPad0 + 1, kKeyEnd},   {kKeyPad0 + 2, kKeyDown},  {kKeyPad0 + 3, kKeyPageDown},
-    {kKeyPad0 + 4, kKeyLeft},  {kKeyPad0 + 5, kKeyClear}, {kKeyPad0 + 6, kKeyRight},
-    {kKeyPad0 + 7, kKeyHome},  {kKeyPad0 + 8, kKeyUp},    {kKeyPad0 + 9, kKeyPageUp},
-    {kKeyPad0, kKeyInsert},    {kKeyPadDecimal, kKeyDelete},
+    {kKeyPad0 + 1, kKeyEnd},  {kKeyPad0 + 2, kKeyDown},     {kKeyPad0 + 3, kKeyPageDown},
+    {kKeyPad0 + 4, kKeyLeft}, {kKeyPad0 + 5, kKeyClear},    {kKeyPad0 + 6, kKeyRight},
+    {kKeyPad0 + 7, kKeyHome}, {kKeyPad0 + 8, kKeyUp},       {kKeyPad0 + 9, kKeyPageUp},
+    {kKeyPad0, kKeyInsert},   {kKeyPadDecimal, kKeyDelete},
 };
 static_assert(SDL_SCANCODE_KP_PERIOD - SDL_SCANCODE_KP_1 + 1 == sizeof(kPadRows) / sizeof(kPadRows[0]));
 

@@ -23,7 +23,8 @@ constexpr uint32_t kMsgSysChar = 0x0106;
 constexpr uint32_t kMsgMouseMove = 0x0200;
 constexpr uint32_t kMsgLeftButtonDown = 0x0201;
 constexpr uint32_t kMsgLeftButtonUp = 0x0202;
-constexpr uint32_t kMsgLeftButtonDoubleClick = 0x0203; // never generated: the window class has no double clicks
+constexpr uint32_t kMsgLeftButtonDoubleClick =
+    0x0203; // never generated: the window class has no double clicks
 constexpr uint32_t kMsgRightButtonDown = 0x0204;
 constexpr uint32_t kMsgRightButtonUp = 0x0205;
 constexpr uint32_t kMsgRightButtonDoubleClick = 0x0206; // never generated

@@ -28,7 +28,10 @@ public:
     }
 
     AiMatchTile& Tile(uint32_t column, uint32_t row) { return m_tiles[column * m_height + row]; }
-    void SetName(uint32_t column, uint32_t row, const char* name) { m_names[column * m_height + row] = String(name); }
+    void SetName(uint32_t column, uint32_t row, const char* name)
+    {
+        m_names[column * m_height + row] = String(name);
+    }
 
     std::vector<AiMatchPlayer> players;
     uint64_t seed = 0;
@@ -38,8 +41,14 @@ public:
 
     uint32_t GetWidth() const override { return m_width; }
     uint32_t GetHeight() const override { return m_height; }
-    String GetTileName(uint32_t column, uint32_t row) const override { return m_names[column * m_height + row]; }
-    AiMatchTile GetTile(uint32_t column, uint32_t row) const override { return m_tiles[column * m_height + row]; }
+    String GetTileName(uint32_t column, uint32_t row) const override
+    {
+        return m_names[column * m_height + row];
+    }
+    AiMatchTile GetTile(uint32_t column, uint32_t row) const override
+    {
+        return m_tiles[column * m_height + row];
+    }
 
     bool HasNeighbour(uint32_t c, uint32_t r, uint32_t direction) const override
     {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/ai/AIWorld.h"
 #include "game/actions/AiEventSequencer.h"
+#include "game/ai/AIWorld.h"
 #include "game/ai/AiRules.h"
 #include "game/match/events/BuildBarrackEvent.h"
 #include "game/match/events/BuildCannonEvent.h"

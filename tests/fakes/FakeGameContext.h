@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/match/turns/GameContext.h"
 #include "game/match/events/GameEventListener.h"
+#include "game/match/turns/GameContext.h"
 
 // A GameContext for tests of what reaches a match through its context: game
 // mode, game time and the match listener are set by the test; everything else

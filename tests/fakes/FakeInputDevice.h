@@ -9,7 +9,8 @@
 class FakeInputDevice final : public InputDevice
 {
 public:
-    FakeInputDevice(DeviceKind kind, uint32_t buttons, uint32_t axes, uint32_t id = 0) : m_kind(kind), m_id(id)
+    FakeInputDevice(DeviceKind kind, uint32_t buttons, uint32_t axes, uint32_t id = 0)
+        : m_kind(kind), m_id(id)
     {
         for (uint32_t i = 0; i < buttons; ++i)
             AddButton(i, new InputButton());

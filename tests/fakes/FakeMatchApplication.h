@@ -7,12 +7,12 @@
 #include "Core/ByteVector.h"
 #include "Core/Signal.h"
 #include "game/match/play/MatchApplication.h"
-#include "game/match/turns/MatchFacade.h"
 #include "game/match/play/MatchMenu.h"
 #include "game/match/play/MatchOnline.h"
 #include "game/match/play/MenuButtonListener.h"
 #include "game/match/play/PendingRankedResult.h"
 #include "game/match/play/RoomEventRelay.h"
+#include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/RoomSettings.h"
 
 // The front-end menu as a match sees it: records what it was asked as lines

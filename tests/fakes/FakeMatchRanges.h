@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "game/match/turns/MatchRanges.h"
 #include "game/match/board/Tile.h"
+#include "game/match/turns/MatchRanges.h"
 
 // A range set given by the test, in slot order; the target-list requests are
 // recorded as lines ("targets for set of <player>", "targets outside ring of

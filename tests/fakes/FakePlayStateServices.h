@@ -11,19 +11,19 @@
 #include "fakes/RecordingMatchHud.h"
 #include "fakes/TurnFlowSequencers.h"
 #include "game/ai/AIWorld.h"
+#include "game/match/board/Tile.h"
 #include "game/match/events/CameraMoveEvent.h"
 #include "game/match/play/ContactTracker.h"
-#include "game/match/turns/EventDescription.h"
-#include "game/match/turns/InterfaceModeTable.h"
 #include "game/match/play/MatchPresentation.h"
 #include "game/match/play/MatchProfile.h"
 #include "game/match/play/MatchTrackers.h"
-#include "game/match/turns/NullProgressReader.h"
 #include "game/match/play/PlayStateServices.h"
 #include "game/match/play/RemoteWorldLog.h"
 #include "game/match/play/Soundtrack.h"
-#include "game/match/board/Tile.h"
 #include "game/match/play/WorldView.h"
+#include "game/match/turns/EventDescription.h"
+#include "game/match/turns/InterfaceModeTable.h"
+#include "game/match/turns/NullProgressReader.h"
 
 // What the play state's neighbours were asked, as lines in order, shared by
 // the fakes below: "scene <theme>", "skip intro", "view update", "notice

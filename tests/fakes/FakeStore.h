@@ -12,7 +12,8 @@ class FakeStore final : public Platform::Store
 public:
     void RunCallbacks() override
     {
-        std::vector<std::pair<Platform::StoreCompletion, Platform::StoreResult>> ready = std::move(m_answered);
+        std::vector<std::pair<Platform::StoreCompletion, Platform::StoreResult>> ready =
+            std::move(m_answered);
         m_answered.clear();
         for (auto& [completion, result] : ready)
             completion(result);
@@ -20,7 +21,10 @@ public:
     uint64_t GetUserId() const override { return userId; }
     const std::string& GetPersonaName() const override { return personaName; }
     const std::string& GetGameLanguage() const override { return language; }
-    void RequestStats(Platform::StoreCompletion completion) override { m_waiting.push_back(std::move(completion)); }
+    void RequestStats(Platform::StoreCompletion completion) override
+    {
+        m_waiting.push_back(std::move(completion));
+    }
 
     // Answers every waiting request; delivered on the next RunCallbacks.
     void AnswerAll(Platform::StoreResult result)

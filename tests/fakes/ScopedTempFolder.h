@@ -14,7 +14,8 @@ public:
     ScopedTempFolder()
     {
         const char* base = std::getenv("TMPDIR");
-        std::string pattern = std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/vantorr-test-XXXXXX";
+        std::string pattern =
+            std::string(base != nullptr && base[0] == '/' ? base : "/tmp") + "/vantorr-test-XXXXXX";
         if (mkdtemp(pattern.data()) != nullptr)
             m_path = pattern;
     }

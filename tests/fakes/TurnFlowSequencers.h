@@ -4,15 +4,15 @@
 #include <deque>
 #include <vector>
 
-#include "game/match/turns/ActionSequencerSet.h"
-#include "game/match/turns/Eliminations.h"
 #include "game/match/events/EventMessage.h"
-#include "game/match/turns/GameContext.h"
 #include "game/match/events/GameEvent.h"
 #include "game/match/events/GameEventType.h"
+#include "game/match/events/MatchMessageSender.h"
+#include "game/match/turns/ActionSequencerSet.h"
+#include "game/match/turns/Eliminations.h"
+#include "game/match/turns/GameContext.h"
 #include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/MatchFacade.h"
-#include "game/match/events/MatchMessageSender.h"
 
 // A sequencer set that plays the turn flow the way its actions will: the
 // end-turn command readies the ending player's tiles and passes the turn, the

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "Content/ResourceFile.h"
-#include "fakes/RecordingResourceFileListener.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "Drix/Resources/SampleTypes.h"
 #include "FileSystem/FileSystem.h"
 #include "FuzzCheck.h"
+#include "fakes/RecordingResourceFileListener.h"
 
 namespace
 {

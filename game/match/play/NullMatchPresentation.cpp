@@ -1,10 +1,10 @@
 #include "game/match/play/NullMatchPresentation.h"
 
-#include "game/match/turns/NullActionSequencerSet.h"
 #include "game/match/play/NullContactTracker.h"
-#include "game/match/turns/NullInterfaceModeTable.h"
 #include "game/match/play/NullSoundtrack.h"
 #include "game/match/play/NullWorldView.h"
+#include "game/match/turns/NullActionSequencerSet.h"
+#include "game/match/turns/NullInterfaceModeTable.h"
 
 SharedPtr<WorldView> NullMatchPresentation::CreateWorldView(GameContext&, MatchHud&)
 {

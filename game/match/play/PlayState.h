@@ -8,9 +8,9 @@
 #include "Core/SharedPtr.h"
 #include "Core/String.h"
 #include "Core/Vector.h"
+#include "game/match/play/PlayStateServices.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/GameModeRecord.h"
-#include "game/match/play/PlayStateServices.h"
 
 class ByteReader;
 class GameEventBroadcaster;

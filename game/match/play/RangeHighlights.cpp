@@ -1,9 +1,9 @@
 #include "game/match/play/RangeHighlights.h"
 
-#include "game/match/turns/MatchFacade.h"
-#include "game/match/turns/MatchRanges.h"
 #include "game/match/play/TileVisual.h"
 #include "game/match/play/WorldViewScene.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/MatchRanges.h"
 
 namespace
 {

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "Core/Timer.h"
+#include "game/match/play/TileVisual.h"
+#include "game/match/play/ViewAnimation.h"
+#include "game/match/play/WorldViewScene.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchHud.h"
 #include "game/match/turns/PlayerSequencers.h"
-#include "game/match/play/TileVisual.h"
-#include "game/match/play/ViewAnimation.h"
-#include "game/match/play/WorldViewScene.h"
 
 namespace
 {

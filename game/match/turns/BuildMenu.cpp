@@ -2,18 +2,18 @@
 
 #include <cstring>
 
+#include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
 #include "game/match/rules/BarrackProperties.h"
 #include "game/match/rules/CannonProperties.h"
 #include "game/match/rules/HarvesterProperties.h"
-#include "game/match/board/MapGrid.h"
-#include "game/match/turns/MatchAudio.h"
-#include "game/match/turns/MatchFacade.h"
-#include "game/match/board/Player.h"
-#include "game/match/turns/RuleQueries.h"
 #include "game/match/rules/SessionProperties.h"
 #include "game/match/rules/SoldierProperties.h"
 #include "game/match/rules/TaxiProperties.h"
 #include "game/match/rules/TileProperties.h"
+#include "game/match/turns/MatchAudio.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/RuleQueries.h"
 
 namespace
 {

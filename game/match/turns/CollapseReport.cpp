@@ -3,9 +3,9 @@
 #include "game/match/events/Action.h"
 #include "game/match/events/AutoHarvestEvent.h"
 #include "game/match/events/FireShellEvent.h"
-#include "game/match/turns/GameContext.h"
 #include "game/match/events/GameEventListener.h"
 #include "game/match/events/ManualHarvestEvent.h"
+#include "game/match/turns/GameContext.h"
 
 namespace
 {

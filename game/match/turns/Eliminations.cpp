@@ -1,13 +1,13 @@
 #include "game/match/turns/Eliminations.h"
 
 #include "Core/Sort.h"
-#include "game/match/events/Action.h"
-#include "game/match/turns/ActionSequencerSet.h"
-#include "game/match/events/EliminationEvent.h"
-#include "game/match/turns/GameContext.h"
 #include "game/match/board/MapGrid.h"
-#include "game/match/turns/MatchFacade.h"
 #include "game/match/board/Player.h"
+#include "game/match/events/Action.h"
+#include "game/match/events/EliminationEvent.h"
+#include "game/match/turns/ActionSequencerSet.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
 
 namespace
 {

@@ -1,11 +1,13 @@
 #include "game/match/turns/MatchFacade.h"
 
 #include "game/ai/TileGraph.h"
-#include "game/match/turns/ActionSequencerSet.h"
 #include "game/match/events/ComputerTurnEvent.h"
+#include "game/match/events/GameEventListener.h"
+#include "game/match/events/StartTurnEvent.h"
+#include "game/match/rules/SessionProperties.h"
+#include "game/match/turns/ActionSequencerSet.h"
 #include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
-#include "game/match/events/GameEventListener.h"
 #include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/match/turns/MatchAiView.h"
@@ -14,8 +16,6 @@
 #include "game/match/turns/NullMatchHud.h"
 #include "game/match/turns/ProgressReader.h"
 #include "game/match/turns/RuleQueries.h"
-#include "game/match/rules/SessionProperties.h"
-#include "game/match/events/StartTurnEvent.h"
 
 namespace
 {

@@ -9,11 +9,11 @@
 #include "Core/Vector.h"
 #include "Core/WString.h"
 #include "game/ai/AiExport.h"
-#include "game/match/turns/BuildMenu.h"
 #include "game/match/board/MapGrid.h"
-#include "game/match/turns/MatchRanges.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/RatingRecord.h"
+#include "game/match/turns/BuildMenu.h"
+#include "game/match/turns/MatchRanges.h"
 #include "game/match/turns/TileRangeSet.h"
 
 class DebugPage;

@@ -1,11 +1,11 @@
 #include "ContentTestBed.h"
 
 #include "Content/ResourceFile.h"
-#include "fakes/RecordingResourceFileListener.h"
 #include "Core/StringId.h"
 #include "FileSystem/FileSystem.h"
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
+#include "fakes/RecordingResourceFileListener.h"
 
 #include <gtest/gtest.h>
 

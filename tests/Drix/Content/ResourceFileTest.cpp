@@ -2,7 +2,6 @@
 
 #include "Content/NullResourceScope.h"
 #include "Content/ResourceFile.h"
-#include "fakes/RecordingResourceFileListener.h"
 #include "Content/ResourceFileTags.h"
 #include "Content/ResourceRecordKind.h"
 #include "Core/ByteVector.h"
@@ -12,6 +11,7 @@
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
 #include "Resources/StringTableWriter.h"
+#include "fakes/RecordingResourceFileListener.h"
 #include "tools/contentc/PackageWriter.h"
 
 #include <gtest/gtest.h>

@@ -159,8 +159,8 @@ TEST_F(DeviceMappingTest, ThresholdButtons)
         bool down;
     };
     const Case cases[] = {
-        {-0.5f, -0.6f, true}, {-0.5f, -0.5f, true}, {-0.5f, -0.4f, false}, {-0.5f, 0.9f, false},
-        {0.3f, 0.3f, true},   {0.3f, 0.29f, false}, {0.3f, -0.9f, false},  {0.0f, 0.0f, true},
+        {-0.5f, -0.6f, true}, {-0.5f, -0.5f, true},  {-0.5f, -0.4f, false}, {-0.5f, 0.9f, false},
+        {0.3f, 0.3f, true},   {0.3f, 0.29f, false},  {0.3f, -0.9f, false},  {0.0f, 0.0f, true},
         {0.0f, 0.5f, true},   {0.0f, -0.01f, false},
     };
     for (const Case& c : cases)

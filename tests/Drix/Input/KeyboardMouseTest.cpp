@@ -115,10 +115,10 @@ TEST_F(KeyboardMouseTest, KeyTableCoversTheSampledKeys)
         int virtualKey;
     };
     const Case cases[] = {
-        {0, 8},    {2, 13},   {6, 32},   {7, 33},   {14, 40},  {15, 44},  {17, 46},  {18, 48},  {27, 57},
-        {28, 65},  {53, 90},  {54, 91},  {56, 93},  {57, 96},  {66, 105}, {67, 106}, {72, 111}, {73, 112},
-        {84, 123}, {85, 144}, {86, 145}, {87, 160}, {92, 165}, {93, 186}, {94, 191}, {95, 192}, {96, 219},
-        {100, 223}, {101, 187}, {104, 190},
+        {0, 8},    {2, 13},   {6, 32},   {7, 33},    {14, 40},   {15, 44},   {17, 46},  {18, 48},
+        {27, 57},  {28, 65},  {53, 90},  {54, 91},   {56, 93},   {57, 96},   {66, 105}, {67, 106},
+        {72, 111}, {73, 112}, {84, 123}, {85, 144},  {86, 145},  {87, 160},  {92, 165}, {93, 186},
+        {94, 191}, {95, 192}, {96, 219}, {100, 223}, {101, 187}, {104, 190},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyboardDevice::VirtualKeyOf(c.id), c.virtualKey) << c.id;
@@ -189,9 +189,9 @@ TEST_F(KeyboardMouseTest, SampledKeysFollowTheKeyState)
         uint32_t id;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_A, 28},       {SDL_SCANCODE_LSHIFT, 87}, {SDL_SCANCODE_RSHIFT, 88},
-        {SDL_SCANCODE_RCTRL, 90},   {SDL_SCANCODE_RALT, 92},   {SDL_SCANCODE_KP_7, 64},
-        {SDL_SCANCODE_SEMICOLON, 93}, {SDL_SCANCODE_F12, 84},  {SDL_SCANCODE_ESCAPE, 5},
+        {SDL_SCANCODE_A, 28},         {SDL_SCANCODE_LSHIFT, 87}, {SDL_SCANCODE_RSHIFT, 88},
+        {SDL_SCANCODE_RCTRL, 90},     {SDL_SCANCODE_RALT, 92},   {SDL_SCANCODE_KP_7, 64},
+        {SDL_SCANCODE_SEMICOLON, 93}, {SDL_SCANCODE_F12, 84},    {SDL_SCANCODE_ESCAPE, 5},
     };
     for (const Case& c : cases)
     {
@@ -343,7 +343,7 @@ TEST_F(KeyboardMouseTest, CursorIsNormalisedToTheClientArea)
         float expectedY;
     };
     const Case cases[] = {
-        {0, 0, -1.0f, -1.0f}, {100, 50, 0.0f, 0.0f}, {150, 75, 0.5f, 0.5f},
+        {0, 0, -1.0f, -1.0f},  {100, 50, 0.0f, 0.0f},  {150, 75, 0.5f, 0.5f},
         {220, 50, 1.0f, 0.0f}, {-5, 100, -1.0f, 1.0f},
     };
     PointerAxis* horizontal = m_mouse->GetPointerAxis(MouseDevice::kHorizontalAxis);

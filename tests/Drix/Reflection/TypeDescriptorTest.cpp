@@ -43,11 +43,16 @@ TEST_F(TypeDescriptorTest, IsKindOfIsAStrictAncestorTest)
     };
     TypeDescriptor* root = TypeDescriptor::Root();
     const Case cases[] = {
-        {Dog::StaticType(), Animal::StaticType(), true},    {Puppy::StaticType(), Animal::StaticType(), true},
-        {Puppy::StaticType(), Dog::StaticType(), true},     {Animal::StaticType(), Animal::StaticType(), false},
-        {Animal::StaticType(), Dog::StaticType(), false},   {Stone::StaticType(), Animal::StaticType(), false},
-        {Animal::StaticType(), root, true},                 {Stone::StaticType(), root, true},
-        {Puppy::StaticType(), root, true},                  {root, root, false},
+        {Dog::StaticType(), Animal::StaticType(), true},
+        {Puppy::StaticType(), Animal::StaticType(), true},
+        {Puppy::StaticType(), Dog::StaticType(), true},
+        {Animal::StaticType(), Animal::StaticType(), false},
+        {Animal::StaticType(), Dog::StaticType(), false},
+        {Stone::StaticType(), Animal::StaticType(), false},
+        {Animal::StaticType(), root, true},
+        {Stone::StaticType(), root, true},
+        {Puppy::StaticType(), root, true},
+        {root, root, false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.type->IsKindOf(c.ancestor), c.expected)
@@ -115,7 +120,8 @@ TEST_F(TypeDescriptorTest, FindPropertySearchesTheParentsFirst)
     // Setting "legs" on a dog through the found descriptor writes the base's field.
     Dog dog;
     const int32_t three = 3;
-    static_cast<const ScalarPropertyDescriptor*>(Dog::StaticType()->FindProperty(Key("legs")))->Set(&dog, &three);
+    static_cast<const ScalarPropertyDescriptor*>(Dog::StaticType()->FindProperty(Key("legs")))
+        ->Set(&dog, &three);
     EXPECT_EQ(dog.legs, 3);
     EXPECT_EQ(dog.dogLegs, 0);
 }
@@ -141,7 +147,8 @@ TEST_F(TypeDescriptorTest, PropertiesIterateRootMostClassFirstInRegistrationOrde
 
 TEST_F(TypeDescriptorTest, ScalarAndReferenceDescriptorsCheckTheOwnerAndTargetTypes)
 {
-    const auto* name = static_cast<const ScalarPropertyDescriptor*>(Animal::StaticType()->FindProperty(Key("name")));
+    const auto* name =
+        static_cast<const ScalarPropertyDescriptor*>(Animal::StaticType()->FindProperty(Key("name")));
     EXPECT_EQ(name->GetValueType(), ValueType::String);
     Dog dog;
     const String rex("Rex");
@@ -157,7 +164,8 @@ TEST_F(TypeDescriptorTest, ScalarAndReferenceDescriptorsCheckTheOwnerAndTargetTy
     name->Get(&stone, &untouched);
     EXPECT_EQ(untouched, "keep");
 
-    const auto* link = static_cast<const ObjectPropertyDescriptor*>(Dog::StaticType()->FindProperty(Key("friend")));
+    const auto* link =
+        static_cast<const ObjectPropertyDescriptor*>(Dog::StaticType()->FindProperty(Key("friend")));
     EXPECT_EQ(link->Kind(), PropertyKind::Object);
     EXPECT_STREQ(link->TargetTypeName(), "test_animal");
     Puppy puppy;

@@ -260,23 +260,25 @@ TEST_F(SerialisableTest, InconsistentRecordsFailWithTheirReason)
         ReadResult expected;
     };
     const Case cases[] = {
-        {"unregistered type", Bytes().U64(Key("no_such_class")).U64(name).U32(0).U32(0), ReadResult::UnknownType},
+        {"unregistered type", Bytes().U64(Key("no_such_class")).U64(name).U32(0).U32(0),
+         ReadResult::UnknownType},
         {"unknown scalar key", Bytes().U64(sample).U64(name).U32(1).U64(Key("wings")).U32(0).U32(0),
          ReadResult::UnknownKey},
         {"unknown array key", Bytes().U64(sample).U64(name).U32(0).U32(1).U64(Key("wings")).U32(0),
          ReadResult::UnknownKey},
-        {"array entry naming a scalar key", Bytes().U64(sample).U64(name).U32(0).U32(1).U64(Key("count")).U32(0),
-         ReadResult::WrongSection},
-        {"array entry naming a reference key", Bytes().U64(sample).U64(name).U32(0).U32(1).U64(Key("link")).U32(0),
-         ReadResult::WrongSection},
-        {"scalar entry naming an array key", Bytes().U64(sample).U64(name).U32(1).U64(Key("counts")).U32(0).U32(0),
-         ReadResult::WrongSection},
-        {"text without terminator", Bytes().U64(sample).U64(name).U32(1).U64(Key("text")).U32(3).Text("abc", 3).U32(0),
+        {"array entry naming a scalar key",
+         Bytes().U64(sample).U64(name).U32(0).U32(1).U64(Key("count")).U32(0), ReadResult::WrongSection},
+        {"array entry naming a reference key",
+         Bytes().U64(sample).U64(name).U32(0).U32(1).U64(Key("link")).U32(0), ReadResult::WrongSection},
+        {"scalar entry naming an array key",
+         Bytes().U64(sample).U64(name).U32(1).U64(Key("counts")).U32(0).U32(0), ReadResult::WrongSection},
+        {"text without terminator",
+         Bytes().U64(sample).U64(name).U32(1).U64(Key("text")).U32(3).Text("abc", 3).U32(0),
          ReadResult::MissingTerminator},
         {"text of length 0", Bytes().U64(sample).U64(name).U32(1).U64(Key("text")).U32(0).U32(0),
          ReadResult::MissingTerminator},
-        {"text longer than the data", Bytes().U64(sample).U64(name).U32(1).U64(Key("text")).U32(100).Text("ab", 3),
-         ReadResult::Truncated},
+        {"text longer than the data",
+         Bytes().U64(sample).U64(name).U32(1).U64(Key("text")).U32(100).Text("ab", 3), ReadResult::Truncated},
         {"element count past the end",
          Bytes().U64(sample).U64(name).U32(0).U32(1).U64(Key("counts")).U32(0xFFFFFFFF).U32(1),
          ReadResult::Truncated},
@@ -349,8 +351,22 @@ TEST_F(SerialisableTest, RecordsReadAsTheFormatDescribes)
 TEST_F(SerialisableTest, TheSecondObjectOfANameWinsAndLinksOfTheFirstAreDropped)
 {
     Bytes bytes;
-    bytes.U64(Key("test_sample")).U64(Key("twice")).U32(2).U64(Key("count")).U32(1).U64(Key("link")).U64(Key("m")).U32(0);
-    bytes.U64(Key("test_sample")).U64(Key("twice")).U32(2).U64(Key("count")).U32(2).U64(Key("link")).U64(Key("m")).U32(0);
+    bytes.U64(Key("test_sample"))
+        .U64(Key("twice"))
+        .U32(2)
+        .U64(Key("count"))
+        .U32(1)
+        .U64(Key("link"))
+        .U64(Key("m"))
+        .U32(0);
+    bytes.U64(Key("test_sample"))
+        .U64(Key("twice"))
+        .U32(2)
+        .U64(Key("count"))
+        .U32(2)
+        .U64(Key("link"))
+        .U64(Key("m"))
+        .U32(0);
     bytes.U64(Key("test_marker")).U64(Key("m")).U32(0).U32(0);
     ASSERT_EQ(Read(bytes.Get()), ReadResult::Ok);
     // The first object is gone before the links are resolved; its link must

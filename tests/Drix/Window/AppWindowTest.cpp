@@ -128,11 +128,13 @@ TEST_F(AppWindowTest, FunctionListenersAndDispatch)
     static int calls;
     calls = 0;
     AppWindow window("Vantorr", 64, 64, 1);
-    SharedPtr<WindowListener> listener = FunctionWindowListener::Make([](WindowMessage& message) {
-        ++calls;
-        EXPECT_EQ(message.GetWParam(), 7u);
-        EXPECT_EQ(message.GetLParam(), 9u);
-    });
+    SharedPtr<WindowListener> listener = FunctionWindowListener::Make(
+        [](WindowMessage& message)
+        {
+            ++calls;
+            EXPECT_EQ(message.GetWParam(), 7u);
+            EXPECT_EQ(message.GetLParam(), 9u);
+        });
     window.AddListener(listener);
     WindowMessage message(&window, Platform::kMsgKeyDown, 7, 9);
     window.Dispatch(message);

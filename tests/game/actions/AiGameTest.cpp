@@ -1,9 +1,9 @@
-#include "game/ai/AiTestBoard.h"
 #include "fakes/FakeAiSequencer.h"
 #include "fakes/FakePlannerListener.h"
+#include "game/actions/PlanExecutor.h"
 #include "game/ai/AIPlanner.h"
 #include "game/ai/AiRules.h"
-#include "game/actions/PlanExecutor.h"
+#include "game/ai/AiTestBoard.h"
 #include "game/ai/TileSets.h"
 
 #include <gtest/gtest.h>

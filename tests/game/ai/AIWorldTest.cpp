@@ -1,5 +1,5 @@
-#include "AiTestBoard.h"
 #include "game/ai/AIWorld.h"
+#include "AiTestBoard.h"
 #include "game/ai/TileSets.h"
 
 #include <gtest/gtest.h>
@@ -126,5 +126,6 @@ TEST(AIWorld, ASharedCacheOutlivesTheSnapshotThatBuiltIt)
     original.reset();
     // Sets not yet computed are computed on the shared cache's own values.
     EXPECT_EQ(copy.GetTileSets().OfPlayer(PlayerSetKind::TilesOwnedBy, 2).Count(), 1);
-    EXPECT_EQ(copy.GetTileSets().GetPlayerSet(PlayerSetKind::TilesOwnedBy, 0).Sum(AiTileRecord::kSoldiers), 0);
+    EXPECT_EQ(copy.GetTileSets().GetPlayerSet(PlayerSetKind::TilesOwnedBy, 0).Sum(AiTileRecord::kSoldiers),
+              0);
 }

@@ -5,7 +5,6 @@
 #include "game/ai/AiExport.h"
 #include "game/ai/TileGraph.h"
 
-
 // A board graph of width x height positions numbered column by column (graph index =
 // column x height + row), and snapshots on it with every tile present at three
 // layers and neutral.

@@ -1,8 +1,8 @@
+#include "game/ai/TileGraph.h"
 #include "AiTestBoard.h"
 #include "fakes/FakeAiMatch.h"
 #include "game/ai/AiExport.h"
 #include "game/ai/TileDistances.h"
-#include "game/ai/TileGraph.h"
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,8 @@ TEST(TileGraph, BuildsNeighboursInDirectionOrderAndTheIndexTable)
     }
     // Board (1, 1), odd column: N (1,0), NE (2,1), SE (2,2), S (1,2), SW (0,2), NW (0,1).
     const int32_t centre = 8 - 4;
-    EXPECT_EQ(Listed(graph.Neighbours(centre)), (std::vector<int32_t>{8 - 3, 8 - 7, 8 - 8, 8 - 5, 8 - 2, 8 - 1}));
+    EXPECT_EQ(Listed(graph.Neighbours(centre)),
+              (std::vector<int32_t>{8 - 3, 8 - 7, 8 - 8, 8 - 5, 8 - 2, 8 - 1}));
     // Board (0, 0): only SE (1,0) and S (0,1) exist.
     EXPECT_EQ(Listed(graph.Neighbours(8)), (std::vector<int32_t>{8 - 3, 8 - 1}));
 }
@@ -157,7 +158,8 @@ TEST(TileDistances, HopsAreHexDistancesOnAnElevenByElevenBoard)
             {
                 for (int32_t r2 = 0; r2 < 11; ++r2)
                 {
-                    ASSERT_EQ(distances.GetHops(board.At(c1, r1), board.At(c2, r2)), HexDistance(c1, r1, c2, r2))
+                    ASSERT_EQ(distances.GetHops(board.At(c1, r1), board.At(c2, r2)),
+                              HexDistance(c1, r1, c2, r2))
                         << c1 << "," << r1 << " -> " << c2 << "," << r2;
                 }
             }

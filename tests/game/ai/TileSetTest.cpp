@@ -1,5 +1,5 @@
-#include "game/ai/PlayerList.h"
 #include "game/ai/TileSet.h"
+#include "game/ai/PlayerList.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,7 @@
 namespace
 {
 
-template <typename Set>
-std::vector<int32_t> Members(const Set& set)
+template <typename Set> std::vector<int32_t> Members(const Set& set)
 {
     std::vector<int32_t> out;
     for (const int32_t i : set)
@@ -74,7 +73,7 @@ TEST(TileSet, RejectsIndicesOutsideTheBoard)
 TEST(TileSet, SetOperationsKeepTheOrderTheyAreDefinedBy)
 {
     // Union walks the other set in its order and puts each new member in front.
-    TileSet a = Of({1, 2});        // 2, 1
+    TileSet a = Of({1, 2});          // 2, 1
     const TileSet b = Of({3, 2, 4}); // 4, 2, 3
     a.UnionWith(b);
     EXPECT_EQ(Members(a), (std::vector<int32_t>{3, 4, 2, 1}));

@@ -1,5 +1,5 @@
-#include "AiTestBoard.h"
 #include "game/ai/TileSets.h"
+#include "AiTestBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -67,22 +67,21 @@ class NamedSets : public ::testing::Test
 {
 protected:
     NamedSets()
-        : m_board(1, 12),
-          m_world(MakeLine(m_board, 2,
-                           {
-                               {3, 1, 4, 0, 1}, // 0 barrack, 4 soldiers
-                               {3, 1, 0, 1},    // 1 harvester
-                               {1, 2},          // 2
-                               {0, 0},          // 3 gone
-                               {2, 0},          // 4 neutral
-                               {3, 2, 0, 0, 0, 1, 2}, // 5 cannon with 2 shells
-                               {1, 2, 5},       // 6 five soldiers
-                               {1, 1},          // 7
-                               {0, 0},          // 8 gone
-                               {3, 2, 0, 1, 0, 1}, // 9 harvester and an empty cannon
-                               {4, 0},          // 10 neutral
-                               {3, 1, 2},       // 11 two soldiers
-                           }))
+        : m_board(1, 12), m_world(MakeLine(m_board, 2,
+                                           {
+                                               {3, 1, 4, 0, 1},       // 0 barrack, 4 soldiers
+                                               {3, 1, 0, 1},          // 1 harvester
+                                               {1, 2},                // 2
+                                               {0, 0},                // 3 gone
+                                               {2, 0},                // 4 neutral
+                                               {3, 2, 0, 0, 0, 1, 2}, // 5 cannon with 2 shells
+                                               {1, 2, 5},             // 6 five soldiers
+                                               {1, 1},                // 7
+                                               {0, 0},                // 8 gone
+                                               {3, 2, 0, 1, 0, 1},    // 9 harvester and an empty cannon
+                                               {4, 0},                // 10 neutral
+                                               {3, 1, 2},             // 11 two soldiers
+                                           }))
     {
         m_world.Tile(0).activeSoldiers = 4;
     }
@@ -107,43 +106,61 @@ TEST_F(NamedSets, GlobalPlayerUnitAndTileSetsOfAHandBuiltWorld)
         std::set<int32_t> expected;
     };
     const std::vector<Case> cases = {
-        {"alive", [&]() -> const TileSet& { return sets.Global(G::TilesAlive); }, {0, 1, 2, 4, 5, 6, 7, 9, 10, 11}},
+        {"alive",
+         [&]() -> const TileSet& { return sets.Global(G::TilesAlive); },
+         {0, 1, 2, 4, 5, 6, 7, 9, 10, 11}},
         {"critical", [&]() -> const TileSet& { return sets.Global(G::TilesCritical); }, {2, 6, 7}},
         {"with harvester", [&]() -> const TileSet& { return sets.Global(G::TilesWithHarvester); }, {1, 9}},
         // 10 stands higher than the harvester on 9, so it is not dying.
         {"dying", [&]() -> const TileSet& { return sets.Global(G::TilesDying); }, {0, 1, 2, 9}},
-        {"non-dying", [&]() -> const TileSet& { return sets.Global(G::TilesNonDying); }, {4, 5, 6, 7, 10, 11}},
+        {"non-dying",
+         [&]() -> const TileSet& { return sets.Global(G::TilesNonDying); },
+         {4, 5, 6, 7, 10, 11}},
         // ... but within two layers of it, so it is not safe either.
         {"safe", [&]() -> const TileSet& { return sets.Global(G::TilesSafe); }, {5, 11}},
-        {"islands", [&]() -> const TileSet& { return sets.Global(G::TilesIslands); }, {0, 1, 2, 4, 5, 6, 7, 9, 10, 11}},
+        {"islands",
+         [&]() -> const TileSet& { return sets.Global(G::TilesIslands); },
+         {0, 1, 2, 4, 5, 6, 7, 9, 10, 11}},
         {"island seeds", [&]() -> const TileSet& { return sets.Global(G::TilesIslandSeeds); }, {2, 7, 11}},
 
         {"owned by 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesOwnedBy, 1); }, {0, 1, 7, 11}},
         {"owned by neutral", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesOwnedBy, 0); }, {4, 10}},
-        {"grown 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesGrownOwnedBy, 1); },
+        {"grown 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesGrownOwnedBy, 1); },
          {0, 1, 2, 6, 7, 10, 11}},
         {"critical 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesCriticalOwnedBy, 1); }, {7}},
         {"dying 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesDyingOwnedBy, 1); }, {0, 1}},
-        {"non-dying 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesNonDyingOwnedBy, 1); }, {7, 11}},
-        {"reaching non-dying 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesReachingNonDyingBy, 1); },
+        {"non-dying 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesNonDyingOwnedBy, 1); },
          {7, 11}},
-        {"islands with 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesIslandsWith, 1); },
+        {"reaching non-dying 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesReachingNonDyingBy, 1); },
+         {7, 11}},
+        {"islands with 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesIslandsWith, 1); },
          {0, 1, 2, 4, 5, 6, 7, 9, 10, 11}},
-        {"island seeds with 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesIslandSeedsWith, 1); },
+        {"island seeds with 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesIslandSeedsWith, 1); },
          {1, 7, 11}},
-        {"island seeds with 2", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesIslandSeedsWith, 2); },
+        {"island seeds with 2",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesIslandSeedsWith, 2); },
          {2, 6, 9}},
-        {"soldier threat by 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderSoldierThreatBy, 1); },
+        {"soldier threat by 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderSoldierThreatBy, 1); },
          {0, 1, 10, 11}},
-        {"soldier threat by 2", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderSoldierThreatBy, 2); },
+        {"soldier threat by 2",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderSoldierThreatBy, 2); },
          {5, 6, 7}},
         // Both cannons of 2 reach every tile of 1.
-        {"cannon threat for 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderCannonThreatFor, 1); },
+        {"cannon threat for 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderCannonThreatFor, 1); },
          {0, 1, 7, 11}},
         // Only the cannon on 5 holds shells; 6 joins its range by the one-layer chain from 7.
-        {"shell threat for 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderShellThreatFor, 1); },
+        {"shell threat for 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderShellThreatFor, 1); },
          {0, 1, 7}},
-        {"cannon threat for 2", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderCannonThreatFor, 2); },
+        {"cannon threat for 2",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderCannonThreatFor, 2); },
          {}},
         {"power harvest threat for 1",
          [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderPowerHarvestThreatFor, 1); },
@@ -157,24 +174,35 @@ TEST_F(NamedSets, GlobalPlayerUnitAndTileSetsOfAHandBuiltWorld)
         {"destruction threat for 2",
          [&]() -> const TileSet& { return sets.OfPlayer(P::TilesUnderDestructionThreatFor, 2); },
          {2}},
-        {"region border of 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesOnRegionBorderOf, 1); },
+        {"region border of 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesOnRegionBorderOf, 1); },
          {1, 7, 11}},
         // Neutral 10 is in; gone 8 next to 7 is not.
-        {"just outside 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesJustOutsideRegionBorderOf, 1); },
+        {"just outside 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesJustOutsideRegionBorderOf, 1); },
          {2, 6, 10}},
-        {"constructables 1", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesWithConstructablesOf, 1); },
+        {"constructables 1",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesWithConstructablesOf, 1); },
          {0, 1, 11}},
-        {"constructables 2", [&]() -> const TileSet& { return sets.OfPlayer(P::TilesWithConstructablesOf, 2); },
+        {"constructables 2",
+         [&]() -> const TileSet& { return sets.OfPlayer(P::TilesWithConstructablesOf, 2); },
          {5, 6, 9}},
 
-        {"active soldiers 1", [&]() -> const TileSet& { return sets.OfUnit(U::TilesWithActiveSoldiersOf, 1); }, {0}},
+        {"active soldiers 1",
+         [&]() -> const TileSet& { return sets.OfUnit(U::TilesWithActiveSoldiersOf, 1); },
+         {0}},
         {"soldiers 1", [&]() -> const TileSet& { return sets.OfUnit(U::TilesWithSoldiersOf, 1); }, {0, 11}},
         {"cannons 2", [&]() -> const TileSet& { return sets.OfUnit(U::TilesWithCannonsOf, 2); }, {5, 9}},
         {"shells 2", [&]() -> const TileSet& { return sets.OfUnit(U::TilesWithShellsOf, 2); }, {5}},
 
-        {"on foot from 0", [&]() -> const TileSet& { return sets.OfTile(T::TilesReachableOnFoot, 0); }, {0, 1}},
-        {"on foot from 11", [&]() -> const TileSet& { return sets.OfTile(T::TilesReachableOnFoot, 11); }, {11}},
-        {"cannon on 5", [&]() -> const TileSet& { return sets.OfTile(T::TilesUnderCannonThreat, 5); },
+        {"on foot from 0",
+         [&]() -> const TileSet& { return sets.OfTile(T::TilesReachableOnFoot, 0); },
+         {0, 1}},
+        {"on foot from 11",
+         [&]() -> const TileSet& { return sets.OfTile(T::TilesReachableOnFoot, 11); },
+         {11}},
+        {"cannon on 5",
+         [&]() -> const TileSet& { return sets.OfTile(T::TilesUnderCannonThreat, 5); },
          {0, 1, 2, 3, 6, 7, 8, 9, 10}},
         {"competing cannons of 5",
          [&]() -> const TileSet& { return sets.OfTile(T::TilesUnderCompetingCannonThreat, 5); },
@@ -228,7 +256,8 @@ TEST_F(NamedSets, SumsOfUnitFields)
         crowded.Tile(t).owner = 1;
         crowded.Tile(t).soldiers = 9;
     }
-    EXPECT_EQ(crowded.GetTileSets().GetPlayerSet(PlayerSetKind::TilesOwnedBy, 1).Sum(AiTileRecord::kSoldiers), -1);
+    EXPECT_EQ(crowded.GetTileSets().GetPlayerSet(PlayerSetKind::TilesOwnedBy, 1).Sum(AiTileRecord::kSoldiers),
+              -1);
 }
 
 TEST_F(NamedSets, UnknownSlotsAndTilesGiveEmptySets)
@@ -273,7 +302,8 @@ TEST(TileSetsHarvest, EveryPlayerMinesOnceInTurnOrder)
     // Harvesters of 1 on tile 1 and of 2 on tile 6, far apart: each mines its tile
     // and both neighbours once, although the player count (3) includes the neutral slot.
     {
-        AIWorld world = MakeLine(board, 2, {{3, 1}, {3, 1, 0, 1}, {3, 1}, {3, 0}, {3, 0}, {3, 2}, {3, 2, 0, 1}, {3, 2}});
+        AIWorld world =
+            MakeLine(board, 2, {{3, 1}, {3, 1, 0, 1}, {3, 1}, {3, 0}, {3, 0}, {3, 2}, {3, 2, 0, 1}, {3, 2}});
         EXPECT_EQ(world.GetTileSets().GetHarvestYield(1), 3);
         EXPECT_EQ(world.GetTileSets().GetHarvestYield(2), 3);
         AIWorld again = world;
@@ -283,14 +313,16 @@ TEST(TileSetsHarvest, EveryPlayerMinesOnceInTurnOrder)
     }
     // With a gap in the slots each player of the list still mines once.
     {
-        AIWorld world = MakeLine(board, 3, {{3, 1, 0, 1}, {3, 1}, {3, 0}, {3, 0}, {3, 0}, {3, 3}, {3, 3, 0, 1}, {3, 3}});
+        AIWorld world =
+            MakeLine(board, 3, {{3, 1, 0, 1}, {3, 1}, {3, 0}, {3, 0}, {3, 0}, {3, 3}, {3, 3, 0, 1}, {3, 3}});
         EXPECT_EQ(world.GetTileSets().GetHarvestYield(1), 2);
         EXPECT_EQ(world.GetTileSets().GetHarvestYield(3), 3);
         EXPECT_EQ(world.GetTileSets().GetHarvestYield(2), 0);
     }
     // A shared one-layer neighbour goes to whoever mines first after the asking player.
     {
-        AIWorld world = MakeLine(board, 2, {{3, 0}, {3, 1}, {3, 1, 0, 1}, {1, 0}, {3, 2, 0, 1}, {3, 2}, {3, 0}, {3, 0}});
+        AIWorld world =
+            MakeLine(board, 2, {{3, 0}, {3, 1}, {3, 1, 0, 1}, {1, 0}, {3, 2, 0, 1}, {3, 2}, {3, 0}, {3, 0}});
         EXPECT_EQ(world.GetTileSets().GetHarvestYield(1), 2);
         EXPECT_EQ(world.GetTileSets().GetHarvestYield(2), 3);
     }
@@ -335,10 +367,13 @@ TEST(TileSetsThreats, PredictedWorldsAndTheTakeoverSets)
     EXPECT_EQ(sets.GetOwnReach(1), 2);
     EXPECT_EQ(sets.GetOwnReach(0), 0);
 
-    EXPECT_EQ(Members(sets.Global(GlobalSetKind::TilesUndefendableByActivePlayer)), (std::set<int32_t>{0, 1}));
-    EXPECT_EQ(Members(sets.Global(GlobalSetKind::TilesSoldierUndefendableByActivePlayer)), (std::set<int32_t>{1}));
+    EXPECT_EQ(Members(sets.Global(GlobalSetKind::TilesUndefendableByActivePlayer)),
+              (std::set<int32_t>{0, 1}));
+    EXPECT_EQ(Members(sets.Global(GlobalSetKind::TilesSoldierUndefendableByActivePlayer)),
+              (std::set<int32_t>{1}));
     EXPECT_EQ(Members(sets.Global(GlobalSetKind::TilesRetakableByActivePlayer)), (std::set<int32_t>{1}));
-    EXPECT_EQ(Members(sets.Global(GlobalSetKind::TilesSoldierRetakableByActivePlayer)), (std::set<int32_t>{1}));
+    EXPECT_EQ(Members(sets.Global(GlobalSetKind::TilesSoldierRetakableByActivePlayer)),
+              (std::set<int32_t>{1}));
 }
 
 TEST(TileSetsThreats, SoldierThreatCountsEverySoldierOfTheThreateningPlayer)
@@ -353,7 +388,8 @@ TEST(TileSetsReaching, DyingTilesReachingANonDyingTile)
 {
     const AiTestBoard board(1, 8);
     // Harvester on 0 makes 0 and 1 dying; 2 onwards is own and not dying.
-    AIWorld joined = MakeLine(board, 1, {{3, 1, 0, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}});
+    AIWorld joined =
+        MakeLine(board, 1, {{3, 1, 0, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}});
     EXPECT_EQ(Members(joined.GetTileSets().OfPlayer(PlayerSetKind::TilesReachingNonDyingBy, 1)),
               (std::set<int32_t>{0, 1, 2, 3, 4, 5, 6, 7}));
     AIWorld cut = MakeLine(board, 1, {{3, 1, 0, 1}, {3, 1}, {0, 0}, {3, 1}, {3, 1}, {3, 1}, {3, 1}, {3, 1}});

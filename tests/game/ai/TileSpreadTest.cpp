@@ -1,6 +1,6 @@
+#include "game/ai/TileSpread.h"
 #include "AiTestBoard.h"
 #include "game/ai/TileDistances.h"
-#include "game/ai/TileSpread.h"
 
 #include <gtest/gtest.h>
 
@@ -81,29 +81,78 @@ TEST_F(LineBoard, EachSpreadRuleStopsWhereItsConditionFails)
         std::set<int32_t> reached;
     };
     const std::vector<Case> cases = {
-        {"plain ignores state", {0, 0, 0, 0, 0, 0, 0, 0}, {}, 0, SpreadRule::Plain(), {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"plain ignores state",
+         {0, 0, 0, 0, 0, 0, 0, 0},
+         {},
+         0,
+         SpreadRule::Plain(),
+         {0, 1, 2, 3, 4, 5, 6, 7}},
         {"alive stops at a gone tile", {3, 3, 3, 0, 3, 3, 3, 3}, {}, 0, SpreadRule::Alive(), {0, 1, 2}},
-        {"walking stops three steps out", {3, 3, 3, 3, 3, 3, 3, 3}, {1, 1, 1, 1, 1, 1, 1, 1}, 0,
-         SpreadRule::Walking(1), {0, 1, 2, 3}},
-        {"walking never passes another owner", {3, 3, 3, 3, 3, 3, 3, 3}, {1, 1, 2, 1, 1, 1, 1, 1}, 0,
-         SpreadRule::Walking(1), {0, 1}},
-        {"walking needs alive tiles", {3, 0, 3, 3, 3, 3, 3, 3}, {1, 1, 1, 1, 1, 1, 1, 1}, 0,
-         SpreadRule::Walking(1), {0}},
-        {"region of gone neutral tiles", {3, 0, 0, 3, 0, 3, 3, 3}, {0, 0, 0, 0, 0, 0, 0, 0}, 1,
-         SpreadRule::Region(0, false), {1, 2}},
-        {"region of alive owned tiles", {3, 3, 3, 3, 3, 3, 3, 3}, {2, 2, 2, 1, 2, 2, 2, 2}, 0,
-         SpreadRule::Region(2, true), {0, 1, 2}},
-        {"reaching takes any first step", {3, 3, 3, 3, 3, 3, 3, 3}, {1, 2, 2, 2, 2, 2, 2, 2}, 0,
-         SpreadRule::Reaching(1, 1), {0, 1}},
-        {"reaching then walks own tiles", {3, 3, 3, 3, 3, 3, 3, 3}, {1, 2, 1, 1, 1, 1, 1, 1}, 0,
-         SpreadRule::Reaching(1, 1), {0, 1, 2, 3}},
-        {"reaching needs the minimum layers", {3, 3, 1, 3, 3, 3, 3, 3}, {1, 1, 1, 1, 1, 1, 1, 1}, 0,
-         SpreadRule::Reaching(1, 2), {0, 1}},
-        {"single-layer chain needs one layer on both ends", {1, 1, 1, 2, 1, 1, 1, 1}, {}, 0,
-         SpreadRule::SingleLayerChain(), {0, 1, 2}},
-        {"single-layer chain never leaves a higher start", {2, 1, 1, 1, 1, 1, 1, 1}, {}, 0,
-         SpreadRule::SingleLayerChain(), {0}},
-        {"collapse enters one-layer tiles from anywhere", {3, 1, 1, 2, 1, 1, 1, 1}, {}, 0, SpreadRule::Collapse(),
+        {"walking stops three steps out",
+         {3, 3, 3, 3, 3, 3, 3, 3},
+         {1, 1, 1, 1, 1, 1, 1, 1},
+         0,
+         SpreadRule::Walking(1),
+         {0, 1, 2, 3}},
+        {"walking never passes another owner",
+         {3, 3, 3, 3, 3, 3, 3, 3},
+         {1, 1, 2, 1, 1, 1, 1, 1},
+         0,
+         SpreadRule::Walking(1),
+         {0, 1}},
+        {"walking needs alive tiles",
+         {3, 0, 3, 3, 3, 3, 3, 3},
+         {1, 1, 1, 1, 1, 1, 1, 1},
+         0,
+         SpreadRule::Walking(1),
+         {0}},
+        {"region of gone neutral tiles",
+         {3, 0, 0, 3, 0, 3, 3, 3},
+         {0, 0, 0, 0, 0, 0, 0, 0},
+         1,
+         SpreadRule::Region(0, false),
+         {1, 2}},
+        {"region of alive owned tiles",
+         {3, 3, 3, 3, 3, 3, 3, 3},
+         {2, 2, 2, 1, 2, 2, 2, 2},
+         0,
+         SpreadRule::Region(2, true),
+         {0, 1, 2}},
+        {"reaching takes any first step",
+         {3, 3, 3, 3, 3, 3, 3, 3},
+         {1, 2, 2, 2, 2, 2, 2, 2},
+         0,
+         SpreadRule::Reaching(1, 1),
+         {0, 1}},
+        {"reaching then walks own tiles",
+         {3, 3, 3, 3, 3, 3, 3, 3},
+         {1, 2, 1, 1, 1, 1, 1, 1},
+         0,
+         SpreadRule::Reaching(1, 1),
+         {0, 1, 2, 3}},
+        {"reaching needs the minimum layers",
+         {3, 3, 1, 3, 3, 3, 3, 3},
+         {1, 1, 1, 1, 1, 1, 1, 1},
+         0,
+         SpreadRule::Reaching(1, 2),
+         {0, 1}},
+        {"single-layer chain needs one layer on both ends",
+         {1, 1, 1, 2, 1, 1, 1, 1},
+         {},
+         0,
+         SpreadRule::SingleLayerChain(),
+         {0, 1, 2}},
+        {"single-layer chain never leaves a higher start",
+         {2, 1, 1, 1, 1, 1, 1, 1},
+         {},
+         0,
+         SpreadRule::SingleLayerChain(),
+         {0}},
+        {"collapse enters one-layer tiles from anywhere",
+         {3, 1, 1, 2, 1, 1, 1, 1},
+         {},
+         0,
+         SpreadRule::Collapse(),
          {0, 1, 2}},
     };
     for (const Case& c : cases)
@@ -111,7 +160,8 @@ TEST_F(LineBoard, EachSpreadRuleStopsWhereItsConditionFails)
         for (size_t t = 0; t < c.layers.size(); ++t)
         {
             m_world.Tile(static_cast<int32_t>(t)).layers = static_cast<uint8_t>(c.layers[t]);
-            m_world.Tile(static_cast<int32_t>(t)).owner = t < c.owners.size() ? static_cast<uint8_t>(c.owners[t]) : 0;
+            m_world.Tile(static_cast<int32_t>(t)).owner =
+                t < c.owners.size() ? static_cast<uint8_t>(c.owners[t]) : 0;
         }
         EXPECT_EQ(Spread({c.start}, c.rule), c.reached) << c.what;
         for (const int32_t t : c.reached)

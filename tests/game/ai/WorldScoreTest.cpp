@@ -1,6 +1,6 @@
+#include "game/ai/WorldScore.h"
 #include "AiTestBoard.h"
 #include "game/ai/TileSets.h"
-#include "game/ai/WorldScore.h"
 
 #include <gtest/gtest.h>
 

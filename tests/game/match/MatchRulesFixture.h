@@ -7,11 +7,11 @@
 #include "fakes/MatchTestContext.h"
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingMatchHud.h"
-#include "game/match/rules/GameRules.h"
 #include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
+#include "game/match/rules/GameRules.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullProgressReader.h"
-#include "game/match/board/Player.h"
 
 // A match over a small board with the playable rules loaded (prices:
 // harvester 5, barrack 10, cannon 25, shell 20, soldier 2, taxi 50; 16

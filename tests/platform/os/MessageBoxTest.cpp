@@ -12,7 +12,8 @@ namespace
 TEST(MessageBox, ReturnsAtOnceWithoutAScreen)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    EXPECT_FALSE(Platform::ShowMessageBox("Vantorr", "no window exists yet", Platform::MessageBoxKind::Error));
+    EXPECT_FALSE(
+        Platform::ShowMessageBox("Vantorr", "no window exists yet", Platform::MessageBoxKind::Error));
 }
 
 } // namespace

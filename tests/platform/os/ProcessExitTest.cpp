@@ -22,7 +22,8 @@ TEST(ProcessExitDeathTest, EndsWithTheStatusAndRunsNoDestructors)
             Platform::ExitProcessNow(1011);
         },
         testing::ExitedWithCode(1011 & 0xff),
-        testing::AllOf(testing::HasSubstr("before exit"), testing::Not(testing::HasSubstr("destructor ran"))));
+        testing::AllOf(testing::HasSubstr("before exit"),
+                       testing::Not(testing::HasSubstr("destructor ran"))));
 }
 
 } // namespace

@@ -15,20 +15,22 @@ TEST(ProcessorAffinity, PinsTheCallingThreadToTheLowestAllowedProcessor)
     int chosen = -2;
     int allowedAfter = 0;
     bool onlyChosen = false;
-    std::thread worker([&] {
-        cpu_set_t before;
-        CPU_ZERO(&before);
-        ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
-        for (int cpu = 0; cpu < CPU_SETSIZE && lowest < 0; ++cpu)
-            if (CPU_ISSET(cpu, &before))
-                lowest = cpu;
-        chosen = Platform::PinToFirstCpu();
-        cpu_set_t after;
-        CPU_ZERO(&after);
-        ASSERT_EQ(sched_getaffinity(0, sizeof(after), &after), 0);
-        allowedAfter = CPU_COUNT(&after);
-        onlyChosen = chosen >= 0 && CPU_ISSET(chosen, &after);
-    });
+    std::thread worker(
+        [&]
+        {
+            cpu_set_t before;
+            CPU_ZERO(&before);
+            ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+            for (int cpu = 0; cpu < CPU_SETSIZE && lowest < 0; ++cpu)
+                if (CPU_ISSET(cpu, &before))
+                    lowest = cpu;
+            chosen = Platform::PinToFirstCpu();
+            cpu_set_t after;
+            CPU_ZERO(&after);
+            ASSERT_EQ(sched_getaffinity(0, sizeof(after), &after), 0);
+            allowedAfter = CPU_COUNT(&after);
+            onlyChosen = chosen >= 0 && CPU_ISSET(chosen, &after);
+        });
     worker.join();
     EXPECT_EQ(chosen, lowest);
     EXPECT_EQ(allowedAfter, 1);

@@ -1,13 +1,13 @@
-#include "platform/os/Mutex.h"
 #include "platform/os/Thread.h"
+#include "platform/os/Mutex.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cstring>
-#include <unistd.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
+#include <unistd.h>
 
 namespace
 {

@@ -1,5 +1,5 @@
-#include "platform/os/AtomicFile.h"
 #include "platform/os/UserFolders.h"
+#include "platform/os/AtomicFile.h"
 
 #include "fakes/ScopedEnvironment.h"
 #include "fakes/ScopedTempFolder.h"

@@ -29,10 +29,12 @@ TEST(Utf8Text, ConvertsBothWays)
 
 TEST(Utf8Text, MalformedInputBecomesReplacementCharacters)
 {
-    EXPECT_EQ(Platform::Utf8ToUtf16("a\xff" "b"), u"a\uFFFDb");
-    EXPECT_EQ(Platform::Utf8ToUtf16("\xc3"), u"\uFFFD");            // cut short
-    EXPECT_EQ(Platform::Utf8ToUtf16("\xc0\xaf"), u"\uFFFD");        // overlong
-    EXPECT_EQ(Platform::Utf8ToUtf16("\xed\xa0\x80"), u"\uFFFD");    // a surrogate
+    EXPECT_EQ(Platform::Utf8ToUtf16("a\xff"
+                                    "b"),
+              u"a\uFFFDb");
+    EXPECT_EQ(Platform::Utf8ToUtf16("\xc3"), u"\uFFFD");         // cut short
+    EXPECT_EQ(Platform::Utf8ToUtf16("\xc0\xaf"), u"\uFFFD");     // overlong
+    EXPECT_EQ(Platform::Utf8ToUtf16("\xed\xa0\x80"), u"\uFFFD"); // a surrogate
     const char16_t lone[] = {u'x', 0xD800, u'y', 0};
     EXPECT_EQ(Platform::Utf16ToUtf8(lone), "x\xef\xbf\xbdy");
     EXPECT_EQ(Platform::Utf8ToUtf16(nullptr), u"");

@@ -1,14 +1,18 @@
 #include "tools/contentc/levels/ContentObject.h"
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
-const ContentValue* ContentObject::Find(const std::string& key) const {
-    for (const ContentProperty& property : properties) {
-        if (property.key == key) {
+const ContentValue* ContentObject::Find(const std::string& key) const
+{
+    for (const ContentProperty& property : properties)
+    {
+        if (property.key == key)
+        {
             return &property.value;
         }
     }
     return nullptr;
 }
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

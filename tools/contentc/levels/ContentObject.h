@@ -5,13 +5,15 @@
 #include <variant>
 #include <vector>
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
 struct ContentObject;
 
 // A link from one object to another by object name and scope name. The empty scope
 // name is the default scope (id 0), which lookups from every scope fall back to.
-struct ObjectRef {
+struct ObjectRef
+{
     std::string name;
     std::string scope;
     bool operator==(const ObjectRef&) const = default;
@@ -20,17 +22,19 @@ struct ObjectRef {
 // The value of one key: a scalar int, float or text, a reference to another object,
 // an array of ints, or an array of objects. The objects of an object array are
 // written out as objects of their own; the array holds their names.
-using ContentValue =
-    std::variant<std::int32_t, float, std::string, ObjectRef, std::vector<std::int32_t>, std::vector<ContentObject>>;
+using ContentValue = std::variant<std::int32_t, float, std::string, ObjectRef, std::vector<std::int32_t>,
+                                  std::vector<ContentObject>>;
 
-struct ContentProperty {
+struct ContentProperty
+{
     std::string key;
     ContentValue value;
 };
 
 // One configuration object: its type name, object name, scope name and its keys in
 // the type's registration order.
-struct ContentObject {
+struct ContentObject
+{
     std::string type;
     std::string name;
     std::string scope;
@@ -40,10 +44,11 @@ struct ContentObject {
 };
 
 // One localised text of a string table.
-struct LocalisedText {
+struct LocalisedText
+{
     std::string language;
     std::string key;
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
 };
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

@@ -1,13 +1,16 @@
 #include "tools/contentc/levels/Diagnostic.h"
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
-std::string Diagnostic::ToString() const {
+std::string Diagnostic::ToString() const
+{
     std::string text = where.file;
-    if (where.line > 0) {
+    if (where.line > 0)
+    {
         text += ":" + std::to_string(where.line);
     }
     return text + ": " + message;
 }
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

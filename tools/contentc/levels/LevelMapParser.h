@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
 // Reads one level map source (a ".map" file):
 //
@@ -28,7 +29,8 @@ namespace ContentLevels {
 // definition lists the soldiers (total/active), buildings (active unless followed by
 // "inactive") and cannon shells (total/active) of every cell carrying its label.
 // Tiles are named "Tile" followed by their 1-based linear index in three digits.
-class LevelMapParser {
+class LevelMapParser
+{
 public:
     // Returns the map, or nothing when the source has syntax errors; every error is
     // appended to errors with the file name and line.
@@ -38,4 +40,4 @@ public:
     static std::string TileName(int linearIndex);
 };
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

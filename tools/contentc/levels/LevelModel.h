@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
 // Limits that the game and its computer player rely on.
 inline constexpr int kMaxBoardPositions = 121;
@@ -26,14 +27,27 @@ inline constexpr int kMaxLevelPoints = 6;
 inline constexpr int kMaxVisualTheme = 2;
 
 // Faction indices as the game numbers them.
-enum class Faction : int { Freemen = 0, Empire = 1, Pirates = 2, Cartel = 3 };
+enum class Faction : int
+{
+    Freemen = 0,
+    Empire = 1,
+    Pirates = 2,
+    Cartel = 3
+};
 
 // Campaign seat kinds ("faction_player_types").
-enum class PlayerType : int { Beginner = 0, Skilled = 1, Expert = 2, Person = 3 };
+enum class PlayerType : int
+{
+    Beginner = 0,
+    Skilled = 1,
+    Expert = 2,
+    Person = 3
+};
 
 // The start state of one board position, exactly the keys of a "tile_properties" record.
 // owner is the "faction" key: 0 neutral, n >= 1 the seat n - 1.
-struct TileRecord {
+struct TileRecord
+{
     std::string name;
     int column = 0;
     int row = 0;
@@ -49,7 +63,7 @@ struct TileRecord {
     int totalShells = 0;
     int activeShells = 0;
     int owner = 0;
-    int line = 0;  // source line of the grid cell, for errors
+    int line = 0; // source line of the grid cell, for errors
 
     bool IsPresent() const { return layers > 0; }
     bool HasBuilding() const { return hasHarvester || hasBarrack || hasCannon; }
@@ -57,59 +71,66 @@ struct TileRecord {
 
 // One level map: its name, board size, seat count and the records of all positions,
 // ordered by linear index (column x rows + row).
-struct LevelMap {
+struct LevelMap
+{
     std::string name;
     int columns = 0;
     int rows = 0;
     int players = 0;
     std::vector<TileRecord> tiles;
-    SourceLocation where;  // the file, and the line of its name
+    SourceLocation where; // the file, and the line of its name
 
     int LinearIndex(int column, int row) const { return column * rows + row; }
     const TileRecord* TileAt(int column, int row) const;
     const TileRecord* TileByIndex(int index) const;
 };
 
-struct CampaignEntry {
+struct CampaignEntry
+{
     std::string level;
     int visualTheme = 0;
     float dayNightOffset = 0.0f;
     int emoPointsRequired = 0;
-    std::vector<int> playerTypes;  // per seat, PlayerType values
-    std::vector<int> factions;     // per seat, Faction values
+    std::vector<int> playerTypes; // per seat, PlayerType values
+    std::vector<int> factions;    // per seat, Faction values
     SourceLocation where;
 };
 
-struct TutorialEntry {
+struct TutorialEntry
+{
     std::string level;
     int visualTheme = 0;
     float dayNightOffset = 0.0f;
-    std::vector<int> factions;  // per seat; the seat with faction 0 is the person's
+    std::vector<int> factions; // per seat; the seat with faction 0 is the person's
     SourceLocation where;
 };
 
 // A room map as listed in the room table.
-struct RoomEntry {
+struct RoomEntry
+{
     std::string level;
     SourceLocation where;
 };
 
-struct LevelName {
+struct LevelName
+{
     std::string full;
     std::string shortName;
     SourceLocation where;
 };
 
 // The localised names of one string table language.
-struct LanguageNames {
-    std::string language;  // "English", "French", "German" or "Spanish"
-    std::map<std::string, LevelName> names;  // by level name
+struct LanguageNames
+{
+    std::string language;                   // "English", "French", "German" or "Spanish"
+    std::map<std::string, LevelName> names; // by level name
     SourceLocation where;
 };
 
 // Everything the level sources describe.
-struct LevelSet {
-    std::vector<LevelMap> maps;  // in the order their files were read
+struct LevelSet
+{
+    std::vector<LevelMap> maps; // in the order their files were read
     std::vector<RoomEntry> rooms;
     std::vector<CampaignEntry> campaign;
     std::vector<TutorialEntry> tutorial;
@@ -121,4 +142,4 @@ struct LevelSet {
     std::vector<const LevelMap*> LevelOrder() const;
 };
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

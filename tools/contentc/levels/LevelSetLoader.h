@@ -5,7 +5,8 @@
 
 #include <filesystem>
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
 // Reads the whole level source folder (content/levels):
 //   **/*.map                       level maps, each named like its file
@@ -13,7 +14,8 @@ namespace ContentLevels {
 //   campaign.txt, tutorial.txt     the campaign and tutorial tables
 //   names/<Language>.txt           localised level names, one file per language
 // Syntax errors are appended to errors; what could be read is returned.
-class LevelSetLoader {
+class LevelSetLoader
+{
 public:
     static LevelSet Load(const std::filesystem::path& folder, Diagnostics& errors);
 
@@ -21,4 +23,4 @@ public:
     static const std::vector<std::string>& Languages();
 };
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

@@ -2,18 +2,23 @@
 
 #include <cstdio>
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
-namespace {
+namespace
+{
 
-std::string Numbered(const char* prefix, size_t index) {
+std::string Numbered(const char* prefix, size_t index)
+{
     char digits[8];
     std::snprintf(digits, sizeof(digits), "%02zu", index);
     return prefix + std::string(digits);
 }
 
-ContentObject TileObject(const LevelMap& map, const TileRecord& tile) {
-    ContentObject object{"tile_properties", LevelTableLayout::LevelObjectName(map.name) + "." + tile.name, "", {}};
+ContentObject TileObject(const LevelMap& map, const TileRecord& tile)
+{
+    ContentObject object{
+        "tile_properties", LevelTableLayout::LevelObjectName(map.name) + "." + tile.name, "", {}};
     object.properties = {
         {"name", tile.name},
         {"column", tile.column},
@@ -34,10 +39,12 @@ ContentObject TileObject(const LevelMap& map, const TileRecord& tile) {
     return object;
 }
 
-ContentObject LevelObject(const LevelMap& map) {
+ContentObject LevelObject(const LevelMap& map)
+{
     std::vector<ContentObject> tiles;
     tiles.reserve(map.tiles.size());
-    for (const TileRecord& tile : map.tiles) {
+    for (const TileRecord& tile : map.tiles)
+    {
         tiles.push_back(TileObject(map, tile));
     }
     ContentObject object{"level_map_properties", LevelTableLayout::LevelObjectName(map.name), "", {}};
@@ -51,20 +58,29 @@ ContentObject LevelObject(const LevelMap& map) {
     return object;
 }
 
-ObjectRef LevelRef(const std::string& level) { return {LevelTableLayout::LevelObjectName(level), ""}; }
+ObjectRef LevelRef(const std::string& level)
+{
+    return {LevelTableLayout::LevelObjectName(level), ""};
+}
 
-}  // namespace
+} // namespace
 
-std::string LevelTableLayout::LevelObjectName(const std::string& levelName) { return "level_map_" + levelName; }
+std::string LevelTableLayout::LevelObjectName(const std::string& levelName)
+{
+    return "level_map_" + levelName;
+}
 
-std::vector<ContentObject> LevelTableLayout::LayOut(const LevelSet& set) {
+std::vector<ContentObject> LevelTableLayout::LayOut(const LevelSet& set)
+{
     std::vector<ContentObject> levels;
-    for (const LevelMap* map : set.LevelOrder()) {
+    for (const LevelMap* map : set.LevelOrder())
+    {
         levels.push_back(LevelObject(*map));
     }
 
     std::vector<ContentObject> campaignMaps;
-    for (size_t i = 0; i < set.campaign.size(); ++i) {
+    for (size_t i = 0; i < set.campaign.size(); ++i)
+    {
         const CampaignEntry& entry = set.campaign[i];
         ContentObject object{"campaign_map", Numbered("campaign_map_", i), kCampaignScope, {}};
         object.properties = {
@@ -72,14 +88,16 @@ std::vector<ContentObject> LevelTableLayout::LayOut(const LevelSet& set) {
             {"visual_theme", entry.visualTheme},
             {"day_night_cycle_offset", entry.dayNightOffset},
             {"emo_points_required", entry.emoPointsRequired},
-            {"faction_player_types", std::vector<std::int32_t>(entry.playerTypes.begin(), entry.playerTypes.end())},
+            {"faction_player_types",
+             std::vector<std::int32_t>(entry.playerTypes.begin(), entry.playerTypes.end())},
             {"faction_assignments", std::vector<std::int32_t>(entry.factions.begin(), entry.factions.end())},
         };
         campaignMaps.push_back(std::move(object));
     }
 
     std::vector<ContentObject> tutorialMaps;
-    for (size_t i = 0; i < set.tutorial.size(); ++i) {
+    for (size_t i = 0; i < set.tutorial.size(); ++i)
+    {
         const TutorialEntry& entry = set.tutorial[i];
         ContentObject object{"tutorial_map", Numbered("tutorial_map_", i), kTutorialScope, {}};
         object.properties = {
@@ -93,17 +111,23 @@ std::vector<ContentObject> LevelTableLayout::LayOut(const LevelSet& set) {
 
     std::vector<ContentObject> tables;
     tables.push_back({"levels_info", "levels_info", kLevelsScope, {{"levels", std::move(levels)}}});
-    tables.push_back({"campaign_info", "campaign_info", kCampaignScope, {{"campaign_maps", std::move(campaignMaps)}}});
-    tables.push_back({"tutorial_info", "tutorial_info", kTutorialScope, {{"tutorial_maps", std::move(tutorialMaps)}}});
+    tables.push_back(
+        {"campaign_info", "campaign_info", kCampaignScope, {{"campaign_maps", std::move(campaignMaps)}}});
+    tables.push_back(
+        {"tutorial_info", "tutorial_info", kTutorialScope, {{"tutorial_maps", std::move(tutorialMaps)}}});
     return tables;
 }
 
-std::vector<LocalisedText> LevelTableLayout::LayOutNames(const LevelSet& set) {
+std::vector<LocalisedText> LevelTableLayout::LayOutNames(const LevelSet& set)
+{
     std::vector<LocalisedText> texts;
-    for (const LanguageNames& language : set.languages) {
-        for (const LevelMap* map : set.LevelOrder()) {
+    for (const LanguageNames& language : set.languages)
+    {
+        for (const LevelMap* map : set.LevelOrder())
+        {
             auto found = language.names.find(map->name);
-            if (found == language.names.end()) {
+            if (found == language.names.end())
+            {
                 continue;
             }
             texts.push_back({language.language, "Level_" + map->name, found->second.full});
@@ -113,4 +137,4 @@ std::vector<LocalisedText> LevelTableLayout::LayOutNames(const LevelSet& set) {
     return texts;
 }
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
 // Lays a validated level set out as the configuration objects the game loads:
 //   "levels_info"   (type "levels_info",   scope "LevelsInfo")   key "levels"
@@ -13,7 +14,8 @@ namespace ContentLevels {
 //   "tutorial_info" (type "tutorial_info", scope "TutorialInfo") key "tutorial_maps"
 // The level maps ("level_map_properties") and their tiles ("tile_properties") lie in
 // the default scope, so that the campaign and tutorial entries reach them by link.
-class LevelTableLayout {
+class LevelTableLayout
+{
 public:
     static constexpr const char* kLevelsScope = "LevelsInfo";
     static constexpr const char* kCampaignScope = "CampaignInfo";
@@ -28,4 +30,4 @@ public:
     static std::string LevelObjectName(const std::string& levelName);
 };
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

@@ -3,11 +3,13 @@
 #include "tools/contentc/levels/Diagnostic.h"
 #include "tools/contentc/levels/LevelModel.h"
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
 // Checks level data against what the game, its tables and its computer player rely
 // on. Every broken rule adds an error naming the file and line; nothing is changed.
-class LevelValidator {
+class LevelValidator
+{
 public:
     // One map: board size (at most 121 positions), 2-4 seats, a record with a uniquely
     // numbered name ("...001" to "...121") for every position, every seat's start
@@ -23,4 +25,4 @@ public:
     static int CampaignFaction(int campaignIndex);
 };
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

@@ -5,17 +5,20 @@
 #include <string_view>
 #include <vector>
 
-namespace ContentLevels {
+namespace ContentLevels
+{
 
 // One meaningful line of a level source: its text without the comment and the
 // surrounding blanks, and its 1-based line number.
-struct SourceLine {
+struct SourceLine
+{
     std::string text;
     int number = 0;
 };
 
 // Small text helpers shared by the level source parsers.
-class SourceText {
+class SourceText
+{
 public:
     // Splits text into lines, drops '#' comments (from '#' to the end of the line)
     // when stripComments is set, trims blanks and leaves out empty lines.
@@ -40,4 +43,4 @@ public:
     static bool IsIdentifier(std::string_view text);
 };
 
-}  // namespace ContentLevels
+} // namespace ContentLevels

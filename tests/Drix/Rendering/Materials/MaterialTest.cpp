@@ -7,11 +7,11 @@
 #include "Rendering/RenderDevice.h"
 
 #include "Content/ResourceFile.h"
-#include "fakes/RecordingResourceFileListener.h"
 #include "Content/ResourceRecordKind.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "fakes/RecordingGpuDevice.h"
+#include "fakes/RecordingResourceFileListener.h"
 #include "tools/contentc/PackageWriter.h"
 
 #include <gtest/gtest.h>
@@ -307,7 +307,8 @@ TEST(MaterialContentTest, PackageMaterialsGetTheirTexturesLinked)
     DeviceSettings settings;
     settings.width = 800;
     settings.height = 600;
-    auto device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(new RecordingGpuDevice()));
+    auto device =
+        std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(new RecordingGpuDevice()));
     bed.targets.textures = GetTextureManager();
     bed.targets.materials = GetMaterialManager();
     SetContentTargets(bed.targets);

@@ -43,7 +43,8 @@ protected:
         DeviceSettings settings;
         settings.width = 800;
         settings.height = 600;
-        m_device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(new RecordingGpuDevice()));
+        m_device =
+            std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(new RecordingGpuDevice()));
     }
     void TearDown() override { SetAspectRatio(4.0f / 3.0f); }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/match/RuleContent.h"
-#include "game/match/rules/GameRules.h"
 #include "game/match/board/MapGrid.h"
+#include "game/match/rules/GameRules.h"
 
 namespace
 {

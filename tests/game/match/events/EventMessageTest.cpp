@@ -23,11 +23,7 @@
 #include "game/match/events/EventRegistration.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/ManualHarvestEvent.h"
-#include "game/match/turns/MatchFacade.h"
-#include "game/match/play/MatchMessageReceiver.h"
 #include "game/match/events/MoveUnitsEvent.h"
-#include "game/match/turns/NullMatchAudio.h"
-#include "game/match/turns/NullProgressReader.h"
 #include "game/match/events/PropertyArchive.h"
 #include "game/match/events/RangeInfoEvent.h"
 #include "game/match/events/SelectCannonEvent.h"
@@ -41,6 +37,10 @@
 #include "game/match/events/StartTurnEvent.h"
 #include "game/match/events/TileFocusEvent.h"
 #include "game/match/events/TurnNoticeEvent.h"
+#include "game/match/play/MatchMessageReceiver.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/NullMatchAudio.h"
+#include "game/match/turns/NullProgressReader.h"
 
 namespace
 {

@@ -14,12 +14,12 @@
 #include "fakes/RecordingPlayerSequencers.h"
 #include "game/match/events/Action.h"
 #include "game/match/play/ExclusiveActionSlot.h"
-#include "game/match/turns/MatchFacade.h"
-#include "game/match/turns/NullMatchAudio.h"
-#include "game/match/turns/NullProgressReader.h"
 #include "game/match/play/PlayerViewTile.h"
 #include "game/match/play/RangeHighlights.h"
 #include "game/match/play/WorldViewFrame.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/NullMatchAudio.h"
+#include "game/match/turns/NullProgressReader.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 
 #include "Drix/Content/ContentTestBed.h"
 #include "fakes/FakeGameContext.h"
+#include "game/match/board/MapGrid.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/LevelTables.h"
-#include "game/match/board/MapGrid.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/RuleQueries.h"

@@ -4,12 +4,12 @@
 
 #include "fakes/FakeGameContext.h"
 #include "game/match/events/AutoHarvestEvent.h"
-#include "game/match/turns/CollapseReport.h"
 #include "game/match/events/EventRegistration.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/ManualHarvestEvent.h"
 #include "game/match/events/SequencedCollapseEvent.h"
 #include "game/match/events/TileCrackEvent.h"
+#include "game/match/turns/CollapseReport.h"
 
 namespace
 {

@@ -9,15 +9,15 @@
 #include "game/match/events/BuildSoldierEvent.h"
 #include "game/match/events/BuildTaxiEvent.h"
 #include "game/match/events/EndTurnEvent.h"
-#include "game/match/turns/EventDescription.h"
 #include "game/match/events/EventRegistration.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/ManualHarvestEvent.h"
-#include "game/match/turns/MatchFacade.h"
 #include "game/match/events/MoveUnitsEvent.h"
+#include "game/match/events/StartTurnEvent.h"
+#include "game/match/turns/EventDescription.h"
+#include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullMatchAudio.h"
 #include "game/match/turns/NullProgressReader.h"
-#include "game/match/events/StartTurnEvent.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Core/PausableTimer.h"
-#include "game/match/MatchRulesFixture.h"
 #include "fakes/FakeClock.h"
+#include "game/match/MatchRulesFixture.h"
 #include "game/match/events/GameEventType.h"
 
 namespace

@@ -7,16 +7,20 @@
 #include <string>
 #include <unistd.h>
 
-namespace ContentLevels {
-namespace {
+namespace ContentLevels
+{
+namespace
+{
 
 const std::filesystem::path kLevels = std::filesystem::path(VANTORR_CONTENT_DIR) / "levels";
 
-size_t ObjectCount(const ContentObject& table) {
+size_t ObjectCount(const ContentObject& table)
+{
     return std::get<std::vector<ContentObject>>(table.properties.at(0).value).size();
 }
 
-TEST(LevelCompiler, CompilesTheAuthoredLevels) {
+TEST(LevelCompiler, CompilesTheAuthoredLevels)
+{
     Diagnostics errors;
     std::optional<CompiledLevels> compiled = LevelCompiler::Compile(kLevels, errors);
     ASSERT_TRUE(compiled.has_value()) << (errors.empty() ? "" : errors.front().ToString());
@@ -27,7 +31,8 @@ TEST(LevelCompiler, CompilesTheAuthoredLevels) {
     EXPECT_EQ(compiled->names.size(), 72u * 2u * 4u);
 }
 
-TEST(LevelCompiler, FailsOnABrokenSourceAndNamesTheFile) {
+TEST(LevelCompiler, FailsOnABrokenSourceAndNamesTheFile)
+{
     // A copy of the level folder in which one room map lost a seat's start.
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("vantorr_levels_" + std::to_string(::getpid()));
@@ -37,8 +42,9 @@ TEST(LevelCompiler, FailsOnABrokenSourceAndNamesTheFile) {
     {
         std::ifstream in(broken);
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        for (char& c : text) {
-            c = c == 'B' ? '-' : c;  // seat B owns nothing any more
+        for (char& c : text)
+        {
+            c = c == 'B' ? '-' : c; // seat B owns nothing any more
         }
         in.close();
         std::ofstream(broken) << text;
@@ -47,7 +53,8 @@ TEST(LevelCompiler, FailsOnABrokenSourceAndNamesTheFile) {
     EXPECT_FALSE(LevelCompiler::Compile(folder, errors).has_value());
     ASSERT_FALSE(errors.empty());
     bool noStart = false;
-    for (const Diagnostic& error : errors) {
+    for (const Diagnostic& error : errors)
+    {
         EXPECT_EQ(error.where.file, broken.string()) << error.ToString();
         noStart = noStart || error.message.find("seat B has no start") != std::string::npos;
     }
@@ -59,5 +66,5 @@ TEST(LevelCompiler, FailsOnABrokenSourceAndNamesTheFile) {
     EXPECT_FALSE(missing.empty());
 }
 
-}  // namespace
-}  // namespace ContentLevels
+} // namespace
+} // namespace ContentLevels

@@ -5,8 +5,10 @@
 #include <cctype>
 #include <string>
 
-namespace ContentLevels {
-namespace {
+namespace ContentLevels
+{
+namespace
+{
 
 // A 3 x 2 board: even columns 0 and 2 on the first line of a row, column 1 below.
 constexpr const char* kGoodMap = R"(# a small test board
@@ -26,7 +28,8 @@ b = soldiers 2
 c = cannon, shells 3/1
 )";
 
-TEST(LevelMapParser, ReadsHeaderGridAndPieces) {
+TEST(LevelMapParser, ReadsHeaderGridAndPieces)
+{
     Diagnostics errors;
     std::optional<LevelMap> map = LevelMapParser::Parse(kGoodMap, "Tiny.map", errors);
     ASSERT_TRUE(map.has_value()) << (errors.empty() ? "" : errors.front().ToString());
@@ -39,7 +42,8 @@ TEST(LevelMapParser, ReadsHeaderGridAndPieces) {
     ASSERT_EQ(map->tiles.size(), 6u);
 
     // Records are in linear order (column x rows + row) and named by index + 1.
-    for (int index = 0; index < 6; ++index) {
+    for (int index = 0; index < 6; ++index)
+    {
         const TileRecord& tile = map->tiles[static_cast<size_t>(index)];
         EXPECT_EQ(tile.column * 2 + tile.row, index);
         EXPECT_EQ(tile.name, LevelMapParser::TileName(index));
@@ -68,7 +72,7 @@ TEST(LevelMapParser, ReadsHeaderGridAndPieces) {
     const TileRecord& walkers = *map->TileAt(2, 1);
     EXPECT_EQ(walkers.owner, 2);
     EXPECT_EQ(walkers.totalSoldiers, 2);
-    EXPECT_EQ(walkers.activeSoldiers, 2);  // a single count means all of them are active
+    EXPECT_EQ(walkers.activeSoldiers, 2); // a single count means all of them are active
 
     const TileRecord& cannon = *map->TileAt(1, 1);
     EXPECT_TRUE(cannon.hasCannon && cannon.cannonActive);
@@ -77,14 +81,17 @@ TEST(LevelMapParser, ReadsHeaderGridAndPieces) {
     EXPECT_EQ(cannon.line, 10);
 }
 
-TEST(LevelMapParser, SkipsAByteOrderMark) {
+TEST(LevelMapParser, SkipsAByteOrderMark)
+{
     Diagnostics errors;
-    std::optional<LevelMap> map = LevelMapParser::Parse(std::string("\xEF\xBB\xBF") + kGoodMap, "Tiny.map", errors);
+    std::optional<LevelMap> map =
+        LevelMapParser::Parse(std::string("\xEF\xBB\xBF") + kGoodMap, "Tiny.map", errors);
     ASSERT_TRUE(map.has_value());
     EXPECT_EQ(map->name, "Tiny");
 }
 
-struct SyntaxCase {
+struct SyntaxCase
+{
     const char* what;
     const char* text;
     int line;
@@ -92,19 +99,24 @@ struct SyntaxCase {
 };
 
 // Names the case in test listings instead of dumping its pointers.
-void PrintTo(const SyntaxCase& c, std::ostream* out) {
+void PrintTo(const SyntaxCase& c, std::ostream* out)
+{
     *out << c.what;
 }
 
-class LevelMapParserSyntax : public ::testing::TestWithParam<SyntaxCase> {};
+class LevelMapParserSyntax : public ::testing::TestWithParam<SyntaxCase>
+{
+};
 
-TEST_P(LevelMapParserSyntax, RejectsWithFileAndLine) {
+TEST_P(LevelMapParserSyntax, RejectsWithFileAndLine)
+{
     const SyntaxCase& c = GetParam();
     Diagnostics errors;
     EXPECT_FALSE(LevelMapParser::Parse(c.text, "bad.map", errors).has_value());
     ASSERT_FALSE(errors.empty());
     bool found = false;
-    for (const Diagnostic& error : errors) {
+    for (const Diagnostic& error : errors)
+    {
         found = found || (error.where.file == "bad.map" && error.where.line == c.line &&
                           error.message.find(c.message) != std::string::npos);
     }
@@ -116,8 +128,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LevelMapParserSyntax,
     ::testing::Values(
         SyntaxCase{"missing name", "players = 2\nsize = 3 x 1\ngrid\n1A 1B\n1-\nend\n", 0, "no \"name\""},
-        SyntaxCase{"name with a blank", "name = Two Words\nplayers = 2\nsize = 3 x 1\ngrid\n1A 1B\n1-\nend\n", 1,
-                   "letters and digits"},
+        SyntaxCase{"name with a blank", "name = Two Words\nplayers = 2\nsize = 3 x 1\ngrid\n1A 1B\n1-\nend\n",
+                   1, "letters and digits"},
         SyntaxCase{"unknown key", HEADER "colour = red\ngrid\n1A 1B\n1-\nend\n", 4, "unknown key"},
         SyntaxCase{"bad size", "name = Bad\nplayers = 2\nsize = 3 by 1\n", 3, "columns x rows"},
         SyntaxCase{"huge size", "name = Bad\nplayers = 2\nsize = 5000 x 5000\n", 3, "2 to 1000 columns"},
@@ -134,14 +146,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "shells without a cannon"},
         SyntaxCase{"label twice", HEADER "grid\n1Aa 1B\n1-\nend\na = soldiers 1\na = soldiers 2\n", 9,
                    "defined twice"}),
-    [](const ::testing::TestParamInfo<SyntaxCase>& info) {
+    [](const ::testing::TestParamInfo<SyntaxCase>& info)
+    {
         std::string name = info.param.what;
-        for (char& ch : name) {
+        for (char& ch : name)
+        {
             ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
         }
         return name;
     });
 #undef HEADER
 
-}  // namespace
-}  // namespace ContentLevels
+} // namespace
+} // namespace ContentLevels

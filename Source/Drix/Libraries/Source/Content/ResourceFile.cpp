@@ -36,8 +36,7 @@ void ResourceFile::Load(ResourceGroup* group, const char* path, const WeakPtr<Re
                         RenderDevice* device, const ContentTargets& targets)
 {
     // The file owns itself from here until its load has ended.
-    auto* file =
-        new ResourceFile(group, String(path != nullptr ? path : ""), listener, device, targets);
+    auto* file = new ResourceFile(group, String(path != nullptr ? path : ""), listener, device, targets);
     FileSystem::Open(file->m_path.CStr(), &ResourceFile::OnOpened, file);
 }
 
@@ -47,8 +46,9 @@ void LoadResourceFile(ResourceGroup* group, const char* path, const WeakPtr<Reso
     ResourceFile::Load(group, path, listener, device, GetContentTargets());
 }
 
-ResourceFile::ResourceFile(ResourceGroup* group, const String& path, const WeakPtr<ResourceFileListener>& listener,
-                           RenderDevice* device, const ContentTargets& targets)
+ResourceFile::ResourceFile(ResourceGroup* group, const String& path,
+                           const WeakPtr<ResourceFileListener>& listener, RenderDevice* device,
+                           const ContentTargets& targets)
     : m_group(group), m_path(path), m_listener(listener), m_device(device), m_targets(targets)
 {
 }

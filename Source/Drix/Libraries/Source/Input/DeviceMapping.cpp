@@ -32,7 +32,8 @@ template <class Value> void DeleteAll(HashMap<uint32_t, Value*>& map)
 // Stores a new analog binding under the action, replacing any binding there,
 // and attaches the first held device it accepts.
 template <class Binding>
-void Rebind(HashMap<uint32_t, Binding*>& map, uint32_t action, Binding* binding, const Vector<InputDevice*>& devices)
+void Rebind(HashMap<uint32_t, Binding*>& map, uint32_t action, Binding* binding,
+            const Vector<InputDevice*>& devices)
 {
     delete Lookup(map, action);
     map.Insert(action, binding);

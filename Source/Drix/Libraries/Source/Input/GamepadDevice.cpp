@@ -8,10 +8,20 @@ namespace
 
 // Button ids 0 to 13 and their bits.
 constexpr uint16_t kButtonBits[GamepadDevice::kButtonCount] = {
-    Platform::kPadA,          Platform::kPadB,         Platform::kPadX,          Platform::kPadY,
-    Platform::kPadBack,       Platform::kPadStart,     Platform::kPadDpadUp,     Platform::kPadDpadDown,
-    Platform::kPadDpadLeft,   Platform::kPadDpadRight, Platform::kPadLeftStick,  Platform::kPadRightStick,
-    Platform::kPadLeftShoulder, Platform::kPadRightShoulder,
+    Platform::kPadA,
+    Platform::kPadB,
+    Platform::kPadX,
+    Platform::kPadY,
+    Platform::kPadBack,
+    Platform::kPadStart,
+    Platform::kPadDpadUp,
+    Platform::kPadDpadDown,
+    Platform::kPadDpadLeft,
+    Platform::kPadDpadRight,
+    Platform::kPadLeftStick,
+    Platform::kPadRightStick,
+    Platform::kPadLeftShoulder,
+    Platform::kPadRightShoulder,
 };
 
 constexpr float kTriggerThreshold = 0.117647059f; // 30 / 255
@@ -67,7 +77,8 @@ void GamepadDevice::ConvertStick(int16_t x, int16_t y, int deadZone, float& outX
     outY = ny * scale;
 }
 
-GamepadDevice::GamepadDevice(uint32_t userIndex, Platform::PadSource& pads) : m_userIndex(userIndex), m_pads(pads)
+GamepadDevice::GamepadDevice(uint32_t userIndex, Platform::PadSource& pads)
+    : m_userIndex(userIndex), m_pads(pads)
 {
     for (uint32_t id = 0; id < kButtonCount; ++id)
         AddButton(id, new InputButton());

@@ -4,7 +4,10 @@
 class InputAxis
 {
 public:
-    InputAxis(float initial, float min, float max) : m_value(initial), m_previous(initial), m_min(min), m_max(max) {}
+    InputAxis(float initial, float min, float max)
+        : m_value(initial), m_previous(initial), m_min(min), m_max(max)
+    {
+    }
     virtual float Value() const { return m_value; }
     virtual float Previous() const { return m_previous; }
     virtual float Min() const { return m_min; }

@@ -65,7 +65,8 @@ void InputManager::Tick()
 }
 
 InputManager::InputManager(AppWindow* window, Platform::PadSource& padSource)
-    : m_window(window), m_activationListener(FunctionWindowListener::Make(&OnActivation)), m_padSource(padSource)
+    : m_window(window), m_activationListener(FunctionWindowListener::Make(&OnActivation)),
+      m_padSource(padSource)
 {
     if (m_window != nullptr)
         m_window->AddListener(m_activationListener);

@@ -58,27 +58,27 @@ struct KeyRun
 };
 
 constexpr KeyRun kRuns[] = {
-    {0, 1, 8},      // Backspace
-    {1, 1, 9},      // Tab
-    {2, 1, 13},     // Enter
-    {3, 1, 19},     // Pause
-    {4, 1, 20},     // Caps Lock
-    {5, 1, 27},     // Escape
-    {6, 1, 32},     // Space
-    {7, 8, 33},     // Page Up, Page Down, End, Home, Left, Up, Right, Down
-    {15, 3, 44},    // Print Screen, Insert, Delete
-    {18, 10, 48},   // digits 0 to 9
-    {28, 26, 65},   // letters A to Z
-    {54, 3, 91},    // left and right system keys, menu key
-    {57, 10, 96},   // keypad 0 to 9
-    {67, 6, 106},   // keypad Multiply, Add, Separator, Subtract, Decimal, Divide
-    {73, 12, 112},  // F1 to F12
-    {85, 2, 144},   // Num Lock, Scroll Lock
-    {87, 6, 160},   // left and right Shift, Control, Alt
-    {93, 1, 186},   // ;:
-    {94, 2, 191},   // /? and `~
-    {96, 5, 219},   // [{ \| ]} '" and the eighth extra key
-    {101, 4, 187},  // =+ ,< -_ .>
+    {0, 1, 8},     // Backspace
+    {1, 1, 9},     // Tab
+    {2, 1, 13},    // Enter
+    {3, 1, 19},    // Pause
+    {4, 1, 20},    // Caps Lock
+    {5, 1, 27},    // Escape
+    {6, 1, 32},    // Space
+    {7, 8, 33},    // Page Up, Page Down, End, Home, Left, Up, Right, Down
+    {15, 3, 44},   // Print Screen, Insert, Delete
+    {18, 10, 48},  // digits 0 to 9
+    {28, 26, 65},  // letters A to Z
+    {54, 3, 91},   // left and right system keys, menu key
+    {57, 10, 96},  // keypad 0 to 9
+    {67, 6, 106},  // keypad Multiply, Add, Separator, Subtract, Decimal, Divide
+    {73, 12, 112}, // F1 to F12
+    {85, 2, 144},  // Num Lock, Scroll Lock
+    {87, 6, 160},  // left and right Shift, Control, Alt
+    {93, 1, 186},  // ;:
+    {94, 2, 191},  // /? and `~
+    {96, 5, 219},  // [{ \| ]} '" and the eighth extra key
+    {101, 4, 187}, // =+ ,< -_ .>
 };
 
 } // namespace

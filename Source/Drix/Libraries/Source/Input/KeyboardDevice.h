@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/SharedPtr.h"
+#include "Core/Signal.h"
 #include "Input/CharacterListener.h"
 #include "Input/InputDevice.h"
-#include "Core/Signal.h"
 
 class AppWindow;
 class WindowListener;
@@ -33,7 +33,10 @@ public:
     void DiscardMessages();
 
     void ConnectCharacters(const SharedPtr<CharacterListener>& listener) { m_characters.Connect(listener); }
-    void DisconnectCharacters(const SharedPtr<CharacterListener>& listener) { m_characters.Disconnect(listener); }
+    void DisconnectCharacters(const SharedPtr<CharacterListener>& listener)
+    {
+        m_characters.Disconnect(listener);
+    }
 
     // The virtual key of a key id: ids 0 to 104; -1 for every other id.
     static int VirtualKeyOf(uint32_t id);

@@ -22,7 +22,10 @@ public:
     bool IsUp() const override { return !IsDown(); }
 
 private:
-    bool Beyond(float value) const { return m_threshold >= 0.0f ? value >= m_threshold : value <= m_threshold; }
+    bool Beyond(float value) const
+    {
+        return m_threshold >= 0.0f ? value >= m_threshold : value <= m_threshold;
+    }
 
     const InputAxis* m_axis;
     float m_threshold;

@@ -147,7 +147,10 @@ public:
             m_callbacks.onInserted(&object, firstIndex, count);
     }
 
-    OwnerPtr<Iterator<T>> CreateIterator(const Class& object) const { return m_accessor.CreateIterator(object); }
+    OwnerPtr<Iterator<T>> CreateIterator(const Class& object) const
+    {
+        return m_accessor.CreateIterator(object);
+    }
 
 private:
     void Changed(Class* object) const

@@ -40,7 +40,10 @@ public:
         return OwnerPtr<Iterator<T>>(new VectorCopyIterator<T>(object.*m_member));
     }
 
-    void EraseAt(Class& object, size_t index) const { (object.*m_member).Erase((object.*m_member).Begin() + index); }
+    void EraseAt(Class& object, size_t index) const
+    {
+        (object.*m_member).Erase((object.*m_member).Begin() + index);
+    }
 
 private:
     Member m_member;

@@ -68,7 +68,10 @@ public:
     const Typed& GetTyped() const { return m_typed; }
 
 private:
-    static Element* Checked(const void* value) { return ReflectedCast<Element>(*static_cast<ReflectedObject* const*>(value)); }
+    static Element* Checked(const void* value)
+    {
+        return ReflectedCast<Element>(*static_cast<ReflectedObject* const*>(value));
+    }
 
     Typed m_typed;
 };

@@ -88,7 +88,8 @@ public:
     ValueType GetValueType() const override { return ValueType::ObjectReference; }
     virtual const char* ElementTypeName() const = 0;
     // An iterator over a copy of the elements, as ReflectedObject pointers.
-    virtual OwnerPtr<Iterator<ReflectedObject*>> CreateObjectIterator(const ReflectedObject* object) const = 0;
+    virtual OwnerPtr<Iterator<ReflectedObject*>>
+    CreateObjectIterator(const ReflectedObject* object) const = 0;
 };
 
 // Kind 2: a reference from one object to another reflected object. In

@@ -6,29 +6,49 @@
 
 // Calls f.template operator()<V>() with the ValueType V that type holds; the
 // reserved id calls fallback() instead.
-template <class F, class Fallback> decltype(auto) DispatchValueType(ValueType type, F&& f, Fallback&& fallback)
+template <class F, class Fallback>
+decltype(auto) DispatchValueType(ValueType type, F&& f, Fallback&& fallback)
 {
     switch (type)
     {
-    case ValueType::Bool: return f.template operator()<ValueType::Bool>();
-    case ValueType::Int8: return f.template operator()<ValueType::Int8>();
-    case ValueType::UInt8: return f.template operator()<ValueType::UInt8>();
-    case ValueType::Int16: return f.template operator()<ValueType::Int16>();
-    case ValueType::UInt16: return f.template operator()<ValueType::UInt16>();
-    case ValueType::UInt32: return f.template operator()<ValueType::UInt32>();
-    case ValueType::Int32: return f.template operator()<ValueType::Int32>();
-    case ValueType::Float: return f.template operator()<ValueType::Float>();
-    case ValueType::Double: return f.template operator()<ValueType::Double>();
-    case ValueType::String: return f.template operator()<ValueType::String>();
-    case ValueType::Vector2: return f.template operator()<ValueType::Vector2>();
-    case ValueType::Vector3: return f.template operator()<ValueType::Vector3>();
-    case ValueType::Vector4: return f.template operator()<ValueType::Vector4>();
-    case ValueType::Quaternion: return f.template operator()<ValueType::Quaternion>();
-    case ValueType::ColourRgb: return f.template operator()<ValueType::ColourRgb>();
-    case ValueType::Colour: return f.template operator()<ValueType::Colour>();
-    case ValueType::ResourceReference: return f.template operator()<ValueType::ResourceReference>();
-    case ValueType::ObjectReference: return f.template operator()<ValueType::ObjectReference>();
-    case ValueType::Reserved: break;
+    case ValueType::Bool:
+        return f.template operator()<ValueType::Bool>();
+    case ValueType::Int8:
+        return f.template operator()<ValueType::Int8>();
+    case ValueType::UInt8:
+        return f.template operator()<ValueType::UInt8>();
+    case ValueType::Int16:
+        return f.template operator()<ValueType::Int16>();
+    case ValueType::UInt16:
+        return f.template operator()<ValueType::UInt16>();
+    case ValueType::UInt32:
+        return f.template operator()<ValueType::UInt32>();
+    case ValueType::Int32:
+        return f.template operator()<ValueType::Int32>();
+    case ValueType::Float:
+        return f.template operator()<ValueType::Float>();
+    case ValueType::Double:
+        return f.template operator()<ValueType::Double>();
+    case ValueType::String:
+        return f.template operator()<ValueType::String>();
+    case ValueType::Vector2:
+        return f.template operator()<ValueType::Vector2>();
+    case ValueType::Vector3:
+        return f.template operator()<ValueType::Vector3>();
+    case ValueType::Vector4:
+        return f.template operator()<ValueType::Vector4>();
+    case ValueType::Quaternion:
+        return f.template operator()<ValueType::Quaternion>();
+    case ValueType::ColourRgb:
+        return f.template operator()<ValueType::ColourRgb>();
+    case ValueType::Colour:
+        return f.template operator()<ValueType::Colour>();
+    case ValueType::ResourceReference:
+        return f.template operator()<ValueType::ResourceReference>();
+    case ValueType::ObjectReference:
+        return f.template operator()<ValueType::ObjectReference>();
+    case ValueType::Reserved:
+        break;
     }
     return fallback();
 }
@@ -48,7 +68,8 @@ public:
     {
         DispatchValueType(
             m_type,
-            [this]<ValueType V>() {
+            [this]<ValueType V>()
+            {
                 using T = typename ValueTypeTraits<V>::Type;
                 static_cast<T*>(Data())->~T();
             },

@@ -41,11 +41,14 @@ template <class T> const T* ReflectedCast(const ReflectedObject* object)
 #define DRIX_REFLECTED_TYPE(Class)                                                                           \
 public:                                                                                                      \
     static TypeDescriptor* StaticType();                                                                     \
-    TypeDescriptor* GetType() const override { return Class::StaticType(); }
+    TypeDescriptor* GetType() const override                                                                 \
+    {                                                                                                        \
+        return Class::StaticType();                                                                          \
+    }
 
 // Defines the class's StaticType: its TypeDescriptor is made on the first call
 // with the base class's type as parent and lives until exit.
-#define DRIX_DEFINE_REFLECTED_TYPE(Class, BaseClass, name)                                                    \
+#define DRIX_DEFINE_REFLECTED_TYPE(Class, BaseClass, name)                                                   \
     TypeDescriptor* Class::StaticType()                                                                      \
     {                                                                                                        \
         static TypeDescriptor s_type(BaseClass::StaticType(), name);                                         \

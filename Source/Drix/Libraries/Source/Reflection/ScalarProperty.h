@@ -56,7 +56,8 @@ ScalarPropertyDescriptor* MakeScalarProperty(uint64_t name)
     using T = typename MemberGetterTraits<decltype(GetterFunction)>::Value;
     return new ScalarProperty<Class, T>(
         name, [](const Class& o) -> T { return (o.*GetterFunction)(); },
-        [](Class& o, const T& v) { (o.*SetterFunction)(v); }, [](Class& o, const T& v) { (o.*LoadSetterFunction)(v); });
+        [](Class& o, const T& v) { (o.*SetterFunction)(v); },
+        [](Class& o, const T& v) { (o.*LoadSetterFunction)(v); });
 }
 
 // A scalar property read and written straight through a data member:

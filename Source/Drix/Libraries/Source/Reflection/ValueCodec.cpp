@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-
 namespace
 {
 bool ReadFloats(ByteReader& reader, float* out, size_t count)
@@ -141,7 +140,8 @@ ReadResult ValueCodec::Read(ByteReader& reader, ValueType type, void* out)
     const auto truncated = [](bool ok) { return ok ? ReadResult::Ok : ReadResult::Truncated; };
     switch (type)
     {
-    case ValueType::Bool: {
+    case ValueType::Bool:
+    {
         uint8_t byte = 0;
         if (!reader.ReadUInt8(byte))
             return ReadResult::Truncated;
@@ -162,7 +162,8 @@ ReadResult ValueCodec::Read(ByteReader& reader, ValueType type, void* out)
         return truncated(ReadSmall(reader, *static_cast<int32_t*>(out)));
     case ValueType::Float:
         return truncated(ReadFloats(reader, static_cast<float*>(out), 1));
-    case ValueType::Double: {
+    case ValueType::Double:
+    {
         uint64_t bits = 0;
         if (!reader.ReadUInt64(bits))
             return ReadResult::Truncated;
@@ -177,7 +178,8 @@ ReadResult ValueCodec::Read(ByteReader& reader, ValueType type, void* out)
         return truncated(ReadFloatFields<Vector3>(reader, out));
     case ValueType::Vector4:
         return truncated(ReadFloatFields<Vector4>(reader, out));
-    case ValueType::Quaternion: {
+    case ValueType::Quaternion:
+    {
         float v[4]; // stored x, y, z, w
         if (!ReadFloats(reader, v, 4))
             return ReadResult::Truncated;
@@ -192,7 +194,8 @@ ReadResult ValueCodec::Read(ByteReader& reader, ValueType type, void* out)
         return truncated(ReadFloatFields<ColourRgb>(reader, out));
     case ValueType::Colour:
         return truncated(ReadFloatFields<Colour>(reader, out));
-    case ValueType::ResourceReference: {
+    case ValueType::ResourceReference:
+    {
         uint64_t id = 0;
         if (!reader.ReadUInt64(id))
             return ReadResult::Truncated;
@@ -234,13 +237,15 @@ bool ValueCodec::Write(ByteVector& out, ValueType type, const void* value)
     case ValueType::Float:
         WriteFloats(out, static_cast<const float*>(value), 1);
         return true;
-    case ValueType::Double: {
+    case ValueType::Double:
+    {
         uint64_t bits = 0;
         std::memcpy(&bits, value, sizeof(double));
         out.AppendUInt64(bits);
         return true;
     }
-    case ValueType::String: {
+    case ValueType::String:
+    {
         const String& text = *static_cast<const String*>(value);
         const size_t length = text.Size() + 1;
         out.AppendU32(static_cast<uint32_t>(length));
@@ -256,7 +261,8 @@ bool ValueCodec::Write(ByteVector& out, ValueType type, const void* value)
     case ValueType::Vector4:
         WriteFloatFields<Vector4>(out, value);
         return true;
-    case ValueType::Quaternion: {
+    case ValueType::Quaternion:
+    {
         const Quaternion& q = *static_cast<const Quaternion*>(value);
         const float f[4] = {q.x, q.y, q.z, q.w};
         WriteFloats(out, f, 4);

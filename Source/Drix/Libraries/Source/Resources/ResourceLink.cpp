@@ -2,7 +2,8 @@
 
 #include "Resources/ResourceManager.h"
 
-void ResolveResourceLinks(const ResourceManager& manager, const ResourceGroup* group, const Vector<ResourceLink>& links)
+void ResolveResourceLinks(const ResourceManager& manager, const ResourceGroup* group,
+                          const Vector<ResourceLink>& links)
 {
     for (const ResourceLink& link : links)
     {

@@ -24,4 +24,5 @@ struct ResourceLink
 // Resolves every link in order through the manager's common search (Find):
 // the slot receives the handle found, or is emptied when nothing is found;
 // notify is called either way.
-void ResolveResourceLinks(const ResourceManager& manager, const ResourceGroup* group, const Vector<ResourceLink>& links);
+void ResolveResourceLinks(const ResourceManager& manager, const ResourceGroup* group,
+                          const Vector<ResourceLink>& links);

@@ -119,7 +119,8 @@ ResourceScope* ResourceManager::FindScope(uint64_t groupId, uint64_t scopeId) co
     return scope != nullptr ? *scope : nullptr;
 }
 
-RefPtr<ResourceHandle> ResourceManager::Find(const ResourceGroup* group, uint64_t nameId, uint64_t scopeId) const
+RefPtr<ResourceHandle> ResourceManager::Find(const ResourceGroup* group, uint64_t nameId,
+                                             uint64_t scopeId) const
 {
     for (; group != nullptr; group = group->GetParent())
     {

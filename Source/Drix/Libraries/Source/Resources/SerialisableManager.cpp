@@ -65,7 +65,8 @@ ReadResult SerialisableManager::ReadEntry(const ResourceGroup* group, uint64_t s
             result = ReadResult::UnknownType;
         if (result == ReadResult::Ok)
         {
-            RefPtr<ResourceHandle> handle(new ResourceHandle(new ObjectHandle(nameId, creator->Create(nameId))));
+            RefPtr<ResourceHandle> handle(
+                new ResourceHandle(new ObjectHandle(nameId, creator->Create(nameId))));
             staged.PushBack(handle);
             ObjectReadContext context{scopeId, &links, handle};
             result = ReadSerialisedProperties(GetHeldObject(handle.Get()), reader, context);

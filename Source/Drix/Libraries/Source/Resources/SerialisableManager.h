@@ -55,7 +55,8 @@ public:
     // become links in links. The entry is read as a whole: on any failure no
     // object of it enters the scope, its links are taken back, and the result
     // says what was wrong; the reader's position is then unspecified.
-    ReadResult ReadEntry(const ResourceGroup* group, uint64_t scopeId, ByteReader& reader, ObjectLinkList& links);
+    ReadResult ReadEntry(const ResourceGroup* group, uint64_t scopeId, ByteReader& reader,
+                         ObjectLinkList& links);
 
     // Reverse lookups over all groups and scopes (linear walks).
     SerialisableLocation FindLocationOf(const SerialisableObject* object) const;

@@ -42,7 +42,8 @@ WriteResult WriteScalars(ByteVector& out, const ReflectedObject& object)
         }
         else if (descriptor->Kind() == PropertyKind::Object)
         {
-            const ReflectedObject* target = static_cast<const ObjectPropertyDescriptor*>(descriptor)->Get(&object);
+            const ReflectedObject* target =
+                static_cast<const ObjectPropertyDescriptor*>(descriptor)->Get(&object);
             if (target == nullptr)
                 continue; // an unset reference is left out and stays unset
             entries.AppendUInt64(descriptor->GetName());

@@ -110,7 +110,8 @@ void AppWindow::Dispatch(WindowMessage& message)
     m_listeners.Emit(&WindowListener::OnMessage, std::ref(message));
 }
 
-intptr_t AppWindow::WindowProc(Platform::NativeWindow* handle, uint32_t message, uint32_t wParam, uint32_t lParam)
+intptr_t AppWindow::WindowProc(Platform::NativeWindow* handle, uint32_t message, uint32_t wParam,
+                               uint32_t lParam)
 {
     if (AppWindow* window = FindWindow(handle))
     {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Core/SharedPtr.h"
-#include "Core/String.h"
 #include "Core/Signal.h"
+#include "Core/String.h"
 #include "Window/WindowListener.h"
 #include "platform/window/NativeWindow.h"
 
@@ -44,7 +44,8 @@ public:
     void Dispatch(WindowMessage& message);
 
 private:
-    static intptr_t WindowProc(Platform::NativeWindow* handle, uint32_t message, uint32_t wParam, uint32_t lParam);
+    static intptr_t WindowProc(Platform::NativeWindow* handle, uint32_t message, uint32_t wParam,
+                               uint32_t lParam);
 
     int32_t m_width;
     int32_t m_height;
