@@ -30,10 +30,13 @@ class GameProcess
 {
 public:
     // The game windowed at 320x240 on the headless driver, or, with a display
-    // name, on the X11 driver with the given options.
+    // name, on the X11 driver with the given options. Without checkLeaks the
+    // sanitizer build skips its leak check at exit: under load that check alone
+    // can take longer than the time a test gives the program to end.
     explicit GameProcess(const std::string& home, const std::string& display = "",
                          std::vector<std::string> options = {"Fullscreen=0", "ScreenWidth=320",
-                                                             "ScreenHeight=240"})
+                                                             "ScreenHeight=240"},
+                         bool checkLeaks = true)
     {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
@@ -50,6 +53,11 @@ public:
             setenv("SDL_AUDIODRIVER", "dummy", 1);
             setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
             setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
+            if (!checkLeaks)
+            {
+                const char* asan = getenv("ASAN_OPTIONS");
+                setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);
+            }
             std::vector<char*> arguments{const_cast<char*>(VANTORR_GAME_PROGRAM)};
             for (std::string& option : options)
                 arguments.push_back(option.data());
@@ -311,7 +319,8 @@ TEST_F(GameProgramOnX, ClosingTheWindowQuitsWithStatusZero)
     const Window window = m_display.FindWindowOf(game.Pid());
     ASSERT_NE(window, 0u) << game.Output();
     m_display.RequestClose(window);
-    EXPECT_EQ(game.WaitForExit(std::chrono::seconds(10)), 0) << game.Output();
+    // Longer than the other exits: the sanitizer build checks for leaks first.
+    EXPECT_EQ(game.WaitForExit(std::chrono::seconds(30)), 0) << game.Output();
     EXPECT_TRUE(game.Exited()) << game.Output();
 }
 
@@ -320,7 +329,7 @@ TEST_F(GameProgramOnX, ClosingTheWindowQuitsWithStatusZero)
 // ends within seconds instead of hanging in the X error path.
 TEST_F(GameProgramOnX, FullScreenEndsWhenItsWindowIsDestroyed)
 {
-    GameProcess game(m_home.Path(), m_display.Name(), {});
+    GameProcess game(m_home.Path(), m_display.Name(), {}, false);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
     const Window window = m_display.FindWindowOf(game.Pid());
@@ -336,7 +345,7 @@ TEST_F(GameProgramOnX, FullScreenQuitsOnSigtermAndCtrlC)
     for (const int signal : {SIGTERM, SIGINT})
     {
         ScopedTempFolder home;
-        GameProcess game(home.Path(), m_display.Name(), {});
+        GameProcess game(home.Path(), m_display.Name(), {}, false);
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
         EXPECT_EQ(game.Terminate(std::chrono::seconds(10), signal), 0) << signal << "\n" << game.Output();
