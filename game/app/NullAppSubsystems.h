@@ -2,14 +2,17 @@
 
 #include "game/app/AppSubsystems.h"
 #include "game/app/PlayStateFactory.h"
+#include "game/app/SoundMatchPresentation.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/FacadeAppAudio.h"
+#include "game/audio/GameMatchAudio.h"
 
 class StartupContent;
 
 // The subsystems of the game as far as they exist: the start-up content it
-// is given, real play states (whose presentation, listeners, sound, HUD,
-// profile and remote log are their stand-ins), and a null stand-in for every
+// is given, real play states (with the audio subsystem's sounds and
+// soundtrack; their other presentation, listeners, HUD, profile and remote
+// log are stand-ins), and a null stand-in for every
 // subsystem not built yet (front end, profile, online, overlays, intro movie,
 // particles, world view). Its audio is the process-wide audio system.
 class NullAppSubsystems final : public AppSubsystems
@@ -40,5 +43,7 @@ private:
     StartupContent& m_content;
     FacadeAppAudio m_audio;
     NullWorldViewAccess m_worldViews;
-    PlayStateFactory m_matches;
+    GameMatchAudio m_matchAudio;
+    SoundMatchPresentation m_presentation;
+    PlayStateFactory m_matches{PlayStateServices{&m_presentation, nullptr, &m_matchAudio}};
 };
