@@ -21,11 +21,13 @@ const char* const kScope = "AudioProperties";
 std::vector<uint8_t> WavBytes(const std::vector<float>& samples)
 {
     std::vector<uint8_t> out;
-    auto u32 = [&out](uint32_t v) {
+    auto u32 = [&out](uint32_t v)
+    {
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<uint8_t>(v >> (8 * i)));
     };
-    auto u16 = [&out](uint16_t v) {
+    auto u16 = [&out](uint16_t v)
+    {
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));
     };
@@ -81,7 +83,8 @@ struct NoiseSource
 // Renders a synth recipe at a pitch factor; faults go to `fault`.
 bool Render(const json& synth, double pitch, std::vector<float>& out, std::string& fault)
 {
-    if (!synth.is_object() || !synth.contains("notes") || !synth["notes"].is_array() || synth["notes"].empty())
+    if (!synth.is_object() || !synth.contains("notes") || !synth["notes"].is_array() ||
+        synth["notes"].empty())
     {
         fault = "a synth needs a non-empty \"notes\" array";
         return false;
@@ -226,8 +229,9 @@ bool AudioContent::Compile(const std::string& file, const std::string& text, Obj
     {
         if (!properties.contains(kBankKeys[list]) || !properties[kBankKeys[list]].is_string())
         {
-            errors.push_back({file, JsonSource::LineOf(recipe, "properties"),
-                              std::string("\"properties\" needs the bank file name \"") + kBankKeys[list] + "\""});
+            errors.push_back(
+                {file, JsonSource::LineOf(recipe, "properties"),
+                 std::string("\"properties\" needs the bank file name \"") + kBankKeys[list] + "\""});
             return false;
         }
         banks[list].fileName = properties[kBankKeys[list]].get<std::string>();
@@ -270,8 +274,10 @@ bool AudioContent::Compile(const std::string& file, const std::string& text, Obj
                                              {"properties", {{"name", e.name}, {"bank_index", bankIndex}}}});
                     record["waves"] = json::array({waveName});
                 }
-                sourceObjects.push_back(
-                    {{"type", kRecordTypes[list]}, {"name", e.name}, {"scope", kScope}, {"properties", record}});
+                sourceObjects.push_back({{"type", kRecordTypes[list]},
+                                         {"name", e.name},
+                                         {"scope", kScope},
+                                         {"properties", record}});
                 container.push_back(e.name);
             }
         }

@@ -28,12 +28,25 @@ const char* const kFactions[] = {"kangaroo", "empire", "pirates", "cartel"};
 // the build menu's and the turn timer's, and each faction's taxi.
 std::vector<std::string> Sound1DNames()
 {
-    std::vector<std::string> names = {
-        "menu_back", "menu_forward", "menu_set_option", "menu_move_cursor", "menu_player_set_ready",
-        "menu_player_unset_ready", "menu_error", "menu_show_pause_menu", "menu_hide_pause_menu", "menu_cannot",
-        "menu_select", "interface_buildmenu_navigate", "interface_buildmenu_buyobject",
-        "interface_buildmenu_buyunit", "interface_buildmenu_buytaxi", "interface_buildmenu_buyshell",
-        "interface_timer_reached_clock20", "interface_timer_clock10to0", "interface_timer_cashtobank"};
+    std::vector<std::string> names = {"menu_back",
+                                      "menu_forward",
+                                      "menu_set_option",
+                                      "menu_move_cursor",
+                                      "menu_player_set_ready",
+                                      "menu_player_unset_ready",
+                                      "menu_error",
+                                      "menu_show_pause_menu",
+                                      "menu_hide_pause_menu",
+                                      "menu_cannot",
+                                      "menu_select",
+                                      "interface_buildmenu_navigate",
+                                      "interface_buildmenu_buyobject",
+                                      "interface_buildmenu_buyunit",
+                                      "interface_buildmenu_buytaxi",
+                                      "interface_buildmenu_buyshell",
+                                      "interface_timer_reached_clock20",
+                                      "interface_timer_clock10to0",
+                                      "interface_timer_cashtobank"};
     for (const char* faction : kFactions)
     {
         names.push_back(std::string("menu_") + faction + "_ready");
@@ -46,11 +59,13 @@ std::vector<std::string> Sound1DNames()
 // flight and impact, and the tile sounds.
 std::vector<std::string> Sound3DNames()
 {
-    std::vector<std::string> names = {"cannon_impacts", "cannonball_scream", "pirates_cannon_fire_front",
-                                      "tile_critical", "tile_broken_self_collapse", "tile_broken_side_collapse"};
+    std::vector<std::string> names = {
+        "cannon_impacts", "cannonball_scream",         "pirates_cannon_fire_front",
+        "tile_critical",  "tile_broken_self_collapse", "tile_broken_side_collapse"};
     for (const char* faction : kFactions)
-        for (const char* suffix : {"_structure_build", "_unit_build", "_unit_build_more", "_harvester_harvest",
-                                   "_harvester_power", "_harvest_power_last", "_cannon_move", "_cannon_fire"})
+        for (const char* suffix :
+             {"_structure_build", "_unit_build", "_unit_build_more", "_harvester_harvest", "_harvester_power",
+              "_harvest_power_last", "_cannon_move", "_cannon_fire"})
             names.push_back(faction + std::string(suffix));
     return names;
 }
@@ -58,7 +73,8 @@ std::vector<std::string> Sound3DNames()
 std::vector<Platform::SoundBankEntry> ReadBank(const fs::path& path)
 {
     std::ifstream stream(path, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                     std::istreambuf_iterator<char>());
     std::vector<Platform::SoundBankEntry> entries;
     EXPECT_TRUE(Platform::ReadSoundBankIndex(bytes.data(), bytes.size(), entries)) << path;
     return entries;
@@ -101,7 +117,8 @@ TEST(AudioContent, EverySoundTheGamePlaysHasItsRecordAndWave)
         ReadBank(folder / AudioProperties::GetWave1DBankFileName().CStr());
     const std::vector<Platform::SoundBankEntry> bank3d =
         ReadBank(folder / AudioProperties::GetWave3DBankFileName().CStr());
-    const std::vector<Platform::SoundBankEntry> music = ReadBank(folder / AudioProperties::GetMusicBankFileName().CStr());
+    const std::vector<Platform::SoundBankEntry> music =
+        ReadBank(folder / AudioProperties::GetMusicBankFileName().CStr());
 
     for (const std::string& name : Sound1DNames())
     {
