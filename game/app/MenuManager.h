@@ -4,6 +4,7 @@
 
 #include "Core/OwnerPtr.h"
 #include "Core/Signal.h"
+#include "game/audio/MenuMusic.h"
 #include "game/match/play/MatchMenu.h"
 #include "game/match/play/MenuButtonListener.h"
 #include "game/match/turns/RoomSettings.h"
@@ -47,7 +48,7 @@ public:
 
 // Stands in until the front end exists: remembers whether it is active and
 // the page it was switched to, keeps its button listeners (no button is ever
-// released), and shows nothing.
+// released), and shows nothing; it plays the menu music and menu sounds.
 class NullMenuManager : public MenuManager
 {
 public:
@@ -57,14 +58,14 @@ public:
     void Activate() override { m_active = true; }
     void Deactivate() override { m_active = false; }
     bool IsActive() const override { return m_active; }
-    void Update(float) override {}
+    void Update(float) override { m_music.Update(); }
     void Render(SceneRenderer*, RenderDevice*) override {}
     UiMovie* GetMovie() override { return nullptr; }
     void SwitchPage(uint32_t page) override { m_page = page; }
     void RefreshLayout() override {}
     void ShowLargeDialog(uint32_t, const char*) override {}
     void HideLargeDialog() override {}
-    void PlayMenuSound(uint32_t) override {}
+    void PlayMenuSound(uint32_t index) override;
     void ConnectButtonReleased(const SharedPtr<MenuButtonListener>& listener) override
     {
         m_buttons.Connect(listener);
@@ -74,8 +75,9 @@ public:
         m_buttons.Disconnect(listener);
     }
     void RegisterReturnRoomPage(AppFacade&, OwnerPtr<RoomSettings>, uint32_t, uint32_t) override {}
-    void PlayMusic() override {}
-    void StopMusic(float) override {}
+    // The menu music is the audio subsystem's own until the front end holds it.
+    void PlayMusic() override;
+    void StopMusic(float fadeSeconds) override;
 
     uint32_t GetPage() const { return m_page; }
 
@@ -83,4 +85,5 @@ private:
     bool m_active = false;
     uint32_t m_page = 0;
     Signal<MenuButtonListener> m_buttons;
+    MenuMusic m_music;
 };

@@ -1,21 +1,28 @@
 #pragma once
 
-#include "game/app/AppAudio.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/PlayStateFactory.h"
+#include "game/app/SoundMatchPresentation.h"
 #include "game/app/WorldViewAccess.h"
+#include "game/audio/FacadeAppAudio.h"
+#include "game/audio/GameMatchAudio.h"
 
 class StartupContent;
 
 // The subsystems of the game as far as they exist: the start-up content it
-// is given, real play states (whose presentation, listeners, sound, HUD,
-// profile and remote log are their stand-ins), and a null stand-in for every
+// is given, real play states (with the audio subsystem's sounds and
+// soundtrack; their other presentation, listeners, HUD, profile and remote
+// log are stand-ins), and a null stand-in for every
 // subsystem not built yet (front end, profile, online, overlays, intro movie,
-// particles, sound, world view).
+// particles, world view). Its audio is the process-wide audio system.
 class NullAppSubsystems final : public AppSubsystems
 {
 public:
-    explicit NullAppSubsystems(StartupContent& content) : m_content(content) {}
+    // dataFolder: where the sound banks are read.
+    NullAppSubsystems(StartupContent& content, const String& dataFolder)
+        : m_content(content), m_audio(dataFolder)
+    {
+    }
 
     OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app) override;
     OwnerPtr<ProfileManager> CreateProfileManager(UiManager& ui, MenuManager& menu) override;
@@ -34,7 +41,9 @@ public:
 
 private:
     StartupContent& m_content;
-    NullAppAudio m_audio;
+    FacadeAppAudio m_audio;
     NullWorldViewAccess m_worldViews;
-    PlayStateFactory m_matches;
+    GameMatchAudio m_matchAudio;
+    SoundMatchPresentation m_presentation;
+    PlayStateFactory m_matches{PlayStateServices{&m_presentation, nullptr, &m_matchAudio}};
 };

@@ -2,10 +2,10 @@
 
 #include "Core/FatalError.h"
 #include "Core/Timer.h"
-#include "game/app/AppAudio.h"
 #include "game/app/MenuManager.h"
 #include "game/app/UiManager.h"
 #include "game/app/UiMovie.h"
+#include "game/audio/AppAudio.h"
 #include "platform/store/Store.h"
 
 namespace
@@ -129,9 +129,9 @@ void StartupPhases::ApplyStartupVolumes()
     m_audio.SetGroupVolumes(properties.soundVolume * m_initialVolumeRatio,
                             properties.musicVolume * m_initialVolumeRatio,
                             properties.ambienceVolume * m_initialVolumeRatio);
-    m_audio.OpenBank(properties.wave1dBank);
-    m_audio.OpenBank(properties.wave3dBank);
-    m_audio.OpenBank(properties.musicBank);
+    m_audio.OpenWave1DBank(properties.wave1dBank);
+    m_audio.OpenWave3DBank(properties.wave3dBank);
+    m_audio.OpenMusicBank(properties.musicBank);
 }
 
 void StartupPhases::ShowLogo()

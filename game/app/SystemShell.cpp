@@ -18,6 +18,7 @@
 #include "game/app/PlatformServices.h"
 #include "game/app/ShellWindowMessages.h"
 #include "game/app/SingleInstance.h"
+#include "game/audio/AudioFacade.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
 #include "platform/gpu/GpuTypes.h"
@@ -44,7 +45,7 @@ constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
 } // namespace
 
 SystemShell::SystemShell(const String& commandLine, const String& dataFolder)
-    : m_commandLineText(commandLine), m_content(dataFolder), m_subsystems(m_content)
+    : m_commandLineText(commandLine), m_content(dataFolder), m_subsystems(m_content, dataFolder)
 {
 }
 
@@ -79,7 +80,7 @@ void SystemShell::StartFileSystem()
 
 void SystemShell::CreateAudio()
 {
-    // Sound is not built yet: the application's audio is NullAppAudio.
+    AudioCreate();
 }
 
 void SystemShell::LoadStartupSettings()
@@ -403,7 +404,7 @@ void SystemShell::ShutdownFileSystem()
 
 void SystemShell::DestroyAudio()
 {
-    // Sound is not built yet.
+    AudioDestroy();
 }
 
 void SystemShell::ShutdownStore()

@@ -9,8 +9,11 @@ class GameMatchAudio final : public MatchAudio
 {
 public:
     // A Sound1D under the group of its record's kind; empty without a record.
-    SharedPtr<Sound1D> CreateSound1D(StringId soundName) override;
-    uint32_t PlaySound1D(const SharedPtr<Sound1D>& sound, bool loop, float volume, float fadeIn) override;
+    SharedPtr<MatchSound> CreateSound1D(StringId soundName) override;
+    // A Sound1D under the GameWorld group; empty without a record.
+    SharedPtr<MatchSound> CreateMatchGroupSound1D(StringId soundName) override;
+    // Plays a sound this object made.
+    uint32_t PlaySound1D(const SharedPtr<MatchSound>& sound, bool loop, float volume, float fadeIn) override;
     void SetGroupMute(uint32_t group, bool muted) override;
     void SetGroupPaused(uint32_t group, bool paused) override;
     void SetListenerHeight(float height) override;

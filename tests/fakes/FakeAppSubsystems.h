@@ -1,7 +1,6 @@
 #pragma once
 
 #include "fakes/FakeGameContext.h"
-#include "game/app/AppAudio.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
@@ -14,6 +13,7 @@
 #include "game/app/StartupContent.h"
 #include "game/app/UiManager.h"
 #include "game/app/WorldViewAccess.h"
+#include "game/audio/AppAudio.h"
 
 #include <functional>
 #include <string>
@@ -131,7 +131,9 @@ public:
         music = m;
         ambience = a;
     }
-    void OpenBank(const String& fileName) override { banks.push_back(fileName.CStr()); }
+    void OpenWave1DBank(const String& fileName) override { banks.push_back(fileName.CStr()); }
+    void OpenWave3DBank(const String& fileName) override { banks.push_back(fileName.CStr()); }
+    void OpenMusicBank(const String& fileName) override { banks.push_back(fileName.CStr()); }
     void UnloadBanks() override { ++unloads; }
     bool HasPendingOpens() const override { return pendingOpens; }
     void PollPendingOpens() override { ++polls; }

@@ -6,16 +6,18 @@
 
 #include "game/match/turns/MatchAudio.h"
 
-// Test stand-in for the audio system's 2D sound: remembers the name it was
-// made from. Only for test programs that do not link the audio system.
-class Sound1D
+// The sound RecordingMatchAudio makes: remembers its name and whether it was
+// made for the match's own group.
+class RecordedMatchSound final : public MatchSound
 {
 public:
-    explicit Sound1D(StringId name) : m_name(name) {}
+    RecordedMatchSound(StringId name, bool matchGroup) : m_name(name), m_matchGroup(matchGroup) {}
     StringId GetName() const { return m_name; }
+    bool IsInMatchGroup() const { return m_matchGroup; }
 
 private:
     StringId m_name;
+    bool m_matchGroup;
 };
 
 // A MatchAudio that makes a named sound for every record asked for and
@@ -32,23 +34,34 @@ public:
     };
 
     std::vector<uint64_t> created;
+    // Those of created made for the match's own group.
+    std::vector<uint64_t> matchGroupCreated;
     std::vector<Play> played;
     std::vector<std::pair<uint32_t, bool>> mutes;
     std::vector<std::pair<uint32_t, bool>> pauses;
     std::vector<float> listenerHeights;
     int stopAlls = 0;
 
-    SharedPtr<Sound1D> CreateSound1D(StringId name) override
+    SharedPtr<MatchSound> CreateSound1D(StringId name) override
     {
         created.push_back(name.GetValue());
-        return SharedPtr<Sound1D>(new Sound1D(name));
+        return SharedPtr<MatchSound>(new RecordedMatchSound(name, false));
     }
 
-    uint32_t PlaySound1D(const SharedPtr<Sound1D>& sound, bool loop, float volume, float fadeIn) override
+    SharedPtr<MatchSound> CreateMatchGroupSound1D(StringId name) override
+    {
+        created.push_back(name.GetValue());
+        matchGroupCreated.push_back(name.GetValue());
+        return SharedPtr<MatchSound>(new RecordedMatchSound(name, true));
+    }
+
+    uint32_t PlaySound1D(const SharedPtr<MatchSound>& sound, bool loop, float volume, float fadeIn) override
     {
         if (!sound)
             return 0;
-        played.push_back({sound->GetName().GetValue(), loop, volume, fadeIn});
+        // Every sound this fake is given is one it made.
+        const auto* recorded = static_cast<const RecordedMatchSound*>(sound.Get());
+        played.push_back({recorded->GetName().GetValue(), loop, volume, fadeIn});
         return static_cast<uint32_t>(played.size());
     }
 

@@ -1,5 +1,6 @@
 #include "ContentCompiler.h"
 
+#include "game/audio/AudioConfiguration.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
 
@@ -8,4 +9,5 @@ void RegisterContentClasses()
     // The game-rule types also bring the level-table types.
     RegisterGameRuleTypes();
     RegisterCameraSettingsType();
+    RegisterAudioTypes();
 }

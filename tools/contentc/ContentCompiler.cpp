@@ -1,4 +1,5 @@
 #include "ContentCompiler.h"
+#include "AudioContent.h"
 
 #include "LevelContent.h"
 #include "ObjectCompiler.h"
@@ -93,9 +94,31 @@ void CompileTextures(const fs::path& folder, PackageWriter& package, SourceError
         package.AddRecord(uint8_t(ResourceRecordKind::Texture), std::move(entries));
 }
 
+// Writes a bank beside the package: a temporary first, renamed over the old.
+void WriteBankFile(const fs::path& path, const std::vector<uint8_t>& bytes, SourceErrors& errors)
+{
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    const fs::path temporary = path.string() + ".tmp";
+    {
+        std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+        stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        stream.flush();
+        if (!stream)
+        {
+            errors.push_back({path.string(), 0, "cannot be written"});
+            return;
+        }
+    }
+    fs::rename(temporary, path, error);
+    if (error)
+        errors.push_back({path.string(), 0, "cannot be written: " + error.message()});
+}
+
 } // namespace
 
-bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& package, SourceErrors& errors)
+bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& package, SourceErrors& errors,
+                              const std::string& bankFolder)
 {
     const size_t errorsBefore = errors.size();
     const fs::path root(contentRoot);
@@ -131,6 +154,16 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
         if (ReadWholeFile(file, text, errors))
             objects.AddSource(file.string(), text, errors);
     }
+    const fs::path audioRecipe = root / "audio" / "sounds.json";
+    std::string audioText;
+    std::vector<AudioContent::Bank> banks;
+    if (fs::is_regular_file(audioRecipe) && ReadWholeFile(audioRecipe, audioText, errors) &&
+        AudioContent::Compile(audioRecipe.string(), audioText, objects, banks, errors) && !bankFolder.empty())
+    {
+        for (const AudioContent::Bank& bank : banks)
+            WriteBankFile(fs::path(bankFolder) / bank.fileName, bank.bytes, errors);
+    }
+
     std::vector<PackageWriter::Entry> objectEntries = objects.TakeEntries();
     if (!objectEntries.empty())
         package.AddRecord(uint8_t(ResourceRecordKind::Serialisable), std::move(objectEntries));

@@ -14,6 +14,9 @@
 //   strings/<language>/<table>.txt    string tables (StringTableCompiler)
 //   objects/**/<source>.json          serialisable objects (ObjectCompiler);
 //                                     the game rules lie in objects/rules
+//   audio/sounds.json                 the audio configuration and the recipe
+//                                     of every sound (AudioContent); the three
+//                                     sound banks go to the bank folder
 //   levels/                           the level set (LevelContent): its
 //                                     tables become serialisable objects,
 //                                     its names texts of the string table
@@ -25,7 +28,9 @@ class ContentCompiler
 {
 public:
     // Fills package from the folder; false when any source had a fault.
-    static bool Compile(const std::string& contentRoot, PackageWriter& package, SourceErrors& errors);
+    // bankFolder: where the sound banks are written; empty: not written.
+    static bool Compile(const std::string& contentRoot, PackageWriter& package, SourceErrors& errors,
+                        const std::string& bankFolder = std::string());
 };
 
 // The reflected classes whose objects the content may hold (the game rules,

@@ -26,7 +26,10 @@ int main(int argc, char** argv)
 
     PackageWriter package;
     SourceErrors errors;
-    const bool compiled = ContentCompiler::Compile(contentRoot, package, errors);
+    // The sound banks lie beside the package.
+    const std::string folder = std::filesystem::path(output).parent_path().string();
+    const bool compiled =
+        ContentCompiler::Compile(contentRoot, package, errors, folder.empty() ? "." : folder);
     ClassRegistry::Destroy();
     if (!compiled)
     {
@@ -37,7 +40,6 @@ int main(int argc, char** argv)
     }
 
     std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::path(output).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, ignored);
     std::string failure;

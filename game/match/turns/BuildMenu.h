@@ -9,7 +9,7 @@ class MapGrid;
 class MatchAudio;
 class MatchFacade;
 class Player;
-class Sound1D;
+class MatchSound;
 
 // What a player's own tiles offer, one bit per condition met by at least one
 // of them (two bits may come from different tiles).
@@ -124,7 +124,7 @@ private:
     bool m_opened = false;
     uint8_t m_states[kItemCount] = {};
     int32_t m_reasons[kItemCount] = {};
-    SharedPtr<Sound1D> m_navigationSound;
+    SharedPtr<MatchSound> m_navigationSound;
     bool m_active = false;
     int32_t m_page = kMoveItem;
     uint32_t m_mask = kAllItems;

@@ -4,10 +4,7 @@
 
 #include "Core/SharedPtr.h"
 #include "Core/StringId.h"
-
-// The audio configuration's 2D sound object (a sound_1d record made playable);
-// the audio system defines it, the match only holds it.
-class Sound1D;
+#include "game/match/turns/MatchSound.h"
 
 // MatchAudio: what the match asks of the audio system. The audio system
 // implements it; NullMatchAudio stands in until it exists.
@@ -20,13 +17,16 @@ public:
 
     virtual ~MatchAudio() = default;
 
-    // A 2D sound made from the sound_1d record of that name; empty when the
-    // configuration has no such record.
-    virtual SharedPtr<Sound1D> CreateSound1D(StringId soundName) = 0;
+    // A 2D sound made from the sound_1d record of that name, under the group
+    // its name picks; empty when the configuration has no such record.
+    virtual SharedPtr<MatchSound> CreateSound1D(StringId soundName) = 0;
+    // The same under the match's own group (kMatchGroup) whatever its name:
+    // for interface sounds that every seat hears, such as the turn timer's.
+    virtual SharedPtr<MatchSound> CreateMatchGroupSound1D(StringId soundName) = 0;
 
     // Plays a 2D sound (volume factor, fade-in seconds); returns the play id,
     // 0 when nothing plays (no sound, or audio disabled).
-    virtual uint32_t PlaySound1D(const SharedPtr<Sound1D>& /*sound*/, bool /*loop*/, float /*volume*/,
+    virtual uint32_t PlaySound1D(const SharedPtr<MatchSound>& /*sound*/, bool /*loop*/, float /*volume*/,
                                  float /*fadeIn*/)
     {
         return 0;

@@ -53,9 +53,10 @@ MatchFacade::MatchFacade(GameContext* context, uint32_t playerCount, MatchAudio&
       m_hud(&SilentHud()), m_buildMenu(*this, audio)
 {
     m_players.Resize(playerCount);
-    m_clock20Sound = audio.CreateSound1D(MakeStringId("interface_timer_reached_clock20"));
-    m_countdownSound = audio.CreateSound1D(MakeStringId("interface_timer_clock10to0"));
-    m_cashSound = audio.CreateSound1D(MakeStringId("interface_timer_cashtobank"));
+    // The turn timer is heard on every seat's turn, not only a local player's.
+    m_clock20Sound = audio.CreateMatchGroupSound1D(MakeStringId("interface_timer_reached_clock20"));
+    m_countdownSound = audio.CreateMatchGroupSound1D(MakeStringId("interface_timer_clock10to0"));
+    m_cashSound = audio.CreateMatchGroupSound1D(MakeStringId("interface_timer_cashtobank"));
 }
 
 MatchFacade::~MatchFacade() = default;
@@ -322,7 +323,7 @@ void MatchFacade::UpdateTurnTimer()
     m_timerPaused = kTimerPause;
 }
 
-void MatchFacade::PlayTimerSound(const SharedPtr<Sound1D>& sound)
+void MatchFacade::PlayTimerSound(const SharedPtr<MatchSound>& sound)
 {
     m_audio.PlaySound1D(sound, false, 1.0f, 0.0f);
 }

@@ -21,7 +21,7 @@ class GameContext;
 class MatchAudio;
 class MatchHud;
 class ProgressReader;
-class Sound1D;
+class MatchSound;
 class TileGraph;
 
 // Turn-time limits (the play state's TurnTimeType).
@@ -215,13 +215,13 @@ public:
     void ClearGoneFlag(uint32_t tile);
 
     // The turn timer's sounds; empty while the audio has no such record.
-    const SharedPtr<Sound1D>& GetClock20Sound() const { return m_clock20Sound; }
-    const SharedPtr<Sound1D>& GetCountdownSound() const { return m_countdownSound; }
-    const SharedPtr<Sound1D>& GetCashSound() const { return m_cashSound; }
+    const SharedPtr<MatchSound>& GetClock20Sound() const { return m_clock20Sound; }
+    const SharedPtr<MatchSound>& GetCountdownSound() const { return m_countdownSound; }
+    const SharedPtr<MatchSound>& GetCashSound() const { return m_cashSound; }
 
 private:
     // Plays one of the timer sounds once at full volume.
-    void PlayTimerSound(const SharedPtr<Sound1D>& sound);
+    void PlayTimerSound(const SharedPtr<MatchSound>& sound);
     void PlayClockSounds(float previous, float now);
 
     GameContext* m_context;
@@ -234,9 +234,9 @@ private:
     SharedPtr<DebugPage> m_debugPage;
     float m_remainingTurnTime = 0.0f;
     ByteVector m_goneFlags;
-    SharedPtr<Sound1D> m_clock20Sound;
-    SharedPtr<Sound1D> m_countdownSound;
-    SharedPtr<Sound1D> m_cashSound;
+    SharedPtr<MatchSound> m_clock20Sound;
+    SharedPtr<MatchSound> m_countdownSound;
+    SharedPtr<MatchSound> m_cashSound;
     uint32_t m_cameraFollow = 0;
     SharedPtr<TileGraph> m_tileGraph;
     bool m_hasRatings = false;

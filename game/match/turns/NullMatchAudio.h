@@ -6,7 +6,8 @@
 class NullMatchAudio final : public MatchAudio
 {
 public:
-    SharedPtr<Sound1D> CreateSound1D(StringId) override { return {}; }
-    uint32_t PlaySound1D(const SharedPtr<Sound1D>&, bool, float, float) override { return 0; }
+    SharedPtr<MatchSound> CreateSound1D(StringId) override { return {}; }
+    SharedPtr<MatchSound> CreateMatchGroupSound1D(StringId) override { return {}; }
+    uint32_t PlaySound1D(const SharedPtr<MatchSound>&, bool, float, float) override { return 0; }
     void SetGroupMute(uint32_t, bool) override {}
 };

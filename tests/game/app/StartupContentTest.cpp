@@ -5,6 +5,7 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "game/app/StartupContentStandIn.h"
+#include "game/audio/AudioConfiguration.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/PropertyArchive.h"
 #include "game/match/rules/CameraSettings.h"
@@ -29,6 +30,7 @@ TEST(StartupContentStandIn, ProcessingTheRootPackageRegistersTheEventKeys)
     ContentTestBed bed;
     RegisterGameRuleTypes();
     RegisterCameraSettingsType();
+    RegisterAudioTypes();
     Platform::PosixAsyncFileIo io;
     FileSystem::Shutdown();
     FileSystem::Init(io);

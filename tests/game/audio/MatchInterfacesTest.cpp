@@ -1,7 +1,6 @@
 #include "game/audio/AudioTestBed.h"
 #include "game/audio/GameMatchAudio.h"
 #include "game/audio/MatchSoundtrack.h"
-#include "game/audio/Sound1D.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +12,32 @@ TEST(GameMatchAudio, ServesTheMatchsSoundsAndSwitches)
     GameMatchAudio audio;
     MatchAudio& match = audio;
     EXPECT_FALSE(match.CreateSound1D(MakeStringId("no_such_sound")));
-    const SharedPtr<Sound1D> sound = match.CreateSound1D(MakeStringId("interface_buildmenu_navigate"));
-    ASSERT_TRUE(sound);
-    EXPECT_EQ(bed.layer->GroupName(bed.layer->groups.at(sound->GetChannelGroup()).parent), "Interface");
-    EXPECT_NE(match.PlaySound1D(sound, false, 1.0f, 0.0f), 0u);
-    EXPECT_EQ(match.PlaySound1D(SharedPtr<Sound1D>(), false, 1.0f, 0.0f), 0u);
-    ASSERT_EQ(bed.layer->Live().size(), 1u);
+    EXPECT_FALSE(match.CreateMatchGroupSound1D(MakeStringId("no_such_sound")));
+    EXPECT_EQ(match.PlaySound1D(SharedPtr<MatchSound>(), false, 1.0f, 0.0f), 0u);
+
+    // By its name an interface sound lands under Interface, which is muted on
+    // other seats' turns; made for the match's group it lands under GameWorld.
+    const struct
+    {
+        bool matchGroup;
+        const char* parent;
+    } cases[] = {{false, "Interface"}, {true, "GameWorld"}};
+    for (const auto& c : cases)
+    {
+        const StringId name = MakeStringId("interface_buildmenu_navigate");
+        const SharedPtr<MatchSound> sound =
+            c.matchGroup ? match.CreateMatchGroupSound1D(name) : match.CreateSound1D(name);
+        ASSERT_TRUE(sound);
+        EXPECT_NE(match.PlaySound1D(sound, false, 1.0f, 0.0f), 0u);
+        bed.layer->FinishOpens();
+        bed.Update();
+        const auto live = bed.layer->Live();
+        ASSERT_EQ(live.size(), 1u) << c.parent;
+        const auto& group = bed.layer->groups.at(bed.layer->channels.at(live[0]).group);
+        EXPECT_EQ(bed.layer->GroupName(group.parent), c.parent);
+        match.StopAllSounds();
+        bed.Update();
+    }
 
     match.SetGroupMute(MatchAudio::kBoardGroup, true);
     match.SetGroupPaused(MatchAudio::kMatchGroup, true);

@@ -6,6 +6,7 @@
 #include "FileSystem/FileSystem.h"
 #include "Reflection/ReflectedObject.h"
 #include "Resources/StringTableManager.h"
+#include "game/audio/AudioConfiguration.h"
 #include "game/match/rules/BarrackProperties.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/CampaignMap.h"
@@ -39,6 +40,7 @@ protected:
         // The game's own registrations, then its start-up load.
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
+        RegisterAudioTypes();
         FileSystem::Shutdown();
         FileSystem::Init(m_io);
         ASSERT_TRUE(m_bed.LoadFile(VANTORR_ROOT_PACKAGE));

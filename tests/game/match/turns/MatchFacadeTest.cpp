@@ -66,8 +66,15 @@ TEST_F(MatchFacadeTest, StartsWithEmptySlotsPausedTimerAndTheThreeTimerSounds)
                                      MakeStringId("interface_timer_clock10to0").GetValue(),
                                      MakeStringId("interface_timer_cashtobank").GetValue()}),
               m_audio.created);
+    // The timer's sounds are heard on every seat's turn: they are made for the
+    // match's own group, the build menu's by its name.
+    EXPECT_EQ((std::vector<uint64_t>{MakeStringId("interface_timer_reached_clock20").GetValue(),
+                                     MakeStringId("interface_timer_clock10to0").GetValue(),
+                                     MakeStringId("interface_timer_cashtobank").GetValue()}),
+              m_audio.matchGroupCreated);
     ASSERT_TRUE(m_match.GetCashSound());
-    EXPECT_EQ(MakeStringId("interface_timer_cashtobank"), m_match.GetCashSound()->GetName());
+    const auto* cash = static_cast<const RecordedMatchSound*>(m_match.GetCashSound().Get());
+    EXPECT_EQ(MakeStringId("interface_timer_cashtobank"), cash->GetName());
 }
 
 TEST_F(MatchFacadeTest, WithoutAudioTheSoundsStayEmpty)

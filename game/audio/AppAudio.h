@@ -18,7 +18,6 @@ struct AudioStartupProperties
 
 // The audio system as the application shell uses it: the process-wide system
 // WinMain creates, the sound banks start-up opens, and the per-frame update.
-// The audio subsystem implements it.
 class AppAudio
 {
 public:
@@ -33,33 +32,13 @@ public:
     virtual void IndexSoundContainers() = 0;
     virtual void SetMasterVolume(float volume) = 0;
     virtual void SetGroupVolumes(float sound, float music, float ambience) = 0;
-    // Starts opening a bank asynchronously.
-    virtual void OpenBank(const String& fileName) = 0;
+    // Start opening the 2D wave, 3D wave and music banks asynchronously.
+    virtual void OpenWave1DBank(const String& fileName) = 0;
+    virtual void OpenWave3DBank(const String& fileName) = 0;
+    virtual void OpenMusicBank(const String& fileName) = 0;
     virtual void UnloadBanks() = 0;
     // Sounds are still being opened; PollPendingOpens drops those that are ready.
     virtual bool HasPendingOpens() const = 0;
     virtual void PollPendingOpens() = 0;
     virtual void Update(float dt) = 0;
-};
-
-// Stands in until sound exists: silent, with nothing ever pending.
-class NullAppAudio final : public AppAudio
-{
-public:
-    bool IsInitialised() const override { return true; }
-    void RegisterTypes() override {}
-    void LoadProperties(const ResourceGroup*) override {}
-    const AudioStartupProperties& GetProperties() const override { return m_properties; }
-    bool IsAnyContainerBusy() const override { return false; }
-    void IndexSoundContainers() override {}
-    void SetMasterVolume(float) override {}
-    void SetGroupVolumes(float, float, float) override {}
-    void OpenBank(const String&) override {}
-    void UnloadBanks() override {}
-    bool HasPendingOpens() const override { return false; }
-    void PollPendingOpens() override {}
-    void Update(float) override {}
-
-private:
-    AudioStartupProperties m_properties;
 };

@@ -1,0 +1,173 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Drix/Content/ContentTestBed.h"
+#include "game/audio/AudioConfiguration.h"
+#include "game/audio/AudioProperties.h"
+#include "game/audio/MusicRecord.h"
+#include "game/audio/SoundChannelLimits.h"
+#include "game/audio/WaveRecord.h"
+#include "platform/sound/SoundBank.h"
+#include "tools/contentc/ContentCompiler.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const char* const kFactions[] = {"kangaroo", "empire", "pirates", "cartel"};
+
+// The 2D names the game builds: the UI sounds, the ready sounds per faction,
+// the build menu's and the turn timer's, and each faction's taxi.
+std::vector<std::string> Sound1DNames()
+{
+    std::vector<std::string> names = {"menu_back",
+                                      "menu_forward",
+                                      "menu_set_option",
+                                      "menu_move_cursor",
+                                      "menu_player_set_ready",
+                                      "menu_player_unset_ready",
+                                      "menu_error",
+                                      "menu_show_pause_menu",
+                                      "menu_hide_pause_menu",
+                                      "menu_cannot",
+                                      "menu_select",
+                                      "interface_buildmenu_navigate",
+                                      "interface_buildmenu_buyobject",
+                                      "interface_buildmenu_buyunit",
+                                      "interface_buildmenu_buytaxi",
+                                      "interface_buildmenu_buyshell",
+                                      "interface_timer_reached_clock20",
+                                      "interface_timer_clock10to0",
+                                      "interface_timer_cashtobank"};
+    for (const char* faction : kFactions)
+    {
+        names.push_back(std::string("menu_") + faction + "_ready");
+        names.push_back(std::string(faction) + "_taxi_fly");
+    }
+    return names;
+}
+
+// The 3D names: each faction's build, harvest and cannon sounds, the shell's
+// flight and impact, and the tile sounds.
+std::vector<std::string> Sound3DNames()
+{
+    std::vector<std::string> names = {
+        "cannon_impacts", "cannonball_scream",         "pirates_cannon_fire_front",
+        "tile_critical",  "tile_broken_self_collapse", "tile_broken_side_collapse"};
+    for (const char* faction : kFactions)
+        for (const char* suffix :
+             {"_structure_build", "_unit_build", "_unit_build_more", "_harvester_harvest", "_harvester_power",
+              "_harvest_power_last", "_cannon_move", "_cannon_fire"})
+            names.push_back(faction + std::string(suffix));
+    return names;
+}
+
+std::vector<Platform::SoundBankEntry> ReadBank(const fs::path& path)
+{
+    std::ifstream stream(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(stream)),
+                                     std::istreambuf_iterator<char>());
+    std::vector<Platform::SoundBankEntry> entries;
+    EXPECT_TRUE(Platform::ReadSoundBankIndex(bytes.data(), bytes.size(), entries)) << path;
+    return entries;
+}
+
+// The bank entry a wave points at carries the record's name.
+void ExpectWaveInBank(const Vector<WaveRecord*>& waves, const std::vector<Platform::SoundBankEntry>& bank,
+                      const std::string& name)
+{
+    ASSERT_EQ(waves.Size(), 1u) << name;
+    const int32_t index = waves[0]->GetBankIndex();
+    ASSERT_TRUE(index >= 0 && static_cast<size_t>(index) < bank.size()) << name;
+    EXPECT_EQ(bank[static_cast<size_t>(index)].name, name);
+}
+
+} // namespace
+
+// The authored content, compiled as the build does, brings a record for every
+// sound name the game builds, each record's wave in its bank under its name.
+TEST(AudioContent, EverySoundTheGamePlaysHasItsRecordAndWave)
+{
+    const fs::path folder = fs::path(::testing::TempDir()) /
+                            ("vantorr_audio_content_" + std::to_string(static_cast<long long>(getpid())));
+    fs::remove_all(folder);
+    ContentTestBed bed;
+    RegisterContentClasses();
+    PackageWriter package;
+    SourceErrors errors;
+    const bool compiled = ContentCompiler::Compile(VANTORR_CONTENT_DIR, package, errors, folder.string());
+    for (const SourceError& error : errors)
+        ADD_FAILURE() << error.Describe();
+    ASSERT_TRUE(compiled);
+    ASSERT_TRUE(bed.Load(package.Build()));
+
+    LoadAudioProperties(bed.group.Get());
+    ASSERT_NE(AudioProperties::GetCurrent(), nullptr);
+    EXPECT_FALSE(AnyAudioRecordUnresolved());
+    BuildSoundRecordMaps();
+    const std::vector<Platform::SoundBankEntry> bank1d =
+        ReadBank(folder / AudioProperties::GetWave1DBankFileName().CStr());
+    const std::vector<Platform::SoundBankEntry> bank3d =
+        ReadBank(folder / AudioProperties::GetWave3DBankFileName().CStr());
+    const std::vector<Platform::SoundBankEntry> music =
+        ReadBank(folder / AudioProperties::GetMusicBankFileName().CStr());
+
+    for (const std::string& name : Sound1DNames())
+    {
+        const Sound1DRecord* record = FindSoundContainer1D(MakeStringId(name.c_str()));
+        ASSERT_NE(record, nullptr) << name;
+        ExpectWaveInBank(record->GetWaves(), bank1d, name);
+        // The name picks the group.
+        const int32_t kind = name.rfind("menu", 0) == 0        ? Sound1DRecord::kMenu
+                             : name.rfind("interface", 0) == 0 ? Sound1DRecord::kInterface
+                                                               : record->GetKind();
+        EXPECT_EQ(record->GetKind(), kind) << name;
+    }
+    for (const std::string& name : Sound3DNames())
+    {
+        const Sound3DRecord* record = FindSoundContainer3D(MakeStringId(name.c_str()));
+        ASSERT_NE(record, nullptr) << name;
+        EXPECT_GT(record->GetRange(), 0.0f) << name;
+        ExpectWaveInBank(record->GetWaves(), bank3d, name);
+    }
+
+    // A menu track, an ambience per theme and time of day, and game music of
+    // which "music_smokeyblues.wav" is one but not the only one.
+    int menuTracks = 0, gameTracks = 0, ambiences[3][2] = {};
+    bool smokeyBlues = false;
+    for (auto it = AudioProperties::MusicContainersBegin(); it != AudioProperties::MusicContainersEnd(); ++it)
+    {
+        const MusicRecord* track = *it;
+        ASSERT_NE(track, nullptr);
+        ASSERT_TRUE(track->GetBankIndex() >= 0 && static_cast<size_t>(track->GetBankIndex()) < music.size());
+        EXPECT_EQ(music[static_cast<size_t>(track->GetBankIndex())].name, track->GetName().CStr());
+        if (track->GetKind() == MusicRecord::kMenuMusic)
+            ++menuTracks;
+        else if (track->GetKind() == MusicRecord::kGameMusic)
+        {
+            ++gameTracks;
+            smokeyBlues = smokeyBlues || track->GetName() == String("music_smokeyblues.wav");
+        }
+        else if (track->GetTheme() >= 0 && track->GetTheme() < 3)
+            ++ambiences[track->GetTheme()][track->GetKind() == MusicRecord::kDayAmbience ? 0 : 1];
+    }
+    EXPECT_EQ(menuTracks, 1);
+    EXPECT_GE(gameTracks, 3);
+    EXPECT_TRUE(smokeyBlues);
+    for (const auto& theme : ambiences)
+        for (int count : theme)
+            EXPECT_EQ(count, 1);
+
+    AudioProperties::SetCurrent(nullptr);
+    ClearSoundRecordMaps();
+    ClearSoundChannelLimits();
+    fs::remove_all(folder);
+}
