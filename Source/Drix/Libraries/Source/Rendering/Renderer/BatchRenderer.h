@@ -124,7 +124,7 @@ public:
     const BatchList& GetTransparentBatches() const { return m_transparent; }
     const FogSettings& GetFog() const { return m_fog; }
     uint32_t GetReservedWord() const { return m_reservedWord; }
-    size_t GetPooledTargetCount() const { return m_pooledTargets.Count(); }
+    size_t GetPooledTargetCount() const { return m_pooledTargets.Size(); }
     RenderDevice* GetDevice() const { return m_device; }
 
 protected:
