@@ -276,8 +276,8 @@ TEST_F(SceneRendererTest, ShadowCameraKeepsItsPlacementWithoutAUsablePlacement)
         DirectionalLight* light;
         Aabb bounds;
     } cases[] = {
-        {&sun, Aabb()},                                      // empty bounds
-        {&sun, Aabb(Vector3(0, 0, 0), Vector3(0, 0, 0))},    // a point
+        {&sun, Aabb()},                                       // empty bounds
+        {&sun, Aabb(Vector3(0, 0, 0), Vector3(0, 0, 0))},     // a point
         {&none, Aabb(Vector3(-1, -1, -1), Vector3(1, 1, 1))}, // no direction
     };
     for (const Case& c : cases)

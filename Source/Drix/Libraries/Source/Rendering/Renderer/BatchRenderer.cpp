@@ -80,10 +80,12 @@ void SortBatchesByMaterial(BatchList& batches)
     // Every byte of the material's address: keying on part of it would let
     // two materials share a key and interleave their batches.
     RadixSort(batches, sizeof(uintptr_t),
-              [](const Batch* batch) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(batch->material)); });
+              [](const Batch* batch)
+              { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(batch->material)); });
 }
 
-BatchRenderer::BatchRenderer(RenderDevice* device) : m_device(device), m_shadowCamera(MakeOwned<OrthographicCamera>())
+BatchRenderer::BatchRenderer(RenderDevice* device)
+    : m_device(device), m_shadowCamera(MakeOwned<OrthographicCamera>())
 {
     m_shadowCamera->SetView(Matrix4::Translation(1.0f, 0.0f, 0.0f));
     m_shadowCamera->SetNear(0.1f);
@@ -183,7 +185,8 @@ void BatchRenderer::ComputeMatrices(BatchList& batches)
         {
             previous = batch.camera;
             if (batch.camera != nullptr)
-                Matrix4::Multiply(viewProjection, batch.camera->GetView(), batch.camera->GetProjection(*m_device));
+                Matrix4::Multiply(viewProjection, batch.camera->GetView(),
+                                  batch.camera->GetProjection(*m_device));
             else
                 viewProjection = Matrix4::kIdentity;
         }
@@ -192,7 +195,8 @@ void BatchRenderer::ComputeMatrices(BatchList& batches)
     }
 }
 
-RenderTargetRef BatchRenderer::GetPooledDepthTarget(uint32_t width, uint32_t height, uint32_t multisampleLevel)
+RenderTargetRef BatchRenderer::GetPooledDepthTarget(uint32_t width, uint32_t height,
+                                                    uint32_t multisampleLevel)
 {
     for (size_t i = 0; i < m_pooledTargets.Size(); ++i)
         if (m_pooledTargets[i].width == width && m_pooledTargets[i].height == height)
@@ -200,8 +204,8 @@ RenderTargetRef BatchRenderer::GetPooledDepthTarget(uint32_t width, uint32_t hei
     PooledDepthTarget entry;
     entry.width = width;
     entry.height = height;
-    entry.target = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), width, height, kTextureR32F, 0,
-                                                           multisampleLevel != 0 ? 1 : 0);
+    entry.target = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), width, height,
+                                                           kTextureR32F, 0, multisampleLevel != 0 ? 1 : 0);
     m_pooledTargets.PushBack(entry);
     return entry.target;
 }

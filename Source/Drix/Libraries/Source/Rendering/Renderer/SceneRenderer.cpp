@@ -133,9 +133,9 @@ float SceneRenderer::GetShadowDepthBias()
 
 void SceneRenderer::CreateShadowMap()
 {
-    const ShadowMapFormat format =
-        ChooseShadowMapFormat(m_shadowLevel, m_device->SupportsNonPow2Textures(), m_device->SupportsD24X8DepthTexture(),
-                              m_device->SupportsDF24DepthTexture(), m_device->GetMaxTextureSize());
+    const ShadowMapFormat format = ChooseShadowMapFormat(
+        m_shadowLevel, m_device->SupportsNonPow2Textures(), m_device->SupportsD24X8DepthTexture(),
+        m_device->SupportsDF24DepthTexture(), m_device->GetMaxTextureSize());
     m_shadowMap = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), format.size, format.size,
                                                           format.format, 0, format.depthFlag);
 }
@@ -189,15 +189,17 @@ void SceneRenderer::BeginDepthPass()
     m_device->SetRenderStateWord(0);
 }
 
-void SceneRenderer::BeginLightPass(Camera* camera, const Vector3& eye, Texture* shadowTexture, float worldScale,
-                                   float texelSize, float, const FogSettings& fog)
+void SceneRenderer::BeginLightPass(Camera* camera, const Vector3& eye, Texture* shadowTexture,
+                                   float worldScale, float texelSize, float, const FogSettings& fog)
 {
     m_device->SetTexture(5, m_device->SupportsD24X8DepthTexture() ? 0x2495 : 0x2480, shadowTexture);
     if (m_shadowLevel == 1)
         g_shadowDepthBias = -0.0035f;
 
-    const float w = shadowTexture != nullptr && shadowTexture->GetWidth() > 0 ? shadowTexture->GetWidth() : 1.0f;
-    const float h = shadowTexture != nullptr && shadowTexture->GetHeight() > 0 ? shadowTexture->GetHeight() : 1.0f;
+    const float w =
+        shadowTexture != nullptr && shadowTexture->GetWidth() > 0 ? shadowTexture->GetWidth() : 1.0f;
+    const float h =
+        shadowTexture != nullptr && shadowTexture->GetHeight() > 0 ? shadowTexture->GetHeight() : 1.0f;
     Matrix4 toTexture = Matrix4::kIdentity;
     toTexture(0, 0) = 0.5f;
     toTexture(1, 1) = -0.5f;
@@ -232,8 +234,9 @@ void SceneRenderer::EndLightPass()
     m_currentBinder = nullptr;
 }
 
-void SceneRenderer::SetLights(const Vector<AmbientLight*>& ambient, const Vector<DirectionalLight*>& directional,
-                              const Vector<PointLight*>& point, const Aabb& sceneBounds)
+void SceneRenderer::SetLights(const Vector<AmbientLight*>& ambient,
+                              const Vector<DirectionalLight*>& directional, const Vector<PointLight*>& point,
+                              const Aabb& sceneBounds)
 {
     Vector3 ambientColour(0.0f, 0.0f, 0.0f);
     for (size_t i = 0; i < ambient.Size(); ++i)
@@ -277,8 +280,8 @@ void SceneRenderer::SetLights(const Vector<AmbientLight*>& ambient, const Vector
         SetVector(*m_device, true, i, record.position.x, record.position.y, record.position.z, 0.0f);
         const Vector3 colour = record.colour * record.intensity;
         SetVector(*m_device, false, 3 * i, colour.x, colour.y, colour.z, record.intensity);
-        SetVector(*m_device, false, 3 * i + 1, record.attenuation.x, record.attenuation.y, record.attenuation.z,
-                  0.0f);
+        SetVector(*m_device, false, 3 * i + 1, record.attenuation.x, record.attenuation.y,
+                  record.attenuation.z, 0.0f);
     }
 }
 
