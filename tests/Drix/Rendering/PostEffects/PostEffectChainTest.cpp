@@ -74,7 +74,8 @@ protected:
         TextureTable* table = m_device->GetTextureTable();
         TextureRef texture = table->AddTexture(StringId(name), width, height);
         Vector<uint8_t> file;
-        for (uint8_t byte : TestImages::MakeTga(std::vector<TestImages::Rgba>(width * height, colour), width, height))
+        for (uint8_t byte :
+             TestImages::MakeTga(std::vector<TestImages::Rgba>(width * height, colour), width, height))
             file.PushBack(byte);
         table->CreateFromFileInMemory(texture, file);
         return texture;
@@ -143,7 +144,8 @@ TEST_F(PostEffectChainTest, BrightPassCurveAndNeutralSoftLightGiveTheScene)
     chain.Render(scene.Get(), 0.0f, 0.08f, 0.0f, Vector3(0.5f, 0.5f, 0.5f), Vector3(0.5f, 0.5f, 0.5f));
     m_device->EndRenderTarget();
     std::vector<float> pixels;
-    ASSERT_EQ(m_device->GetGpuDevice()->ReadSurface(screen->GetTexture()->GetGpuTexture()->GetSurfaceLevel(0), pixels),
+    ASSERT_EQ(m_device->GetGpuDevice()->ReadSurface(screen->GetTexture()->GetGpuTexture()->GetSurfaceLevel(0),
+                                                    pixels),
               Platform::kGpuOk);
     const size_t centre = (360 * 1280 + 640) * 4;
     EXPECT_NEAR(pixels[centre + 0], 64.0f / 255.0f, 0.02f);

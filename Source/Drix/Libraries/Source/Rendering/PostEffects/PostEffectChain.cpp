@@ -35,7 +35,8 @@ PostEffectChain::PostEffectChain(RenderDevice* device) : m_device(device), m_lis
     CreateTargets();
     m_brightPass = CreateShaderProgramUnchecked(*device, kGlsl_PostPass_vs_glsl, kGlsl_BrightPass_ps_glsl,
                                                 kPositionTexCoord0);
-    m_blur = CreateShaderProgramUnchecked(*device, kGlsl_Blur_vs_glsl, kGlsl_Blur_ps_glsl, kPositionTexCoord0);
+    m_blur =
+        CreateShaderProgramUnchecked(*device, kGlsl_Blur_vs_glsl, kGlsl_Blur_ps_glsl, kPositionTexCoord0);
     m_composite = CreateShaderProgramUnchecked(*device, kGlsl_Composite_vs_glsl, kGlsl_Composite_ps_glsl,
                                                kPositionTexCoords);
 }
@@ -54,7 +55,8 @@ void PostEffectChain::CreateTargets()
     const uint32_t w = backBuffer != nullptr ? backBuffer->GetWidth() / 2 : 1;
     const uint32_t h = backBuffer != nullptr ? backBuffer->GetHeight() / 2 : 1;
     for (RenderTargetRef& target : m_workTargets)
-        target = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), w, h, kTextureA8R8G8B8, 0, 0);
+        target =
+            m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), w, h, kTextureA8R8G8B8, 0, 0);
     m_passQuad = MakeQuad(w > 0 ? 1.0f / w : 0.0f, h > 0 ? 1.0f / h : 0.0f, false, 0.0f, 0.0f);
     if (m_texturesSet)
         SetTextures(m_noise, m_vignette);
@@ -90,7 +92,8 @@ void PostEffectChain::SetTextures(Texture* noise, Texture* vignette)
     const float height = backBuffer != nullptr ? static_cast<float>(backBuffer->GetHeight()) : 1.0f;
     // A noise texture the content lacks counts as 1 x 1; no program reads
     // the noise coordinate.
-    const float noiseWidth = noise != nullptr && noise->GetWidth() > 0 ? static_cast<float>(noise->GetWidth()) : 1.0f;
+    const float noiseWidth =
+        noise != nullptr && noise->GetWidth() > 0 ? static_cast<float>(noise->GetWidth()) : 1.0f;
     const float noiseHeight =
         noise != nullptr && noise->GetHeight() > 0 ? static_cast<float>(noise->GetHeight()) : 1.0f;
     GeometryGroup* group = m_device->GetGeometryGroup();
@@ -105,10 +108,13 @@ GeometryRef PostEffectChain::MakeQuad(float dx, float dy, bool noiseCoordinates,
     if (group == nullptr)
         return GeometryRef();
     const uint32_t mask = noiseCoordinates ? kPositionTexCoords : kPositionTexCoord0;
-    GeometryRef geometry = group->CreateGeometry(StringId(NewUniqueId()), 4, mask, kBufferStatic, true, Aabb());
+    GeometryRef geometry =
+        group->CreateGeometry(StringId(NewUniqueId()), 4, mask, kBufferStatic, true, Aabb());
     VertexData* vertices = geometry->GetVertexData();
-    const Vector3 positions[4] = {
-        {-1.0f - dx, 1.0f + dy, 0.0f}, {1.0f - dx, 1.0f + dy, 0.0f}, {1.0f - dx, -1.0f + dy, 0.0f}, {-1.0f - dx, -1.0f + dy, 0.0f}};
+    const Vector3 positions[4] = {{-1.0f - dx, 1.0f + dy, 0.0f},
+                                  {1.0f - dx, 1.0f + dy, 0.0f},
+                                  {1.0f - dx, -1.0f + dy, 0.0f},
+                                  {-1.0f - dx, -1.0f + dy, 0.0f}};
     const TexCoord corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const TexCoord noise[4] = {{0, 0}, {su, 0}, {su, sv}, {0, sv}};
     for (int i = 0; i < 4; ++i)
@@ -165,7 +171,8 @@ void PostEffectChain::Render(Texture* source, float bloomIntensity, float thresh
     SetVector(*m_device, false, 0, bloomIntensity, 0.0f, 0.0f, 0.0f);
     Pass(1, work0, m_blur);
 
-    const float h = work1 != nullptr && work1->GetHeight() > 0 ? static_cast<float>(work1->GetHeight()) : 1.0f;
+    const float h =
+        work1 != nullptr && work1->GetHeight() > 0 ? static_cast<float>(work1->GetHeight()) : 1.0f;
     SetVector(*m_device, true, 0, 0.0f, 1.0f / h, 0.0f, 0.0f);
     SetVector(*m_device, false, 0, bloomIntensity, 0.0f, 0.0f, 0.0f);
     Pass(0, work1, m_blur);
