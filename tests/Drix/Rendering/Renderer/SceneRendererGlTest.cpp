@@ -42,10 +42,11 @@ GeometryRef MakeMesh(GeometryGroup* group, const std::vector<std::array<Vector3,
                      const std::vector<Vector3>& normals)
 {
     const uint32_t vertexCount = static_cast<uint32_t>(quads.size() * 4);
-    GeometryRef geometry = group->CreateGeometry(StringId(NewUniqueId()), vertexCount, 0x0F, kBufferStatic, true,
-                                                 Aabb(Vector3(-4, 0, -4), Vector3(4, 1, 4)));
+    GeometryRef geometry = group->CreateGeometry(StringId(NewUniqueId()), vertexCount, 0x0F, kBufferStatic,
+                                                 true, Aabb(Vector3(-4, 0, -4), Vector3(4, 1, 4)));
     VertexData* vertices = geometry->GetVertexData();
-    GeometryPart* part = geometry->CreateIndexData(static_cast<uint32_t>(quads.size() * 2), kBufferStatic, true);
+    GeometryPart* part =
+        geometry->CreateIndexData(static_cast<uint32_t>(quads.size() * 2), kBufferStatic, true);
     uint16_t* indices = part->GetIndexData()->GetIndices();
     const TexCoord corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (size_t q = 0; q < quads.size(); ++q)
@@ -83,17 +84,19 @@ protected:
         m_device = m_owner->Get();
         GeometryGroup* group = m_device->GetGeometryGroup();
         const float g = 4.0f;
-        m_ground = MakeMesh(group, {{Vector3(-g, 0, g), Vector3(g, 0, g), Vector3(g, 0, -g), Vector3(-g, 0, -g)}},
-                            {Vector3(0, 1, 0)});
+        m_ground =
+            MakeMesh(group, {{Vector3(-g, 0, g), Vector3(g, 0, g), Vector3(g, 0, -g), Vector3(-g, 0, -g)}},
+                     {Vector3(0, 1, 0)});
         // A unit box standing on the ground at the origin.
         const float h = 0.5f;
-        m_box = MakeMesh(group,
-                         {{Vector3(-h, 1, h), Vector3(h, 1, h), Vector3(h, 1, -h), Vector3(-h, 1, -h)},
-                          {Vector3(-h, 0, h), Vector3(h, 0, h), Vector3(h, 1, h), Vector3(-h, 1, h)},
-                          {Vector3(h, 0, -h), Vector3(-h, 0, -h), Vector3(-h, 1, -h), Vector3(h, 1, -h)},
-                          {Vector3(h, 0, h), Vector3(h, 0, -h), Vector3(h, 1, -h), Vector3(h, 1, h)},
-                          {Vector3(-h, 0, -h), Vector3(-h, 0, h), Vector3(-h, 1, h), Vector3(-h, 1, -h)}},
-                         {Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(0, 0, -1), Vector3(1, 0, 0), Vector3(-1, 0, 0)});
+        m_box = MakeMesh(
+            group,
+            {{Vector3(-h, 1, h), Vector3(h, 1, h), Vector3(h, 1, -h), Vector3(-h, 1, -h)},
+             {Vector3(-h, 0, h), Vector3(h, 0, h), Vector3(h, 1, h), Vector3(-h, 1, h)},
+             {Vector3(h, 0, -h), Vector3(-h, 0, -h), Vector3(-h, 1, -h), Vector3(h, 1, -h)},
+             {Vector3(h, 0, h), Vector3(h, 0, -h), Vector3(h, 1, -h), Vector3(h, 1, h)},
+             {Vector3(-h, 0, -h), Vector3(-h, 0, h), Vector3(-h, 1, h), Vector3(-h, 1, -h)}},
+            {Vector3(0, 1, 0), Vector3(0, 0, 1), Vector3(0, 0, -1), Vector3(1, 0, 0), Vector3(-1, 0, 0)});
         m_camera.SetFieldOfView(0.9f);
         m_camera.SetAspectRatio(1.0f);
         m_camera.SetNear(0.5f);
@@ -137,7 +140,8 @@ protected:
                       viewProjection(3, c);
         const float x = clip[0] / clip[3];
         const float y = clip[1] / clip[3];
-        return {static_cast<uint32_t>((x + 1.0f) * 0.5f * kSize), static_cast<uint32_t>((1.0f - y) * 0.5f * kSize)};
+        return {static_cast<uint32_t>((x + 1.0f) * 0.5f * kSize),
+                static_cast<uint32_t>((1.0f - y) * 0.5f * kSize)};
     }
 
     float Brightness(const std::vector<float>& pixels, const Vector3& world)
@@ -150,8 +154,8 @@ protected:
     std::vector<float> Read(const RenderTargetRef& target)
     {
         std::vector<float> pixels;
-        EXPECT_EQ(m_device->GetGpuDevice()->ReadSurface(target->GetTexture()->GetGpuTexture()->GetSurfaceLevel(0),
-                                                        pixels),
+        EXPECT_EQ(m_device->GetGpuDevice()->ReadSurface(
+                      target->GetTexture()->GetGpuTexture()->GetSurfaceLevel(0), pixels),
                   Platform::kGpuOk);
         return pixels;
     }
@@ -161,7 +165,8 @@ protected:
         TextureTable* table = m_device->GetTextureTable();
         TextureRef texture = table->AddTexture(StringId(name), 4, 4);
         Vector<uint8_t> file;
-        for (uint8_t byte : TestImages::MakeTga(std::vector<TestImages::Rgba>(16, {128, 128, 128, 255}), 4, 4))
+        for (uint8_t byte :
+             TestImages::MakeTga(std::vector<TestImages::Rgba>(16, {128, 128, 128, 255}), 4, 4))
             file.PushBack(byte);
         table->CreateFromFileInMemory(texture, file);
         return texture;
@@ -226,6 +231,9 @@ TEST_F(SceneRendererGlTest, ShadowFallsAwayFromTheLightAtEveryLevelWithAndWithou
                 EXPECT_LT(away, lit - 0.15f) << "the shadow lies on the far side of the box";
             EXPECT_NEAR(farGround, lit, 0.05f) << "ground outside the shadow is lit";
             EXPECT_GT(lit, 0.3f);
+            // The box's top faces the light; its front (+z) is lit by the ambient light only.
+            EXPECT_GT(Brightness(pixels, Vector3(0.0f, 1.0f, 0.0f)), 0.8f);
+            EXPECT_NEAR(Brightness(pixels, Vector3(0.0f, 0.5f, 0.5f)), 0.2f, 0.05f);
 
             // The depth texture holds the box nearer than the ground, 1 where nothing was drawn.
             ASSERT_TRUE(depth.IsValid());
