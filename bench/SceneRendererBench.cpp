@@ -39,7 +39,8 @@ void AddBox(VertexData* vertices, GeometryPart* part, uint32_t first, const Vect
 {
     const Vector3 c[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {lo.x, hi.y, lo.z},
                           {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}};
-    const int faces[6][4] = {{3, 2, 6, 7}, {0, 4, 5, 1}, {4, 7, 6, 5}, {0, 1, 2, 3}, {1, 5, 6, 2}, {0, 3, 7, 4}};
+    const int faces[6][4] = {{3, 2, 6, 7}, {0, 4, 5, 1}, {4, 7, 6, 5},
+                             {0, 1, 2, 3}, {1, 5, 6, 2}, {0, 3, 7, 4}};
     const Vector3 normals[6] = {{0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}};
     const TexCoord uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     uint16_t* indices = part->GetIndexData()->GetIndices();
@@ -65,7 +66,8 @@ struct Board
     RenderDevice* device = nullptr;
     GeometryRef tile;
     GeometryRef building;
-    Material materials[3] = {Material(StringId("top")), Material(StringId("side")), Material(StringId("house"))};
+    Material materials[3] = {Material(StringId("top")), Material(StringId("side")),
+                             Material(StringId("house"))};
     std::vector<Matrix4> worlds;
     PerspectiveCamera camera;
     DirectionalLight sun;
@@ -118,7 +120,8 @@ Board& GetBoard()
 
     for (int z = 0; z < kTilesPerSide; ++z)
         for (int x = 0; x < kTilesPerSide; ++x)
-            b.worlds.push_back(Matrix4::Translation(2.0f * (x - kTilesPerSide / 2), 0.0f, 2.0f * (z - kTilesPerSide / 2)));
+            b.worlds.push_back(
+                Matrix4::Translation(2.0f * (x - kTilesPerSide / 2), 0.0f, 2.0f * (z - kTilesPerSide / 2)));
     b.camera.SetFieldOfView(0.8f);
     b.camera.SetAspectRatio(static_cast<float>(kWidth) / kHeight);
     b.camera.SetNear(1.0f);
