@@ -161,6 +161,144 @@ TEST_F(SceneRendererTest, RenderRunsShadowDepthAndLightPassesAndReturnsThePooled
     EXPECT_EQ(m_renderer->GetPooledTargetCount(), 0u);
 }
 
+// Notes the passes Render runs, in order.
+class PassLog : public SceneRenderer
+{
+public:
+    using SceneRenderer::SceneRenderer;
+    std::vector<std::string> calls;
+    int materialBinds = 0;
+
+    void ClearShadowMap() override
+    {
+        Note("clear shadow map", [&] { SceneRenderer::ClearShadowMap(); });
+    }
+    void BeginShadowCasterPass(Camera* c, const Vector3& e, float s, float b) override
+    {
+        Note("begin shadow", [&] { SceneRenderer::BeginShadowCasterPass(c, e, s, b); });
+    }
+    void DrawShadowCasters(const BatchList& l) override
+    {
+        Note("shadow casters " + std::to_string(l.Size()), [&] { SceneRenderer::DrawShadowCasters(l); });
+    }
+    void EndShadowCasterPass() override
+    {
+        Note("end shadow", [&] { SceneRenderer::EndShadowCasterPass(); });
+    }
+    void BeginDepthPass() override
+    {
+        Note("begin depth", [&] { SceneRenderer::BeginDepthPass(); });
+    }
+    void DrawDepthBatches(const BatchList& l) override
+    {
+        Note("depth " + std::to_string(l.Size()), [&] { SceneRenderer::DrawDepthBatches(l); });
+    }
+    void EndDepthPass() override
+    {
+        Note("end depth", [&] { SceneRenderer::EndDepthPass(); });
+    }
+    void BeginLightPass(Camera* c, const Vector3& e, Texture* t, float s, float x, float b,
+                        const FogSettings& f) override
+    {
+        Note("begin light", [&] { SceneRenderer::BeginLightPass(c, e, t, s, x, b, f); });
+    }
+    void SetLights(const Vector<AmbientLight*>& a, const Vector<DirectionalLight*>& d,
+                   const Vector<PointLight*>& p, const Aabb& bounds) override
+    {
+        Note("lights", [&] { SceneRenderer::SetLights(a, d, p, bounds); });
+    }
+    void DrawLitBatches(const BatchList& l) override
+    {
+        std::string line = "lit";
+        for (size_t i = 0; i < l.Size(); ++i)
+            line += " " + std::to_string(reinterpret_cast<uintptr_t>(l[i]->item));
+        Note(line, [&] { SceneRenderer::DrawLitBatches(l); });
+    }
+    void EndLightPass() override
+    {
+        Note("end light", [&] { SceneRenderer::EndLightPass(); });
+    }
+    void DrawItem(GeometryPart*) override {}
+
+private:
+    template <typename Call> void Note(const std::string& what, Call call)
+    {
+        calls.push_back(what);
+        call();
+    }
+};
+
+TEST_F(SceneRendererTest, RenderPassOrderAndBatchOrders)
+{
+    m_renderer.Reset();
+    PassLog renderer(m_device.get());
+    PerspectiveCamera camera;
+    camera.SetView(Matrix4::kIdentity);
+    Material a(StringId(1)), b(StringId(2)), glass(StringId(3));
+    glass.SetBlendMode(1);
+    DirectionalLight sun;
+    const Matrix4 at[] = {Matrix4::Translation(0, 0, 3.0f), Matrix4::Translation(0, 0, -2.0f),
+                          Matrix4::Translation(0, 0, 0.5f)};
+    renderer.SetCamera(&camera);
+    renderer.AddShadowLight(&sun);
+    // Opaque items 1 (depth 3, a), 2 (depth -2, b), 3 (depth 0.5, a); glass
+    // items 4 (depth 3) and 5 (depth 0.5).
+    Material* materials[] = {&a, &b, &a};
+    for (int i = 0; i < 3; ++i)
+    {
+        renderer.SetWorldMatrix(&at[i]);
+        renderer.SetMaterial(materials[i]);
+        renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(i + 1)));
+    }
+    renderer.SetMaterial(&glass);
+    renderer.SetWorldMatrix(&at[0]);
+    renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(4)));
+    renderer.SetWorldMatrix(&at[2]);
+    renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(5)));
+    RenderAndResetBatches(renderer, Aabb(Vector3(-5, -5, -5), Vector3(5, 5, 5)));
+
+    // Opaque front to back for the depth pass (2, 3, 1), then grouped by
+    // material with that order kept inside each; transparent back to front.
+    const bool aFirst = &a < &b;
+    const std::string opaqueLit = aFirst ? "lit 3 1 2" : "lit 2 3 1";
+    const std::vector<std::string> expected = {
+        "clear shadow map", "begin shadow", "shadow casters 3", "end shadow", "begin depth", "depth 3",
+        "end depth",        "begin light",  "lights",           opaqueLit,    "lit 4 5",     "end light"};
+    EXPECT_EQ(renderer.calls, expected);
+    EXPECT_EQ(renderer.GetOpaqueBatches().Size(), 0u);
+
+    // Without a directional light the shadow map is only cleared.
+    renderer.calls.clear();
+    RenderAndResetBatches(renderer, Aabb(Vector3(-5, -5, -5), Vector3(5, 5, 5)));
+    ASSERT_GE(renderer.calls.size(), 2u);
+    EXPECT_EQ(renderer.calls[0], "clear shadow map");
+    EXPECT_EQ(renderer.calls[1], "begin depth");
+}
+
+TEST_F(SceneRendererTest, PooledDepthTargetsPerSizeAndMultisampleLevel)
+{
+    RenderTargetPool* pool = m_device->GetRenderTargetPool();
+    const Aabb bounds(Vector3(-1, -1, -1), Vector3(1, 1, 1));
+    RenderTargetRef small = pool->Create(StringId("Small"), 64, 32, kTextureA8R8G8B8, 0, 1);
+    RenderTargetRef multisampled = pool->Create(StringId("Multisampled"), 64, 32, kTextureA8R8G8B8, 1, 1);
+
+    RenderAndResetBatches(*m_renderer, bounds); // the back buffer
+    m_device->BeginRenderTarget(small.Get());
+    TextureRef smallDepth = RenderAndResetBatches(*m_renderer, bounds);
+    m_device->EndRenderTarget();
+    EXPECT_EQ(m_renderer->GetPooledTargetCount(), 2u) << "one depth target per size";
+    EXPECT_EQ(smallDepth->GetWidth(), 64u);
+    EXPECT_EQ(smallDepth->GetHeight(), 32u);
+
+    m_device->BeginRenderTarget(multisampled.Get());
+    TextureRef multisampledDepth = RenderAndResetBatches(*m_renderer, bounds);
+    m_device->EndRenderTarget();
+    EXPECT_EQ(m_renderer->GetPooledTargetCount(), 1u) << "a new multisample level drops the others";
+    EXPECT_FALSE(smallDepth.IsValid());
+    pool->Release(small.Get());
+    pool->Release(multisampled.Get());
+}
+
 TEST_F(SceneRendererTest, LightsAreTwoPackedRecordsWithSummedAmbient)
 {
     AmbientLight grey, red;
