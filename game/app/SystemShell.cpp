@@ -207,7 +207,8 @@ void SystemShell::CreateMessageLog()
 
 void SystemShell::CreateSceneRenderer()
 {
-    // The scene renderer is not built yet; the application gets none.
+    if (RenderDevice* device = Device())
+        m_sceneRenderer = ::CreateSceneRenderer(device);
 }
 
 void SystemShell::CreateUiManager()
@@ -232,8 +233,8 @@ void SystemShell::CreateApplication()
         if (RenderTarget* backBuffer = device->GetBackBufferTarget())
             size = WindowSize{backBuffer->GetWidth(), backBuffer->GetHeight()};
     }
-    m_app =
-        OwnerPtr<AppFacade>(new AppFacade(Device(), nullptr, packageName, m_ui.Get(), size, m_subsystems));
+    m_app = OwnerPtr<AppFacade>(
+        new AppFacade(Device(), m_sceneRenderer.Get(), packageName, m_ui.Get(), size, m_subsystems));
     std::fprintf(stderr, "Vantorr: started at %ux%u\n", size.width, size.height);
 }
 
@@ -372,6 +373,7 @@ void SystemShell::DestroyApplication()
 void SystemShell::DestroyManagers()
 {
     m_ui.Reset();
+    m_sceneRenderer.Reset();
     DestroyMessageLog();
     InputManager::Destroy();
     SetContentTargets(ContentTargets());

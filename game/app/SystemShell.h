@@ -6,6 +6,7 @@
 #include "Core/OwnerPtr.h"
 #include "Core/String.h"
 #include "Rendering/RenderDevice.h"
+#include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppFacade.h"
 #include "game/app/NullAppSubsystems.h"
 #include "game/app/SettingsFileStorage.h"
@@ -98,5 +99,6 @@ private:
     OwnerPtr<NullSceneManager> m_scenes;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;
+    OwnerPtr<SceneRenderer> m_sceneRenderer;
     OwnerPtr<AppFacade> m_app;
 };

@@ -71,7 +71,10 @@ void Start(Platform::AsyncFileIo& io, OwnerPtr<Platform::AsyncFileIo> owned)
     if (!io.GetCurrentDirectory(directory))
     {
         FatalError(2, "Unable to get current directory.");
-        directory = ".";
+        // One character appended: GCC 12's -Wrestrict misreads an assignment
+        // from a literal here in an optimised build.
+        directory.clear();
+        directory.push_back('.');
     }
     // Windows are whole sectors inside a 64 KB buffer, so the sector size must
     // be a power of two no larger than the buffer.

@@ -1,0 +1,443 @@
+// The batch renderer's frame logic: sort keys, the sorts, the pass order of
+// Render and the constants its passes write, against a recording GPU layer.
+
+#include "Rendering/Renderer/SceneRenderer.h"
+
+#include "Rendering/Materials/Material.h"
+#include "Rendering/Parameters/AmbientLight.h"
+#include "Rendering/Parameters/DirectionalLight.h"
+#include "Rendering/Parameters/OrthographicCamera.h"
+#include "Rendering/Parameters/PerspectiveCamera.h"
+#include "Rendering/Parameters/PointLight.h"
+#include "Rendering/RenderTargetPool.h"
+#include "Rendering/StaticBufferPool.h"
+
+#include "fakes/RecordingGpuDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+TEST(BatchSortTest, DepthKeysOrderLikeTheirFloats)
+{
+    EXPECT_EQ(MakeDepthSortKey(1.0f), 0xBF800000u);
+    EXPECT_EQ(MakeDepthSortKey(-1.0f), ~0xBF800000u);
+    EXPECT_EQ(0xFFFFFFFFu - MakeDepthSortKey(1.0f), MakeDepthSortKey(-1.0f));
+    const float depths[] = {-1.0e6f, -3.0f, -0.5f, -0.0f, 0.0f, 0.25f, 2.0f, 1.0e6f};
+    for (size_t i = 1; i < sizeof depths / sizeof depths[0]; ++i)
+        EXPECT_LE(MakeDepthSortKey(depths[i - 1]), MakeDepthSortKey(depths[i])) << depths[i];
+}
+
+TEST(BatchSortTest, KeySortIsStableAndMaterialSortGroupsEveryMaterial)
+{
+    std::vector<Batch> storage(300);
+    BatchList list;
+    for (size_t i = 0; i < storage.size(); ++i)
+    {
+        storage[i].key = static_cast<uint32_t>((i * 7919) % 13) << 20;
+        storage[i].item = reinterpret_cast<GeometryPart*>(i + 1); // insertion order
+        list.PushBack(&storage[i]);
+    }
+    SortBatchesByKey(list);
+    for (size_t i = 1; i < list.Size(); ++i)
+    {
+        ASSERT_LE(list[i - 1]->key, list[i]->key);
+        if (list[i - 1]->key == list[i]->key)
+        {
+            EXPECT_LT(list[i - 1]->item, list[i]->item);
+        }
+    }
+
+    // Materials whose addresses differ only above the low four bytes must
+    // still come out adjacent.
+    const uintptr_t base = 0x1000;
+    const uintptr_t high = static_cast<uintptr_t>(1) << (sizeof(uintptr_t) * 8 - 8);
+    Material* materials[] = {reinterpret_cast<Material*>(base), reinterpret_cast<Material*>(base + high),
+                             reinterpret_cast<Material*>(base + 2 * high)};
+    for (size_t i = 0; i < list.Size(); ++i)
+        list[i]->material = materials[i % 3];
+    std::vector<const GeometryPart*> before;
+    for (size_t i = 0; i < list.Size(); ++i)
+        before.push_back(list[i]->item);
+    SortBatchesByMaterial(list);
+    int changes = 0;
+    for (size_t i = 1; i < list.Size(); ++i)
+        changes += list[i - 1]->material != list[i]->material ? 1 : 0;
+    EXPECT_EQ(changes, 2);
+    // Within a material the previous order is kept.
+    for (Material* material : materials)
+    {
+        std::vector<const GeometryPart*> expected, got;
+        for (size_t i = 0; i < before.size(); ++i)
+            if (materials[i % 3] == material)
+                expected.push_back(before[i]);
+        for (size_t i = 0; i < list.Size(); ++i)
+            if (list[i]->material == material)
+                got.push_back(list[i]->item);
+        EXPECT_EQ(got, expected);
+    }
+}
+
+class SceneRendererTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto gpu = std::make_unique<RecordingGpuDevice>();
+        m_gpu = gpu.get();
+        DeviceSettings settings;
+        settings.width = 800;
+        settings.height = 600;
+        m_device = std::make_unique<RenderDevice>(settings, OwnerPtr<Platform::GpuDevice>(gpu.release()));
+        m_device->CreatePools();
+        m_renderer = CreateSceneRenderer(m_device.get());
+    }
+    void TearDown() override
+    {
+        m_renderer.Reset();
+        m_device->DestroyPools();
+        m_device.reset();
+        DestroyStaticBufferPool();
+    }
+    std::array<float, 4> Vs(uint32_t reg) { return m_gpu->vertexRegisters[reg]; }
+    std::array<float, 4> Ps(uint32_t reg) { return m_gpu->pixelRegisters[reg]; }
+
+    RecordingGpuDevice* m_gpu = nullptr;
+    std::unique_ptr<RenderDevice> m_device;
+    OwnerPtr<SceneRenderer> m_renderer;
+};
+
+TEST_F(SceneRendererTest, BatchesGoToTheirListsWithTheCurrentStateKeptOverAReset)
+{
+    PerspectiveCamera camera;
+    camera.SetView(Matrix4::kIdentity);
+    Material opaque(StringId(1));
+    Material blended(StringId(2));
+    blended.SetBlendMode(1);
+    const Matrix4 atOne = Matrix4::Translation(0.0f, 0.0f, 1.0f);
+    m_renderer->SetCamera(&camera);
+    m_renderer->SetWorldMatrix(&atOne);
+    m_renderer->SetMaterial(&opaque);
+    m_renderer->AddBatch(nullptr);
+    m_renderer->SetMaterial(&blended);
+    m_renderer->AddBatch(nullptr);
+    ASSERT_EQ(m_renderer->GetOpaqueBatches().Size(), 1u);
+    ASSERT_EQ(m_renderer->GetTransparentBatches().Size(), 1u);
+    EXPECT_EQ(m_renderer->GetOpaqueBatches()[0]->key, 0xBF800000u);
+    EXPECT_EQ(m_renderer->GetTransparentBatches()[0]->key, ~0xBF800000u);
+    m_renderer->ResetFrame();
+    EXPECT_EQ(m_renderer->GetOpaqueBatches().Size(), 0u);
+    m_renderer->AddBatch(nullptr);
+    ASSERT_EQ(m_renderer->GetTransparentBatches().Size(), 1u);
+    EXPECT_EQ(m_renderer->GetTransparentBatches()[0]->material, &blended);
+}
+
+TEST_F(SceneRendererTest, RenderRunsShadowDepthAndLightPassesAndReturnsThePooledDepthTexture)
+{
+    m_gpu->log.clear();
+    const Aabb bounds(Vector3(-1, -1, -1), Vector3(1, 1, 1));
+    TextureRef depth = RenderAndResetBatches(*m_renderer, bounds);
+    ASSERT_TRUE(depth.IsValid());
+    EXPECT_EQ(depth->GetWidth(), 800u);
+    EXPECT_EQ(depth->GetFormat(), kTextureR32F);
+    // Shadow-map clear, then the depth target's depth clear.
+    std::vector<std::string> clears;
+    for (const std::string& line : m_gpu->log)
+        if (line.rfind("clear", 0) == 0)
+            clears.push_back(line);
+    ASSERT_GE(clears.size(), 2u);
+    EXPECT_EQ(clears[0].substr(0, 7), "clear 2");
+    // The pooled depth target is kept across frames.
+    TextureRef again = RenderAndResetBatches(*m_renderer, bounds);
+    EXPECT_EQ(again.Get(), depth.Get());
+    EXPECT_EQ(m_renderer->GetPooledTargetCount(), 1u);
+    m_renderer->ReleasePooledTarget(800, 600);
+    EXPECT_EQ(m_renderer->GetPooledTargetCount(), 0u);
+}
+
+// Notes the passes Render runs, in order.
+class PassLog : public SceneRenderer
+{
+public:
+    using SceneRenderer::SceneRenderer;
+    std::vector<std::string> calls;
+    int materialBinds = 0;
+
+    void ClearShadowMap() override
+    {
+        Note("clear shadow map", [&] { SceneRenderer::ClearShadowMap(); });
+    }
+    void BeginShadowCasterPass(Camera* c, const Vector3& e, float s, float b) override
+    {
+        Note("begin shadow", [&] { SceneRenderer::BeginShadowCasterPass(c, e, s, b); });
+    }
+    void DrawShadowCasters(const BatchList& l) override
+    {
+        Note("shadow casters " + std::to_string(l.Size()), [&] { SceneRenderer::DrawShadowCasters(l); });
+    }
+    void EndShadowCasterPass() override
+    {
+        Note("end shadow", [&] { SceneRenderer::EndShadowCasterPass(); });
+    }
+    void BeginDepthPass() override
+    {
+        Note("begin depth", [&] { SceneRenderer::BeginDepthPass(); });
+    }
+    void DrawDepthBatches(const BatchList& l) override
+    {
+        Note("depth " + std::to_string(l.Size()), [&] { SceneRenderer::DrawDepthBatches(l); });
+    }
+    void EndDepthPass() override
+    {
+        Note("end depth", [&] { SceneRenderer::EndDepthPass(); });
+    }
+    void BeginLightPass(Camera* c, const Vector3& e, Texture* t, float s, float x, float b,
+                        const FogSettings& f) override
+    {
+        Note("begin light", [&] { SceneRenderer::BeginLightPass(c, e, t, s, x, b, f); });
+    }
+    void SetLights(const Vector<AmbientLight*>& a, const Vector<DirectionalLight*>& d,
+                   const Vector<PointLight*>& p, const Aabb& bounds) override
+    {
+        Note("lights", [&] { SceneRenderer::SetLights(a, d, p, bounds); });
+    }
+    void DrawLitBatches(const BatchList& l) override
+    {
+        std::string line = "lit";
+        for (size_t i = 0; i < l.Size(); ++i)
+            line += " " + std::to_string(reinterpret_cast<uintptr_t>(l[i]->item));
+        Note(line, [&] { SceneRenderer::DrawLitBatches(l); });
+    }
+    void EndLightPass() override
+    {
+        Note("end light", [&] { SceneRenderer::EndLightPass(); });
+    }
+    void DrawItem(GeometryPart*) override {}
+
+private:
+    template <typename Call> void Note(const std::string& what, Call call)
+    {
+        calls.push_back(what);
+        call();
+    }
+};
+
+TEST_F(SceneRendererTest, RenderPassOrderAndBatchOrders)
+{
+    m_renderer.Reset();
+    PassLog renderer(m_device.get());
+    PerspectiveCamera camera;
+    camera.SetView(Matrix4::kIdentity);
+    Material a(StringId(1)), b(StringId(2)), glass(StringId(3));
+    glass.SetBlendMode(1);
+    DirectionalLight sun;
+    const Matrix4 at[] = {Matrix4::Translation(0, 0, 3.0f), Matrix4::Translation(0, 0, -2.0f),
+                          Matrix4::Translation(0, 0, 0.5f)};
+    renderer.SetCamera(&camera);
+    renderer.AddShadowLight(&sun);
+    // Opaque items 1 (depth 3, a), 2 (depth -2, b), 3 (depth 0.5, a); glass
+    // items 4 (depth 3) and 5 (depth 0.5).
+    Material* materials[] = {&a, &b, &a};
+    for (int i = 0; i < 3; ++i)
+    {
+        renderer.SetWorldMatrix(&at[i]);
+        renderer.SetMaterial(materials[i]);
+        renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(i + 1)));
+    }
+    renderer.SetMaterial(&glass);
+    renderer.SetWorldMatrix(&at[0]);
+    renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(4)));
+    renderer.SetWorldMatrix(&at[2]);
+    renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(5)));
+    RenderAndResetBatches(renderer, Aabb(Vector3(-5, -5, -5), Vector3(5, 5, 5)));
+
+    // Opaque front to back for the depth pass (2, 3, 1), then grouped by
+    // material with that order kept inside each; transparent back to front.
+    const bool aFirst = &a < &b;
+    const std::string opaqueLit = aFirst ? "lit 3 1 2" : "lit 2 3 1";
+    const std::vector<std::string> expected = {
+        "clear shadow map", "begin shadow", "shadow casters 3", "end shadow", "begin depth", "depth 3",
+        "end depth",        "begin light",  "lights",           opaqueLit,    "lit 4 5",     "end light"};
+    EXPECT_EQ(renderer.calls, expected);
+    EXPECT_EQ(renderer.GetOpaqueBatches().Size(), 0u);
+
+    // Without a directional light the shadow map is only cleared.
+    renderer.calls.clear();
+    RenderAndResetBatches(renderer, Aabb(Vector3(-5, -5, -5), Vector3(5, 5, 5)));
+    ASSERT_GE(renderer.calls.size(), 2u);
+    EXPECT_EQ(renderer.calls[0], "clear shadow map");
+    EXPECT_EQ(renderer.calls[1], "begin depth");
+}
+
+TEST_F(SceneRendererTest, PooledDepthTargetsPerSizeAndMultisampleLevel)
+{
+    RenderTargetPool* pool = m_device->GetRenderTargetPool();
+    const Aabb bounds(Vector3(-1, -1, -1), Vector3(1, 1, 1));
+    RenderTargetRef small = pool->Create(StringId("Small"), 64, 32, kTextureA8R8G8B8, 0, 1);
+    RenderTargetRef multisampled = pool->Create(StringId("Multisampled"), 64, 32, kTextureA8R8G8B8, 1, 1);
+
+    RenderAndResetBatches(*m_renderer, bounds); // the back buffer
+    m_device->BeginRenderTarget(small.Get());
+    TextureRef smallDepth = RenderAndResetBatches(*m_renderer, bounds);
+    m_device->EndRenderTarget();
+    EXPECT_EQ(m_renderer->GetPooledTargetCount(), 2u) << "one depth target per size";
+    EXPECT_EQ(smallDepth->GetWidth(), 64u);
+    EXPECT_EQ(smallDepth->GetHeight(), 32u);
+
+    m_device->BeginRenderTarget(multisampled.Get());
+    TextureRef multisampledDepth = RenderAndResetBatches(*m_renderer, bounds);
+    m_device->EndRenderTarget();
+    EXPECT_EQ(m_renderer->GetPooledTargetCount(), 1u) << "a new multisample level drops the others";
+    EXPECT_FALSE(smallDepth.IsValid());
+    pool->Release(small.Get());
+    pool->Release(multisampled.Get());
+}
+
+TEST_F(SceneRendererTest, LightsAreTwoPackedRecordsWithSummedAmbient)
+{
+    AmbientLight grey, red;
+    grey.SetColour(Vector3(0.2f, 0.2f, 0.2f));
+    grey.SetIntensity(5.0f);
+    red.SetColour(Vector3(0.1f, 0.0f, 0.0f));
+    red.SetIntensity(5.0f);
+    DirectionalLight sun;
+    sun.SetDirection(Vector3(0.0f, -2.0f, 0.0f));
+    sun.SetIntensity(2.0f);
+    sun.SetColour(Vector3(1.0f, 0.5f, 0.25f));
+    PointLight points[3];
+    for (int i = 0; i < 3; ++i)
+        points[i].SetPosition(Vector3(static_cast<float>(i + 1), 0.0f, 0.0f));
+    points[0].SetLinearAttenuation(0.5f);
+    Vector<AmbientLight*> ambient;
+    ambient.PushBack(&grey);
+    ambient.PushBack(&red);
+    Vector<DirectionalLight*> directional;
+    directional.PushBack(&sun);
+    Vector<PointLight*> point;
+    for (PointLight& light : points)
+        point.PushBack(&light);
+    m_renderer->SetLights(ambient, directional, point, Aabb(Vector3(-3, -4, 0), Vector3(1, 1, 1)));
+    EXPECT_NEAR(Ps(12)[0], 0.3f, 1e-6f);
+    EXPECT_NEAR(Ps(12)[1], 0.2f, 1e-6f);
+    EXPECT_NEAR(Ps(12)[2], 0.2f, 1e-6f);
+    EXPECT_EQ(Ps(12)[3], 1.0f);
+    // The sun sits at the edge of the scene (radius 5) against its direction.
+    EXPECT_EQ(Vs(0), (std::array<float, 4>{0.0f, 5.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(Ps(0), (std::array<float, 4>{2.0f, 1.0f, 0.5f, 2.0f}));
+    EXPECT_EQ(Ps(1), (std::array<float, 4>{1.0f, 0.0f, 0.0f, 0.0f}));
+    // The first point light is the second record; the others are dropped.
+    EXPECT_EQ(Vs(1), (std::array<float, 4>{1.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(Ps(4), (std::array<float, 4>{1.0f, 0.5f, 0.0f, 0.0f}));
+    EXPECT_EQ(m_gpu->vertexRegisters.count(2), 0u);
+
+    // No lights at all: two black padding records.
+    m_renderer->SetLights({}, {}, {}, Aabb(Vector3(-1, -1, -1), Vector3(1, 1, 1)));
+    EXPECT_EQ(Ps(0), (std::array<float, 4>{0.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(Ps(3), (std::array<float, 4>{0.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(Ps(12), (std::array<float, 4>{0.0f, 0.0f, 0.0f, 1.0f}));
+}
+
+TEST_F(SceneRendererTest, LightPassWritesFogAndShadowProjection)
+{
+    OrthographicCamera camera;
+    camera.SetWidth(2.0f);
+    camera.SetHeight(2.0f);
+    camera.SetFar(10.0f);
+    FogSettings fog;
+    fog.colour = Vector3(0.5f, 0.25f, 1.0f);
+    fog.rangeStart = 10.0f;
+    fog.rangeEnd = -10.0f;
+    fog.fallOffV = 0.75f;
+    TextureRef shadow = m_renderer->GetShadowMapTarget()->GetTexture();
+    m_renderer->BeginLightPass(&camera, Vector3(1, 2, 3), shadow.Get(), 0.5f, 0.25f, 0.0f, fog);
+    EXPECT_EQ(Vs(20), (std::array<float, 4>{-10.0f, 10.0f, 10.0f, -0.05f}));
+    // A point at height 0 gets fog (clamp(0) - 10) * -0.05 = 0.5.
+    EXPECT_NEAR((0.0f - Vs(20)[2]) * Vs(20)[3], 0.5f, 1e-6f);
+    EXPECT_EQ(Ps(15), (std::array<float, 4>{0.5f, 0.25f, 1.0f, 0.0f}));
+    EXPECT_EQ(Ps(14), (std::array<float, 4>{0.5f, 0.25f, 0.75f, 0.0f}));
+    EXPECT_EQ(Vs(15), (std::array<float, 4>{1.0f, 2.0f, 3.0f, 0.0f}));
+    // Equal range ends give no fog.
+    fog.rangeEnd = fog.rangeStart;
+    m_renderer->BeginLightPass(&camera, Vector3(), shadow.Get(), 0.5f, 0.25f, 0.0f, fog);
+    EXPECT_EQ(Vs(20)[3], 0.0f);
+    m_renderer->EndLightPass();
+    EXPECT_EQ(SceneRenderer::GetShadowDepthBias(), -0.0035f);
+}
+
+TEST(ShadowMapFormatTest, SizeAndFormatByLevelAndCapabilities)
+{
+    const TextureSize big{8192, 8192};
+    struct Case
+    {
+        uint32_t level;
+        bool nonPow2, d24x8, df24;
+        TextureSize max;
+        uint32_t size;
+        TextureFormat format;
+        uint32_t depthFlag;
+    } cases[] = {
+        {0, true, true, false, big, 16, kTextureD16, 0},
+        {1, true, true, false, big, 1536, kTextureD16, 0},
+        {1, false, true, false, big, 2048, kTextureD16, 0},
+        {2, true, false, true, big, 4096, kTextureDf24, 0},
+        {2, true, false, false, {2048, 4096}, 2048, kTextureR16F, 1},
+    };
+    for (const Case& c : cases)
+    {
+        const ShadowMapFormat format = ChooseShadowMapFormat(c.level, c.nonPow2, c.d24x8, c.df24, c.max);
+        EXPECT_EQ(format.size, c.size) << c.level;
+        EXPECT_EQ(format.format, c.format) << c.level;
+        EXPECT_EQ(format.depthFlag, c.depthFlag) << c.level;
+    }
+}
+
+TEST_F(SceneRendererTest, ShadowCameraKeepsItsPlacementWithoutAUsablePlacement)
+{
+    DirectionalLight sun;
+    sun.SetDirection(Vector3(1.0f, -1.0f, 0.0f));
+    m_renderer->AddShadowLight(&sun);
+    RenderAndResetBatches(*m_renderer, Aabb(Vector3(-2, -2, -2), Vector3(2, 2, 2)));
+    const Matrix4 fitted = m_renderer->GetShadowCamera()->GetView();
+    EXPECT_NE(fitted, Matrix4::Translation(1.0f, 0.0f, 0.0f));
+    EXPECT_NEAR(m_renderer->GetShadowCamera()->GetWidth(), std::sqrt(48.0f), 1e-4f);
+
+    DirectionalLight none;
+    none.SetDirection(Vector3(0.0f, 0.0f, 0.0f));
+    struct Case
+    {
+        DirectionalLight* light;
+        Aabb bounds;
+    } cases[] = {
+        {&sun, Aabb()},                                       // empty bounds
+        {&sun, Aabb(Vector3(0, 0, 0), Vector3(0, 0, 0))},     // a point
+        {&none, Aabb(Vector3(-1, -1, -1), Vector3(1, 1, 1))}, // no direction
+    };
+    for (const Case& c : cases)
+    {
+        m_renderer->AddShadowLight(c.light);
+        RenderAndResetBatches(*m_renderer, c.bounds);
+        const Matrix4 view = m_renderer->GetShadowCamera()->GetView();
+        EXPECT_EQ(view, fitted);
+        EXPECT_NEAR(m_renderer->GetShadowCamera()->GetWidth(), std::sqrt(48.0f), 1e-4f);
+    }
+}
+
+TEST_F(SceneRendererTest, ShadowLevelChangesRemakeTheShadowMap)
+{
+    Texture* levelOne = m_renderer->GetShadowMapTarget()->GetTexture().Get();
+    ASSERT_NE(levelOne, nullptr);
+    m_renderer->SetShadowLevel(1);
+    EXPECT_EQ(m_renderer->GetShadowMapTarget()->GetTexture().Get(), levelOne);
+    m_renderer->SetShadowLevel(0);
+    EXPECT_EQ(m_renderer->GetShadowMapTarget()->GetTexture()->GetWidth(), 16u);
+    m_renderer->SetShadowLevel(2);
+    EXPECT_EQ(m_renderer->GetShadowMapTarget()->GetTexture()->GetWidth(), 4096u);
+}
+
+} // namespace
