@@ -14,6 +14,7 @@
 #include "Rendering/Parameters/ParameterValueFactory.h"
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
+#include "Scene/SceneManager.h"
 #include "game/app/FatalErrorReport.h"
 #include "game/app/PlatformServices.h"
 #include "game/app/ShellWindowMessages.h"
@@ -159,12 +160,12 @@ void SystemShell::SetAspectRatio()
 
 void SystemShell::CreateEngineManagers()
 {
-    // Animations and scenes keep their content without using it until their
-    // subsystems exist; materials, textures and geometry go to the render
-    // subsystem's managers.
+    // Animations keep their content without using it until their subsystem
+    // exists; materials, textures and geometry go to the render subsystem's
+    // managers, scenes to the scene manager.
     CreateMaterialManager();
     m_animations = MakeOwned<NullAnimationManager>();
-    m_scenes = MakeOwned<NullSceneManager>();
+    SceneManager::Create();
     ClassRegistry::Create();
     SerialisableManager::Create();
     StringTableManager::Create();
@@ -175,7 +176,7 @@ void SystemShell::CreateEngineManagers()
     targets.geometry = GetGeometryManager();
     targets.materials = GetMaterialManager();
     targets.animations = m_animations.Get();
-    targets.scenes = m_scenes.Get();
+    targets.scenes = SceneManager::Get();
     targets.parameterValues = &GetParameterValueFactory();
     targets.particleSystems = &m_particleSystems;
     SetContentTargets(targets);
@@ -377,7 +378,7 @@ void SystemShell::DestroyManagers()
     StringTableManager::Destroy();
     SerialisableManager::Destroy();
     ClassRegistry::Destroy();
-    m_scenes.Reset();
+    SceneManager::Destroy();
     m_animations.Reset();
     DestroyMaterialManager();
     DestroyDebugFont();

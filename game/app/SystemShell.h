@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Content/NullAnimationManager.h"
-#include "Content/NullSceneManager.h"
 #include "Content/ParticleSystemFactory.h"
 #include "Core/OwnerPtr.h"
 #include "Core/String.h"
@@ -95,7 +94,6 @@ private:
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;
     OwnerPtr<NullAnimationManager> m_animations;
-    OwnerPtr<NullSceneManager> m_scenes;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;
     OwnerPtr<AppFacade> m_app;

@@ -52,7 +52,8 @@ TEST(ScenePayload, ReadsEveryNodeKind)
     ASSERT_EQ(root->GetChildren().Size(), 9u);
     for (uint32_t kind = 0; kind <= 8; ++kind)
         EXPECT_EQ(root->GetTypedChildren(static_cast<SceneNodeKind>(kind)).Size(), 1u) << kind;
-    EXPECT_TRUE(ApproxEqual(static_cast<TransformNode*>(root->GetChildren()[0])->GetTranslation(), Vector3{1, 2, 3}));
+    EXPECT_TRUE(
+        ApproxEqual(static_cast<TransformNode*>(root->GetChildren()[0])->GetTranslation(), Vector3{1, 2, 3}));
 
     const auto* model = static_cast<ModelNode*>(root->GetModelNodes()[0]);
     EXPECT_EQ(model->GetSubMeshCount(), 2u);

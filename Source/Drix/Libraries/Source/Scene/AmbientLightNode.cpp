@@ -16,10 +16,7 @@ SceneNode* AmbientLightNode::Clone(const NodeCloneContext& context) const
     return copy;
 }
 
-void AmbientLightNode::OnWorldUpdated()
-{
-
-}
+void AmbientLightNode::OnWorldUpdated() {}
 
 void AmbientLightNode::Submit(SceneSubmissionTarget& renderer)
 {

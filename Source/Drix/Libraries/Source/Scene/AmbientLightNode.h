@@ -16,5 +16,8 @@ public:
     AmbientLight* GetAmbientLight() const { return static_cast<AmbientLight*>(GetLight()); }
 
 private:
-    AmbientLightNode(const AmbientLightNode& source, const NodeCloneContext& context) : LightNode(source, context) {}
+    AmbientLightNode(const AmbientLightNode& source, const NodeCloneContext& context)
+        : LightNode(source, context)
+    {
+    }
 };

@@ -16,5 +16,8 @@ public:
     DirectionalLight* GetDirectionalLight() const { return static_cast<DirectionalLight*>(GetLight()); }
 
 private:
-    DirectionalLightNode(const DirectionalLightNode& source, const NodeCloneContext& context) : LightNode(source, context) {}
+    DirectionalLightNode(const DirectionalLightNode& source, const NodeCloneContext& context)
+        : LightNode(source, context)
+    {
+    }
 };

@@ -2,7 +2,6 @@
 
 #include "Scene/LightNode.h"
 
-
 LensNode::LensNode(Scene* scene, SceneNode* parent, StringId name, OwnerPtr<Camera> camera)
     : TransformNode(scene, parent, name), m_camera(static_cast<OwnerPtr<Camera>&&>(camera))
 {

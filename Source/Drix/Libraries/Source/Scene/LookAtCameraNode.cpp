@@ -14,5 +14,3 @@ SceneNode* LookAtCameraNode::Clone(const NodeCloneContext& context) const
     context.parent->AdoptChild(copy);
     return copy;
 }
-
-

@@ -12,7 +12,10 @@ public:
     SceneNodeKind GetKind() const override { return SceneNodeKind::LookAtCamera; }
     SceneNode* Clone(const NodeCloneContext& context) const override;
     void OnWorldUpdated() override {}
-    Aabb UpdateWorld(const Matrix4& parentWorld, bool force) override { return LookAtUpdate(parentWorld, force); }
+    Aabb UpdateWorld(const Matrix4& parentWorld, bool force) override
+    {
+        return LookAtUpdate(parentWorld, force);
+    }
     LookAtCamera* GetLookAtCamera() const { return static_cast<LookAtCamera*>(GetCamera()); }
     void SetTarget(const Vector3& target) { GetLookAtCamera()->SetTarget(target); }
     const Vector3& GetTarget() const { return GetLookAtCamera()->GetTarget(); }
@@ -22,7 +25,9 @@ public:
 protected:
     void PlaceLookAtCamera(const Vector3& position) override { GetLookAtCamera()->SetPosition(position); }
 
-
 private:
-    LookAtCameraNode(const LookAtCameraNode& source, const NodeCloneContext& context) : CameraNode(source, context) {}
+    LookAtCameraNode(const LookAtCameraNode& source, const NodeCloneContext& context)
+        : CameraNode(source, context)
+    {
+    }
 };

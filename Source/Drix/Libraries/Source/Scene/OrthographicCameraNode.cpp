@@ -4,7 +4,8 @@
 #include "Scene/Scene.h"
 
 OrthographicCameraNode::OrthographicCameraNode(Scene* scene, SceneNode* parent, StringId name)
-    : OrthographicLensNode(scene, parent, name, scene->GetParameterValueFactory()->GetOrthographicCameraCreator().Create())
+    : OrthographicLensNode(scene, parent, name,
+                           scene->GetParameterValueFactory()->GetOrthographicCameraCreator().Create())
 {
 }
 

@@ -13,8 +13,14 @@ public:
     SceneNode* Clone(const NodeCloneContext& context) const override;
     bool Load(ByteReader& reader, ResourceLinkContext& links) override;
     void OnWorldUpdated() override;
-    Aabb UpdateWorld(const Matrix4& parentWorld, bool force) override { return PositionExtendedUpdate(parentWorld, force); }
+    Aabb UpdateWorld(const Matrix4& parentWorld, bool force) override
+    {
+        return PositionExtendedUpdate(parentWorld, force);
+    }
 
 private:
-    OrthographicCameraNode(const OrthographicCameraNode& source, const NodeCloneContext& context) : OrthographicLensNode(source, context) {}
+    OrthographicCameraNode(const OrthographicCameraNode& source, const NodeCloneContext& context)
+        : OrthographicLensNode(source, context)
+    {
+    }
 };

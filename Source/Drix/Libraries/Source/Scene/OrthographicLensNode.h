@@ -7,7 +7,10 @@
 class OrthographicLensNode : public LensNode
 {
 public:
-    OrthographicCamera* GetOrthographicCamera() const { return static_cast<OrthographicCamera*>(GetCamera()); }
+    OrthographicCamera* GetOrthographicCamera() const
+    {
+        return static_cast<OrthographicCamera*>(GetCamera());
+    }
     void SetWidth(float width) { GetOrthographicCamera()->SetWidth(width); }
     float GetWidth() const { return GetOrthographicCamera()->GetWidth(); }
     void SetHeight(float height) { GetOrthographicCamera()->SetHeight(height); }

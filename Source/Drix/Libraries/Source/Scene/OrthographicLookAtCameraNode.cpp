@@ -4,7 +4,8 @@
 #include "Scene/Scene.h"
 
 OrthographicLookAtCameraNode::OrthographicLookAtCameraNode(Scene* scene, SceneNode* parent, StringId name)
-    : OrthographicLensNode(scene, parent, name, scene->GetParameterValueFactory()->GetOrthographicLookAtCameraCreator().Create())
+    : OrthographicLensNode(scene, parent, name,
+                           scene->GetParameterValueFactory()->GetOrthographicLookAtCameraCreator().Create())
 {
 }
 
@@ -14,5 +15,3 @@ SceneNode* OrthographicLookAtCameraNode::Clone(const NodeCloneContext& context) 
     context.parent->AdoptChild(copy);
     return copy;
 }
-
-

@@ -4,7 +4,8 @@
 #include "Scene/Scene.h"
 
 PerspectiveCameraNode::PerspectiveCameraNode(Scene* scene, SceneNode* parent, StringId name)
-    : CameraNode(scene, parent, name, scene->GetParameterValueFactory()->GetPerspectiveCameraCreator().Create())
+    : CameraNode(scene, parent, name,
+                 scene->GetParameterValueFactory()->GetPerspectiveCameraCreator().Create())
 {
 }
 

@@ -13,8 +13,14 @@ public:
     SceneNode* Clone(const NodeCloneContext& context) const override;
     bool Load(ByteReader& reader, ResourceLinkContext& links) override;
     void OnWorldUpdated() override;
-    Aabb UpdateWorld(const Matrix4& parentWorld, bool force) override { return PositionExtendedUpdate(parentWorld, force); }
+    Aabb UpdateWorld(const Matrix4& parentWorld, bool force) override
+    {
+        return PositionExtendedUpdate(parentWorld, force);
+    }
 
 private:
-    PerspectiveCameraNode(const PerspectiveCameraNode& source, const NodeCloneContext& context) : CameraNode(source, context) {}
+    PerspectiveCameraNode(const PerspectiveCameraNode& source, const NodeCloneContext& context)
+        : CameraNode(source, context)
+    {
+    }
 };

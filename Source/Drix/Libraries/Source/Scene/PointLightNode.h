@@ -25,5 +25,7 @@ public:
     float GetQuadraticAttenuation() const { return GetPointLight()->GetQuadraticAttenuation(); }
 
 private:
-    PointLightNode(const PointLightNode& source, const NodeCloneContext& context) : LightNode(source, context) {}
+    PointLightNode(const PointLightNode& source, const NodeCloneContext& context) : LightNode(source, context)
+    {
+    }
 };

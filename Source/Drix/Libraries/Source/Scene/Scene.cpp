@@ -29,7 +29,8 @@ PerspectiveCameraNode* FindActiveCamera(const SceneNode& node, StringId skipped)
 } // namespace
 
 Scene::Scene(StringId name, ParameterValueFactory* parameterValues, ParticleSystemFactory* particleSystems)
-    : m_name(name), m_parameterValues(parameterValues != nullptr ? parameterValues : &::GetParameterValueFactory()),
+    : m_name(name),
+      m_parameterValues(parameterValues != nullptr ? parameterValues : &::GetParameterValueFactory()),
       m_particleSystems(particleSystems)
 {
     m_root.Reset(new TransformNode(this, nullptr, StringId("root")));

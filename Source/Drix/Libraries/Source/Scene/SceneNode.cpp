@@ -13,7 +13,8 @@ namespace
 constexpr size_t kSmallestRecord = 1 + 8 + Transform::kStoredSize + 4;
 } // namespace
 
-SceneNode::SceneNode(Scene* scene, SceneNode* parent, StringId name) : m_name(name), m_scene(scene), m_parent(parent)
+SceneNode::SceneNode(Scene* scene, SceneNode* parent, StringId name)
+    : m_name(name), m_scene(scene), m_parent(parent)
 {
 }
 

@@ -18,7 +18,8 @@ Transform& Transform::operator=(const Transform& other)
     return *this;
 }
 
-void Transform::SetFromComponents(const Vector3& scale, const Quaternion& rotation, const Vector3& translation)
+void Transform::SetFromComponents(const Vector3& scale, const Quaternion& rotation,
+                                  const Vector3& translation)
 {
     m_scale = scale;
     m_rotation = rotation;
