@@ -1,5 +1,7 @@
 #include "game/app/SystemShell.h"
 
+#include "Animation/AnimationManager.h"
+#include "Animation/AnimationResourceManager.h"
 #include "Content/ContentTargets.h"
 #include "Core/CommandLine.h"
 #include "Core/Format.h"
@@ -160,11 +162,10 @@ void SystemShell::SetAspectRatio()
 
 void SystemShell::CreateEngineManagers()
 {
-    // Animations keep their content without using it until their subsystem
-    // exists; materials, textures and geometry go to the render subsystem's
-    // managers, scenes to the scene manager.
+    // Materials, textures and geometry go to the render subsystem's managers,
+    // clips to the animation manager's resources, scenes to the scene manager.
     CreateMaterialManager();
-    m_animations = MakeOwned<NullAnimationManager>();
+    AnimationManager::Create();
     SceneManager::Create();
     ClassRegistry::Create();
     SerialisableManager::Create();
@@ -175,7 +176,7 @@ void SystemShell::CreateEngineManagers()
     targets.textures = GetTextureManager();
     targets.geometry = GetGeometryManager();
     targets.materials = GetMaterialManager();
-    targets.animations = m_animations.Get();
+    targets.animations = AnimationResourceManager::Get();
     targets.scenes = SceneManager::Get();
     targets.parameterValues = &GetParameterValueFactory();
     targets.particleSystems = &m_particleSystems;
@@ -379,7 +380,7 @@ void SystemShell::DestroyManagers()
     SerialisableManager::Destroy();
     ClassRegistry::Destroy();
     SceneManager::Destroy();
-    m_animations.Reset();
+    AnimationManager::Destroy();
     DestroyMaterialManager();
     DestroyDebugFont();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Content/NullAnimationManager.h"
 #include "Content/ParticleSystemFactory.h"
 #include "Core/OwnerPtr.h"
 #include "Core/String.h"
@@ -93,7 +92,6 @@ private:
     StartupContentStandIn m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;
-    OwnerPtr<NullAnimationManager> m_animations;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;
     OwnerPtr<AppFacade> m_app;

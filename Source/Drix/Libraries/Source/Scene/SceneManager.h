@@ -36,8 +36,9 @@ public:
     void CreateScope(uint64_t groupId, uint64_t scopeId) override;
     // A scene whose payload is malformed is discarded with the links it noted,
     // and the load fails.
-    bool CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId, ParameterValueFactory* parameterValues,
-                     ParticleSystemFactory* particleSystems, ByteReader& data, ResourceLinkContext& links) override;
+    bool CreateScene(uint64_t groupId, uint64_t scopeId, uint64_t nameId,
+                     ParameterValueFactory* parameterValues, ParticleSystemFactory* particleSystems,
+                     ByteReader& data, ResourceLinkContext& links) override;
 
 protected:
     ResourceScope* NewScope() override { return new SceneScope(); }

@@ -15,7 +15,8 @@ RefPtr<ResourceHandle> SceneScope::CreateScene(StringId sceneId, ParameterValueF
                                                ParticleSystemFactory* particleSystems)
 {
     OwnerPtr<Scene> scene(new Scene(sceneId, parameterValues, particleSystems));
-    RefPtr<ResourceHandle> handle(new ResourceHandle(new SceneResource(static_cast<OwnerPtr<Scene>&&>(scene))));
+    RefPtr<ResourceHandle> handle(
+        new ResourceHandle(new SceneResource(static_cast<OwnerPtr<Scene>&&>(scene))));
     DropScene(sceneId.GetValue());
     m_scenes.Insert(sceneId.GetValue(), handle);
     return handle;
