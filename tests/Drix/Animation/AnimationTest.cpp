@@ -23,7 +23,8 @@ public:
 DRIX_DEFINE_REFLECTED_TYPE(Target, ReflectedObject, "AnimationTestTarget")
 
 const ScalarProperty<Target, float> kValue(
-    StringId("Value").GetValue(), [](const Target& t) { return t.value; }, [](Target& t, const float& v) { t.value = v; });
+    StringId("Value").GetValue(), [](const Target& t) { return t.value; },
+    [](Target& t, const float& v) { t.value = v; });
 const ScalarProperty<Target, Vector3> kPosition(
     StringId("Position").GetValue(), [](const Target& t) { return t.position; },
     [](Target& t, const Vector3& v) { t.position = v; });
@@ -98,7 +99,8 @@ TEST(AnimationSampling, FrameSelection)
     };
     for (const Case& c : cases)
     {
-        const float end = c.count > 1 && c.rate > 0 ? (1.0f / static_cast<float>(c.rate)) * (c.count - 1) : 0.0f;
+        const float end =
+            c.count > 1 && c.rate > 0 ? (1.0f / static_cast<float>(c.rate)) * (c.count - 1) : 0.0f;
         const FrameSelection frames = SelectClipFrames(c.tau, end, c.loop, c.rate, c.count);
         EXPECT_EQ(frames.frame, c.frame) << c.what;
         EXPECT_EQ(frames.next, c.next) << c.what;
@@ -112,12 +114,12 @@ TEST(AnimationSampling, TracksBindByValueTypeAndTheLastInstanceWins)
     const StringId value("Value");
     const StringId position("Position");
     // Linear float 0, 10, 20; step float on the same key in a second clip.
-    RefPtr<ResourceHandle> linear = AddClip(managers, 1, 0, "Linear",
-                                            ClipWriter()
-                                                .Track(kNode.GetValue(), value.GetValue(), 1, 1, {0, 10, 20})
-                                                .Track(kNode.GetValue(), position.GetValue(), 2, 1,
-                                                       {0, 0, 0, 2, 4, 6, 4, 8, 12})
-                                                .Bytes(3, 2));
+    RefPtr<ResourceHandle> linear =
+        AddClip(managers, 1, 0, "Linear",
+                ClipWriter()
+                    .Track(kNode.GetValue(), value.GetValue(), 1, 1, {0, 10, 20})
+                    .Track(kNode.GetValue(), position.GetValue(), 2, 1, {0, 0, 0, 2, 4, 6, 4, 8, 12})
+                    .Bytes(3, 2));
     AnimationController controller;
     AnimationClipInstance* first = controller.AddClip(linear, 0.0f, 1.0f, 1.0f, false);
     EXPECT_FLOAT_EQ(first->GetEnd(), 1.0f);
@@ -135,9 +137,9 @@ TEST(AnimationSampling, TracksBindByValueTypeAndTheLastInstanceWins)
     controller.Update(10.0f); // past the end: the last frame for interpolating tracks
     EXPECT_NEAR(target.value, 20.0f, 1e-3f);
 
-    RefPtr<ResourceHandle> step = AddClip(managers, 1, 0, "Step",
-                                          ClipWriter().Track(kNode.GetValue(), value.GetValue(), 1, 0, {7, 8, 9})
-                                              .Bytes(3, 2));
+    RefPtr<ResourceHandle> step =
+        AddClip(managers, 1, 0, "Step",
+                ClipWriter().Track(kNode.GetValue(), value.GetValue(), 1, 0, {7, 8, 9}).Bytes(3, 2));
     AnimationClipInstance* second = controller.AddClip(step, 10.0f, 1.0f, 1.0f, false);
     controller.Update(0.0f);
     // The step track past its end shows frame N - 2.

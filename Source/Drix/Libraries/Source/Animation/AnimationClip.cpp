@@ -84,8 +84,7 @@ bool AnimationClip::Load(ByteReader& reader, const AnimationManager& manager)
             return false;
         }
         const AnimationTrackFactory* factory = manager.FindFactory(kind, interpolation, variant);
-        if (factory == nullptr ||
-            size < AnimationTrack::kHeaderSize + framesHeld * factory->GetElementSize())
+        if (factory == nullptr || size < AnimationTrack::kHeaderSize + framesHeld * factory->GetElementSize())
         {
             Clear();
             return false;

@@ -5,8 +5,8 @@
 
 #include <cmath>
 
-AnimationClipInstance::AnimationClipInstance(RefPtr<ResourceHandle> resource, float time, float speed, float weight,
-                                             bool loop)
+AnimationClipInstance::AnimationClipInstance(RefPtr<ResourceHandle> resource, float time, float speed,
+                                             float weight, bool loop)
     : m_resource(static_cast<RefPtr<ResourceHandle>&&>(resource)), m_speed(speed), m_time(time), m_end(0.0f),
       m_weight(weight), m_loop(loop)
 {
@@ -66,7 +66,8 @@ FrameSelection SelectClipFrames(float tau, float end, bool loop, uint32_t frameR
     if (m > last)
         m = last;
     frames.frame = static_cast<uint32_t>(m);
-    frames.next = loop ? (frames.frame + 1) % frameCount : (frames.frame + 1 < frameCount ? frames.frame + 1 : frameCount - 1);
+    frames.next = loop ? (frames.frame + 1) % frameCount
+                       : (frames.frame + 1 < frameCount ? frames.frame + 1 : frameCount - 1);
     float t = (f - static_cast<float>(m) * step) / step;
     frames.t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
     return frames;

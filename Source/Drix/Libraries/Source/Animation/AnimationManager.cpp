@@ -47,7 +47,8 @@ AnimationResourceManager* AnimationResourceManager::Get()
 void AnimationManager::RegisterDefaultFactories()
 {
     using I = TrackInterpolation;
-    RegisterFactory(3, 2, 0, OwnerPtr<AnimationTrackFactory>(new SampledTrackFactory<Quaternion, I::Spherical>()));
+    RegisterFactory(3, 2, 0,
+                    OwnerPtr<AnimationTrackFactory>(new SampledTrackFactory<Quaternion, I::Spherical>()));
     RegisterFactory(2, 1, 0, OwnerPtr<AnimationTrackFactory>(new SampledTrackFactory<Vector3, I::Linear>()));
     RegisterFactory(0, 0, 0, OwnerPtr<AnimationTrackFactory>(new SampledTrackFactory<bool, I::Step>()));
     RegisterFactory(1, 0, 0, OwnerPtr<AnimationTrackFactory>(new SampledTrackFactory<float, I::Step>()));
@@ -71,8 +72,9 @@ const AnimationTrackFactory* AnimationManager::FindFactory(uint32_t kind, uint32
     return nullptr;
 }
 
-OwnerPtr<AnimationTrack> AnimationManager::CreateTrack(uint32_t kind, uint32_t interpolation, uint32_t variant,
-                                                       uint64_t key, Vector<uint8_t> data) const
+OwnerPtr<AnimationTrack> AnimationManager::CreateTrack(uint32_t kind, uint32_t interpolation,
+                                                       uint32_t variant, uint64_t key,
+                                                       Vector<uint8_t> data) const
 {
     const AnimationTrackFactory* factory = FindFactory(kind, interpolation, variant);
     return factory != nullptr ? factory->Create(key, static_cast<Vector<uint8_t>&&>(data))

@@ -30,8 +30,8 @@ public:
     // The first factory whose three numbers all match, or null.
     const AnimationTrackFactory* FindFactory(uint32_t kind, uint32_t interpolation, uint32_t variant) const;
     // A new track of the kind, or none when no factory matches.
-    OwnerPtr<AnimationTrack> CreateTrack(uint32_t kind, uint32_t interpolation, uint32_t variant, uint64_t key,
-                                         Vector<uint8_t> data) const;
+    OwnerPtr<AnimationTrack> CreateTrack(uint32_t kind, uint32_t interpolation, uint32_t variant,
+                                         uint64_t key, Vector<uint8_t> data) const;
 
 private:
     struct Entry

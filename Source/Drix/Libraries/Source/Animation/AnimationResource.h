@@ -10,7 +10,10 @@
 class AnimationResource final : public Resource
 {
 public:
-    explicit AnimationResource(OwnerPtr<AnimationClip> clip) : m_clip(static_cast<OwnerPtr<AnimationClip>&&>(clip)) {}
+    explicit AnimationResource(OwnerPtr<AnimationClip> clip)
+        : m_clip(static_cast<OwnerPtr<AnimationClip>&&>(clip))
+    {
+    }
     uint64_t GetId() const override { return m_clip->GetId().GetValue(); }
     AnimationClip* GetClip() const { return m_clip.Get(); }
 

@@ -15,7 +15,8 @@ void AnimationResourceManager::CreateScope(uint64_t groupId, uint64_t scopeId)
         ResourceManager::CreateScope(groupId, scopeId);
 }
 
-RefPtr<ResourceHandle> AnimationResourceManager::FindAnimation(const ResourceGroup* group, StringId clipId) const
+RefPtr<ResourceHandle> AnimationResourceManager::FindAnimation(const ResourceGroup* group,
+                                                               StringId clipId) const
 {
     for (; group != nullptr; group = group->GetParent())
     {

@@ -14,7 +14,8 @@ AnimationScope::~AnimationScope()
 RefPtr<ResourceHandle> AnimationScope::AddClip(OwnerPtr<AnimationClip> clip)
 {
     const uint64_t id = clip->GetId().GetValue();
-    RefPtr<ResourceHandle> handle(new ResourceHandle(new AnimationResource(static_cast<OwnerPtr<AnimationClip>&&>(clip))));
+    RefPtr<ResourceHandle> handle(
+        new ResourceHandle(new AnimationResource(static_cast<OwnerPtr<AnimationClip>&&>(clip))));
     if (RefPtr<ResourceHandle>* existing = m_clips.Find(id))
     {
         DeleteHeldResource(**existing);

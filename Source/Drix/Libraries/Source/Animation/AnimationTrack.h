@@ -29,7 +29,10 @@ class AnimationTrack
 public:
     static constexpr size_t kHeaderSize = 4;
 
-    AnimationTrack(uint64_t key, Vector<uint8_t> data) : m_key(key), m_data(static_cast<Vector<uint8_t>&&>(data)) {}
+    AnimationTrack(uint64_t key, Vector<uint8_t> data)
+        : m_key(key), m_data(static_cast<Vector<uint8_t>&&>(data))
+    {
+    }
     virtual ~AnimationTrack() = default;
     AnimationTrack(const AnimationTrack&) = delete;
     AnimationTrack& operator=(const AnimationTrack&) = delete;
@@ -40,12 +43,15 @@ public:
     // How many elements the data holds.
     uint32_t GetElementCount() const
     {
-        return m_data.Size() < kHeaderSize ? 0 : static_cast<uint32_t>((m_data.Size() - kHeaderSize) / GetElementSize());
+        return m_data.Size() < kHeaderSize
+                   ? 0
+                   : static_cast<uint32_t>((m_data.Size() - kHeaderSize) / GetElementSize());
     }
     // Writes the value of the selected frames into value (of the track's value
     // type). Frames past the last element read the last one.
     virtual void Sample(const FrameSelection& frames, void* value) const = 0;
-    OwnerPtr<AnimationBinding> CreateBinding(ReflectedObject* target, const ScalarPropertyDescriptor* property) const;
+    OwnerPtr<AnimationBinding> CreateBinding(ReflectedObject* target,
+                                             const ScalarPropertyDescriptor* property) const;
 
 protected:
     const uint8_t* Element(uint32_t index) const

@@ -13,7 +13,8 @@ public:
     virtual uint32_t GetElementSize() const = 0;
 };
 
-template <class T, TrackInterpolation Interpolation> class SampledTrackFactory final : public AnimationTrackFactory
+template <class T, TrackInterpolation Interpolation>
+class SampledTrackFactory final : public AnimationTrackFactory
 {
 public:
     OwnerPtr<AnimationTrack> Create(uint64_t key, Vector<uint8_t> data) const override
@@ -23,6 +24,9 @@ public:
     }
     uint32_t GetElementSize() const override
     {
-        return std::is_same_v<T, bool> ? 1 : std::is_same_v<T, float> ? 4 : std::is_same_v<T, Vector3> ? 12 : 16;
+        return std::is_same_v<T, bool>      ? 1
+               : std::is_same_v<T, float>   ? 4
+               : std::is_same_v<T, Vector3> ? 12
+                                            : 16;
     }
 };

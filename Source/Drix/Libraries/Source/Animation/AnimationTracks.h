@@ -49,11 +49,11 @@ public:
     }
 
 private:
-    static constexpr uint32_t kElementSize = std::is_same_v<T, bool>         ? 1
-                                             : std::is_same_v<T, float>      ? 4
-                                             : std::is_same_v<T, Vector3>    ? 12
-                                                                                   : 16;
-    
+    static constexpr uint32_t kElementSize = std::is_same_v<T, bool>      ? 1
+                                             : std::is_same_v<T, float>   ? 4
+                                             : std::is_same_v<T, Vector3> ? 12
+                                                                          : 16;
+
     static T Read(const uint8_t* bytes)
     {
         using TrackElements::ReadFloat;
@@ -64,7 +64,8 @@ private:
         else if constexpr (std::is_same_v<T, Vector3>)
             return Vector3{ReadFloat(bytes), ReadFloat(bytes + 4), ReadFloat(bytes + 8)};
         else
-            return Quaternion{ReadFloat(bytes), ReadFloat(bytes + 4), ReadFloat(bytes + 8), ReadFloat(bytes + 12)};
+            return Quaternion{ReadFloat(bytes), ReadFloat(bytes + 4), ReadFloat(bytes + 8),
+                              ReadFloat(bytes + 12)};
     }
 
     static T Blend(const T& a, const T& b, float t)

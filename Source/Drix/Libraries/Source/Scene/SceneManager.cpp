@@ -1,6 +1,7 @@
 #include "Scene/SceneManager.h"
 
 #include "Resources/ResourceGroup.h"
+#include "Scene/SceneNodeProperties.h"
 #include "Scene/SceneResource.h"
 
 namespace
@@ -21,6 +22,7 @@ size_t LinkCount(const Vector<ResourceLink>* links)
 
 SceneManager* SceneManager::Create()
 {
+    RegisterSceneNodeProperties();
     if (g_sceneManager == nullptr)
         g_sceneManager = new SceneManager();
     return g_sceneManager;
