@@ -61,7 +61,8 @@ void AnimationPlayer::Bind(SceneNode* node)
     m_clip = m_controller->AddClip(m_animation, 0.0f, m_speed, m_weight, m_loop);
     if (node == nullptr)
         return;
-    for (const ValueType type : {ValueType::Bool, ValueType::Float, ValueType::Vector3, ValueType::Quaternion})
+    for (const ValueType type :
+         {ValueType::Bool, ValueType::Float, ValueType::Vector3, ValueType::Quaternion})
         BindPass(*m_controller, node, type);
 }
 

@@ -17,7 +17,8 @@ class SceneNode;
 class AnimationPlayer
 {
 public:
-    AnimationPlayer(GameContext& context, SceneNode* node, StringId animation, float speed, float weight, bool loop);
+    AnimationPlayer(GameContext& context, SceneNode* node, StringId animation, float speed, float weight,
+                    bool loop);
     AnimationPlayer(const AnimationPlayer&) = delete;
     AnimationPlayer& operator=(const AnimationPlayer&) = delete;
 

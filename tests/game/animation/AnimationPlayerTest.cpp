@@ -81,8 +81,8 @@ TEST_F(PlayerFixture, PlaysOnlyAfterPlayAndFinishesAtItsLength)
 
 TEST_F(PlayerFixture, RebindKeepsTimeAndSpeed)
 {
-    AnimationPlayer player(context, FindNodeByName(scene.GetRoot(), StringId("holder")), StringId("Swing"), 1.0f,
-                           1.0f, false);
+    AnimationPlayer player(context, FindNodeByName(scene.GetRoot(), StringId("holder")), StringId("Swing"),
+                           1.0f, 1.0f, false);
     player.Play();
     player.SetSpeed(0.5f);
     player.Advance(1.0f); // time 0.5

@@ -35,6 +35,7 @@ void RegisterSceneNodeProperties()
         StringId("Colour").GetValue(), [](const LightNode& n) { return n.GetColour(); },
         [](LightNode& n, const Vector3& v) { n.SetColour(v); }));
     CameraNode::StaticType()->AddProperty(new ScalarProperty<CameraNode, float>(
-        StringId("VerticalFieldOfView").GetValue(), [](const CameraNode& n) { return n.GetVerticalFieldOfView(); },
+        StringId("VerticalFieldOfView").GetValue(),
+        [](const CameraNode& n) { return n.GetVerticalFieldOfView(); },
         [](CameraNode& n, const float& v) { n.SetVerticalFieldOfView(v); }));
 }
