@@ -128,6 +128,15 @@ TEST(Scene, QueuedRemovalHappensAtTheEndOfTheUpdate)
     EXPECT_EQ(root->GetChildNodes().Size(), 1u);
     EXPECT_TRUE(scene.GetModels().IsEmpty());
     EXPECT_FALSE(scene.IsQueuedForRemoval(b));
+
+    // A node queued with its ancestor is deleted once, with the ancestor.
+    SceneNode* parent = Create<SceneNode>(root, SceneNodeKind::Transform, "parent");
+    SceneNode* child = Create<SceneNode>(parent, SceneNodeKind::Model, "child");
+    scene.QueueRemoval(parent);
+    scene.QueueRemoval(child);
+    scene.Update();
+    EXPECT_EQ(root->GetChildren().Size(), 1u);
+    EXPECT_TRUE(scene.GetModels().IsEmpty());
 }
 
 TEST(Scene, CloneCopiesSubtreeUnlessShallow)

@@ -73,7 +73,8 @@ TEST(SubmitScene, HiddenModelTwoSubMeshesAndNoCamera)
     RefPtr<ResourceHandle> firstHandle = Hold(&first);
     RefPtr<ResourceHandle> secondHandle = Hold(&second);
 
-    auto makeModel = [&](const char* name) {
+    auto makeModel = [&](const char* name)
+    {
         auto* model = static_cast<ModelNode*>(root->CreateChildOfKind(1, StringId(name)));
         model->CreateSubMesh(StringId())->SetMaterial(firstHandle);
         model->CreateSubMesh(StringId())->SetMaterial(secondHandle);
@@ -92,8 +93,9 @@ TEST(SubmitScene, HiddenModelTwoSubMeshesAndNoCamera)
 
     RecordingRenderer renderer;
     SubmitScene(scene, renderer);
-    const std::vector<std::string> expected = {"world",    "ambient", "point", "world", "material", "batch",
-                                               "material", "batch",   "world", "material", "batch", "render"};
+    const std::vector<std::string> expected = {"world",    "ambient",  "point",    "world",
+                                               "material", "batch",    "material", "batch",
+                                               "world",    "material", "batch",    "render"};
     EXPECT_EQ(renderer.calls, expected);
     EXPECT_EQ(renderer.worlds[1], shown->GetWorldMatrixAddress());
     EXPECT_EQ(renderer.worlds[2], unresolved->GetWorldMatrixAddress());

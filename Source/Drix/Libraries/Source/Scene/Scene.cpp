@@ -63,6 +63,21 @@ void Scene::Update()
     {
         SceneNode* node = m_pendingRemoval[i];
         m_pendingRemoval[i] = nullptr;
+        if (node == nullptr)
+            continue;
+        // Queued nodes inside this subtree go with it; deleting them again
+        // would free them twice.
+        for (size_t j = i + 1; j < m_pendingRemoval.Size(); ++j)
+        {
+            for (const SceneNode* up = m_pendingRemoval[j]; up != nullptr; up = up->GetParent())
+            {
+                if (up == node)
+                {
+                    m_pendingRemoval[j] = nullptr;
+                    break;
+                }
+            }
+        }
         node->RemoveFromParent();
     }
     m_pendingRemoval.Clear();
