@@ -1,5 +1,7 @@
 #include "game/app/SystemShell.h"
 
+#include "Animation/AnimationManager.h"
+#include "Animation/AnimationResourceManager.h"
 #include "Content/ContentTargets.h"
 #include "Core/CommandLine.h"
 #include "Core/Format.h"
@@ -14,6 +16,7 @@
 #include "Rendering/Parameters/ParameterValueFactory.h"
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
+#include "Scene/SceneManager.h"
 #include "game/app/FatalErrorReport.h"
 #include "game/app/PlatformServices.h"
 #include "game/app/ShellWindowMessages.h"
@@ -160,12 +163,11 @@ void SystemShell::SetAspectRatio()
 
 void SystemShell::CreateEngineManagers()
 {
-    // Animations and scenes keep their content without using it until their
-    // subsystems exist; materials, textures and geometry go to the render
-    // subsystem's managers.
+    // Materials, textures and geometry go to the render subsystem's managers,
+    // clips to the animation manager's resources, scenes to the scene manager.
     CreateMaterialManager();
-    m_animations = MakeOwned<NullAnimationManager>();
-    m_scenes = MakeOwned<NullSceneManager>();
+    AnimationManager::Create();
+    SceneManager::Create();
     ClassRegistry::Create();
     SerialisableManager::Create();
     StringTableManager::Create();
@@ -175,8 +177,8 @@ void SystemShell::CreateEngineManagers()
     targets.textures = GetTextureManager();
     targets.geometry = GetGeometryManager();
     targets.materials = GetMaterialManager();
-    targets.animations = m_animations.Get();
-    targets.scenes = m_scenes.Get();
+    targets.animations = AnimationResourceManager::Get();
+    targets.scenes = SceneManager::Get();
     targets.parameterValues = &GetParameterValueFactory();
     targets.particleSystems = &m_particleSystems;
     SetContentTargets(targets);
@@ -380,8 +382,8 @@ void SystemShell::DestroyManagers()
     StringTableManager::Destroy();
     SerialisableManager::Destroy();
     ClassRegistry::Destroy();
-    m_scenes.Reset();
-    m_animations.Reset();
+    SceneManager::Destroy();
+    AnimationManager::Destroy();
     DestroyMaterialManager();
     DestroyDebugFont();
 }

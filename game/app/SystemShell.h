@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Content/NullAnimationManager.h"
-#include "Content/NullSceneManager.h"
 #include "Content/ParticleSystemFactory.h"
 #include "Core/OwnerPtr.h"
 #include "Core/String.h"
@@ -95,8 +93,6 @@ private:
     StartupContentStandIn m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;
-    OwnerPtr<NullAnimationManager> m_animations;
-    OwnerPtr<NullSceneManager> m_scenes;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;
     OwnerPtr<SceneRenderer> m_sceneRenderer;

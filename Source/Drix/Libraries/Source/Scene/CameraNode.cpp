@@ -1,0 +1,3 @@
+#include "Scene/CameraNode.h"
+
+DRIX_DEFINE_REFLECTED_TYPE(CameraNode, TransformNode, nullptr)
