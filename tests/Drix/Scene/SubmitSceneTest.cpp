@@ -5,19 +5,21 @@
 
 #include "Rendering/Geometry.h"
 #include "Rendering/Materials/Material.h"
+#include "Rendering/Renderer/BatchRenderer.h"
 #include "Scene/AmbientLightNode.h"
 #include "Scene/ModelNode.h"
 #include "Scene/PointLightNode.h"
 #include "Scene/Scene.h"
-#include "Scene/SceneSubmissionTarget.h"
 #include "Scene/SubmitScene.h"
 
 namespace
 {
-// Records every call in order.
-class RecordingRenderer final : public SceneSubmissionTarget
+// Records every call in order; draws nothing.
+class RecordingRenderer final : public BatchRenderer
 {
 public:
+    RecordingRenderer() : BatchRenderer(nullptr) {}
+
     void SetCamera(Camera*) override { calls.push_back("camera"); }
     void SetWorldMatrix(const Matrix4* world) override
     {
@@ -43,6 +45,27 @@ public:
         renderedBounds = bounds;
         return TextureRef();
     }
+
+    // The passes never run: Render is recorded instead.
+    RenderContext* GetRenderContext() override { return nullptr; }
+    void ClearShadowMap() override {}
+    void BeginShadowCasterPass(Camera*, const Vector3&, float, float) override {}
+    void EndShadowCasterPass() override {}
+    void BeginDepthPass() override {}
+    void EndDepthPass() override {}
+    void BeginLightPass(Camera*, const Vector3&, Texture*, float, float, float, const FogSettings&) override
+    {
+    }
+    void SetLights(const Vector<AmbientLight*>&, const Vector<DirectionalLight*>&, const Vector<PointLight*>&,
+                   const Aabb&) override
+    {
+    }
+    void EndLightPass() override {}
+    void DrawShadowCasters(const BatchList&) override {}
+    void DrawDepthBatches(const BatchList&) override {}
+    void DrawLitBatches(const BatchList&) override {}
+    void DrawItem(GeometryPart*) override {}
+    RenderTargetRef GetShadowMapTarget() override { return RenderTargetRef(); }
 
     std::vector<std::string> calls;
     std::vector<const Matrix4*> worlds;

@@ -1,8 +1,8 @@
 #include "Scene/AmbientLightNode.h"
 
 #include "Rendering/Parameters/ParameterValueFactory.h"
+#include "Rendering/Renderer/BatchRenderer.h"
 #include "Scene/Scene.h"
-#include "Scene/SceneSubmissionTarget.h"
 
 AmbientLightNode::AmbientLightNode(Scene* scene, SceneNode* parent, StringId name)
     : LightNode(scene, parent, name, scene->GetParameterValueFactory()->GetAmbientLightCreator().Create())
@@ -18,7 +18,7 @@ SceneNode* AmbientLightNode::Clone(const NodeCloneContext& context) const
 
 void AmbientLightNode::OnWorldUpdated() {}
 
-void AmbientLightNode::Submit(SceneSubmissionTarget& renderer)
+void AmbientLightNode::Submit(BatchRenderer& renderer)
 {
     renderer.AddLight(GetAmbientLight());
 }

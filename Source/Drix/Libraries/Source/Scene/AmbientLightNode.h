@@ -12,7 +12,7 @@ public:
     SceneNodeKind GetKind() const override { return SceneNodeKind::AmbientLight; }
     SceneNode* Clone(const NodeCloneContext& context) const override;
     void OnWorldUpdated() override;
-    void Submit(SceneSubmissionTarget& renderer) override;
+    void Submit(BatchRenderer& renderer) override;
     AmbientLight* GetAmbientLight() const { return static_cast<AmbientLight*>(GetLight()); }
 
 private:

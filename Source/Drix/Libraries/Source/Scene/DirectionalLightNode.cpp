@@ -1,8 +1,8 @@
 #include "Scene/DirectionalLightNode.h"
 
 #include "Rendering/Parameters/ParameterValueFactory.h"
+#include "Rendering/Renderer/BatchRenderer.h"
 #include "Scene/Scene.h"
-#include "Scene/SceneSubmissionTarget.h"
 
 DirectionalLightNode::DirectionalLightNode(Scene* scene, SceneNode* parent, StringId name)
     : LightNode(scene, parent, name, scene->GetParameterValueFactory()->GetDirectionalLightCreator().Create())
@@ -23,7 +23,7 @@ void DirectionalLightNode::OnWorldUpdated()
     GetDirectionalLight()->SetDirection({row.x, row.y, row.z});
 }
 
-void DirectionalLightNode::Submit(SceneSubmissionTarget& renderer)
+void DirectionalLightNode::Submit(BatchRenderer& renderer)
 {
     renderer.AddShadowLight(GetDirectionalLight());
 }

@@ -12,7 +12,7 @@ public:
     SceneNodeKind GetKind() const override { return SceneNodeKind::DirectionalLight; }
     SceneNode* Clone(const NodeCloneContext& context) const override;
     void OnWorldUpdated() override;
-    void Submit(SceneSubmissionTarget& renderer) override;
+    void Submit(BatchRenderer& renderer) override;
     DirectionalLight* GetDirectionalLight() const { return static_cast<DirectionalLight*>(GetLight()); }
 
 private:

@@ -4,7 +4,7 @@
 #include "Rendering/Parameters/Light.h"
 #include "Scene/TransformNode.h"
 
-class SceneSubmissionTarget;
+class BatchRenderer;
 
 // A transform node that owns one light of the renderer and places it in the
 // world after each world update. Registered in the scene's light list from
@@ -21,7 +21,7 @@ public:
     // world position.
     Aabb UpdateWorld(const Matrix4& parentWorld, bool force) override;
     // Adds the light to the renderer's list of its class.
-    virtual void Submit(SceneSubmissionTarget& renderer) = 0;
+    virtual void Submit(BatchRenderer& renderer) = 0;
 
     Light* GetLight() const { return m_light.Get(); }
     void SetIntensity(float intensity) { m_light->SetIntensity(intensity); }

@@ -1,8 +1,8 @@
 #include "Scene/PointLightNode.h"
 
 #include "Rendering/Parameters/ParameterValueFactory.h"
+#include "Rendering/Renderer/BatchRenderer.h"
 #include "Scene/Scene.h"
-#include "Scene/SceneSubmissionTarget.h"
 
 PointLightNode::PointLightNode(Scene* scene, SceneNode* parent, StringId name)
     : LightNode(scene, parent, name, scene->GetParameterValueFactory()->GetPointLightCreator().Create())
@@ -21,7 +21,7 @@ void PointLightNode::OnWorldUpdated()
     GetPointLight()->SetPosition(GetWorldMatrix().GetTranslation());
 }
 
-void PointLightNode::Submit(SceneSubmissionTarget& renderer)
+void PointLightNode::Submit(BatchRenderer& renderer)
 {
     renderer.AddPointLight(GetPointLight());
 }

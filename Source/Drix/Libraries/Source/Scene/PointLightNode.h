@@ -12,7 +12,7 @@ public:
     SceneNodeKind GetKind() const override { return SceneNodeKind::PointLight; }
     SceneNode* Clone(const NodeCloneContext& context) const override;
     void OnWorldUpdated() override;
-    void Submit(SceneSubmissionTarget& renderer) override;
+    void Submit(BatchRenderer& renderer) override;
     PointLight* GetPointLight() const { return static_cast<PointLight*>(GetLight()); }
 
     void SetRange(float value) { GetPointLight()->SetRange(value); }

@@ -1,12 +1,12 @@
 #include "Scene/SubmitScene.h"
 
+#include "Rendering/Renderer/BatchRenderer.h"
 #include "Scene/LightNode.h"
 #include "Scene/ModelNode.h"
 #include "Scene/PerspectiveCameraNode.h"
 #include "Scene/Scene.h"
-#include "Scene/SceneSubmissionTarget.h"
 
-void SubmitModel(SceneSubmissionTarget& renderer, ModelNode& model)
+void SubmitModel(BatchRenderer& renderer, ModelNode& model)
 {
     if (!model.CheckDrawable(nullptr))
         return;
@@ -23,7 +23,7 @@ void SubmitModel(SceneSubmissionTarget& renderer, ModelNode& model)
     }
 }
 
-void SubmitModelChildren(SceneSubmissionTarget& renderer, const SceneNode& node)
+void SubmitModelChildren(BatchRenderer& renderer, const SceneNode& node)
 {
     for (SceneNode* child : node.GetModelNodes())
     {
@@ -33,7 +33,7 @@ void SubmitModelChildren(SceneSubmissionTarget& renderer, const SceneNode& node)
     }
 }
 
-TextureRef SubmitScene(Scene& scene, SceneSubmissionTarget& renderer)
+TextureRef SubmitScene(Scene& scene, BatchRenderer& renderer)
 {
     if (PerspectiveCameraNode* camera = scene.GetActiveCamera())
         renderer.SetCamera(camera->GetCamera());
@@ -45,5 +45,5 @@ TextureRef SubmitScene(Scene& scene, SceneSubmissionTarget& renderer)
         if (model->IsVisible())
             SubmitModel(renderer, *model);
     }
-    return renderer.Render(scene.GetRoot()->GetBounds());
+    return RenderAndResetBatches(renderer, scene.GetRoot()->GetBounds());
 }
