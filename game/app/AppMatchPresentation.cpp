@@ -4,7 +4,7 @@
 #include "game/match/play/NullContactTracker.h"
 #include "game/match/play/NullSoundtrack.h"
 #include "game/match/play/NullWorldView.h"
-#include "game/match/turns/NullInterfaceModeTable.h"
+#include "game/ui/modes/GameInterfaceModeTable.h"
 
 AppMatchPresentation::AppMatchPresentation()
 {
@@ -29,9 +29,9 @@ AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCoun
     return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, m_actions));
 }
 
-OwnerPtr<InterfaceModeTable> AppMatchPresentation::CreateInterfaceModes(GameContext&)
+OwnerPtr<InterfaceModeTable> AppMatchPresentation::CreateInterfaceModes(GameContext& context)
 {
-    return OwnerPtr<InterfaceModeTable>(new NullInterfaceModeTable());
+    return OwnerPtr<InterfaceModeTable>(new GameInterfaceModeTable(context));
 }
 
 OwnerPtr<Soundtrack> AppMatchPresentation::CreateSoundtrack()

@@ -5,9 +5,9 @@
 
 // The application's presentation of a match as far as it exists: the real
 // action sequencers, whose actions the game's action factory makes (it is
-// installed as the match's action factory while this object lives), and the
-// stand-ins of the world view, the interface modes, the soundtrack and the
-// contact tracking.
+// installed as the match's action factory while this object lives), the
+// interface mode table, and the stand-ins of the world view, the soundtrack
+// and the contact tracking.
 class AppMatchPresentation final : public MatchPresentation
 {
 public:

@@ -6,6 +6,7 @@
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/turns/ActionSequencerSet.h"
+#include "game/match/turns/InterfaceModeTable.h"
 
 namespace
 {
@@ -29,6 +30,13 @@ TEST(AppMatchPresentationTest, HandsOutPlayingSequencersAndInstallsTheActionFact
         EXPECT_EQ(set->AddEvent(2, SharedPtr<GameEvent>(new EndTurnEvent()), false), 0);
         set->UpdateAll();
         EXPECT_TRUE(set->IsCurrentPlayerIdle());
+
+        // The mode table: every mode can be switched to.
+        OwnerPtr<InterfaceModeTable> modes = presentation.CreateInterfaceModes(context);
+        modes->SetMode(InterfaceModeTable::kWaitingMode);
+        modes->RequestMode(InterfaceModeTable::kCommandMode);
+        modes->Update();
+        EXPECT_EQ(modes->GetCurrentIndex(), InterfaceModeTable::kCommandMode);
     }
     EXPECT_EQ(&GetActionFactory(), before);
 }
