@@ -25,6 +25,8 @@ public:
     OwnerPtr<ContactTracker> CreateContactTracker() override;
 
 private:
-    GameActionFactory m_actions;
+    // Each a stand-in until its subsystem exists.
+    ActionServices m_services;
+    GameActionFactory m_actions{m_services};
     ActionFactory* m_previousFactory = nullptr;
 };

@@ -419,7 +419,11 @@ TEST_F(ActionSequencerTest, TheExclusiveSlotIsHeldByOneActionUntilItFinishes)
 
 TEST(GameActionFactoryTest, EveryEventPassesAtOnce)
 {
-    GameActionFactory factory;
+    ActionServices services;
+    GameActionFactory factory(services);
+    EXPECT_EQ(&factory.GetServices(), &services);
+    EXPECT_FALSE(services.progress->IsAchievementsBusy());
+    EXPECT_EQ(services.audio->Play1D(MakeStringId("tile_crack")), 0u);
     EndTurnEvent event;
     OwnerPtr<Action> action = factory.Create(event);
     ASSERT_TRUE(action);
