@@ -2,7 +2,7 @@
 
 #include "game/app/CursorChoice.h"
 #include "game/app/CursorImages.h"
-#include "game/app/InputController.h"
+#include "game/ui/input/InputController.h"
 
 namespace Platform
 {
@@ -16,9 +16,9 @@ class AppInputController final : public InputController
 {
 public:
     // Mouse-button actions: left, middle and right click.
-    static constexpr uint32_t kActionMouseLeft = 37;
-    static constexpr uint32_t kActionMouseMiddle = 38;
-    static constexpr uint32_t kActionMouseRight = 39;
+    static constexpr uint32_t kActionMouseLeft = InputAction::MouseLeft;
+    static constexpr uint32_t kActionMouseMiddle = InputAction::MouseMiddle;
+    static constexpr uint32_t kActionMouseRight = InputAction::MouseRight;
 
     AppInputController(uint32_t width, uint32_t height);
     ~AppInputController() override;
@@ -29,26 +29,26 @@ public:
     bool IsActionHeld(uint32_t action) const override;
     SharedPtr<DeviceMapping> CreateBindingTable() override;
 
-    void SetMouseBlocked(bool blocked) { m_mouseBlocked = blocked; }
-    bool IsMouseBlocked() const { return m_mouseBlocked; }
+    void SetMouseBlocked(bool blocked) override { m_mouseBlocked = blocked; }
+    bool IsMouseBlocked() const override { return m_mouseBlocked; }
 
     void SetWindowSize(uint32_t width, uint32_t height);
     uint32_t GetWindowWidth() const { return m_width; }
     uint32_t GetWindowHeight() const { return m_height; }
 
     // In window pixels; (0, 0) without a mouse.
-    CursorPosition GetCursorPosition() const;
-    bool IsCursorInsideWindow() const;
-    bool HasMouseMoved() const;
+    CursorPosition GetCursorPosition() const override;
+    bool IsCursorInsideWindow() const override;
+    bool HasMouseMoved() const override;
     // False while the mouse is blocked.
-    bool HasWheelMoved() const;
+    bool HasWheelMoved() const override;
     // Wheel notches this frame.
-    float GetWheelDelta() const;
+    float GetWheelDelta() const override;
     // The analog value of the action's first bound axis; 0 when none.
     float GetActionValue(uint32_t action) const;
 
-    void SetCursorIcon(uint32_t index) { m_cursorIcon = index; }
-    uint32_t GetCursorIcon() const { return m_cursorIcon; }
+    void SetCursorIcon(uint32_t index) override { m_cursorIcon = index; }
+    uint32_t GetCursorIcon() const override { return m_cursorIcon; }
     // Shows the selected cursor while the pointer is inside the window.
     void UpdateCursor();
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/ui/input/CursorPosition.h"
+
 // Which cursor the pointer shows and where the pointer is, from the input
 // layer's mouse axes.
 
@@ -11,12 +13,6 @@ constexpr uint32_t kNoTileCursor = 1;
 // The cursor over a tile of that many layers: 1 + layers, at most 8; a
 // negative count (no tile under the pointer) gives the no-tile cursor.
 uint32_t CursorForTile(int layers);
-
-struct CursorPosition
-{
-    float x;
-    float y;
-};
 
 // Mouse axes 0 and 1 run from -1 to 1 across the window; the position is in
 // window pixels.

@@ -2,7 +2,6 @@
 
 #include "game/app/AppSubsystems.h"
 #include "game/app/PlayStateFactory.h"
-#include "game/app/SoundMatchPresentation.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/FacadeAppAudio.h"
 #include "game/audio/GameMatchAudio.h"
@@ -10,9 +9,9 @@
 class StartupContent;
 
 // The subsystems of the game as far as they exist: the start-up content it
-// is given, real play states (with the audio subsystem's sounds and
-// soundtrack; their other presentation, listeners, HUD, profile and remote
-// log are stand-ins), and a null stand-in for every
+// is given, real play states (with the application's presentation and the
+// audio subsystem's sounds; their listeners, HUD, profile and remote log are
+// stand-ins), and a null stand-in for every
 // subsystem not built yet (front end, profile, online, overlays, intro movie,
 // particles, world view). Its audio is the process-wide audio system.
 class NullAppSubsystems final : public AppSubsystems
@@ -44,6 +43,6 @@ private:
     FacadeAppAudio m_audio;
     NullWorldViewAccess m_worldViews;
     GameMatchAudio m_matchAudio;
-    SoundMatchPresentation m_presentation;
-    PlayStateFactory m_matches{PlayStateServices{&m_presentation, nullptr, &m_matchAudio}};
+    // No presentation given: the factory uses the application's own.
+    PlayStateFactory m_matches{PlayStateServices{nullptr, nullptr, &m_matchAudio}};
 };

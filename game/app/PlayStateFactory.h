@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/app/AppMatchPresentation.h"
 #include "game/app/MatchFactory.h"
 #include "game/match/play/PlayStateServices.h"
 #include "game/match/turns/MatchLauncher.h"
@@ -13,7 +14,16 @@
 class PlayStateFactory final : public MatchFactory, public MatchLauncher
 {
 public:
-    explicit PlayStateFactory(const PlayStateServices& services = {}) : m_services(services) {}
+    // A services entry left null takes its stand-in, but for the
+    // presentation, which is the application's own.
+    explicit PlayStateFactory(const PlayStateServices& services = {}) : m_services(services)
+    {
+        if (m_services.presentation == nullptr)
+            m_services.presentation = &m_presentation;
+    }
+
+    PlayStateFactory(const PlayStateFactory&) = delete;
+    PlayStateFactory& operator=(const PlayStateFactory&) = delete;
 
     // The tutorial match of levelIndex (the application starts levels by
     // their tutorial index).
@@ -35,6 +45,7 @@ public:
                                       uint32_t showCampaignStory) override;
 
 private:
+    AppMatchPresentation m_presentation;
     PlayStateServices m_services;
     // The application the match being made is for.
     MatchApplication* m_app = nullptr;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 
@@ -87,6 +89,60 @@ TEST_F(AppInputControllerTest, TheNumpadPlusKeyTriggersBothOfItsActions)
     Frame();
     EXPECT_FALSE(m_controller->IsActionHeld(70));
     EXPECT_TRUE(m_controller->IsActionHeld(12));
+}
+
+// Keys and buttons read through the interface's view of the controller: each
+// press gives exactly the named actions of the default bindings.
+TEST_F(AppInputControllerTest, KeysAndButtonsGiveTheDefaultInputActions)
+{
+    struct Case
+    {
+        FakeInputDevice* device;
+        uint32_t control;
+        std::vector<uint32_t> actions;
+    };
+    const Case cases[] = {
+        {m_keyboard, 5, {InputAction::Back, InputAction::Pause, InputAction::Skip}},
+        {m_keyboard, 6, {InputAction::ToggleCameraView, InputAction::Skip}},
+        {m_keyboard, 7, {InputAction::IncreaseAmount}},
+        {m_keyboard, 101, {InputAction::IncreaseAmount}},
+        {m_keyboard, 2, {InputAction::Activate}},
+        {m_keyboard, 73, {InputAction::BuildHotkey1}},
+        {m_keyboard, 57 + 4, {InputAction::Digit0 + 4}},
+        {m_mouse, 0, {InputAction::MouseLeft}},
+        {m_mouse, 1, {InputAction::MouseMiddle}},
+        {m_mouse, 2, {InputAction::MouseRight}},
+    };
+    const InputController& controller = *m_controller;
+    for (const Case& test : cases)
+    {
+        test.device->Press(test.control);
+        Frame();
+        std::vector<uint32_t> pressed;
+        for (uint32_t action = 0; action <= InputAction::ToggleFrameRate; ++action)
+            if (controller.IsActionPressed(action))
+                pressed.push_back(action);
+        EXPECT_EQ(pressed, test.actions) << test.control;
+        EXPECT_EQ(controller.IsPausePressed(), test.control == 5 && test.device == m_keyboard);
+        test.device->Release(test.control);
+        Frame();
+    }
+    // The codes without a default control are never pressed.
+    for (uint32_t action : {InputAction::Confirm, InputAction::PickFirst, InputAction::GameRoomInvite})
+        EXPECT_FALSE(controller.IsActionPressed(action));
+}
+
+TEST_F(AppInputControllerTest, ThePointerBlockAndCursorAreSetThroughTheBase)
+{
+    InputController& controller = *m_controller;
+    controller.SetMouseBlocked(true);
+    EXPECT_TRUE(m_controller->IsMouseBlocked());
+    controller.SetCursorIcon(4);
+    EXPECT_EQ(m_controller->GetCursorIcon(), 4u);
+    EXPECT_FALSE(controller.IsVibrationPlaying(MakeStringId("vibration_effect_unit_move")));
+    EXPECT_FALSE(controller.IsAiControlled());
+    controller.SetAiControlled(true);
+    EXPECT_TRUE(controller.IsAiControlled());
 }
 
 TEST_F(AppInputControllerTest, WithoutAMouseThePointerIsAtTheCornerAndOutside)

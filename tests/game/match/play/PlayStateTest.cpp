@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -629,6 +630,36 @@ TEST_F(PlayStateTest, PeersWithTheSameCommandsEndOnTheSameBoard)
     EXPECT_GE(host.Match().GetRoundCount(), 4u);
     EXPECT_NE(0, host.Match().GetPlayer(0)->GetCredits());
     EXPECT_EQ(Board(host.Match()), Board(client.Match()));
+
+    for (Peer* peer : {&host, &client})
+    {
+        TurnFlowSequencers& sequencers = peer->Sequencers();
+        // Each player's events play in the order they entered the set.
+        for (uint32_t player = 0; player < 3; ++player)
+        {
+            std::vector<int32_t> added;
+            std::vector<int32_t> played;
+            for (const TurnFlowSequencers::Added& entry : sequencers.added)
+                if (entry.playerIndex == player)
+                    added.push_back(entry.type);
+            for (const TurnActionFactory::Played& entry : sequencers.factory.played)
+                if (entry.playerIndex == player)
+                    played.push_back(entry.type);
+            ASSERT_LE(played.size(), added.size());
+            EXPECT_TRUE(std::equal(played.begin(), played.end(), added.begin())) << player;
+        }
+        // The timer stood still while the end-turn actions ran.
+        ASSERT_FALSE(sequencers.factory.pausedWhileLocked.empty());
+        for (bool paused : sequencers.factory.pausedWhileLocked)
+            EXPECT_TRUE(paused);
+        // Each local command went to the other peer once, before it was queued.
+        size_t sentCommands = 0;
+        for (const TurnFlowSequencers::Added& entry : sequencers.added)
+            sentCommands += entry.send ? 1 : 0;
+        EXPECT_GT(sentCommands, 0u);
+        EXPECT_EQ(sentCommands, sequencers.SentCount());
+        EXPECT_EQ(std::vector<bool>(sentCommands, true), sequencers.sentBeforeQueued);
+    }
 }
 
 // When the computer player's turn time runs out, every peer ends that turn

@@ -1,4 +1,4 @@
-#include "game/app/InputController.h"
+#include "game/ui/input/InputController.h"
 
 #include "Input/ActionState.h"
 #include "Input/DeviceMapping.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+// ActionProgress: the player's progress as the actions consult it: whether the achievements are still being
+// written, and the end of a win streak. Implemented above the actions by the subsystem that owns it;
+// NullActionProgress stands in until it does.
+class ActionProgress
+{
+public:
+    virtual ~ActionProgress() = default;
+
+    virtual bool IsAchievementsBusy() = 0;
+    virtual void ResetStreak() = 0;
+};

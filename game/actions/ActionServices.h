@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/actions/NullActionAudio.h"
+#include "game/actions/NullActionHud.h"
+#include "game/actions/NullActionParticles.h"
+#include "game/actions/NullActionProgress.h"
+#include "game/actions/NullActionUiSounds.h"
+
+// What the actions reach beyond the match, gathered: each entry points at the
+// application's implementation, or at the stand-in the gathering owns until
+// that subsystem exists. Pages and menu sounds go through the match's
+// MatchMenu and mode requests through its InterfaceModeTable, so the actions
+// never include the user interface.
+struct ActionServices
+{
+    ActionHud* hud = &nullHud;
+    ActionAudio* audio = &nullAudio;
+    ActionUiSounds* uiSounds = &nullUiSounds;
+    ActionParticles* particles = &nullParticles;
+    ActionProgress* progress = &nullProgress;
+
+    NullActionHud nullHud;
+    NullActionAudio nullAudio;
+    NullActionUiSounds nullUiSounds;
+    NullActionParticles nullParticles;
+    NullActionProgress nullProgress;
+
+    ActionServices() = default;
+    // The entries point into the object itself.
+    ActionServices(const ActionServices&) = delete;
+    ActionServices& operator=(const ActionServices&) = delete;
+};

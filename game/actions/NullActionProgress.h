@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/actions/ActionProgress.h"
+
+// Does nothing and answers as if nothing played.
+class NullActionProgress final : public ActionProgress
+{
+public:
+    bool IsAchievementsBusy() override { return false; }
+    void ResetStreak() override {}
+};
