@@ -21,6 +21,7 @@ const char* const kScope = "AudioProperties";
 std::vector<uint8_t> WavBytes(const std::vector<float>& samples)
 {
     std::vector<uint8_t> out;
+    out.reserve(44 + samples.size() * 2);
     auto u32 = [&out](uint32_t v)
     {
         for (int i = 0; i < 4; ++i)
@@ -31,7 +32,11 @@ std::vector<uint8_t> WavBytes(const std::vector<float>& samples)
         out.push_back(static_cast<uint8_t>(v));
         out.push_back(static_cast<uint8_t>(v >> 8));
     };
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&out](const char* t)
+    {
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<uint8_t>(t[i]));
+    };
     const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);
     tag("RIFF");
     u32(36 + dataSize);
