@@ -154,10 +154,32 @@ TEST_F(DebugLineHelperTest, ShapesQueueTheirLines)
         size_t lines;
     };
     const Case cases[] = {
-        {"box", [](DebugLineHelper& h) { h.AddBox(Aabb({0, 0, 0}, {1, 2, 3}), {1, 1, 1}, 1.0); }, 12},
-        {"circle", [](DebugLineHelper& h) { h.AddCircle(Matrix4::kIdentity, {1, 1, 1}, 1.0); }, 18},
-        {"sphere", [](DebugLineHelper& h) { h.AddSphere({0, 0, 0}, 2.0f, {1, 1, 1}, 1.0); }, 54},
+        {"box",
+         [](DebugLineHelper& h) {
+             h.AddBox(Aabb({0, 0, 0}, {1, 2, 3}), {1, 1, 1}, 1.0);
+         },
+         12},
+        {"circle",
+         [](DebugLineHelper& h) {
+             h.AddCircle(Matrix4::kIdentity, {1, 1, 1}, 1.0);
+         },
+         18},
+        {"circle facing down",
+         [](DebugLineHelper& h) {
+             h.AddCircle({0, 0, 1}, {0, 0, -1}, 1.0f, {1, 1, 1}, 1.0);
+         },
+         18},
+        {"sphere",
+         [](DebugLineHelper& h) {
+             h.AddSphere({0, 0, 0}, 2.0f, {1, 1, 1}, 1.0);
+         },
+         54},
         {"axes", [](DebugLineHelper& h) { h.AddAxes(Matrix4::kIdentity, 1.0); }, 3},
+        {"axes at a point",
+         [](DebugLineHelper& h) {
+             h.AddAxes({1, 2, 3}, 2.0f, {1, 1, 1}, 1.0);
+         },
+         3},
     };
     size_t total = 0;
     for (const Case& c : cases)
@@ -172,6 +194,10 @@ TEST_F(DebugLineHelperTest, ShapesQueueTheirLines)
     const Vector3* positions = m_helper->GetBatches()[0]->GetGeometry()->GetVertexData()->GetPositions();
     ExpectPoint(positions[0], Vector3{0, 0, 0});
     ExpectPoint(positions[1], Vector3{1, 0, 0});
+    // The circle facing down keeps its radius and its plane.
+    const Vector3 downStart = positions[(12 + 18) * 3];
+    EXPECT_NEAR(downStart.x * downStart.x + downStart.y * downStart.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(downStart.z, 1.0f, 1e-5f);
     const Vector3 closingEnd = positions[(12 + 17) * 3 + 1];
     EXPECT_NEAR(closingEnd.x, 1.0f, 1e-5f);
     EXPECT_NEAR(closingEnd.y, 0.0f, 1e-5f);

@@ -22,7 +22,10 @@ constexpr int kCircleSegments = 17;
 // Counts batches over the whole process so that every batch has its own names.
 uint32_t s_batchCounter = 0;
 
-Vector3 Row(const Matrix4& matrix, int row) { return {matrix(row, 0), matrix(row, 1), matrix(row, 2)}; }
+Vector3 Row(const Matrix4& matrix, int row)
+{
+    return {matrix(row, 0), matrix(row, 1), matrix(row, 2)};
+}
 
 uint32_t TopFourBits(float channel)
 {
@@ -66,13 +69,14 @@ DebugLineHelper::DebugLineHelper(Scene* scene, const ResourceGroup* group, Rende
 
 DebugLineHelper::~DebugLineHelper() = default;
 
-void DebugLineHelper::Queue(const Vector3& start, const Vector3& end, const Vector3& third, const Vector3& colour,
-                            double duration)
+void DebugLineHelper::Queue(const Vector3& start, const Vector3& end, const Vector3& third,
+                            const Vector3& colour, double duration)
 {
     m_lines.PushBack(Line{start, end, third, colour, m_now + duration});
 }
 
-void DebugLineHelper::AddLine(const Vector3& start, const Vector3& end, const Vector3& colour, double duration)
+void DebugLineHelper::AddLine(const Vector3& start, const Vector3& end, const Vector3& colour,
+                              double duration)
 {
     Queue(start, end, (start + end) * 0.5f, colour, duration);
 }
@@ -87,8 +91,8 @@ void DebugLineHelper::AddBox(const Matrix4& matrix, const Vector3& colour, doubl
 {
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i)
-        corners[i] = matrix.TransformPoint(
-            {(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
+        corners[i] =
+            matrix.TransformPoint({(i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f});
     // Each edge joins two corners that differ in one coordinate bit.
     for (int i = 0; i < 8; ++i)
         for (int bit = 1; bit < 8; bit <<= 1)
@@ -96,7 +100,8 @@ void DebugLineHelper::AddBox(const Matrix4& matrix, const Vector3& colour, doubl
                 AddLine(corners[i], corners[i | bit], colour, duration);
 }
 
-void DebugLineHelper::AddBox(const Vector3& centre, const Vector3& scale, const Vector3& colour, double duration)
+void DebugLineHelper::AddBox(const Vector3& centre, const Vector3& scale, const Vector3& colour,
+                             double duration)
 {
     Matrix4 matrix = Matrix4::Scaling(scale);
     Matrix4::MultiplyInPlace(matrix, Matrix4::Translation(centre));
@@ -131,6 +136,24 @@ void DebugLineHelper::AddCirclePoints(const Vector3& origin, const Vector3& firs
 void DebugLineHelper::AddCircle(const Matrix4& matrix, const Vector3& colour, double duration)
 {
     AddCirclePoints(Row(matrix, 3), Row(matrix, 0), Row(matrix, 1), colour, duration);
+}
+
+void DebugLineHelper::AddCircle(const Vector3& centre, const Vector3& normal, float radius,
+                                const Vector3& colour, double duration)
+{
+    // The shortest rotation taking (0, 0, 1) to the normal: a + v x a + v x (v x a) / (1 + c) with
+    // v = (0, 0, 1) x normal and c = normal z. Facing straight down it degenerates; a half turn
+    // about the first axis serves there.
+    const Vector3 v = Cross(Vector3{0, 0, 1}, normal);
+    const float c = normal.z;
+    auto rotate = [&](const Vector3& a)
+    {
+        if (c <= -0.9999f)
+            return Vector3{a.x, -a.y, -a.z};
+        const Vector3 va = Cross(v, a);
+        return a + va + Cross(v, va) * (1.0f / (1.0f + c));
+    };
+    AddCirclePoints(centre, rotate({radius, 0, 0}), rotate({0, radius, 0}), colour, duration);
 }
 
 void DebugLineHelper::AddSphere(const Matrix4& matrix, const Vector3& colour, double duration)
@@ -168,12 +191,39 @@ void DebugLineHelper::AddAxes(const Matrix4& matrix, double duration)
     AddAxes(matrix, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, duration);
 }
 
+void DebugLineHelper::AddAxes(const Matrix4& matrix, const Vector3& colour, double duration)
+{
+    AddAxes(matrix, colour, colour, colour, duration);
+}
+
+namespace
+{
+
+Matrix4 ScaledAt(const Vector3& position, float size)
+{
+    Matrix4 matrix = Matrix4::Scaling(size, size, size);
+    Matrix4::MultiplyInPlace(matrix, Matrix4::Translation(position));
+    return matrix;
+}
+
+} // namespace
+
+void DebugLineHelper::AddAxes(const Vector3& position, float size, double duration)
+{
+    AddAxes(ScaledAt(position, size), duration);
+}
+
+void DebugLineHelper::AddAxes(const Vector3& position, float size, const Vector3& colour, double duration)
+{
+    AddAxes(ScaledAt(position, size), colour, duration);
+}
+
 ModelNode* DebugLineHelper::CreateBatch()
 {
     const uint32_t number = ++s_batchCounter;
-    GeometryRef geometry = m_geometryGroup->CreateGeometry(
-        MakeStringId((Format("DebugLineHelperGeometry{0}") << number).CStr()), kVerticesPerBatch, kBatchMask,
-        kBufferDynamic, true, Aabb());
+    GeometryRef geometry =
+        m_geometryGroup->CreateGeometry(MakeStringId((Format("DebugLineHelperGeometry{0}") << number).CStr()),
+                                        kVerticesPerBatch, kBatchMask, kBufferDynamic, true, Aabb());
     GeometryPart* part = geometry->CreateIndexData(kLinesPerBatch, kBufferStatic, true);
     IndexData* indices = part->GetIndexData();
     for (uint32_t i = 0; i < kVerticesPerBatch; ++i)

@@ -26,13 +26,15 @@ class DebugLineHelper
 public:
     static constexpr uint32_t kLinesPerBatch = 1000;
 
-    DebugLineHelper(Scene* scene, const ResourceGroup* group, RenderDevice* device, const char* paletteTexture);
+    DebugLineHelper(Scene* scene, const ResourceGroup* group, RenderDevice* device,
+                    const char* paletteTexture);
     ~DebugLineHelper();
     DebugLineHelper(const DebugLineHelper&) = delete;
     DebugLineHelper& operator=(const DebugLineHelper&) = delete;
 
     void AddLine(const Vector3& start, const Vector3& end, const Vector3& colour, double duration);
-    void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& colour, double duration);
+    void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& colour,
+                     double duration);
     // The 12 edges of the unit cube (-0.5 to 0.5 on each axis) under the matrix.
     void AddBox(const Matrix4& matrix, const Vector3& colour, double duration);
     void AddBox(const Vector3& centre, const Vector3& scale, const Vector3& colour, double duration);
@@ -41,13 +43,20 @@ public:
     // 17 segments round the matrix's origin in the plane of its first two
     // axes, starting at origin + first axis, and a closing line to the start.
     void AddCircle(const Matrix4& matrix, const Vector3& colour, double duration);
+    // The circle of the given radius round the centre, facing the unit normal.
+    void AddCircle(const Vector3& centre, const Vector3& normal, float radius, const Vector3& colour,
+                   double duration);
     // Three circles: third-and-second, first-and-third, first-and-second axes.
     void AddSphere(const Matrix4& matrix, const Vector3& colour, double duration);
     void AddSphere(const Vector3& centre, float radius, const Vector3& colour, double duration);
     // Lines from -0.5 to 0.5 along the matrix's three axes.
-    void AddAxes(const Matrix4& matrix, const Vector3& colourX, const Vector3& colourY, const Vector3& colourZ,
-                 double duration);
+    void AddAxes(const Matrix4& matrix, const Vector3& colourX, const Vector3& colourY,
+                 const Vector3& colourZ, double duration);
     void AddAxes(const Matrix4& matrix, double duration);
+    void AddAxes(const Matrix4& matrix, const Vector3& colour, double duration);
+    // Axes of the given length at a position.
+    void AddAxes(const Vector3& position, float size, double duration);
+    void AddAxes(const Vector3& position, float size, const Vector3& colour, double duration);
 
     // Writes every queued line into the batches, drops expired lines and hides
     // the batches no longer needed.
@@ -70,8 +79,8 @@ private:
 
     void Queue(const Vector3& start, const Vector3& end, const Vector3& third, const Vector3& colour,
                double duration);
-    void AddCirclePoints(const Vector3& origin, const Vector3& first, const Vector3& second, const Vector3& colour,
-                         double duration);
+    void AddCirclePoints(const Vector3& origin, const Vector3& first, const Vector3& second,
+                         const Vector3& colour, double duration);
     ModelNode* CreateBatch();
     void FinishBatch(ModelNode* batch, uint32_t lines);
 
