@@ -183,6 +183,9 @@ public:
 private:
     // Handle look-ups: the slot index, or -1.
     int FindGroup(GroupHandle handle) const;
+    // The slot of a live group while the layer is enabled; Disabled or
+    // InvalidHandle otherwise (index -1).
+    SoundResult FindLiveGroup(GroupHandle handle, int& index) const;
     int FindSound(SoundHandle handle) const;
     SoundResult FindVoice(ChannelHandle handle, int& index) const;
 
@@ -357,6 +360,15 @@ GroupHandle OpenAlSoundSystem::GetMasterGroup() const
     return m_enabled ? MakeHandle(0, m_groups[0].generation) : 0;
 }
 
+SoundResult OpenAlSoundSystem::FindLiveGroup(GroupHandle handle, int& index) const
+{
+    index = -1;
+    if (!m_enabled)
+        return SoundResult::Disabled;
+    index = FindGroup(handle);
+    return index < 0 ? SoundResult::InvalidHandle : SoundResult::Ok;
+}
+
 int OpenAlSoundSystem::FindGroup(GroupHandle handle) const
 {
     const uint32_t index = (handle & kIndexMask);
@@ -395,11 +407,9 @@ SoundResult OpenAlSoundSystem::CreateGroup(const std::string& name, GroupHandle&
 
 SoundResult OpenAlSoundSystem::ReleaseGroup(GroupHandle group)
 {
-    if (!m_enabled)
-        return SoundResult::Disabled;
-    const int index = FindGroup(group);
-    if (index < 0)
-        return SoundResult::InvalidHandle;
+    int index = -1;
+    if (const SoundResult found = FindLiveGroup(group, index); found != SoundResult::Ok)
+        return found;
     if (index == 0)
         return SoundResult::BadArgument;
     for (GroupSlot& slot : m_groups)
@@ -445,11 +455,9 @@ SoundResult OpenAlSoundSystem::AddGroup(GroupHandle parent, GroupHandle child)
 
 SoundResult OpenAlSoundSystem::SetGroupVolume(GroupHandle group, float volume)
 {
-    if (!m_enabled)
-        return SoundResult::Disabled;
-    const int index = FindGroup(group);
-    if (index < 0)
-        return SoundResult::InvalidHandle;
+    int index = -1;
+    if (const SoundResult found = FindLiveGroup(group, index); found != SoundResult::Ok)
+        return found;
     m_groups[static_cast<size_t>(index)].volume = std::max(0.0f, volume);
     ApplyAllVoices();
     return SoundResult::Ok;
@@ -458,22 +466,18 @@ SoundResult OpenAlSoundSystem::SetGroupVolume(GroupHandle group, float volume)
 SoundResult OpenAlSoundSystem::GetGroupVolume(GroupHandle group, float& volume) const
 {
     volume = 0.0f;
-    if (!m_enabled)
-        return SoundResult::Disabled;
-    const int index = FindGroup(group);
-    if (index < 0)
-        return SoundResult::InvalidHandle;
+    int index = -1;
+    if (const SoundResult found = FindLiveGroup(group, index); found != SoundResult::Ok)
+        return found;
     volume = m_groups[static_cast<size_t>(index)].volume;
     return SoundResult::Ok;
 }
 
 SoundResult OpenAlSoundSystem::SetGroupMute(GroupHandle group, bool mute)
 {
-    if (!m_enabled)
-        return SoundResult::Disabled;
-    const int index = FindGroup(group);
-    if (index < 0)
-        return SoundResult::InvalidHandle;
+    int index = -1;
+    if (const SoundResult found = FindLiveGroup(group, index); found != SoundResult::Ok)
+        return found;
     m_groups[static_cast<size_t>(index)].mute = mute;
     ApplyAllVoices();
     return SoundResult::Ok;
@@ -481,11 +485,9 @@ SoundResult OpenAlSoundSystem::SetGroupMute(GroupHandle group, bool mute)
 
 SoundResult OpenAlSoundSystem::SetGroupPaused(GroupHandle group, bool paused)
 {
-    if (!m_enabled)
-        return SoundResult::Disabled;
-    const int index = FindGroup(group);
-    if (index < 0)
-        return SoundResult::InvalidHandle;
+    int index = -1;
+    if (const SoundResult found = FindLiveGroup(group, index); found != SoundResult::Ok)
+        return found;
     m_groups[static_cast<size_t>(index)].paused = paused;
     ApplyAllVoices();
     return SoundResult::Ok;
@@ -493,11 +495,9 @@ SoundResult OpenAlSoundSystem::SetGroupPaused(GroupHandle group, bool paused)
 
 SoundResult OpenAlSoundSystem::StopGroup(GroupHandle group)
 {
-    if (!m_enabled)
-        return SoundResult::Disabled;
-    const int index = FindGroup(group);
-    if (index < 0)
-        return SoundResult::InvalidHandle;
+    int index = -1;
+    if (const SoundResult found = FindLiveGroup(group, index); found != SoundResult::Ok)
+        return found;
     std::vector<ChannelHandle> handles;
     for (const Voice& voice : m_voices)
         if (voice.used && IsInGroupTree(voice.group, index))
