@@ -6,8 +6,9 @@
 
 class ResourceManager;
 
-// What the animation loader needs of the animation manager; the scene
-// subsystem's AnimationManager implements it, NullAnimationManager stands in.
+// What the animation loader needs of the animation manager; the Animation
+// library's AnimationResourceManager implements it (NullAnimationManager keeps
+// records without using them, for the content library's own tests).
 class AnimationLoadTarget
 {
 public:

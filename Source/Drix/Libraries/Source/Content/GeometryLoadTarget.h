@@ -10,8 +10,8 @@ class RenderDevice;
 class ResourceManager;
 
 // What the geometry loader needs of the geometry manager and its geometry
-// groups; the render subsystem's GeometryManager implements it,
-// NullGeometryManager stands in until then. Vertex and index bytes are read
+// groups; the render subsystem's GeometryManager implements it
+// (NullGeometryManager serves the content library's own tests). Vertex and index bytes are read
 // straight into the storage that the Lock calls return.
 class GeometryLoadTarget
 {

@@ -8,7 +8,8 @@
 class ResourceManager;
 
 // What the material loader needs of the material manager; the render
-// subsystem's MaterialManager implements it, NullMaterialManager stands in.
+// subsystem's MaterialManager implements it (NullMaterialManager serves the
+// content library's own tests).
 class MaterialLoadTarget
 {
 public:

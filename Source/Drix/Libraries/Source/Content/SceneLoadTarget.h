@@ -9,8 +9,9 @@ class ParticleSystemFactory;
 class ResourceManager;
 class ParameterValueFactory;
 
-// What the scene loader needs of the scene manager; the scene subsystem's
-// SceneManager implements it, NullSceneManager stands in until then.
+// What the scene loader needs of the scene manager; the Scene library's
+// SceneManager implements it (NullSceneManager serves the content library's
+// own tests).
 class SceneLoadTarget
 {
 public:

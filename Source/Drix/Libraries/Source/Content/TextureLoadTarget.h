@@ -9,7 +9,8 @@ class RenderDevice;
 class ResourceManager;
 
 // What the texture loader needs of the texture manager; the render subsystem's
-// TextureManager implements it, NullTextureManager stands in until then.
+// TextureManager implements it (NullTextureManager serves the content
+// library's own tests).
 class TextureLoadTarget
 {
 public:
