@@ -1,8 +1,8 @@
 #include "game/app/AppMatchPresentation.h"
 
 #include "game/actions/GameActionSequencerSet.h"
+#include "game/app/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
-#include "game/match/play/NullContactTracker.h"
 #include "game/match/play/NullWorldView.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
 
@@ -41,5 +41,5 @@ OwnerPtr<Soundtrack> AppMatchPresentation::CreateSoundtrack()
 
 OwnerPtr<ContactTracker> AppMatchPresentation::CreateContactTracker()
 {
-    return OwnerPtr<ContactTracker>(new NullContactTracker());
+    return OwnerPtr<ContactTracker>(new WorldContactTracker());
 }

@@ -6,8 +6,8 @@
 // The application's presentation of a match as far as it exists: the real
 // action sequencers, whose actions the game's action factory makes (it is
 // installed as the match's action factory while this object lives), the
-// interface mode table, the audio subsystem's soundtrack, and the stand-ins of
-// the world view and the contact tracking.
+// interface mode table, the audio subsystem's soundtrack, the contact tracking
+// that owns the match's collision world, and the stand-in of the world view.
 class AppMatchPresentation final : public MatchPresentation
 {
 public:

@@ -67,6 +67,7 @@ public:
     void CollapseNotice() override {}
     void ClearCollapseValues() override {}
     ContactTracker* GetContactTracker() override { return nullptr; }
+    PhysicsWorld* GetPhysicsWorld() override { return nullptr; }
     bool GetComputerPauses() const override { return false; }
     void SetComputerPauses(bool) override {}
     DelayedCallbacks* GetDelayedCallbacks() override { return nullptr; }

@@ -97,6 +97,7 @@ class LoggingContactTracker : public ContactTracker
 public:
     explicit LoggingContactTracker(PlayStateLog& log) : m_log(log) {}
     void Update(float) override { m_log.lines.push_back("contacts"); }
+    PhysicsWorld* GetPhysicsWorld() override { return nullptr; }
 
 private:
     PlayStateLog& m_log;

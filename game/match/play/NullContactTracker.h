@@ -2,9 +2,10 @@
 
 #include "game/match/play/ContactTracker.h"
 
-// The stand-in until the collision world tracks contacts: detects nothing.
+// A match without a collision world: detects nothing.
 class NullContactTracker final : public ContactTracker
 {
 public:
     void Update(float) override {}
+    PhysicsWorld* GetPhysicsWorld() override { return nullptr; }
 };

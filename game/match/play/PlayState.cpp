@@ -177,6 +177,11 @@ PlayState::~PlayState()
     m_interfaceModes.Reset();
 }
 
+PhysicsWorld* PlayState::GetPhysicsWorld()
+{
+    return m_contactTracker ? m_contactTracker->GetPhysicsWorld() : nullptr;
+}
+
 MatchApplication& PlayState::App() const
 {
     static NullMatchApplication none;

@@ -133,6 +133,7 @@ public:
     void CollapseNotice() override {}
     void ClearCollapseValues() override;
     ContactTracker* GetContactTracker() override { return m_contactTracker.Get(); }
+    PhysicsWorld* GetPhysicsWorld() override;
     bool GetComputerPauses() const override { return m_computerPauses; }
     void SetComputerPauses(bool pauses) override { m_computerPauses = pauses; }
     DelayedCallbacks* GetDelayedCallbacks() override { return m_delayedCallbacks.Get(); }

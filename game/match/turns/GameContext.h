@@ -14,6 +14,7 @@ class InterfaceModeTable;
 class LevelRecordInterface;
 class MatchApplication;
 class MatchFacade;
+class PhysicsWorld;
 struct PlayerOrder;
 class ResourceGroup;
 struct RoomSettings;
@@ -107,6 +108,8 @@ public:
     virtual void CollapseNotice() = 0;
     virtual void ClearCollapseValues() = 0;
     virtual ContactTracker* GetContactTracker() = 0;
+    // The match's collision world (owned by its contact tracker), or null.
+    virtual PhysicsWorld* GetPhysicsWorld() = 0;
     virtual bool GetComputerPauses() const = 0;
     virtual void SetComputerPauses(bool pauses) = 0;
     virtual DelayedCallbacks* GetDelayedCallbacks() = 0;

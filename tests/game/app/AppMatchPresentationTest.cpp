@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "Collision/CollisionObject.h"
+#include "Collision/PhysicsWorld.h"
 #include "fakes/FakeGameContext.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
+#include "game/match/play/ContactTracker.h"
+#include "game/match/play/PlayState.h"
 #include "game/match/turns/ActionSequencerSet.h"
 #include "game/match/turns/InterfaceModeTable.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 
 namespace
 {
@@ -39,5 +45,31 @@ TEST(AppMatchPresentationTest, HandsOutPlayingSequencersAndInstallsTheActionFact
         EXPECT_EQ(modes->GetCurrentIndex(), InterfaceModeTable::kCommandMode);
     }
     EXPECT_EQ(&GetActionFactory(), before);
+}
+
+// Each match has a collision world of its own, which its contact tracking
+// updates and which goes with the match; the objects placed in it (owned by
+// the world view's tiles) are left in no world.
+TEST(AppMatchPresentationTest, EachMatchOwnsACollisionWorldFreedWithIt)
+{
+    AppMatchPresentation presentation;
+    PlayStateServices services;
+    services.presentation = &presentation;
+    OwnerPtr<CollisionObject> tilePart =
+        CollisionObject::Create(RefPtr<ResourceHandle>(), new btBoxShape(btVector3(1, 1, 1)), true,
+                                StringId("ToppingCollisionGroup"), {});
+    {
+        PlayState first(GameModeRecord(), 0, 0, services);
+        PlayState second(GameModeRecord(), 0, 0, services);
+        PhysicsWorld* world = first.GetPhysicsWorld();
+        ASSERT_NE(world, nullptr);
+        EXPECT_NE(second.GetPhysicsWorld(), world);
+        world->AddObject(*tilePart);
+        first.GetContactTracker()->Update(0.016f);
+        RayHit hit;
+        EXPECT_EQ(world->RayTest({0, 10, 0}, {0, -10, 0}, hit), 0);
+        EXPECT_EQ(hit.object, tilePart.Get());
+    }
+    EXPECT_FALSE(tilePart->IsInWorld());
 }
 } // namespace

@@ -1,5 +1,20 @@
 #pragma once
 
+#include "Content/ParticleSystemInstance.h"
+#include "Core/OwnerPtr.h"
+#include "Core/StringId.h"
+
+class ResourceGroup;
+
+// Names a particle-system configuration: its name id and its scope id, looked
+// up in a resource group (the named scope, then scope 0, then the parent
+// groups).
+struct ParticleConfigurationKey
+{
+    StringId name;
+    StringId scope;
+};
+
 // The factory of particle-system instances that every scene receives when it
 // is created. The particle subsystem defines what it makes; until then scenes
 // get NullParticleSystemFactory.
@@ -7,8 +22,20 @@ class ParticleSystemFactory
 {
 public:
     virtual ~ParticleSystemFactory() = default;
+
+    // A new instance of the configuration, owned by the caller; empty when the
+    // configuration is unknown or nothing can be made.
+    virtual OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup* group,
+                                                    const ParticleConfigurationKey& key) = 0;
 };
 
+// Makes no instance: scenes built before the particle subsystem exists place
+// particle nodes that show nothing.
 class NullParticleSystemFactory : public ParticleSystemFactory
 {
+public:
+    OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup*, const ParticleConfigurationKey&) override
+    {
+        return OwnerPtr<ParticleSystemInstance>();
+    }
 };

@@ -2,6 +2,8 @@
 
 #include "Scene/ModelNode.h"
 #include "Scene/NodeCreators.h"
+#include "Scene/ParticleEffectNode.h"
+#include "Scene/ParticleSystemNode.h"
 #include "Scene/TransformNode.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(SceneNode, ReflectedObject, nullptr)
@@ -156,4 +158,21 @@ SceneNode* const* FindChildNodeByName(SceneNode* const* first, SceneNode* const*
             return first;
     }
     return last;
+}
+
+ParticleSystemNode* SceneNode::CreateChild(const ResourceGroup* group, const ParticleConfigurationKey& key,
+                                           StringId name, const SharedPtr<ParticleSystemManager>& manager)
+{
+    ParticleSystemNode* node = new ParticleSystemNode(m_scene, this, name, group, key, manager);
+    AdoptChild(node);
+    return node;
+}
+
+ParticleEffectNode* SceneNode::CreateChildWithInstance(const ResourceGroup* group,
+                                                       const ParticleConfigurationKey& key, StringId name,
+                                                       const SharedPtr<ParticleSystemManager>& manager)
+{
+    ParticleEffectNode* node = new ParticleEffectNode(m_scene, this, name, group, key, manager);
+    AdoptChild(node);
+    return node;
 }

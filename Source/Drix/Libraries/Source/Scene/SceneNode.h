@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Content/ParticleSystemFactory.h"
 #include "Content/ResourceLinkContext.h"
 #include "Core/ByteReader.h"
+#include "Core/SharedPtr.h"
 #include "Core/StringId.h"
 #include "Core/Vector.h"
 #include "Math/Aabb.h"
@@ -10,6 +12,10 @@
 
 #include <cstdint>
 
+class ParticleEffectNode;
+class ParticleSystemManager;
+class ParticleSystemNode;
+class ResourceGroup;
 class Scene;
 class SceneNode;
 
@@ -91,6 +97,15 @@ public:
     // kMaxLoadDepth are rejected.
     bool LoadChild(ByteReader& reader, ResourceLinkContext& links, uint32_t depth = 0);
     static constexpr uint32_t kMaxLoadDepth = 256;
+
+    // A new particle node under this node placing an instance of the
+    // configuration, handed to the manager: one that polls the instance, or
+    // one that is told when the effect has finished.
+    ParticleSystemNode* CreateChild(const ResourceGroup* group, const ParticleConfigurationKey& key,
+                                    StringId name, const SharedPtr<ParticleSystemManager>& manager);
+    ParticleEffectNode* CreateChildWithInstance(const ResourceGroup* group,
+                                                const ParticleConfigurationKey& key, StringId name,
+                                                const SharedPtr<ParticleSystemManager>& manager);
 
     SceneNode* FindChild(StringId name) const;
     // Marks this node and every ancestor; returns the topmost.
