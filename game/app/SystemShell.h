@@ -16,7 +16,7 @@
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
-// (named Null..., or ...StandIn) for the subsystems not built yet.
+// (named Null...) for the subsystems not built yet.
 class SystemShell final : public ShellSteps
 {
 public:
