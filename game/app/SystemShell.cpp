@@ -2,6 +2,7 @@
 
 #include "Animation/AnimationManager.h"
 #include "Animation/AnimationResourceManager.h"
+#include "Collision/CollisionShapeManager.h"
 #include "Content/ContentTargets.h"
 #include "Core/CommandLine.h"
 #include "Core/Format.h"
@@ -193,9 +194,9 @@ void SystemShell::RegisterConfigurationTypes()
 
 void SystemShell::CreateParticleSystemAndCollisionShapes()
 {
-    // Stand-in step: the particle system and the collision-shape manager come
-    // with the scene and collision subsystem; until then nothing is created
-    // here and nothing is destroyed at shut-down.
+    // The particle system comes with its own subsystem; until then scenes get
+    // the null particle factory.
+    CollisionShapeManager::Create();
 }
 
 void SystemShell::CreateMessageLog()
@@ -377,6 +378,7 @@ void SystemShell::DestroyManagers()
     m_ui.Reset();
     m_sceneRenderer.Reset();
     DestroyMessageLog();
+    CollisionShapeManager::Destroy();
     InputManager::Destroy();
     SetContentTargets(ContentTargets());
     StringTableManager::Destroy();
