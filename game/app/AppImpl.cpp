@@ -1,5 +1,6 @@
 #include "game/app/AppImpl.h"
 
+#include "Collision/CollisionShapeManager.h"
 #include "Content/ContentTargets.h"
 #include "Core/Format.h"
 #include "Core/Random.h"
@@ -14,6 +15,7 @@
 #include "game/ai/AIPlanner.h"
 #include "game/app/AppInputController.h"
 #include "game/app/AppSubsystems.h"
+#include "game/app/BoardCollisionShapes.h"
 #include "game/app/MatchFactory.h"
 #include "game/app/MenuManager.h"
 #include "game/app/MovieScreen.h"
@@ -272,8 +274,14 @@ void AppImpl::CreateArrowResources()
 
 void AppImpl::CreateCollisionShapes()
 {
-    // The board's collision shapes come with the collision library; until
-    // then the content loading makes none.
+    CollisionShapeManager* shapes = CollisionShapeManager::Get();
+    if (shapes == nullptr)
+        return;
+    // A fresh library under scope 0 of the group, found again as every other
+    // user of the shapes finds it.
+    shapes->CreateLibrary(m_resourceGroup->GetId(), 0);
+    if (CollisionShapeLibrary* library = shapes->FindLibrary(m_resourceGroup->GetId(), 0))
+        CreateBoardCollisionShapes(*library);
 }
 
 // ---------------------------------------------------------------------------

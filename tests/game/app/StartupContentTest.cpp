@@ -6,6 +6,7 @@
 
 #include "Animation/AnimationManager.h"
 #include "Animation/AnimationResourceManager.h"
+#include "Collision/CollisionShapeManager.h"
 #include "Content/ContentTargets.h"
 #include "Content/ParticleSystemFactory.h"
 #include "Content/ResourceFileTags.h"
@@ -102,6 +103,7 @@ protected:
         ClassRegistry::Create();
         SerialisableManager::Create();
         StringTableManager::Create();
+        CollisionShapeManager::Create();
         ContentTargets targets;
         targets.textures = GetTextureManager();
         targets.geometry = GetGeometryManager();
@@ -128,6 +130,7 @@ protected:
         m_device->DestroyPools();
         m_device.reset();
         SetContentTargets(ContentTargets());
+        CollisionShapeManager::Destroy();
         StringTableManager::Destroy();
         SerialisableManager::Destroy();
         ClassRegistry::Destroy();
@@ -167,6 +170,17 @@ protected:
         ASSERT_TRUE(m_app->GetRedArrowMaterial().IsValid());
         EXPECT_EQ(m_app->GetArrowMaterial()->GetName(), MakeStringId("ArrowMaterial"));
         EXPECT_EQ(m_app->GetRedArrowMaterial()->GetName(), MakeStringId("RedArrowMaterial"));
+        const CollisionShapeLibrary* library = CollisionShapeManager::Get()->FindLibrary(Group().GetId(), 0);
+        ASSERT_NE(library, nullptr);
+        EXPECT_EQ(library->GetShapeCount(), 4u);
+        for (const char* name : {"TileToppingCollisionShape", "TilePillarCollisionShape",
+                                 "WalkerCollisionShape", "CannonBarrackCollisionShape"})
+        {
+            RefPtr<ResourceHandle> shape;
+            CollisionShapeManager::Get()->FindShape(shape, &Group(), MakeStringId(name),
+                                                    MakeStringId("RIRScope"));
+            EXPECT_TRUE(shape && shape->IsValid()) << name;
+        }
     }
 
     CallLog m_calls;
