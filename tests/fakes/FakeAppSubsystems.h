@@ -216,7 +216,7 @@ public:
     void LoadGameRules(const ResourceGroup*) override
     {
         ++processed;
-        NoteCall(log, "LoadGameRules");
+        Note("LoadGameRules");
         // The general rules' keys stay with their type once registered; the
         // class registry need only exist meanwhile.
         const bool ownRegistry = ClassRegistry::Get() == nullptr;
@@ -231,9 +231,9 @@ public:
             static_cast<const ScalarPropertyDescriptor*>(ratio)->SetLoaded(&m_rules, &volumeRatio);
         GeneralProperties::SetLoaded(&m_rules);
     }
-    void RegisterEventProperties() override { NoteCall(log, "RegisterEventProperties"); }
-    void RegisterPlayerProgressProperties() override { NoteCall(log, "RegisterPlayerProgressProperties"); }
-    void RegisterGameSettingsProperties() override { NoteCall(log, "RegisterGameSettingsProperties"); }
+    void RegisterEventProperties() override { Note("RegisterEventProperties"); }
+    void RegisterPlayerProgressProperties() override { Note("RegisterPlayerProgressProperties"); }
+    void RegisterGameSettingsProperties() override { Note("RegisterGameSettingsProperties"); }
 
     // Ends the load as the file system would.
     void Finish()
@@ -246,8 +246,18 @@ public:
     int processed = 0;
     float volumeRatio = 1.0f;
     CallLog* log = nullptr;
+    // Runs at each call, after it is logged: a test looks at what the
+    // application has made by then.
+    std::function<void(const char*)> onCall;
 
 private:
+    void Note(const char* call)
+    {
+        NoteCall(log, call);
+        if (onCall)
+            onCall(call);
+    }
+
     WeakPtr<ContentLoadListener> m_listener;
     GeneralProperties m_rules{0};
 };

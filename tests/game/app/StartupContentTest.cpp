@@ -40,6 +40,7 @@
 #include "game/match/rules/GeneralProperties.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -152,6 +153,23 @@ protected:
 
     const ResourceGroup& Group() const { return *m_app->GetResourceGroup(); }
 
+    // What of the processed content exists, and whether start-up may go on.
+    std::string MadeSoFar() const
+    {
+        std::string made;
+        const auto add = [&made](bool present, const char* what)
+        {
+            if (present)
+                made += made.empty() ? what : std::string(" ") + what;
+        };
+        add(m_app->GetPostEffects() != nullptr, "post-effects");
+        add(m_app->GetScene() && m_app->GetScene()->IsValid(), "scene");
+        add(m_app->GetArrowGeometry().IsValid() && m_app->GetRedArrowMaterial().IsValid(), "arrow");
+        add(CollisionShapeManager::Get()->FindLibrary(Group().GetId(), 0) != nullptr, "shapes");
+        add(m_app->IsContentLoaded(), "loaded");
+        return made;
+    }
+
     // What every processed package leaves, whatever it held.
     void ExpectProcessedContent()
     {
@@ -206,6 +224,10 @@ TEST_F(StartupContentTest, TheLoadedContentIsProcessedInOrderBeforeStartUpMayGoO
         CreateGeometryGroup(&Group(), MakeStringId("ParticleGeometryGroup"), m_device.get());
     ASSERT_NE(particles, nullptr);
     m_calls.clear();
+    // What the application has made when the start-up content is called: the
+    // steps without a fake of their own fall in between.
+    std::map<std::string, std::string> made;
+    m_subsystems.content.onCall = [this, &made](const char* call) { made[call] = MadeSoFar(); };
 
     m_subsystems.content.Finish();
     const CallLog expected{"EvictManagedResources",
@@ -223,6 +245,13 @@ TEST_F(StartupContentTest, TheLoadedContentIsProcessedInOrderBeforeStartUpMayGoO
                            "RegisterGameSettingsProperties"};
     EXPECT_EQ(m_calls, expected);
     EXPECT_EQ(m_subsystems.particleGeometry, particles);
+    const std::map<std::string, std::string> expectedMade{
+        {"LoadGameRules", ""},
+        {"RegisterEventProperties", "post-effects scene"},
+        {"RegisterPlayerProgressProperties", "post-effects scene arrow shapes"},
+        {"RegisterGameSettingsProperties", "post-effects scene arrow shapes"}};
+    EXPECT_EQ(made, expectedMade);
+    EXPECT_EQ(MadeSoFar(), "post-effects scene arrow shapes loaded");
     // No "CameraSettings" object in this content.
     EXPECT_EQ(m_app->GetCameraSettings(), nullptr);
     ExpectProcessedContent();
