@@ -160,6 +160,31 @@ const RenderTargetRef& AppFacade::GetSceneTarget() const
 {
     return m_impl->GetSceneTarget();
 }
+
+const RefPtr<ResourceHandle>& AppFacade::GetScene() const
+{
+    return m_impl->GetScene();
+}
+
+PostEffectChain* AppFacade::GetPostEffects() const
+{
+    return m_impl->GetPostEffects();
+}
+
+const GeometryRef& AppFacade::GetArrowGeometry() const
+{
+    return m_impl->GetArrowGeometry();
+}
+
+const MaterialResource& AppFacade::GetArrowMaterial() const
+{
+    return m_impl->GetArrowMaterial();
+}
+
+const MaterialResource& AppFacade::GetRedArrowMaterial() const
+{
+    return m_impl->GetRedArrowMaterial();
+}
 void AppFacade::SetAntialiasing(uint32_t level)
 {
     m_impl->SetAntialiasing(level);

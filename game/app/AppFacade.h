@@ -4,7 +4,10 @@
 #include "Core/String.h"
 #include "Math/Colour.h"
 #include "Math/ColourRgb.h"
+#include "Rendering/Geometry.h"
+#include "Rendering/Materials/Material.h"
 #include "Rendering/RenderTarget.h"
+#include "Resources/ResourceHandle.h"
 #include "game/app/AppState.h"
 #include "game/match/play/MatchApplication.h"
 
@@ -18,6 +21,7 @@ class CameraSettings;
 class GameContext;
 class MenuManager;
 class OnlineService;
+class PostEffectChain;
 class RenderDevice;
 class ResourceGroup;
 struct RoomSettings;
@@ -89,6 +93,13 @@ public:
     void SetVisualTheme(uint32_t theme);
     bool AreCloudsEnabled() const;
     const RenderTargetRef& GetSceneTarget() const;
+    // The game scene "RIRScene", the post-effect chain and the move arrow's
+    // geometry and materials, made when the content is in (empty before).
+    const RefPtr<ResourceHandle>& GetScene() const;
+    PostEffectChain* GetPostEffects() const;
+    const GeometryRef& GetArrowGeometry() const;
+    const MaterialResource& GetArrowMaterial() const;
+    const MaterialResource& GetRedArrowMaterial() const;
     // When the level differs: keeps it and makes the scene target anew.
     void SetAntialiasing(uint32_t level);
     bool IsVoiceNoticeShown() const;

@@ -1,14 +1,21 @@
 #include "game/app/AppImpl.h"
 
+#include "Collision/CollisionShapeManager.h"
+#include "Content/ContentTargets.h"
 #include "Core/Format.h"
 #include "Core/Random.h"
 #include "Core/StringId.h"
+#include "Rendering/GpuResourceManagers.h"
+#include "Rendering/Parameters/ParameterValueFactory.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/RenderTargetPool.h"
+#include "Rendering/Renderer/SceneRenderer.h"
 #include "Resources/UniqueId.h"
+#include "Scene/SceneManager.h"
 #include "game/ai/AIPlanner.h"
 #include "game/app/AppInputController.h"
 #include "game/app/AppSubsystems.h"
+#include "game/app/BoardCollisionShapes.h"
 #include "game/app/MatchFactory.h"
 #include "game/app/MenuManager.h"
 #include "game/app/MovieScreen.h"
@@ -22,7 +29,11 @@
 #include "game/app/UiManager.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/ContentFetch.h"
+#include "game/match/rules/GeneralProperties.h"
 #include "game/match/turns/GameContext.h"
+#include "game/worldview/ArrowResources.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/CrtRandom.h"
 #include "platform/store/Store.h"
@@ -133,12 +144,17 @@ AppImpl::~AppImpl()
     m_queueIndicator.Reset();
     m_gameRoomSession.Reset();
     m_subsystems.GetAudio().UnloadBanks();
+    RemoveArrowMaterials();
     m_playState.Reset();
     ReleaseSceneTarget();
 
     m_matchStart.Reset();
     m_intro.Reset();
+    m_postEffects.Reset();
     m_particleRenderer.Reset();
+    m_redArrowMaterial.Reset();
+    m_arrowMaterial.Reset();
+    m_arrowGeometry.Reset();
     m_menu.Reset();
     m_input.Reset();
     for (AIPlanner*& planner : m_planners)
@@ -147,6 +163,7 @@ AppImpl::~AppImpl()
         planner = nullptr;
     }
     m_resourceGroup.Reset();
+    m_scene.Release();
     m_startup.Reset();
     m_loadingMovie.Release();
     m_onlineService.Reset();
@@ -165,23 +182,106 @@ void AppImpl::StartContentLoad()
 
 void AppImpl::OnContentLoaded()
 {
+    ProcessContent();
+    // Only now may start-up leave its first phase: every step above has run.
+    m_startup->OnContentLoaded(GeneralProperties::GetInitialVolumeSettingRatio());
+    Log("content loaded");
+}
+
+void AppImpl::ProcessContent()
+{
     if (m_device != nullptr && m_device->GetGpuDevice() != nullptr)
         m_device->GetGpuDevice()->EvictManagedResources();
-
-    ProcessedContent content;
-    m_subsystems.GetContent().Process(m_resourceGroup.Get(), content);
-    m_cameraSettings = content.cameraSettings;
-    m_fogColour = content.fogColour;
-
-    m_particleRenderer = m_subsystems.CreateParticleRenderer(m_device);
+    StartupContent& content = m_subsystems.GetContent();
+    content.LoadGameRules(m_resourceGroup.Get());
+    CreateParticleRenderer();
+    // Fetched by its own type name; an object of another type counts as absent.
+    m_cameraSettings = ReflectedCast<CameraSettings>(
+        FetchContentObject(m_resourceGroup.Get(), "CameraSettings", "CameraSettings"));
+    m_fogColour = GeneralProperties::GetFogColour();
+    SetUpFogAndShadows();
+    CreatePostEffects();
     m_ui->LoadTextTables(m_resourceGroup.Get());
     m_onlineService = m_subsystems.CreateOnlineService();
     m_gameRoomSession = m_subsystems.CreateGameRoomSession(*m_onlineService, *this);
     m_queueIndicator = m_subsystems.CreateQueueIndicator(
         *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr);
+    CreateGameScene();
     m_subsystems.GetAudio().LoadProperties(m_resourceGroup.Get());
-    m_startup->OnContentLoaded(content.initialVolumeRatio);
-    Log("content loaded");
+    content.RegisterEventProperties();
+    CreateArrowResources();
+    CreateCollisionShapes();
+    content.RegisterPlayerProgressProperties();
+    content.RegisterGameSettingsProperties();
+}
+
+void AppImpl::CreateParticleRenderer()
+{
+    // A geometry group left from an earlier load of the group is reused.
+    GeometryGroup* geometry = nullptr;
+    if (GeometryManager* manager = GetGeometryManager())
+    {
+        const StringId name = MakeStringId("ParticleGeometryGroup");
+        geometry = manager->FindGroup(m_resourceGroup->GetId(), name.GetValue());
+        if (geometry == nullptr)
+            geometry = CreateGeometryGroup(m_resourceGroup.Get(), name, m_device);
+    }
+    m_particleRenderer = m_subsystems.CreateParticleRenderer(m_device, geometry);
+}
+
+void AppImpl::SetUpFogAndShadows()
+{
+    if (m_sceneRenderer == nullptr)
+        return;
+    // A texture the content lacks leaves the fog without one.
+    const TextureRef fog =
+        GetTexture(m_resourceGroup.Get(), MakeStringId("Graphics/Textures/World/fog.tga"), StringId());
+    m_sceneRenderer->SetFog(Vector3(m_fogColour.r, m_fogColour.g, m_fogColour.b), fog, 0.0f,
+                            GeneralProperties::GetFogPlaneTop(), GeneralProperties::GetFogPlaneBottom());
+    m_sceneRenderer->SetShadowBias(GeneralProperties::GetShadowBias());
+}
+
+void AppImpl::CreatePostEffects()
+{
+    if (m_device == nullptr)
+        return;
+    const TextureRef noise = GetTexture(m_resourceGroup.Get(),
+                                        MakeStringId("Graphics/Textures/PostEffects/noise.tga"), StringId());
+    const TextureRef vignette = GetTexture(
+        m_resourceGroup.Get(), MakeStringId("Graphics/Textures/PostEffects/vignette.tga"), StringId());
+    m_postEffects = CreatePostEffectChain(m_device);
+    if (m_postEffects)
+        m_postEffects->SetTextures(noise.Get(), vignette.Get());
+}
+
+void AppImpl::CreateGameScene()
+{
+    SceneManager* scenes = SceneManager::Get();
+    if (scenes == nullptr)
+        return;
+    SceneScope* scope = scenes->GetScope(m_resourceGroup->GetId(), MakeStringId("RIRScope"));
+    if (scope != nullptr)
+        m_scene = scope->CreateScene(MakeStringId("RIRScene"), &GetParameterValueFactory(),
+                                     GetContentTargets().particleSystems);
+}
+
+void AppImpl::CreateArrowResources()
+{
+    m_arrowGeometry = CreateArrowGeometry(m_resourceGroup.Get(), m_device);
+    m_arrowMaterial = CreateArrowMaterial(m_resourceGroup.Get());
+    m_redArrowMaterial = CreateRedArrowMaterial(m_resourceGroup.Get());
+}
+
+void AppImpl::CreateCollisionShapes()
+{
+    CollisionShapeManager* shapes = CollisionShapeManager::Get();
+    if (shapes == nullptr)
+        return;
+    // A fresh library under scope 0 of the group, found again as every other
+    // user of the shapes finds it.
+    shapes->CreateLibrary(m_resourceGroup->GetId(), 0);
+    if (CollisionShapeLibrary* library = shapes->FindLibrary(m_resourceGroup->GetId(), 0))
+        CreateBoardCollisionShapes(*library);
 }
 
 // ---------------------------------------------------------------------------

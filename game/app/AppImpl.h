@@ -1,14 +1,19 @@
 #pragma once
 
 #include "Core/OwnerPtr.h"
+#include "Core/RefPtr.h"
 #include "Core/SharedPtr.h"
 #include "Core/String.h"
 #include "Core/Timer.h"
 #include "Math/Colour.h"
 #include "Math/ColourRgb.h"
 #include "Rendering/DeviceListener.h"
+#include "Rendering/Geometry.h"
+#include "Rendering/Materials/Material.h"
+#include "Rendering/PostEffects/PostEffectChain.h"
 #include "Rendering/RenderTarget.h"
 #include "Resources/ResourceGroup.h"
+#include "Resources/ResourceHandle.h"
 #include "game/ai/PlannerBudget.h"
 #include "game/ai/PlannerListener.h"
 #include "game/app/AppFacade.h"
@@ -92,6 +97,12 @@ public:
     const ResourceGroup* GetResourceGroup() const { return m_resourceGroup.Get(); }
     const CameraSettings* GetCameraSettings() const { return m_cameraSettings; }
     const RenderTargetRef& GetSceneTarget() const { return m_sceneTarget; }
+    // What the content loading made; empty (null) before.
+    const RefPtr<ResourceHandle>& GetScene() const { return m_scene; }
+    PostEffectChain* GetPostEffects() const { return m_postEffects.Get(); }
+    const GeometryRef& GetArrowGeometry() const { return m_arrowGeometry; }
+    const MaterialResource& GetArrowMaterial() const { return m_arrowMaterial; }
+    const MaterialResource& GetRedArrowMaterial() const { return m_redArrowMaterial; }
 
     // The match's fog colour, which also clears the frame in a match.
     void SetFogColour(const ColourRgb& colour) { m_fogColour = colour; }
@@ -133,6 +144,14 @@ private:
 
     void StartContentLoad();
     void OnContentLoaded();
+    // Turns the loaded package into the application's long-lived objects.
+    void ProcessContent();
+    void CreateParticleRenderer();
+    void SetUpFogAndShadows();
+    void CreatePostEffects();
+    void CreateGameScene();
+    void CreateArrowResources();
+    void CreateCollisionShapes();
     bool SkipRequested() const;
     void StartIntro();
     void UpdateState(float dt);
@@ -158,6 +177,8 @@ private:
     OwnerPtr<GameContext> m_playState;
     OwnerPtr<AppInputController> m_input;
     OwnerPtr<MenuManager> m_menu;
+    // The game scene "RIRScene", made when the content is in.
+    RefPtr<ResourceHandle> m_scene;
     OwnerPtr<ResourceGroup> m_resourceGroup;
     ColourRgb m_fogColour{0.0f, 0.0f, 0.0f};
     const CameraSettings* m_cameraSettings = nullptr;
@@ -185,7 +206,11 @@ private:
     SharedPtr<UiMovie> m_loadingMovie;
     uint32_t m_antialiasing = 0;
     Colour m_clearColour{0.0f, 0.0f, 0.0f, 1.0f};
+    GeometryRef m_arrowGeometry;
+    MaterialResource m_arrowMaterial;
+    MaterialResource m_redArrowMaterial;
     OwnerPtr<ParticleRenderer> m_particleRenderer;
+    OwnerPtr<PostEffectChain> m_postEffects;
     OwnerPtr<GameRoomSession> m_gameRoomSession;
     OwnerPtr<QueueIndicator> m_queueIndicator;
     OwnerPtr<ProfileManager> m_profile;

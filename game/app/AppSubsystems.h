@@ -7,6 +7,7 @@ class AppFacade;
 class AppInputController;
 class AppWindow;
 class GameRoomSession;
+class GeometryGroup;
 class MatchFactory;
 class MatchStartHandler;
 class MenuManager;
@@ -37,7 +38,9 @@ public:
                                                             MatchStartHandler& handler) = 0;
     virtual OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
                                                           AppWindow* window) = 0;
-    virtual OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device) = 0;
+    // On the device, with the geometry group its particles are drawn from.
+    virtual OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device,
+                                                              GeometryGroup* geometry) = 0;
     virtual OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) = 0;
 
     virtual AppAudio& GetAudio() = 0;

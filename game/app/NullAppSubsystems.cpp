@@ -33,7 +33,7 @@ OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager&, App
     return OwnerPtr<QueueIndicator>(new NullQueueIndicator());
 }
 
-OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevice*)
+OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevice*, GeometryGroup*)
 {
     return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
 }

@@ -30,7 +30,7 @@ public:
                                                     MatchStartHandler& handler) override;
     OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
                                                   AppWindow* window) override;
-    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device) override;
+    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device, GeometryGroup* geometry) override;
     OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) override;
 
     AppAudio& GetAudio() override { return m_audio; }

@@ -2,19 +2,9 @@
 
 #include "Core/String.h"
 #include "Core/WeakPtr.h"
-#include "Math/ColourRgb.h"
 
-class CameraSettings;
 class RenderDevice;
 class ResourceGroup;
-
-// What the application keeps from the loaded root content.
-struct ProcessedContent
-{
-    const CameraSettings* cameraSettings = nullptr; // null when absent or of another type
-    ColourRgb fogColour{0.0f, 0.0f, 0.0f};
-    float initialVolumeRatio = 1.0f;
-};
 
 // Told once the root content package is in.
 class ContentLoadListener
@@ -24,16 +14,25 @@ public:
     virtual void OnContentLoaded() = 0;
 };
 
-// Loads the root content package into the application's resource group and
-// turns it into the application's long-lived objects. The load is
-// asynchronous: the listener is told on the main thread (inside the file
-// system's update) once the whole package is in, unless it is gone by then; a
-// package that cannot be read ends the game with a fatal error.
+// What the application's start-up content loading asks of the subsystems
+// around it: the asynchronous read of the root package, and the rule loads
+// and archive-key registrations of the match and progress subsystems that it
+// runs among its own steps. The game wires the real ones; tests record them.
 class StartupContent
 {
 public:
     virtual ~StartupContent() = default;
+    // Reads the package into the group. The listener is told on the main
+    // thread (inside the file system's update) once the whole package is in,
+    // unless it is gone by then; a package that cannot be read ends the game
+    // with a fatal error.
     virtual void StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
                            const WeakPtr<ContentLoadListener>& listener) = 0;
-    virtual void Process(const ResourceGroup* group, ProcessedContent& out) = 0;
+    // The game rules and level tables (fatal when they cannot be played with).
+    virtual void LoadGameRules(const ResourceGroup* group) = 0;
+    // The archive keys of the game events.
+    virtual void RegisterEventProperties() = 0;
+    // The archive keys of the player's progress and of the game settings.
+    virtual void RegisterPlayerProgressProperties() = 0;
+    virtual void RegisterGameSettingsProperties() = 0;
 };

@@ -6,17 +6,17 @@
 #include "Rendering/RenderDevice.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppFacade.h"
+#include "game/app/GameStartupContent.h"
 #include "game/app/NullAppSubsystems.h"
 #include "game/app/SettingsFileStorage.h"
 #include "game/app/ShellSteps.h"
 #include "game/app/StartupCommandLine.h"
-#include "game/app/StartupContentStandIn.h"
 #include "game/app/StartupSettings.h"
 #include "game/app/UiManager.h"
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
-// (named Null..., or ...StandIn) for the subsystems not built yet.
+// (named Null...) for the subsystems not built yet.
 class SystemShell final : public ShellSteps
 {
 public:
@@ -90,7 +90,7 @@ private:
     DisplayModeRequest m_displayMode;
 
     NullSettingsFileStorage m_settingsStorage;
-    StartupContentStandIn m_content;
+    GameStartupContent m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;
     OwnerPtr<UiManager> m_ui;

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Core/StringId.h"
+#include "Reflection/ClassRegistry.h"
+#include "Reflection/PropertyDescriptor.h"
+#include "Reflection/TypeDescriptor.h"
+#include "fakes/CallLog.h"
 #include "fakes/FakeGameContext.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/GameRoomSession.h"
@@ -14,6 +19,7 @@
 #include "game/app/UiManager.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
+#include "game/match/rules/GeneralProperties.h"
 
 #include <functional>
 #include <string>
@@ -22,7 +28,14 @@
 // The subsystems around the application object as tests steer them: the
 // content load finishes when the test says, audio, UI movies and the intro
 // are as ready as the test sets them, and everything the application asks of
-// them is recorded.
+// them is recorded. Given a call log, the calls the content loading makes of
+// them are written there too, in order.
+
+inline void NoteCall(CallLog* log, const char* call)
+{
+    if (log != nullptr)
+        log->push_back(call);
+}
 
 class RecordingUiMovie final : public UiMovie
 {
@@ -56,7 +69,11 @@ public:
         loadedPaths.push_back(path);
         return movie;
     }
-    void LoadTextTables(const ResourceGroup*) override { ++textTableLoads; }
+    void LoadTextTables(const ResourceGroup*) override
+    {
+        ++textTableLoads;
+        NoteCall(log, "LoadTextTables");
+    }
     void StartHudLoad() override { hudLoadStarted = true; }
     bool IsHudLoaded() const override { return hudLoaded; }
     UiMovie* GetHudMovie() override { return nullptr; }
@@ -67,6 +84,7 @@ public:
     int textTableLoads = 0;
     bool hudLoadStarted = false;
     bool hudLoaded = true;
+    CallLog* log = nullptr;
 };
 
 // The menu manager's record outlives it (the application deletes it).
@@ -120,7 +138,11 @@ class FakeAppAudio final : public AppAudio
 public:
     bool IsInitialised() const override { return true; }
     void RegisterTypes() override {}
-    void LoadProperties(const ResourceGroup*) override { ++propertyLoads; }
+    void LoadProperties(const ResourceGroup*) override
+    {
+        ++propertyLoads;
+        NoteCall(log, "LoadAudioProperties");
+    }
     const AudioStartupProperties& GetProperties() const override { return properties; }
     bool IsAnyContainerBusy() const override { return containersBusy; }
     void IndexSoundContainers() override { ++indexings; }
@@ -148,6 +170,7 @@ public:
     int polls = 0;
     float master = 0, sound = 0, music = 0, ambience = 0;
     std::vector<std::string> banks;
+    CallLog* log = nullptr;
 };
 
 struct IntroRecord
@@ -172,20 +195,46 @@ private:
     IntroRecord& m_record;
 };
 
+// The content load ends when the test says. Its rule load makes a general
+// rule object of zero values (with the initial volume ratio the test gives)
+// the loaded one, until the fake goes.
 class FakeStartupContent final : public StartupContent
 {
 public:
+    ~FakeStartupContent() override
+    {
+        if (GeneralProperties::GetLoaded() == &m_rules)
+            GeneralProperties::SetLoaded(nullptr);
+    }
+
     void StartLoad(ResourceGroup*, const String& packageName, RenderDevice*,
                    const WeakPtr<ContentLoadListener>& listener) override
     {
         package = packageName.CStr();
         m_listener = listener;
     }
-    void Process(const ResourceGroup*, ProcessedContent& out) override
+    void LoadGameRules(const ResourceGroup*) override
     {
         ++processed;
-        out.initialVolumeRatio = volumeRatio;
+        Note("LoadGameRules");
+        // The general rules' keys stay with their type once registered; the
+        // class registry need only exist meanwhile.
+        const bool ownRegistry = ClassRegistry::Get() == nullptr;
+        if (ownRegistry)
+            ClassRegistry::Create();
+        RegisterGeneralProperties();
+        if (ownRegistry)
+            ClassRegistry::Destroy();
+        const PropertyDescriptor* ratio =
+            m_rules.GetType()->FindProperty(MakeStringId("initial_volume_setting_ratio").GetValue());
+        if (ratio != nullptr && ratio->Kind() == PropertyKind::Scalar)
+            static_cast<const ScalarPropertyDescriptor*>(ratio)->SetLoaded(&m_rules, &volumeRatio);
+        GeneralProperties::SetLoaded(&m_rules);
     }
+    void RegisterEventProperties() override { Note("RegisterEventProperties"); }
+    void RegisterPlayerProgressProperties() override { Note("RegisterPlayerProgressProperties"); }
+    void RegisterGameSettingsProperties() override { Note("RegisterGameSettingsProperties"); }
+
     // Ends the load as the file system would.
     void Finish()
     {
@@ -196,9 +245,21 @@ public:
     std::string package;
     int processed = 0;
     float volumeRatio = 1.0f;
+    CallLog* log = nullptr;
+    // Runs at each call, after it is logged: a test looks at what the
+    // application has made by then.
+    std::function<void(const char*)> onCall;
 
 private:
+    void Note(const char* call)
+    {
+        NoteCall(log, call);
+        if (onCall)
+            onCall(call);
+    }
+
     WeakPtr<ContentLoadListener> m_listener;
+    GeneralProperties m_rules{0};
 };
 
 // A match that counts its updates and leave requests.
@@ -275,19 +336,24 @@ public:
     }
     OwnerPtr<OnlineService> CreateOnlineService() override
     {
+        NoteCall(log, "CreateOnlineService");
         return OwnerPtr<OnlineService>(new NullOnlineService());
     }
     OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService&, MatchStartHandler& handler) override
     {
         matchStartHandler = &handler;
+        NoteCall(log, "CreateGameRoomSession");
         return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
     }
     OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*) override
     {
+        NoteCall(log, "CreateQueueIndicator");
         return OwnerPtr<QueueIndicator>(new NullQueueIndicator());
     }
-    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice*) override
+    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice*, GeometryGroup* geometry) override
     {
+        particleGeometry = geometry;
+        NoteCall(log, "CreateParticleRenderer");
         return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
     }
     OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager&) override
@@ -298,7 +364,17 @@ public:
     AppAudio& GetAudio() override { return audio; }
     WorldViewAccess& GetWorldViews() override { return worldViews; }
     MatchFactory& GetMatches() override { return matches; }
-    StartupContent& GetContent() override { return content; }
+    StartupContent& GetContent() override { return contentOverride != nullptr ? *contentOverride : content; }
+
+    // Records the content loading's calls of these fakes, of the UI manager
+    // given and of the start-up content, in one log.
+    void RecordInto(CallLog& calls, FakeUiManager& ui)
+    {
+        log = &calls;
+        audio.log = &calls;
+        content.log = &calls;
+        ui.log = &calls;
+    }
 
     MenuRecord menu;
     IntroRecord intro;
@@ -307,5 +383,9 @@ public:
     FakeMatchFactory matches;
     FakeStartupContent content;
     MatchStartHandler* matchStartHandler = nullptr;
+    GeometryGroup* particleGeometry = nullptr;
     int profilesCreated = 0;
+    CallLog* log = nullptr;
+    // The game's own start-up content, in place of the fake.
+    StartupContent* contentOverride = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "DebugText/DebugLineHelper.h"
 
+#include "Math/Quaternion.h"
+#include "Math/Vector4.h"
 #include "Rendering/Geometry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -7,6 +9,7 @@
 #include "Rendering/StaticBufferPool.h"
 #include "Resources/ResourceGroup.h"
 #include "Scene/ModelNode.h"
+#include "Scene/PerspectiveCameraNode.h"
 #include "Scene/Scene.h"
 #include "fakes/RecordingGpuDevice.h"
 
@@ -204,3 +207,50 @@ TEST_F(DebugLineHelperTest, ShapesQueueTheirLines)
 }
 
 } // namespace
+
+TEST_F(DebugLineHelperTest, ScreenLinesLieWhereTheCameraShowsTheirViewCoordinates)
+{
+    // A camera away from the origin, turned a quarter round y, with a wide view.
+    auto* camera = static_cast<PerspectiveCameraNode*>(m_scene->GetRoot()->CreateChildOfKind(
+        static_cast<uint8_t>(SceneNodeKind::PerspectiveCamera), StringId("Camera")));
+    camera->SetTranslation({3, 4, -10});
+    camera->SetRotation(Quaternion::FromAxisAngle(1.5707964f, {0, 1, 0}));
+    camera->SetNearFar(2.0f, 500.0f);
+    camera->SetAspectRatio(2.0f);
+    m_scene->Update();
+    Matrix4 viewProjection;
+    Matrix4::Multiply(viewProjection, camera->GetCamera()->GetView(),
+                      camera->GetCamera()->GetProjection(*m_device));
+
+    struct Case
+    {
+        Vector2 from;
+        Vector2 to;
+        float offset;
+    };
+    const Case cases[] = {
+        {{0, 0}, {1, 1}, 0.0f}, {{0.5f, 0.5f}, {0.25f, 0.75f}, 2.0f}, {{1, 0}, {0, 1}, -3.0f}};
+    for (const Case& c : cases)
+        m_helper->AddScreenLine(*camera, c.from, c.to, {1, 1, 1}, c.offset);
+    m_helper->Update();
+    EXPECT_EQ(m_helper->GetLineCount(), 0u) << "screen lines last one update";
+
+    const Vector3* positions = m_helper->GetBatches()[0]->GetGeometry()->GetVertexData()->GetPositions();
+    const Matrix4 view = camera->GetCamera()->GetView();
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const Vector2 ends[2] = {cases[i].from, cases[i].to};
+        for (int e = 0; e < 2; ++e)
+        {
+            const Vector3 p = positions[i * 3 + e];
+            float clip[4];
+            for (int col = 0; col < 4; ++col)
+                clip[col] = p.x * viewProjection(0, col) + p.y * viewProjection(1, col) +
+                            p.z * viewProjection(2, col) + viewProjection(3, col);
+            EXPECT_NEAR(clip[0] / clip[3], ends[e].x * 2.0f - 1.0f, 1e-4f) << "line " << i << " end " << e;
+            EXPECT_NEAR(clip[1] / clip[3], 1.0f - ends[e].y * 2.0f, 1e-4f) << "line " << i << " end " << e;
+            EXPECT_NEAR(view.TransformPoint(p).z, 2.0f + 5.0f - cases[i].offset, 1e-4f)
+                << "line " << i << " end " << e;
+        }
+    }
+}

@@ -3,13 +3,20 @@
 // their stored bytes through the process's scene and animation managers, the
 // scene's geometry and material links resolve against the render managers,
 // the clip moves the model, and SubmitScene into the scene renderer draws it
-// lit where the animation put it.
+// lit where the animation put it. The same content also comes as one package
+// (geometry, materials, scene and clip records) read through the content
+// loaders, which create and link everything themselves.
 
 #include "Animation/AnimationClipInstance.h"
 #include "Animation/AnimationController.h"
 #include "Animation/AnimationManager.h"
 #include "Animation/AnimationResourceManager.h"
+#include "Content/ContentTargets.h"
+#include "Content/ParticleSystemFactory.h"
+#include "Content/ResourceFile.h"
+#include "Content/ResourceRecordKind.h"
 #include "Core/FatalError.h"
+#include "FileSystem/FileSystem.h"
 #include "Math/Vector4.h"
 #include "Reflection/PropertyDescriptor.h"
 #include "Reflection/TypeDescriptor.h"
@@ -33,10 +40,14 @@
 
 #include "../Rendering/RenderTestImages.h"
 #include "../Scene/PayloadWriter.h"
+#include "fakes/FakeAsyncFileIo.h"
+#include "fakes/RecordingResourceFileListener.h"
+#include "tools/contentc/PackageWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -103,40 +114,117 @@ std::vector<uint8_t> ClipPayload()
     return w.bytes;
 }
 
-// Quads given by four corners and a normal, each quad its own part.
-void MakeGeometry(GeometryGroup* group, const std::vector<std::vector<std::array<Vector3, 4>>>& parts,
-                  const std::vector<std::vector<Vector3>>& normals)
+// The model's geometry: a ground quad (part 0) and a box standing on it
+// (part 1), each quad with its own normal.
+struct ModelQuads
 {
-    uint32_t vertexCount = 0;
-    for (const auto& quads : parts)
-        vertexCount += static_cast<uint32_t>(quads.size() * 4);
-    GeometryRef geometry = group->CreateGeometry(kGeometry, vertexCount, 0x0F, kBufferStatic, true,
-                                                 Aabb(Vector3(-4, 0, -4), Vector3(4, 1, 4)));
+    std::vector<std::vector<std::array<Vector3, 4>>> parts;
+    std::vector<std::vector<Vector3>> normals;
+};
+
+ModelQuads UnitQuads()
+{
+    const float g = 3.0f;
+    const float h = 0.5f;
+    return {{{{Vector3(-g, 0, g), Vector3(g, 0, g), Vector3(g, 0, -g), Vector3(-g, 0, -g)}},
+             {{Vector3(-h, 1, h), Vector3(h, 1, h), Vector3(h, 1, -h), Vector3(-h, 1, -h)},
+              {Vector3(h, 0, -h), Vector3(-h, 0, -h), Vector3(-h, 1, -h), Vector3(h, 1, -h)},
+              {Vector3(-h, 0, h), Vector3(h, 0, h), Vector3(h, 1, h), Vector3(-h, 1, h)},
+              {Vector3(h, 0, h), Vector3(h, 0, -h), Vector3(h, 1, -h), Vector3(h, 1, h)},
+              {Vector3(-h, 0, -h), Vector3(-h, 0, h), Vector3(-h, 1, h), Vector3(-h, 1, -h)}}},
+            {{Vector3(0, 1, 0)},
+             {Vector3(0, 1, 0), Vector3(0, 0, -1), Vector3(0, 0, 1), Vector3(1, 0, 0), Vector3(-1, 0, 0)}}};
+}
+
+const Aabb kModelBounds(Vector3(-4, 0, -4), Vector3(4, 1, 4));
+const TexCoord kCorners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+const uint16_t kQuadOrder[6] = {0, 1, 2, 0, 2, 3};
+
+uint32_t VertexCount(const ModelQuads& quads)
+{
+    uint32_t count = 0;
+    for (const auto& part : quads.parts)
+        count += static_cast<uint32_t>(part.size() * 4);
+    return count;
+}
+
+// The quads made in code in the group, each quad's corners in order.
+void MakeGeometry(GeometryGroup* group, const ModelQuads& quads)
+{
+    GeometryRef geometry =
+        group->CreateGeometry(kGeometry, VertexCount(quads), 0x0F, kBufferStatic, true, kModelBounds);
     VertexData* vertices = geometry->GetVertexData();
-    const TexCoord corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     uint32_t vertex = 0;
-    for (size_t p = 0; p < parts.size(); ++p)
+    for (size_t p = 0; p < quads.parts.size(); ++p)
     {
         GeometryPart* part =
-            geometry->CreateIndexData(static_cast<uint32_t>(parts[p].size() * 2), kBufferStatic, true);
+            geometry->CreateIndexData(static_cast<uint32_t>(quads.parts[p].size() * 2), kBufferStatic, true);
         uint16_t* indices = part->GetIndexData()->GetIndices();
-        for (size_t q = 0; q < parts[p].size(); ++q)
+        for (size_t q = 0; q < quads.parts[p].size(); ++q)
         {
             const uint16_t base = static_cast<uint16_t>(vertex);
             for (size_t i = 0; i < 4; ++i, ++vertex)
             {
-                vertices->GetPositions()[vertex] = parts[p][q][i];
-                vertices->GetNormals()[vertex] = normals[p][q];
-                vertices->GetTexCoords(0)[vertex] = corners[i];
-                vertices->GetTexCoords(1)[vertex] = corners[i];
+                vertices->GetPositions()[vertex] = quads.parts[p][q][i];
+                vertices->GetNormals()[vertex] = quads.normals[p][q];
+                vertices->GetTexCoords(0)[vertex] = kCorners[i];
+                vertices->GetTexCoords(1)[vertex] = kCorners[i];
             }
-            const uint16_t order[6] = {0, 1, 2, 0, 2, 3};
             for (size_t i = 0; i < 6; ++i)
-                indices[q * 6 + i] = static_cast<uint16_t>(base + order[i]);
+                indices[q * 6 + i] = static_cast<uint16_t>(base + kQuadOrder[i]);
         }
         group->UploadIndices(*part->GetIndexData());
     }
     group->UploadVertices(*vertices);
+}
+
+// The same quads as a stored geometry entry: the header (8 bytes the loader
+// skips, the bounds, vertex count, index-set count, attribute mask), the
+// interleaved vertices (position, normal, two texture coordinates), then
+// each part's triangle count and 16-bit indices.
+std::vector<uint8_t> GeometryEntry(const ModelQuads& quads)
+{
+    PayloadWriter w;
+    w.U64(0);
+    const Vector3 low = kModelBounds.Min();
+    const Vector3 high = kModelBounds.Max();
+    w.Floats({low.x, low.y, low.z, high.x, high.y, high.z});
+    w.U32(VertexCount(quads)).U32(static_cast<uint32_t>(quads.parts.size())).U32(0x0F);
+    for (size_t p = 0; p < quads.parts.size(); ++p)
+        for (size_t q = 0; q < quads.parts[p].size(); ++q)
+            for (size_t i = 0; i < 4; ++i)
+            {
+                const Vector3& at = quads.parts[p][q][i];
+                const Vector3& normal = quads.normals[p][q];
+                w.Floats({at.x, at.y, at.z, normal.x, normal.y, normal.z});
+                w.Floats({kCorners[i].u, kCorners[i].v, kCorners[i].u, kCorners[i].v});
+            }
+    uint32_t base = 0;
+    for (const auto& part : quads.parts)
+    {
+        w.U32(static_cast<uint32_t>(part.size() * 2));
+        for (size_t q = 0; q < part.size(); ++q, base += 4)
+            for (uint16_t corner : kQuadOrder)
+            {
+                const uint16_t index = static_cast<uint16_t>(base + corner);
+                w.U8(static_cast<uint8_t>(index)).U8(static_cast<uint8_t>(index >> 8));
+            }
+    }
+    return w.bytes;
+}
+
+// A stored material record without texture maps, culling set as the code-made
+// materials have it: state word, the two texture-coordinate transforms, five
+// texture ids, the shininess.
+std::vector<uint8_t> MaterialEntry()
+{
+    PayloadWriter w;
+    w.U32(1u << 3);
+    w.Floats({1, 1, 0, 0, 1, 1, 0, 0});
+    for (int slot = 0; slot < 5; ++slot)
+        w.U64(0);
+    w.F32(0.0f);
+    return w.bytes;
 }
 
 class SceneEndToEndTest : public ::testing::Test
@@ -161,6 +249,9 @@ protected:
     }
     void TearDown() override
     {
+        if (m_io)
+            FileSystem::Shutdown();
+        SetContentTargets(ContentTargets());
         if (SceneManager::Get() != nullptr)
             SceneManager::Get()->OnGroupUnloaded(kGroup);
         if (AnimationResourceManager::Get() != nullptr)
@@ -216,6 +307,10 @@ protected:
         return pixels;
     }
 
+    void AnimateAndDrawLit(const std::string& imageName);
+
+    // The package's file system, while a test reads one.
+    std::unique_ptr<FakeAsyncFileIo> m_io;
     FatalErrorHandler m_previous = nullptr;
     OwnerPtr<RenderDeviceOwner> m_owner;
     RenderDevice* m_device = nullptr;
@@ -225,18 +320,7 @@ protected:
 TEST_F(SceneEndToEndTest, LoadedSceneAndClipLinkAnimateAndDrawLit)
 {
     // Geometry and materials in the render managers under the scene's scope.
-    const float g = 3.0f;
-    const float h = 0.5f;
-    MakeGeometry(
-        CreateGeometryGroup(m_group.Get(), kScope, m_device),
-        {{{Vector3(-g, 0, g), Vector3(g, 0, g), Vector3(g, 0, -g), Vector3(-g, 0, -g)}},
-         {{Vector3(-h, 1, h), Vector3(h, 1, h), Vector3(h, 1, -h), Vector3(-h, 1, -h)},
-          {Vector3(h, 0, -h), Vector3(-h, 0, -h), Vector3(-h, 1, -h), Vector3(h, 1, -h)},
-          {Vector3(-h, 0, h), Vector3(h, 0, h), Vector3(h, 1, h), Vector3(-h, 1, h)},
-          {Vector3(h, 0, h), Vector3(h, 0, -h), Vector3(h, 1, -h), Vector3(h, 1, h)},
-          {Vector3(-h, 0, -h), Vector3(-h, 0, h), Vector3(-h, 1, h), Vector3(-h, 1, -h)}}},
-        {{Vector3(0, 1, 0)},
-         {Vector3(0, 1, 0), Vector3(0, 0, -1), Vector3(0, 0, 1), Vector3(1, 0, 0), Vector3(-1, 0, 0)}});
+    MakeGeometry(CreateGeometryGroup(m_group.Get(), kScope, m_device), UnitQuads());
     MaterialTable* materials = GetMaterialManager()->GetOrCreateTable(kGroup, kScope.GetValue());
     for (StringId name : {kGround, kBox})
         MaterialManager::Create(*materials, name)->SetCullMode(1);
@@ -256,6 +340,51 @@ TEST_F(SceneEndToEndTest, LoadedSceneAndClipLinkAnimateAndDrawLit)
     ResolveResourceLinks(GetGeometryManager()->GetManager(), m_group.Get(), geometryLinks);
     ResolveResourceLinks(GetMaterialManager()->GetManager(), m_group.Get(), materialLinks);
 
+    AnimateAndDrawLit("scene_end_to_end");
+}
+
+TEST_F(SceneEndToEndTest, OnePackageLoadsLinksAnimatesAndDrawsLit)
+{
+    // Geometry, the two materials, the scene (all under the scene's scope)
+    // and the clip, as the content compiler's package writer lays them out.
+    PackageWriter package;
+    package.AddRecord(uint8_t(ResourceRecordKind::Geometry),
+                      {{kScope.GetValue(), kGeometry.GetValue(), GeometryEntry(UnitQuads())}});
+    package.AddRecord(uint8_t(ResourceRecordKind::Material),
+                      {{kScope.GetValue(), kGround.GetValue(), MaterialEntry()},
+                       {kScope.GetValue(), kBox.GetValue(), MaterialEntry()}});
+    package.AddRecord(uint8_t(ResourceRecordKind::Scene),
+                      {{kScope.GetValue(), kSceneName.GetValue(), ScenePayload()}});
+    package.AddRecord(uint8_t(ResourceRecordKind::Animation), {{0, kClip.GetValue(), ClipPayload()}});
+
+    ContentTargets targets;
+    targets.textures = GetTextureManager();
+    targets.geometry = GetGeometryManager();
+    targets.materials = GetMaterialManager();
+    targets.animations = AnimationResourceManager::Get();
+    targets.scenes = SceneManager::Get();
+    targets.parameterValues = &GetParameterValueFactory();
+    NullParticleSystemFactory particleSystems;
+    targets.particleSystems = &particleSystems;
+    SetContentTargets(targets);
+    m_io = std::make_unique<FakeAsyncFileIo>();
+    m_io->AddFile("scene.package", package.Build());
+    FileSystem::Init(*m_io);
+
+    const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+    LoadResourceFile(m_group.Get(), "scene.package", WeakPtr<ResourceFileListener>(listener), m_device);
+    for (int i = 0; i < 100000 && listener->calls == 0; ++i)
+        FileSystem::Update();
+    ASSERT_EQ(listener->calls, 1);
+    ASSERT_TRUE(listener->lastLoaded) << s_fatal;
+
+    AnimateAndDrawLit("scene_package");
+}
+
+// The shared second half: the loaded scene's links are resolved, the clip
+// binds to the model and moves it, and the scene renderer draws it lit.
+void SceneEndToEndTest::AnimateAndDrawLit(const std::string& imageName)
+{
     RefPtr<ResourceHandle> sceneHandle = SceneManager::Get()->FindScene(m_group.Get(), kSceneName, kScope);
     Scene* scene = GetHeldScene(sceneHandle);
     ASSERT_NE(scene, nullptr);
@@ -294,12 +423,12 @@ TEST_F(SceneEndToEndTest, LoadedSceneAndClipLinkAnimateAndDrawLit)
     controller.Update(0.0f);
     scene->Update();
     EXPECT_NEAR(model->GetWorldMatrix()(3, 0), -1.0f, 1e-4f);
-    const std::vector<float> before = Draw(*scene, *renderer, target, "scene_end_to_end_start");
+    const std::vector<float> before = Draw(*scene, *renderer, target, imageName + "_start");
 
     controller.Update(1.0f);
     scene->Update();
     EXPECT_NEAR(model->GetWorldMatrix()(3, 0), 1.0f, 1e-4f) << "the clip's last frame moved the model";
-    const std::vector<float> after = Draw(*scene, *renderer, target, "scene_end_to_end_end");
+    const std::vector<float> after = Draw(*scene, *renderer, target, imageName + "_end");
 
     // The box top is lit more than its front, which the light grazes, and
     // both more than the ambient light alone; the ground behind the box is lit well too.

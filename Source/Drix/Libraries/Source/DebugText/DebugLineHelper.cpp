@@ -9,8 +9,11 @@
 #include "Rendering/Materials/MaterialManager.h"
 #include "Rendering/Materials/MaterialTable.h"
 #include "Resources/ResourceGroup.h"
+
+#include "Scene/CameraNode.h"
 #include "Scene/ModelNode.h"
 #include "Scene/Scene.h"
+#include <cmath>
 
 namespace
 {
@@ -18,6 +21,8 @@ namespace
 constexpr uint32_t kVerticesPerBatch = DebugLineHelper::kLinesPerBatch * 3;
 constexpr uint32_t kBatchMask = 0x0F; // position, normal, texcoord0, texcoord1
 constexpr int kCircleSegments = 17;
+// How far beyond the near clip screen lines lie, before their depth offset.
+constexpr float kScreenLineDistance = 5.0f;
 
 // Counts batches over the whole process so that every batch has its own names.
 uint32_t s_batchCounter = 0;
@@ -216,6 +221,22 @@ void DebugLineHelper::AddAxes(const Vector3& position, float size, double durati
 void DebugLineHelper::AddAxes(const Vector3& position, float size, const Vector3& colour, double duration)
 {
     AddAxes(ScaledAt(position, size), colour, duration);
+}
+
+void DebugLineHelper::AddScreenLine(const CameraNode& camera, const Vector2& from, const Vector2& to,
+                                    const Vector3& colour, float depthOffset)
+{
+    // The camera's own frame: rows right, up and forward, then the eye.
+    const Matrix4 cameraWorld = camera.GetCamera()->GetView().Inverse();
+    const float distance = camera.GetNear() + kScreenLineDistance - depthOffset;
+    const float halfHeight = distance * std::tan(camera.GetVerticalFieldOfView() * 0.5f);
+    const float halfWidth = halfHeight * camera.GetAspectRatio();
+    const auto onPlane = [&](const Vector2& uv)
+    {
+        return cameraWorld.TransformPoint(
+            {(uv.x * 2.0f - 1.0f) * halfWidth, (1.0f - uv.y * 2.0f) * halfHeight, distance});
+    };
+    AddLine(onPlane(from), onPlane(to), colour, 0.0);
 }
 
 ModelNode* DebugLineHelper::CreateBatch()

@@ -11,9 +11,11 @@
 #include "Core/Vector.h"
 #include "Math/Aabb.h"
 #include "Math/Matrix4.h"
+#include "Math/Vector2.h"
 #include "Math/Vector3.h"
 #include "Rendering/Materials/Material.h"
 
+class CameraNode;
 class GeometryGroup;
 class ModelNode;
 class RenderDevice;
@@ -57,6 +59,12 @@ public:
     // Axes of the given length at a position.
     void AddAxes(const Vector3& position, float size, double duration);
     void AddAxes(const Vector3& position, float size, const Vector3& colour, double duration);
+    // A line drawn over the camera's view for one update: (u, v) runs from
+    // (0, 0) at the view's top left to (1, 1) at its bottom right, on the
+    // plane 5 units beyond the near clip less the depth offset. The camera
+    // node must have been updated since it last moved.
+    void AddScreenLine(const CameraNode& camera, const Vector2& from, const Vector2& to,
+                       const Vector3& colour, float depthOffset);
 
     // Writes every queued line into the batches, drops expired lines and hides
     // the batches no longer needed.

@@ -7,20 +7,19 @@
 #include "Core/String.h"
 #include "Core/WeakPtr.h"
 
-// Stands in for the full start-up content processing until the scene,
-// collision, particle, post-effect and audio subsystems exist: it loads the
-// root package from the data folder, then the game rules and level tables
-// (fatal when they cannot be played with), the camera settings and the fog
-// colour, and registers the game events' archive keys. The game scene, collision shapes, arrow resources, fog
-// and post-effect textures are not made yet.
-class StartupContentStandIn final : public StartupContent
+// The game's start-up content: the root package read from the data folder,
+// the match's rules and event keys, and the progress subsystem's keys.
+class GameStartupContent final : public StartupContent
 {
 public:
-    explicit StartupContentStandIn(const String& dataFolder) : m_dataFolder(dataFolder) {}
+    explicit GameStartupContent(const String& dataFolder) : m_dataFolder(dataFolder) {}
 
     void StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
                    const WeakPtr<ContentLoadListener>& listener) override;
-    void Process(const ResourceGroup* group, ProcessedContent& out) override;
+    void LoadGameRules(const ResourceGroup* group) override;
+    void RegisterEventProperties() override;
+    void RegisterPlayerProgressProperties() override;
+    void RegisterGameSettingsProperties() override;
 
 private:
     // Passes the end of the package's load on to the application's listener.

@@ -1,0 +1,5 @@
+#include "game/app/ProgressProperties.h"
+
+void RegisterPlayerProgressProperties() {}
+
+void RegisterGameSettingsProperties() {}
