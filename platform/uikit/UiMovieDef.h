@@ -14,7 +14,7 @@ struct UiMovieData;
 
 // A loaded movie file: its frames and objects, shared by the views made of
 // it, and the translator its views' texts pass through.
-class UiMovieDef
+class UiMovieDef : public std::enable_shared_from_this<UiMovieDef>
 {
 public:
     UiMovieDef(UiKit& kit, std::string name, std::shared_ptr<const UiMovieData> data);
@@ -36,6 +36,7 @@ public:
     std::shared_ptr<UiMovieView> CreateView();
 
     const UiMovieData* GetData() const { return m_data.get(); }
+    const std::shared_ptr<const UiMovieData>& GetSharedData() const { return m_data; }
     UiKit& GetKit() const { return m_kit; }
 
 private:

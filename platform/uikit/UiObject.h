@@ -116,7 +116,6 @@ public:
     void RetranslateTree();
 
 private:
-    void SetTextUntranslated();
     void ApplyPlacement(uint32_t frame);
     void RunActions(uint32_t frame);
 
