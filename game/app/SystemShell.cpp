@@ -24,6 +24,7 @@
 #include "game/audio/AudioFacade.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
+#include "game/ui/KitUiManager.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/ProcessExit.h"
 #include "platform/os/ProcessorAffinity.h"
@@ -48,7 +49,8 @@ constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
 } // namespace
 
 SystemShell::SystemShell(const String& commandLine, const String& dataFolder)
-    : m_commandLineText(commandLine), m_content(dataFolder), m_subsystems(m_content, dataFolder)
+    : m_commandLineText(commandLine), m_dataFolder(dataFolder), m_content(dataFolder),
+      m_subsystems(m_content, dataFolder)
 {
 }
 
@@ -215,7 +217,7 @@ void SystemShell::CreateSceneRenderer()
 
 void SystemShell::CreateUiManager()
 {
-    m_ui = OwnerPtr<UiManager>(new NullUiManager(&GetLanguageId));
+    m_ui = OwnerPtr<UiManager>(new KitUiManager(Device(), m_dataFolder, &GetLanguageId));
     m_ui->Init(Device());
 }
 
