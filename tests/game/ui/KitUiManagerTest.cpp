@@ -7,6 +7,7 @@
 #include "game/ui/ButtonEventHandler.h"
 #include "game/ui/ButtonSignals.h"
 #include "game/ui/KitUiMovie.h"
+#include "game/ui/UiTranslator.h"
 #include "platform/uikit/UiObject.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,13 @@ TEST_F(KitUiManagerTest, TextsPassThroughTheTranslatorOfTheirMovie)
         EXPECT_EQ(ShownDisclaimer(*early, c.text), c.earlyShows);
         EXPECT_EQ(ShownDisclaimer(*movie, c.text), c.shows);
     }
+
+    // A text a screen localised itself is handed over as a literal.
+    m_store.language = "english";
+    const WString literal =
+        m_ui.GetTranslator()->TranslateToLiteral(String("Label_Both"), NoTextReplacements(), 2);
+    EXPECT_EQ(std::u16string(literal.CStr()), u"$premier");
+    EXPECT_EQ(ShownDisclaimer(*movie, "$premier"), u"premier");
 
     // New tables leave the movies loaded before them working.
     m_ui.LoadTextTables(m_bed.group.Get());
