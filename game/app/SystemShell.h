@@ -12,7 +12,7 @@
 #include "game/app/ShellSteps.h"
 #include "game/app/StartupCommandLine.h"
 #include "game/app/StartupSettings.h"
-#include "game/app/UiManager.h"
+#include "game/ui/UiManager.h"
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
@@ -83,6 +83,7 @@ private:
     RenderDevice* Device() const { return m_device ? m_device->Get() : nullptr; }
 
     String m_commandLineText;
+    String m_dataFolder;
     StartupSettings m_settings;
     DisplaySize m_desktop{640, 480};
     StartupCommandLine m_commandLine{};
