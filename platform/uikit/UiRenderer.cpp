@@ -70,7 +70,10 @@ uint32_t Mix(uint32_t a, uint32_t b, float t)
 // A TGA image (32-bit, top row first) of BGRA bytes, for the GPU layer's decoder.
 std::vector<uint8_t> MakeTga(uint32_t width, uint32_t height, const std::vector<uint8_t>& bgra)
 {
-    std::vector<uint8_t> tga(18, 0);
+    // Sized whole up front: growing an 18-byte header by insert trips GCC's
+    // array-bounds check at -O2.
+    constexpr size_t kHeaderSize = 18;
+    std::vector<uint8_t> tga(kHeaderSize + bgra.size(), 0);
     tga[2] = 2;
     tga[12] = static_cast<uint8_t>(width);
     tga[13] = static_cast<uint8_t>(width >> 8);
@@ -78,7 +81,7 @@ std::vector<uint8_t> MakeTga(uint32_t width, uint32_t height, const std::vector<
     tga[15] = static_cast<uint8_t>(height >> 8);
     tga[16] = 32;
     tga[17] = 0x28;
-    tga.insert(tga.end(), bgra.begin(), bgra.end());
+    std::copy(bgra.begin(), bgra.end(), tga.begin() + kHeaderSize);
     return tga;
 }
 
