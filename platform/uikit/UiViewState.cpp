@@ -144,6 +144,7 @@ void UiViewState::Advance(float seconds, uint32_t catchUpFrames)
     ++m_callDepth;
     if (m_root && seconds > 0.0f)
     {
+        seconds = std::min(seconds, 1.0e6f); // an endless step is a very long one
         const float frameTime = 1.0f / GetData().frameRate;
         m_time += seconds;
         // A frame's worth of time summed from parts may fall a rounding short.
