@@ -159,8 +159,8 @@ void UiViewState::Advance(float seconds, uint32_t catchUpFrames)
             m_time = std::max(0.0f, m_time - static_cast<float>(frames) * frameTime);
         for (uint32_t i = 0; i < frames; ++i)
             m_root->Step();
-        UpdateButtonLooks();
     }
+    UpdateButtonLooks();
     std::vector<std::pair<std::string, std::string>> commands;
     commands.swap(m_commands);
     std::shared_ptr<UiFsCommandHandler> handler = m_handler;
@@ -359,7 +359,8 @@ bool UiViewState::Invoke(std::string_view path, const UiValue* arguments, uint32
                 *result = std::move(value);
             answered = true;
         }
-    UpdateButtonLooks();
+    // Looks follow at the next Advance: the program may invoke hundreds of
+    // functions a frame.
     EndCall();
     return answered;
 }
