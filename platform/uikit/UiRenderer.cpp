@@ -419,8 +419,13 @@ void UiRenderer::DrawView(UiViewState& view)
     if (root == nullptr || !m_deviceObjectsMade)
         return;
     const UiViewport viewport = view.GetViewport();
-    m_targetWidth = static_cast<float>(std::max(1u, viewport.bufferWidth));
-    m_targetHeight = static_cast<float>(std::max(1u, viewport.bufferHeight));
+    // A viewport without a buffer size draws into a target just its size.
+    const int64_t right = int64_t{viewport.left} + viewport.width;
+    const int64_t bottom = int64_t{viewport.top} + viewport.height;
+    m_targetWidth =
+        static_cast<float>(viewport.bufferWidth > 0 ? viewport.bufferWidth : std::max<int64_t>(1, right));
+    m_targetHeight =
+        static_cast<float>(viewport.bufferHeight > 0 ? viewport.bufferHeight : std::max<int64_t>(1, bottom));
 
     std::unique_ptr<GpuStateBlock> saved;
     m_device->CreateStateBlock(saved);
