@@ -175,6 +175,30 @@ TEST_F(UiMovieViewTest, InvokeCallsTheMoviesFunctionsAndReturnsTheirResult)
     EXPECT_TRUE(result.IsUndefined());
 }
 
+TEST_F(UiMovieViewTest, ArraysSetFromTheProgramReachTheMoviesFunctions)
+{
+    const int32_t indices[] = {7, 8, 9};
+    const float xs[] = {1.5f, 2.5f};
+    EXPECT_TRUE(m_view->SetVariableArray("_root.tilesIndices", 0, indices, 3));
+    EXPECT_TRUE(m_view->SetVariableArray("tilePosX", 2, xs, 2)) << "written from index 2 on";
+    EXPECT_TRUE(m_view->SetVariableArray("tilesIndices", 0, indices, 1)) << "overwrites, keeps the rest";
+    EXPECT_FALSE(m_view->SetVariableArray("panel.deco.values", 0, xs, 2)) << "only clips hold arrays";
+    m_kit.RegisterFunction("fixture", "SetSoldierInfoPositions",
+                           [](UiCall& call)
+                           {
+                               const auto* indices = call.target.FindArray("tilesIndices");
+                               const auto* xs = call.target.FindArray("tilePosX");
+                               std::string seen;
+                               for (const auto* array : {indices, xs})
+                                   for (const UiValue& value : *array)
+                                       seen += value.ToText() + " ";
+                               return UiValue(seen);
+                           });
+    UiValue result;
+    EXPECT_TRUE(m_view->Invoke("SetSoldierInfoPositions", UiValue(2), &result));
+    EXPECT_EQ(result, UiValue("7 8 9 undefined undefined 1.5 2.5 "));
+}
+
 TEST_F(UiMovieViewTest, MouseOverAButtonGivesItsCommandsInOrderInsideAdvance)
 {
     const float onX = 75, onY = 120, offX = 10, offY = 290;
