@@ -136,7 +136,10 @@ public:
         }
         const json object = Resolve(source);
         UiNodeDef node;
-        const std::string kind = Text(object, "kind", object.contains("children") ? "clip" : "shape");
+        // An object with a timeline of its own is a clip unless it says otherwise.
+        const bool timeline = object.contains("children") || object.contains("frameCount") ||
+                              object.contains("actions") || object.contains("labels");
+        const std::string kind = Text(object, "kind", timeline ? "clip" : "shape");
         const char* kinds[] = {"clip", "text", "button", "image", "shape"};
         const auto found = std::find(std::begin(kinds), std::end(kinds), kind);
         if (found == std::end(kinds))
