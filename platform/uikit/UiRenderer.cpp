@@ -319,6 +319,23 @@ const UiRenderer::Glyph* UiRenderer::GetGlyph(bool bold, uint32_t pixelSize, uin
     return &m_glyphs.emplace(key, glyph).first->second;
 }
 
+float UiRenderer::Kerning(bool bold, uint32_t pixelSize, uint32_t left, uint32_t right)
+{
+    const uint64_t key = (uint64_t{bold} << 63) | (uint64_t{pixelSize} << 42) |
+                         (uint64_t{left & 0x1FFFFF} << 21) | (right & 0x1FFFFF);
+    const auto found = m_kerning.find(key);
+    if (found != m_kerning.end())
+        return found->second;
+    FT_Face face = m_fonts->Face(bold, pixelSize);
+    FT_Vector delta = {0, 0};
+    if (FT_HAS_KERNING(face))
+        FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                       FT_KERNING_DEFAULT, &delta);
+    const float kerning = static_cast<float>(delta.x) / 64.0f;
+    m_kerning.emplace(key, kerning);
+    return kerning;
+}
+
 void UiRenderer::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                          uint32_t colour)
 {
@@ -585,7 +602,8 @@ void UiRenderer::DrawText(const std::u16string& text, const UiNodeDef& def, cons
         size_t lastSpace = std::string::npos;
         while (end < codes.size() && codes[end] != '\n')
         {
-            const float w = advance(codes[end]);
+            const float w = advance(codes[end]) +
+                            (end > start ? Kerning(bold, pixelSize, codes[end - 1], codes[end]) : 0.0f);
             if (def.style.wrap && width + w > boxWidth && end > start && lastSpace != std::string::npos)
             {
                 end = lastSpace;
@@ -615,7 +633,8 @@ void UiRenderer::DrawText(const std::u16string& text, const UiNodeDef& def, cons
     {
         float width = 0.0f;
         for (size_t i = first; i < last; ++i)
-            width += advance(codes[i]);
+            width +=
+                advance(codes[i]) + (i > first ? Kerning(bold, pixelSize, codes[i - 1], codes[i]) : 0.0f);
         float pen = x0;
         if (def.style.align == UiTextAlign::Centre)
             pen = x0 + (boxWidth - width) / 2.0f;
@@ -624,6 +643,8 @@ void UiRenderer::DrawText(const std::u16string& text, const UiNodeDef& def, cons
         pen = std::round(pen);
         for (size_t i = first; i < last; ++i)
         {
+            if (i > first)
+                pen += Kerning(bold, pixelSize, codes[i - 1], codes[i]);
             const Glyph* g = GetGlyph(bold, pixelSize, codes[i]);
             if (g == nullptr)
                 continue;
