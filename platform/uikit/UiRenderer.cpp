@@ -322,6 +322,23 @@ const UiRenderer::Glyph* UiRenderer::GetGlyph(bool bold, uint32_t pixelSize, uin
     return &m_glyphs.emplace(key, glyph).first->second;
 }
 
+float UiRenderer::Kerning(bool bold, uint32_t pixelSize, uint32_t left, uint32_t right)
+{
+    const uint64_t key = (uint64_t{bold} << 63) | (uint64_t{pixelSize} << 42) |
+                         (uint64_t{left & 0x1FFFFF} << 21) | (right & 0x1FFFFF);
+    const auto found = m_kerning.find(key);
+    if (found != m_kerning.end())
+        return found->second;
+    FT_Face face = m_fonts->Face(bold, pixelSize);
+    FT_Vector delta = {0, 0};
+    if (FT_HAS_KERNING(face))
+        FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right),
+                       FT_KERNING_DEFAULT, &delta);
+    const float kerning = static_cast<float>(delta.x) / 64.0f;
+    m_kerning.emplace(key, kerning);
+    return kerning;
+}
+
 void UiRenderer::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                          uint32_t colour)
 {
@@ -422,8 +439,13 @@ void UiRenderer::DrawView(UiViewState& view)
     if (root == nullptr || !m_deviceObjectsMade)
         return;
     const UiViewport viewport = view.GetViewport();
-    m_targetWidth = static_cast<float>(std::max(1u, viewport.bufferWidth));
-    m_targetHeight = static_cast<float>(std::max(1u, viewport.bufferHeight));
+    // A viewport without a buffer size draws into a target just its size.
+    const int64_t right = int64_t{viewport.left} + viewport.width;
+    const int64_t bottom = int64_t{viewport.top} + viewport.height;
+    m_targetWidth =
+        static_cast<float>(viewport.bufferWidth > 0 ? viewport.bufferWidth : std::max<int64_t>(1, right));
+    m_targetHeight =
+        static_cast<float>(viewport.bufferHeight > 0 ? viewport.bufferHeight : std::max<int64_t>(1, bottom));
 
     std::unique_ptr<GpuStateBlock> saved;
     m_device->CreateStateBlock(saved);
@@ -583,7 +605,8 @@ void UiRenderer::DrawText(const std::u16string& text, const UiNodeDef& def, cons
         size_t lastSpace = std::string::npos;
         while (end < codes.size() && codes[end] != '\n')
         {
-            const float w = advance(codes[end]);
+            const float w = advance(codes[end]) +
+                            (end > start ? Kerning(bold, pixelSize, codes[end - 1], codes[end]) : 0.0f);
             if (def.style.wrap && width + w > boxWidth && end > start && lastSpace != std::string::npos)
             {
                 end = lastSpace;
@@ -613,7 +636,8 @@ void UiRenderer::DrawText(const std::u16string& text, const UiNodeDef& def, cons
     {
         float width = 0.0f;
         for (size_t i = first; i < last; ++i)
-            width += advance(codes[i]);
+            width +=
+                advance(codes[i]) + (i > first ? Kerning(bold, pixelSize, codes[i - 1], codes[i]) : 0.0f);
         float pen = x0;
         if (def.style.align == UiTextAlign::Centre)
             pen = x0 + (boxWidth - width) / 2.0f;
@@ -622,6 +646,8 @@ void UiRenderer::DrawText(const std::u16string& text, const UiNodeDef& def, cons
         pen = std::round(pen);
         for (size_t i = first; i < last; ++i)
         {
+            if (i > first)
+                pen += Kerning(bold, pixelSize, codes[i - 1], codes[i]);
             const Glyph* g = GetGlyph(bold, pixelSize, codes[i]);
             if (g == nullptr)
                 continue;

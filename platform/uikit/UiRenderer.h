@@ -66,6 +66,8 @@ private:
     void DrawImage(const UiObject& object, const UiWorldTransform& world, const UiStageMapping& mapping,
                    float alpha);
     const Glyph* GetGlyph(bool bold, uint32_t pixelSize, uint32_t code);
+    // The pen's shift between two characters, in pixels (0 for most pairs).
+    float Kerning(bool bold, uint32_t pixelSize, uint32_t left, uint32_t right);
     void AddFill(const std::vector<float>& points, uint32_t top, uint32_t bottom, float yTop, float yBottom);
     void AddRing(const std::vector<float>& outer, const std::vector<float>& inner, uint32_t colour);
     void AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -87,6 +89,7 @@ private:
     uint32_t m_shelfY = 0;
     uint32_t m_shelfHeight = 0;
     std::map<uint64_t, Glyph> m_glyphs;
+    std::map<uint64_t, float> m_kerning;
     std::map<const UiNodeDef*, ImageTexture> m_images;
     std::vector<Vertex> m_vertices;
     std::shared_ptr<const UiMovieData> m_currentData;

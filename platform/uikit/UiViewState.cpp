@@ -144,6 +144,7 @@ void UiViewState::Advance(float seconds, uint32_t catchUpFrames)
     ++m_callDepth;
     if (m_root && seconds > 0.0f)
     {
+        seconds = std::min(seconds, 1.0e6f); // an endless step is a very long one
         const float frameTime = 1.0f / GetData().frameRate;
         m_time += seconds;
         // A frame's worth of time summed from parts may fall a rounding short.
@@ -158,8 +159,8 @@ void UiViewState::Advance(float seconds, uint32_t catchUpFrames)
             m_time = std::max(0.0f, m_time - static_cast<float>(frames) * frameTime);
         for (uint32_t i = 0; i < frames; ++i)
             m_root->Step();
-        UpdateButtonLooks();
     }
+    UpdateButtonLooks();
     std::vector<std::pair<std::string, std::string>> commands;
     commands.swap(m_commands);
     std::shared_ptr<UiFsCommandHandler> handler = m_handler;
@@ -358,7 +359,8 @@ bool UiViewState::Invoke(std::string_view path, const UiValue* arguments, uint32
                 *result = std::move(value);
             answered = true;
         }
-    UpdateButtonLooks();
+    // Looks follow at the next Advance: the program may invoke hundreds of
+    // functions a frame.
     EndCall();
     return answered;
 }

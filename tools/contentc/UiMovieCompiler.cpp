@@ -136,7 +136,10 @@ public:
         }
         const json object = Resolve(source);
         UiNodeDef node;
-        const std::string kind = Text(object, "kind", object.contains("children") ? "clip" : "shape");
+        // An object with a timeline of its own is a clip unless it says otherwise.
+        const bool timeline = object.contains("children") || object.contains("frameCount") ||
+                              object.contains("actions") || object.contains("labels");
+        const std::string kind = Text(object, "kind", timeline ? "clip" : "shape");
         const char* kinds[] = {"clip", "text", "button", "image", "shape"};
         const auto found = std::find(std::begin(kinds), std::end(kinds), kind);
         if (found == std::end(kinds))
@@ -239,6 +242,7 @@ public:
                     const float dx = (x + 0.5f) / node.imageWidth * 2 - 1,
                                 dy = (y + 0.5f) / node.imageHeight * 2 - 1;
                     t = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+                    t = t * t * (3.0f - 2.0f * t); // no visible rim where the fade ends
                 }
                 uint8_t* p = &node.pixels[(size_t{y} * node.imageWidth + x) * 4];
                 const int shifts[4] = {16, 8, 0, 24}; // R, G, B, A

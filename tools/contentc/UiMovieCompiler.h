@@ -11,8 +11,9 @@
 //   "stage":       {"width", "height", "frameRate", "background": "#RRGGBB"}
 //   "definitions": named objects that entries "use" (a copy per use)
 //   "root":        the root clip
-// An object has a "kind" ("clip", "shape", "text", "button", "image"; a
-// clip when it has "children") and, by kind:
+// An object has a "kind" ("clip", "shape", "text", "button", "image"; by
+// default a clip when it has children, frames, labels or actions, else a
+// shape) and, by kind:
 //   box           [x, y, width, height] in its own coordinates
 //   shape         "rectangle" or "ellipse"; "fill", "fillBottom" (a vertical
 //                 gradient), "border", "borderWidth", "corner", "takesMouse"

@@ -175,6 +175,59 @@ TEST_F(UiMovieViewTest, InvokeCallsTheMoviesFunctionsAndReturnsTheirResult)
     EXPECT_TRUE(result.IsUndefined());
 }
 
+TEST_F(UiMovieViewTest, ArraysSetFromTheProgramReachTheMoviesFunctions)
+{
+    const int32_t indices[] = {7, 8, 9};
+    const float xs[] = {1.5f, 2.5f};
+    EXPECT_TRUE(m_view->SetVariableArray("_root.tilesIndices", 0, indices, 3));
+    EXPECT_TRUE(m_view->SetVariableArray("tilePosX", 2, xs, 2)) << "written from index 2 on";
+    EXPECT_TRUE(m_view->SetVariableArray("tilesIndices", 0, indices, 1)) << "overwrites, keeps the rest";
+    EXPECT_FALSE(m_view->SetVariableArray("panel.deco.values", 0, xs, 2)) << "only clips hold arrays";
+    m_kit.RegisterFunction("fixture", "SetSoldierInfoPositions",
+                           [](UiCall& call)
+                           {
+                               const auto* indices = call.target.FindArray("tilesIndices");
+                               const auto* xs = call.target.FindArray("tilePosX");
+                               std::string seen;
+                               for (const auto* array : {indices, xs})
+                                   for (const UiValue& value : *array)
+                                       seen += value.ToText() + " ";
+                               return UiValue(seen);
+                           });
+    UiValue result;
+    EXPECT_TRUE(m_view->Invoke("SetSoldierInfoPositions", UiValue(2), &result));
+    EXPECT_EQ(result, UiValue("7 8 9 undefined undefined 1.5 2.5 "));
+}
+
+TEST_F(UiMovieViewTest, FrameActionsCallTheClipsFunctionsAndSendCommandsInsideAdvance)
+{
+    const char* movie = R"({"root": {"children": [
+      {"name": "intro", "frameCount": 3, "actions": [
+        {"frame": 2, "call": "Reached"}, {"frame": 3, "command": "IntroDone", "argument": "intro"},
+        {"frame": 3, "gotoAndStop": 1}]}]}})";
+    int reached = 0;
+    m_kit.RegisterFunction("fixture", "intro.Reached",
+                           [&reached](UiCall& call)
+                           {
+                               reached += call.target.GetName() == "intro" ? 1 : 100;
+                               return UiValue();
+                           });
+    std::shared_ptr<UiMovieView> view = MakeView(m_kit, movie);
+    auto commands = std::make_shared<RecordingCommands>();
+    view->SetFsCommandHandler(commands);
+    EXPECT_EQ(view->GetFsCommandHandler(), commands);
+    view->Advance(1.0f / 30.0f);
+    EXPECT_EQ(reached, 1);
+    EXPECT_TRUE(commands->commands.empty());
+    view->Advance(1.0f / 30.0f);
+    EXPECT_EQ(commands->commands, std::vector<std::string>{"IntroDone intro"});
+    UiValue frame;
+    view->GetVariable("intro._currentframe", frame);
+    EXPECT_EQ(frame, UiValue(1.0)) << "jumped back and stopped";
+    view->Advance(1.0f);
+    EXPECT_EQ(reached, 1);
+}
+
 TEST_F(UiMovieViewTest, MouseOverAButtonGivesItsCommandsInOrderInsideAdvance)
 {
     const float onX = 75, onY = 120, offX = 10, offY = 290;

@@ -237,3 +237,28 @@ TEST_F(UiRendererTest, AKitWithoutARendererDrawsNothing)
 }
 
 } // namespace
+
+TEST_F(UiRendererTest, TheLoadingScreenDrawsItsLoadingAndLogoFrames)
+{
+    m_view = m_kit.LoadMovie("loadingScreen\\loadingScreen");
+    ASSERT_TRUE(m_view->IsLoaded());
+    m_view->SetBackgroundAlpha(0.0f);
+    m_view->Advance(0.3f);
+    const Image loading = Draw(640, 360);
+    WritePng(loading, "uikit_loading.png");
+    // The title across the middle of the upper half, nothing lit at the edges.
+    const LitBox title = FindLit(loading, 0, 100, 640, 180);
+    EXPECT_GT(title.count, 500u);
+    EXPECT_NEAR((title.left + title.right) / 2.0, 320.0, 4.0);
+    EXPECT_EQ(FindLit(loading, 0, 0, 640, 60).count, 0u);
+
+    m_view->Invoke("_root.gotoAndStop", UiValue("logoScreen"));
+    m_view->SetVariable("_root.disclaimer._visible", UiValue(false));
+    m_view->Invoke("logoAnimation.gotoAndStop", UiValue(120));
+    const Image logo = Draw(640, 360);
+    WritePng(logo, "uikit_logo.png");
+    // The emblem's golden core at the centre of the logo (stage 640, 320).
+    const float* core = logo.At(320, 160);
+    EXPECT_GT(core[0], 0.6f);
+    EXPECT_GT(core[0], core[2] + 0.2f) << "gold, not grey";
+}
