@@ -781,6 +781,8 @@ Node Builder::BuildNode(const std::string& file, const json& source, const std::
     const float yaw = source.value("yaw", 0.0f) * kDegrees;
     const float pitch = source.value("pitch", 0.0f) * kDegrees;
     node.rotation = Multiply(AxisAngle({0, 1, 0}, yaw), AxisAngle({1, 0, 0}, pitch));
+    const float scale = source.value("scale", 1.0f);
+    node.scale = {scale, scale, scale};
     const std::string material = ForFaction(source.value("material", inherited), faction);
     if (source.contains("parts"))
     {

@@ -17,7 +17,9 @@
 //   buildings.json, units.json, scenery.json
 //                    node trees of primitives (boxes and lathed profiles) for
 //                    the buildings, soldiers, taxis, the shell, vegetation
-//                    and birds; "{p}" in a name stands for the faction prefix
+//                    and birds; "{p}" in a name stands for the faction prefix,
+//                    "{folder}" for its texture folder and "{material}" for
+//                    the asset's exported material; a node may be scaled
 //   overlays.json    the tile highlights and focus indicators
 //   lighting.json    the lighting scenes per theme and the camera scene
 //   clips.json       keyed and shaking animation clips
