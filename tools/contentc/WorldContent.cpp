@@ -12,6 +12,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
@@ -174,21 +175,27 @@ bool Builder::Read(const std::string& name, json& out)
     return JsonSource::Parse(path.string(), text.str(), out, m_errors);
 }
 
+// A colour [r, g, b] or [r, g, b, a] of 0 to 255; a missing one is the
+// fallback, a malformed one a fault of the recipe (thrown, reported by Compile).
 Rgba ColourOf(const json& value, Rgba fallback = {255, 0, 255, 255})
 {
-    if (!value.is_array() || value.size() < 3)
+    if (value.is_null())
         return fallback;
-    Rgba c{value[0].get<uint8_t>(), value[1].get<uint8_t>(), value[2].get<uint8_t>(), 255};
-    if (value.size() > 3)
-        c[3] = value[3].get<uint8_t>();
-    return c;
+    const std::vector<int> c = value.get<std::vector<int>>();
+    if (c.size() < 3 || c.size() > 4)
+        throw std::length_error("a colour needs three or four channels");
+    auto channel = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+    return {channel(c[0]), channel(c[1]), channel(c[2]), c.size() > 3 ? channel(c[3]) : uint8_t(255)};
 }
 
 Vec3 Vec3Of(const json& value, Vec3 fallback = {0, 0, 0})
 {
-    if (!value.is_array() || value.size() < 3)
+    if (value.is_null())
         return fallback;
-    return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>()};
+    const std::vector<float> v = value.get<std::vector<float>>();
+    if (v.size() != 3)
+        throw std::length_error("a position needs three numbers");
+    return {v[0], v[1], v[2]};
 }
 
 bool Builder::Run()
@@ -1122,8 +1129,17 @@ void Builder::Clips(const json& recipe)
 bool WorldContent::Compile(const std::string& folder, PackageWriter& package, SourceErrors& errors)
 {
     Builder builder(folder, errors);
-    if (!builder.Run())
+    try
+    {
+        if (!builder.Run())
+            return false;
+    }
+    catch (const std::exception& fault)
+    {
+        // A value of the wrong type or shape in a recipe.
+        errors.push_back({folder, 0, std::string("a recipe holds a malformed value: ") + fault.what()});
         return false;
+    }
     builder.Emit(package);
     return true;
 }
