@@ -238,6 +238,18 @@ TEST_F(WorldContentLookTest, FactionTilesDrawInFourDistinctColoursWithLitLayered
         const Vector3 side = colourAt(centres[i] + Vector3(0.0f, -3.0f, -12.5f));
         EXPECT_GT(side.x + side.y + side.z, 0.3f) << owners[i] << "'s side is lit";
     }
+
+    // A closer look at the buildings, for the eye.
+    view->GetActiveCamera()->SetTranslation(Vector3(0.0f, 90.0f, -70.0f));
+    view->Update();
+    m_device->BeginRenderTarget(target.Get());
+    m_device->Clear(Colour(0.55f, 0.65f, 0.8f, 1.0f), 3);
+    SubmitScene(*view, *renderer);
+    m_device->EndRenderTarget();
+    ASSERT_EQ(m_device->GetGpuDevice()->ReadSurface(target->GetTexture()->GetGpuTexture()->GetSurfaceLevel(0),
+                                                    pixels),
+              Platform::kGpuOk);
+    WriteRenderTestImage("world_tiles_close", pixels, kWidth, kHeight);
     pool->Release(target.Get());
 }
 
