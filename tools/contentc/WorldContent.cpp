@@ -24,7 +24,7 @@ namespace
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDegrees = kPi / 180.0f;
 constexpr uint32_t kAtlasCells = 4; // swatches lie in a 4 x 4 grid of cells
-constexpr uint32_t kAtlasSize = 64;
+constexpr uint32_t kAtlasSize = 32;
 constexpr uint32_t kCullOff = 1;
 constexpr const char* kVisualScene = "VisualSceneNode";
 
