@@ -180,7 +180,7 @@ constexpr const char* kFactionClips[] = {
 constexpr const char* kSingleScenes[] = {"neutral_shell", "camera_out", "bird_locators", "bird_model"};
 
 constexpr const char* kVisualScene = "VisualSceneNode";
-constexpr const char* kFromIssueParticles = "the particle effects";
+constexpr const char* kFromParticleEffects = "the particle effects";
 constexpr const char* kFromConfiguration = "the theme configuration objects";
 
 #define WC_LIST(array) array, std::size(array)
@@ -255,11 +255,11 @@ const WorldContentEntry kEntries[] = {
     // Configuration objects written by other content.
     {Kind::Serialisable, Over::Themes, "PostProcessSettings{0}", nullptr, nullptr, 0, kFromConfiguration},
     {Kind::Serialisable, Over::Themes, "vegetation{0}", nullptr, nullptr, 0, kFromConfiguration},
-    {Kind::Serialisable, Over::Themes, "Clouds{0}", "Clouds", nullptr, 0, kFromIssueParticles},
-    {Kind::Serialisable, Over::None, "Tile_Collapse", "Tile_Collapse", nullptr, 0, kFromIssueParticles},
-    {Kind::Serialisable, Over::None, "Leaves", "Leaves", nullptr, 0, kFromIssueParticles},
+    {Kind::Serialisable, Over::Themes, "Clouds{0}", "Clouds", nullptr, 0, kFromParticleEffects},
+    {Kind::Serialisable, Over::None, "Tile_Collapse", "Tile_Collapse", nullptr, 0, kFromParticleEffects},
+    {Kind::Serialisable, Over::None, "Leaves", "Leaves", nullptr, 0, kFromParticleEffects},
     {Kind::Serialisable, Over::None, "EasterEgg_BirdExplosion", "EasterEgg_BirdExplosion", nullptr, 0,
-     kFromIssueParticles},
+     kFromParticleEffects},
 };
 
 #undef WC_LIST

@@ -640,12 +640,12 @@ void Builder::Tiles(const json& recipe)
             {
                 // Three wedges of two sectors each, drawn a little apart, and
                 // the collapse effects' locators on top.
-                for (int piece = 0; piece < 3; ++piece)
+                for (int chunk = 0; chunk < 3; ++chunk)
                 {
                     Mesh mesh(neutral ? 1 : 2);
-                    ColumnSides(mesh, 0, s, piece * 2, piece * 2 + 2, 0.3f);
-                    addGround(mesh, 0, piece * 2, piece * 2 + 2, 0.3f);
-                    for (int e = piece * 2; e <= piece * 2 + 2; e += 2)
+                    ColumnSides(mesh, 0, s, chunk * 2, chunk * 2 + 2, 0.3f);
+                    addGround(mesh, 0, chunk * 2, chunk * 2 + 2, 0.3f);
+                    for (int e = chunk * 2; e <= chunk * 2 + 2; e += 2)
                     {
                         // The wedge's inner faces.
                         const Vec3 rim = HexCorner(s.radius - 0.3f, e, 0);
@@ -654,8 +654,8 @@ void Builder::Tiles(const json& recipe)
                                      {0.5f, 0.6f});
                     }
                     if (!neutral)
-                        addCap(mesh, 1, piece * 2, piece * 2 + 2, 0.3f);
-                    const std::string name = "broken_piece0" + std::to_string(piece + 1);
+                        addCap(mesh, 1, chunk * 2, chunk * 2 + 2, 0.3f);
+                    const std::string name = "broken_chunk0" + std::to_string(chunk + 1);
                     Put(kGeometry, scope, name + "_MESH", mesh.GeometryBytes());
                     Node holder = TransformNode(name);
                     std::vector<std::string> materials{"DrixBasicMaterial5"};
@@ -838,21 +838,21 @@ void Builder::Assets(const std::string& file, const json& recipe)
                 break;
             }
             const json materialsObject = asset.value("materials", json::object());
-            for (const auto& [name, spec] : materialsObject.items())
+            for (const auto& [name, entry] : materialsObject.items())
             {
                 if (JsonSource::IsBookkeepingKey(name))
                     continue;
                 Material material;
-                const std::string blend = spec.value("blend", "opaque");
+                const std::string blend = entry.value("blend", "opaque");
                 material.stateWord = (blend == "additive" ? 1u : blend == "alpha" ? 3u : 0u) | kCullOff << 3;
                 size_t slot = 0;
-                for (const json& map : spec.value("maps", json::array()))
+                for (const json& map : entry.value("maps", json::array()))
                 {
                     if (slot < material.maps.size() && map.is_string() && !map.get<std::string>().empty())
                         material.maps[slot] = Id(ForFaction(map.get<std::string>(), faction));
                     ++slot;
                 }
-                material.shininess = spec.value("shininess", 10.0f);
+                material.shininess = entry.value("shininess", 10.0f);
                 const std::string materialName = ForFaction(name, faction);
                 MaterialIn(scope, materialName, material);
             }
@@ -877,15 +877,15 @@ void Builder::Overlays(const json& recipe)
     };
     for (const char* family : {"highlights", "indicators"})
     {
-        const json& spec = recipe.value(family, json::object());
+        const json& entry = recipe.value(family, json::object());
         std::vector<Rule> rules;
-        for (const json& rule : spec.value("colours", json::array()))
+        for (const json& rule : entry.value("colours", json::array()))
             rules.push_back({rule.value("contains", ""), ColourOf(rule.value("colour", json()))});
-        const Rgba fallback = ColourOf(spec.value("colour", json()), {230, 230, 230, 255});
-        const float inner = spec.value("inner", 11.0f);
-        const float outer = spec.value("outer", 14.0f);
-        const float height = spec.value("height", 0.9f);
-        const float waitingScale = spec.value("waitingBrightness", 0.6f);
+        const Rgba fallback = ColourOf(entry.value("colour", json()), {230, 230, 230, 255});
+        const float inner = entry.value("inner", 11.0f);
+        const float outer = entry.value("outer", 14.0f);
+        const float height = entry.value("height", 0.9f);
+        const float waitingScale = entry.value("waitingBrightness", 0.6f);
 
         size_t count = 0;
         const char* const* names = std::string(family) == "highlights"
@@ -961,13 +961,13 @@ void Builder::Lighting(const json& recipe)
             continue;
         auto light = [&](NodeKind kind, const std::string& name, const char* key)
         {
-            const json& spec = theme.value(key, json::object());
+            const json& entry = theme.value(key, json::object());
             Node node = TransformNode(name);
             node.kind = kind;
-            const Rgba c = ColourOf(spec.value("colour", json()), {255, 255, 255, 255});
-            node.words = {spec.value("intensity", 1.0f), c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f};
-            const float yaw = spec.value("yaw", 0.0f) * kDegrees;
-            const float pitch = spec.value("pitch", 45.0f) * kDegrees;
+            const Rgba c = ColourOf(entry.value("colour", json()), {255, 255, 255, 255});
+            node.words = {entry.value("intensity", 1.0f), c[0] / 255.0f, c[1] / 255.0f, c[2] / 255.0f};
+            const float yaw = entry.value("yaw", 0.0f) * kDegrees;
+            const float pitch = entry.value("pitch", 45.0f) * kDegrees;
             node.rotation = Multiply(AxisAngle({0, 1, 0}, yaw), AxisAngle({1, 0, 0}, pitch));
             return node;
         };
@@ -1040,16 +1040,16 @@ void Builder::Clips(const json& recipe)
             else
                 names.push_back(ForFaction(clip.value("name", ""), faction));
             std::vector<Track> tracks;
-            for (const json& spec : clip.value("tracks", json::array()))
+            for (const json& entry : clip.value("tracks", json::array()))
             {
                 Track track;
-                track.node = ForFaction(spec.value("node", ""), faction);
-                track.property = spec.value("property", "Translation");
+                track.node = ForFaction(entry.value("node", ""), faction);
+                track.property = entry.value("property", "Translation");
                 const bool rotation = track.property == "Rotation";
                 track.kind = rotation ? 3 : track.property == "visibility" ? 0 : 2;
-                if (spec.contains("shake"))
+                if (entry.contains("shake"))
                 {
-                    const json& shake = spec["shake"];
+                    const json& shake = entry["shake"];
                     const Vec3 amplitude = Vec3Of(shake.value("amplitude", json()), {1, 1, 1});
                     const float frequency = shake.value("frequency", 8.0f);
                     Noise noise{static_cast<uint32_t>(Id(names[0]))};
@@ -1070,13 +1070,13 @@ void Builder::Clips(const json& recipe)
                 }
                 // Keys: [frame, x, y, z] or, for rotations, [frame, axis x, y, z, degrees].
                 std::vector<std::vector<float>> keys;
-                for (const json& key : spec.value("keys", json::array()))
+                for (const json& key : entry.value("keys", json::array()))
                     keys.push_back(key.get<std::vector<float>>());
                 const size_t width = rotation ? 5 : track.kind == 0 ? 2 : 4;
                 if (keys.empty() ||
                     std::any_of(keys.begin(), keys.end(), [&](auto& k) { return k.size() != width; }))
                 {
-                    Fail("clips.json", spec,
+                    Fail("clips.json", entry,
                          "every key of this track needs " + std::to_string(width) + " numbers");
                     continue;
                 }
