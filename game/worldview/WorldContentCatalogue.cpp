@@ -13,6 +13,7 @@ using Over = WorldContentExpansion;
 constexpr const char* kFactionPrefixes[] = {"kangaroo", "empire", "pirates", "cartel"};
 constexpr const char* kFactionFolders[] = {"Graphics/Textures/Kangaroo/", "Graphics/Textures/Empire/",
                                            "Graphics/Textures/Pirates/", "Graphics/Textures/Cartel/"};
+constexpr const char* kFactionDisplayNames[] = {"Kangaroo", "Empire", "Pirates", "Kartel"};
 constexpr const char* kThemeSuffixes[] = {"", "_snow", "_rock"};
 constexpr const char* kBuildingKinds[] = {"cannon",    "barrack", "cannonbarrack",
                                           "harvester", "walker",  "taxi"};
@@ -179,6 +180,9 @@ constexpr const char* kFactionClips[] = {
 
 constexpr const char* kSingleScenes[] = {"neutral_shell", "camera_out", "bird_locators", "bird_model"};
 
+// Particle effects named without a faction.
+constexpr const char* kEffectNames[] = {"Tile_Collapse", "Leaves", "EasterEgg_BirdExplosion"};
+
 constexpr const char* kVisualScene = "VisualSceneNode";
 constexpr const char* kFromParticleEffects = "the particle effects";
 constexpr const char* kFromConfiguration = "the theme configuration objects";
@@ -256,9 +260,36 @@ const WorldContentEntry kEntries[] = {
     {Kind::Serialisable, Over::Themes, "PostProcessSettings{0}", nullptr, nullptr, 0, kFromConfiguration},
     {Kind::Serialisable, Over::Themes, "vegetation{0}", nullptr, nullptr, 0, kFromConfiguration},
     {Kind::Serialisable, Over::Themes, "Clouds{0}", "Clouds", nullptr, 0, kFromParticleEffects},
-    {Kind::Serialisable, Over::None, "Tile_Collapse", "Tile_Collapse", nullptr, 0, kFromParticleEffects},
-    {Kind::Serialisable, Over::None, "Leaves", "Leaves", nullptr, 0, kFromParticleEffects},
-    {Kind::Serialisable, Over::None, "EasterEgg_BirdExplosion", "EasterEgg_BirdExplosion", nullptr, 0,
+    {Kind::Serialisable, Over::None, "Move_Walker_Trail", "Move_Walker_Trail", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::List, "{0}", "{0}", WC_LIST(kEffectNames), kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Canon_Trail_{0}", "Canon_Trail_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Canon_Hit_{0}", "Canon_Hit_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Canon_Fire_{0}", "Canon_Fire_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Canon_FireDirection_{0}", "Canon_FireDirection_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Taxi_Trail_{0}", "Taxi_Trail_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Taxi_Pickup_{0}", "Taxi_Pickup_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Taxi_Dropoff_{0}", "Taxi_Dropoff_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "TileTakeover_{0}", "TileTakeover_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_{0}", "Tile_Drop_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_Powerharvest_{0}", "Tile_Drop_Powerharvest_{0}",
+     nullptr, 0, kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_Broken_{0}", "Tile_Drop_Broken_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Build_Cannonbarrack_{0}", "Build_Cannonbarrack_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Build_Harvester_{0}", "Build_Harvester_{0}", nullptr, 0,
+     kFromParticleEffects},
+    {Kind::Serialisable, Over::FactionNames, "Build_Walker_{0}", "Build_Walker_{0}", nullptr, 0,
      kFromParticleEffects},
 };
 
@@ -293,6 +324,11 @@ namespace WorldContentCatalogue
 const char* FactionPrefix(uint32_t faction)
 {
     return faction < kFactionCount ? kFactionPrefixes[faction] : "";
+}
+
+const char* FactionDisplayName(uint32_t faction)
+{
+    return faction < kFactionCount ? kFactionDisplayNames[faction] : "";
 }
 
 const char* FactionTextureFolder(uint32_t faction)
@@ -354,6 +390,10 @@ Vector<WorldContentName> ExpandAll()
             for (uint32_t f = 0; f < kFactionCount; ++f)
                 for (uint32_t k = 2; k <= 7; ++k)
                     Add(out, entry, FactionTextureFolder(f), FactionPrefix(f), BuildingKindName(k));
+            break;
+        case Over::FactionNames:
+            for (uint32_t f = 0; f < kFactionCount; ++f)
+                Add(out, entry, FactionDisplayName(f));
             break;
         case Over::List:
             for (size_t i = 0; i < entry.listSize; ++i)

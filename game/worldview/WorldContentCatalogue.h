@@ -29,6 +29,7 @@ enum class WorldContentExpansion : uint8_t
     FactionsAndNeutral, // {0} faction prefix or "neutral"
     Themes,             // {0} theme suffix: "", "_snow", "_rock"
     FactionKinds,       // {0} texture folder, {1} faction prefix, {2} building kind word (kinds 2 to 7)
+    FactionNames,       // {0} faction display name ("Kangaroo", "Empire", "Pirates", "Kartel")
     List,               // {0} each name of the entry's list
 };
 
@@ -60,8 +61,10 @@ constexpr uint32_t kFactionCount = 4;
 constexpr uint32_t kThemeCount = 3;
 
 // The faction asset prefix ("kangaroo", "empire", "pirates", "cartel"), its
-// texture folder, and the theme suffix; an index out of range gives "".
+// texture folder, its display name in effect names, and the theme suffix; an
+// index out of range gives "".
 const char* FactionPrefix(uint32_t faction);
+const char* FactionDisplayName(uint32_t faction);
 const char* FactionTextureFolder(uint32_t faction);
 const char* ThemeSuffix(uint32_t theme);
 // The building kind word of kinds 2 to 7 ("cannon" ... "taxi"), else "".

@@ -49,6 +49,7 @@ TEST(WorldContentCatalogueTest, PatternsExpandToTheFetchedNames)
         {WorldContentKind::Animation, "empire_camshake_takeover", ""},
         {WorldContentKind::Animation, "tile_broken_collapse_nw_asset_anim", ""},
         {WorldContentKind::Serialisable, "PostProcessSettings_rock", ""},
+        {WorldContentKind::Serialisable, "Canon_Trail_Kartel", "Canon_Trail_Kartel"},
     };
     const std::set<Key> keys = Expanded();
     for (const Key& key : expected)
