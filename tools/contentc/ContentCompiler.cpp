@@ -5,6 +5,7 @@
 #include "LevelContent.h"
 #include "ObjectCompiler.h"
 #include "StringTableCompiler.h"
+#include "WorldContent.h"
 
 #include "Content/ResourceRecordKind.h"
 #include "Core/StringId.h"
@@ -176,6 +177,8 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
     }
 
     CompileTextures(root / "textures", package, errors);
+    if (fs::is_directory(root / "world"))
+        WorldContent::Compile((root / "world").string(), package, errors);
 
     // The level set first: its names join string tables of strings/.
     ObjectCompiler objects;

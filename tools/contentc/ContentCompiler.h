@@ -17,6 +17,8 @@
 //   audio/sounds.json                 the audio configuration and the recipe
 //                                     of every sound (AudioContent); the three
 //                                     sound banks go to the bank folder
+//   world/                            the world's generated assets
+//                                     (WorldContent)
 //   levels/                           the level set (LevelContent): its
 //                                     tables become serialisable objects,
 //                                     its names texts of the string table

@@ -1,0 +1,302 @@
+// The world's content in the built root package, loaded from disk through the
+// engine's real texture, geometry, material, scene and animation managers:
+// every name of the world content catalogue is there with its kind and scope,
+// and every scene, material and geometry link is resolved.
+
+#include "Animation/AnimationClip.h"
+#include "Animation/AnimationManager.h"
+#include "Animation/AnimationResource.h"
+#include "Animation/AnimationResourceManager.h"
+#include "Animation/AnimationTrack.h"
+#include "Content/ResourceFile.h"
+#include "Drix/Content/ContentTestBed.h"
+#include "FileSystem/FileSystem.h"
+#include "Math/Vector3.h"
+#include "Rendering/Geometry.h"
+#include "Rendering/GpuResourceManagers.h"
+#include "Rendering/Materials/MaterialManager.h"
+#include "Rendering/Parameters/ParameterValueFactory.h"
+#include "Rendering/RenderDevice.h"
+#include "Rendering/StaticBufferPool.h"
+#include "Resources/SerialisableManager.h"
+#include "Scene/ModelNode.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneManager.h"
+#include "Scene/SceneResource.h"
+#include "Scene/SubMesh.h"
+#include "fakes/RecordingGpuDevice.h"
+#include "fakes/RecordingResourceFileListener.h"
+#include "game/audio/AudioConfiguration.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/GameRules.h"
+#include "game/worldview/WorldContentCatalogue.h"
+#include "platform/os/PosixAsyncFileIo.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+const StringId kVisualScene("VisualSceneNode");
+
+class WorldContentTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_bed = new ContentTestBed();
+        // The package's configuration objects need the game's types.
+        RegisterGameRuleTypes();
+        RegisterCameraSettingsType();
+        RegisterAudioTypes();
+        CreateGpuResourceManagers();
+        CreateMaterialManager();
+        AnimationManager::Create();
+        SceneManager::Create();
+        DeviceSettings settings;
+        settings.width = 320;
+        settings.height = 240;
+        s_device = new RenderDevice(settings, OwnerPtr<Platform::GpuDevice>(new RecordingGpuDevice()));
+        s_bed->targets.textures = GetTextureManager();
+        s_bed->targets.geometry = GetGeometryManager();
+        s_bed->targets.materials = GetMaterialManager();
+        s_bed->targets.animations = AnimationResourceManager::Get();
+        s_bed->targets.scenes = SceneManager::Get();
+        s_bed->targets.parameterValues = &GetParameterValueFactory();
+        SetContentTargets(s_bed->targets);
+
+        FileSystem::Shutdown();
+        FileSystem::Init(s_io);
+        const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+        LoadResourceFile(s_bed->group.Get(), VANTORR_ROOT_PACKAGE, WeakPtr<ResourceFileListener>(listener),
+                         s_device);
+        for (int i = 0; i < 1000000 && listener->calls == 0; ++i)
+            FileSystem::Update();
+        s_loaded = listener->calls == 1 && listener->lastLoaded;
+    }
+
+    static void TearDownTestSuite()
+    {
+        const uint64_t group = s_bed->GroupId();
+        SceneManager::Get()->OnGroupUnloaded(group);
+        AnimationResourceManager::Get()->OnGroupUnloaded(group);
+        GetMaterialManager()->OnGroupUnloaded(group);
+        GetGeometryManager()->OnGroupUnloaded(group);
+        GetTextureManager()->OnGroupUnloaded(group);
+        FileSystem::Shutdown();
+        FileSystem::Init(s_bed->io);
+        delete s_bed;
+        delete s_device;
+        SceneManager::Destroy();
+        AnimationManager::Destroy();
+        DestroyMaterialManager();
+        DestroyStaticBufferPool();
+        DestroyGpuResourceManagers();
+    }
+
+    void SetUp() override
+    {
+        for (const auto& [code, message] : ContentTestBed::FatalErrors())
+            ADD_FAILURE() << "fatal error " << code << ": " << message;
+        ASSERT_TRUE(s_loaded) << "the root package did not load";
+    }
+
+    static const ResourceGroup* Group() { return s_bed->group.Get(); }
+
+    static Scene* FindVisualScene(const char* scope)
+    {
+        return GetHeldScene(SceneManager::Get()->FindScene(Group(), kVisualScene, StringId(scope)));
+    }
+
+    static bool Present(const WorldContentName& entry)
+    {
+        const StringId name(entry.name.CStr());
+        const StringId scope = entry.scope.IsEmpty() ? StringId() : StringId(entry.scope.CStr());
+        switch (entry.kind)
+        {
+        case WorldContentKind::Scene:
+            return SceneManager::Get()->FindScene(Group(), name, scope).Get() != nullptr;
+        case WorldContentKind::Texture:
+            return GetTexture(Group(), name, scope).Get() != nullptr;
+        case WorldContentKind::Material:
+            return GetMaterial(Group(), name, scope).IsValid();
+        case WorldContentKind::Animation:
+            return AnimationResourceManager::Get()->FindAnimation(Group(), name).Get() != nullptr;
+        case WorldContentKind::Serialisable:
+            return SerialisableManager::Get()->GetObject(Group(), name.GetValue(), scope.GetValue()).Get() !=
+                   nullptr;
+        }
+        return false;
+    }
+
+    static inline ContentTestBed* s_bed = nullptr;
+    static inline RenderDevice* s_device = nullptr;
+    static inline Platform::PosixAsyncFileIo s_io;
+    static inline bool s_loaded = false;
+};
+
+TEST_F(WorldContentTest, EveryCatalogueNameIsInThePackageWithItsKindAndScope)
+{
+    size_t checked = 0;
+    for (const WorldContentName& entry : WorldContentCatalogue::ExpandAll())
+    {
+        if (entry.authoredLater)
+            continue;
+        ++checked;
+        EXPECT_TRUE(Present(entry)) << entry.name.CStr() << " in scope \"" << entry.scope.CStr()
+                                    << "\" (kind " << int(entry.kind) << ")";
+    }
+    EXPECT_GT(checked, 300u);
+}
+
+// Every model of every visual scene draws: geometry of attribute mask 0x0F
+// with a part per sub-mesh, and every material with all its textures.
+TEST_F(WorldContentTest, EverySceneMaterialGeometryAndTextureLinkIsResolved)
+{
+    size_t models = 0;
+    for (const WorldContentName& entry : WorldContentCatalogue::ExpandAll())
+    {
+        if (entry.kind != WorldContentKind::Scene)
+            continue;
+        Scene* scene = FindVisualScene(entry.scope.CStr());
+        ASSERT_NE(scene, nullptr) << entry.scope.CStr();
+        for (ModelNode* model : scene->GetModels())
+        {
+            ++models;
+            Geometry* geometry = model->GetGeometry();
+            ASSERT_NE(geometry, nullptr) << entry.scope.CStr();
+            EXPECT_EQ(geometry->GetVertexData()->GetMask(), 0x0Fu) << entry.scope.CStr();
+            EXPECT_EQ(geometry->GetParts().Size(), model->GetSubMeshCount()) << entry.scope.CStr();
+            for (SubMesh* const* it = model->SubMeshesBegin(); it != model->SubMeshesEnd(); ++it)
+            {
+                EXPECT_TRUE(model->CheckDrawable(*it)) << entry.scope.CStr();
+                const Material* material = (*it)->GetMaterial();
+                ASSERT_NE(material, nullptr) << entry.scope.CStr();
+                for (uint32_t slot = 0; slot < kMaterialMapSlotCount; ++slot)
+                {
+                    const MaterialMap* map = material->GetMap(static_cast<MaterialMapSlot>(slot));
+                    EXPECT_TRUE(map == nullptr || map->GetTexture().Get() != nullptr)
+                        << entry.scope.CStr() << " map " << slot;
+                }
+            }
+        }
+    }
+    EXPECT_GT(models, 100u);
+
+    // The materials the faction materials are copied from carry maps 0 and 1.
+    for (const WorldContentName& entry : WorldContentCatalogue::ExpandAll())
+    {
+        if (entry.kind != WorldContentKind::Material)
+            continue;
+        MaterialResource material =
+            GetMaterial(Group(), StringId(entry.name.CStr()), StringId(entry.scope.CStr()));
+        ASSERT_TRUE(material.IsValid()) << entry.name.CStr();
+        for (MaterialMapSlot slot : {kMapDiffuse, kMapSpecular})
+        {
+            ASSERT_TRUE(material->HasMap(slot)) << entry.name.CStr() << " in " << entry.scope.CStr();
+            EXPECT_NE(material->GetMap(slot)->GetTexture().Get(), nullptr) << entry.name.CStr();
+        }
+    }
+}
+
+// The day clocks run 100 s at 24 frames a second; camera shakes end at rest.
+TEST_F(WorldContentTest, DayClocksLastADayAndShakesEndAtRest)
+{
+    for (uint32_t theme = 0; theme < WorldContentCatalogue::kThemeCount; ++theme)
+    {
+        const std::string name = std::string("lighting") + WorldContentCatalogue::ThemeSuffix(theme);
+        AnimationClip* clip =
+            GetHeldClip(AnimationResourceManager::Get()->FindAnimation(Group(), StringId(name.c_str())));
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_EQ(clip->GetFrameRate(), 24u) << name;
+        EXPECT_EQ(clip->GetFrameCount(), 2401u) << name;
+        EXPECT_FLOAT_EQ(clip->GetDuration(), 100.0f) << name;
+        EXPECT_NE(clip->GetTrack(HashCombine(StringId("sun").GetValue(), StringId("Rotation").GetValue())),
+                  nullptr)
+            << name << " turns the sun";
+    }
+    const uint64_t shakeKey =
+        HashCombine(StringId("camera_SHAKE").GetValue(), StringId("Translation").GetValue());
+    size_t shakes = 0;
+    for (const WorldContentName& entry : WorldContentCatalogue::ExpandAll())
+    {
+        if (entry.kind != WorldContentKind::Animation ||
+            std::string(entry.name.CStr()).find("camshake_") == std::string::npos)
+            continue;
+        ++shakes;
+        AnimationClip* clip =
+            GetHeldClip(AnimationResourceManager::Get()->FindAnimation(Group(), StringId(entry.name.CStr())));
+        ASSERT_NE(clip, nullptr) << entry.name.CStr();
+        const AnimationTrack* track = clip->GetTrack(shakeKey);
+        ASSERT_NE(track, nullptr) << entry.name.CStr();
+        Vector3 last{1, 1, 1};
+        FrameSelection end;
+        end.frame = end.next = clip->GetFrameCount() - 1;
+        track->Sample(end, &last);
+        EXPECT_EQ(last.x, 0.0f) << entry.name.CStr();
+        EXPECT_EQ(last.y, 0.0f) << entry.name.CStr();
+        EXPECT_EQ(last.z, 0.0f) << entry.name.CStr();
+    }
+    EXPECT_EQ(shakes, 5u + 3u * WorldContentCatalogue::kFactionCount);
+}
+
+// The nodes the level set-up finds by name, with the kinds it expects.
+TEST_F(WorldContentTest, LightingAndCameraScenesHoldTheNamedNodesOfTheirKinds)
+{
+    struct Expected
+    {
+        const char* scope;
+        const char* node;
+        SceneNodeKind kind;
+        const char* parent; // nullptr: under the scene's root
+    };
+    const Expected nodes[] = {
+        {"camera_out", "camera_TRANSFORM", SceneNodeKind::Transform, nullptr},
+        {"camera_out", "camera_SHAKE", SceneNodeKind::Transform, "camera_TRANSFORM"},
+        {"camera_out", "Camera", SceneNodeKind::PerspectiveCamera, "camera_SHAKE"},
+        {"lighting", "ShadowCamera", SceneNodeKind::OrthographicCamera, nullptr},
+        {"lighting", "neutral_tile_ambientLight1", SceneNodeKind::AmbientLight, nullptr},
+        {"lighting", "sun", SceneNodeKind::DirectionalLight, nullptr},
+        {"lighting", "directionalLight2", SceneNodeKind::DirectionalLight, nullptr},
+        {"lighting_snow", "sun", SceneNodeKind::DirectionalLight, nullptr},
+        {"lighting_rock", "sun", SceneNodeKind::DirectionalLight, nullptr},
+        {"neutral_tile", "tile_ROTATE", SceneNodeKind::Transform, "tile_ANIM"},
+        {"neutral_tile", "neutral_tile_TRANSFORM", SceneNodeKind::Model, "tile_ROTATE"},
+        {"empire_tile_cracked", "empire_tile_TRANSFORM", SceneNodeKind::Model, "tile_ROTATE"},
+        {"kangaroo_tile_broken", "particle_SPAWN04", SceneNodeKind::Transform, "tile_ANIM"},
+        {"pirates_cannon", "shell_SPAWN_end", SceneNodeKind::Transform, "barrel_code_anim_MESH_ROTATE"},
+        {"cartel_taxi", "taxi_ANIM", SceneNodeKind::Transform, "taxi_TRANSFORM"},
+        {"bird_locators", "bird_end_2", SceneNodeKind::Transform, nullptr},
+        {"out_of_range", "out_of_range", SceneNodeKind::Model, "out_of_range"},
+    };
+    for (const Expected& expected : nodes)
+    {
+        SCOPED_TRACE(std::string(expected.scope) + " " + expected.node);
+        Scene* scene = FindVisualScene(expected.scope);
+        ASSERT_NE(scene, nullptr);
+        // Depth first through every kind of node.
+        std::vector<SceneNode*> open{scene->GetRoot()};
+        SceneNode* found = nullptr;
+        while (!open.empty() && found == nullptr)
+        {
+            SceneNode* node = open.back();
+            open.pop_back();
+            if (node != scene->GetRoot() && node->GetName() == StringId(expected.node) &&
+                node->GetKind() == expected.kind)
+                found = node;
+            for (SceneNode* child : node->GetChildren())
+                open.push_back(child);
+        }
+        ASSERT_NE(found, nullptr);
+        if (expected.parent == nullptr)
+            EXPECT_EQ(found->GetParent(), scene->GetRoot());
+        else
+            EXPECT_EQ(found->GetParent()->GetName(), StringId(expected.parent));
+    }
+    ASSERT_NE(FindVisualScene("camera_out")->GetActiveCamera(), nullptr);
+}
+
+} // namespace
