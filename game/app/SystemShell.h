@@ -7,12 +7,12 @@
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppFacade.h"
 #include "game/app/NullAppSubsystems.h"
-#include "game/app/SettingsFileStorage.h"
 #include "game/app/ShellSteps.h"
 #include "game/app/StartupCommandLine.h"
 #include "game/app/StartupContentStandIn.h"
 #include "game/app/StartupSettings.h"
 #include "game/app/UiManager.h"
+#include "game/progress/GameSettingsFile.h"
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
@@ -89,7 +89,7 @@ private:
     DeviceSettings m_deviceSettings;
     DisplayModeRequest m_displayMode;
 
-    NullSettingsFileStorage m_settingsStorage;
+    GameSettingsFile m_settingsStorage{0, 0};
     StartupContentStandIn m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;

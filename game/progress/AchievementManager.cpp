@@ -219,3 +219,34 @@ bool AchievementManager::IsBusy() const
         return !m_queue.IsEmpty();
     return m_state == kStoring;
 }
+
+namespace
+{
+AchievementManager* s_manager = nullptr;
+}
+
+AchievementManager* CreateAchievementManager(Platform::Store& store)
+{
+    DestroyAchievementManager();
+    s_manager = new AchievementManager(store);
+    return s_manager;
+}
+
+void DestroyAchievementManager()
+{
+    delete s_manager;
+    s_manager = nullptr;
+}
+
+AchievementManager* GetAchievementManager()
+{
+    return s_manager;
+}
+
+void RequestAchievementStats(const SharedPtr<AchievementStatsCompletion>& completion)
+{
+    if (s_manager != nullptr)
+        s_manager->RequestStats(completion);
+    else if (completion)
+        completion->OnAchievementStats(1);
+}

@@ -95,3 +95,13 @@ private:
     // Cleared when the manager goes, so that a late answer reaches nothing.
     SharedPtr<bool> m_alive;
 };
+
+// The process-wide manager: made once the store has started, destroyed at
+// shut-down; null outside that time.
+AchievementManager* CreateAchievementManager(Platform::Store& store);
+void DestroyAchievementManager();
+AchievementManager* GetAchievementManager();
+
+// The start-up stats request on the process-wide manager; without one the
+// completion hears 1 (no user) at once.
+void RequestAchievementStats(const SharedPtr<AchievementStatsCompletion>& completion);

@@ -3,6 +3,27 @@
 #include "game/progress/GameSettings.h"
 #include "game/progress/PlayerProgress.h"
 
+namespace
+{
+ProfileManager* s_current = nullptr;
+}
+
+ProfileManager::ProfileManager()
+{
+    s_current = this;
+}
+
+ProfileManager::~ProfileManager()
+{
+    if (s_current == this)
+        s_current = nullptr;
+}
+
+ProfileManager* GetProfileManager()
+{
+    return s_current;
+}
+
 bool ProfileManager::HasTitleSelected()
 {
     const PlayerProgress* progress = GetProgress();

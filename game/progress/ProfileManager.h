@@ -15,7 +15,12 @@ class SaveWriteCompletion;
 class ProfileManager
 {
 public:
-    virtual ~ProfileManager() = default;
+    // The newest manager is the process-wide one (GetProfileManager) until
+    // it goes.
+    ProfileManager();
+    virtual ~ProfileManager();
+    ProfileManager(const ProfileManager&) = delete;
+    ProfileManager& operator=(const ProfileManager&) = delete;
 
     // Once per frame: moves reads and writes on, shows and hides the saving
     // indicator and the popups.
@@ -46,6 +51,10 @@ public:
     bool HasTitleSelected();
     int32_t GetSelectedTitle();
 };
+
+// The process-wide profile manager; null before the start-up logo ends and
+// after shut-down.
+ProfileManager* GetProfileManager();
 
 // Stands in where no profile is kept (tests of the shell): no record, saves
 // nothing, shows nothing.
