@@ -1,10 +1,16 @@
 #include "game/progress/ProgressTables.h"
 
+#include "game/match/rules/CampaignInfo.h"
 #include "game/match/rules/LevelTables.h"
+#include "game/match/rules/LevelsInfo.h"
 
 ProgressTables ProgressTables::FromLoadedTables()
 {
     ProgressTables tables;
+    if (LevelsInfo::GetLoaded() == nullptr || CampaignInfo::GetLoaded() == nullptr)
+        return tables;
+    for (int32_t amount = 1; amount <= 3; ++amount)
+        tables.roomMaps[amount - 1] = ListMapsForPlayerCount(amount);
     tables.levelCount = static_cast<int32_t>(GetLevelsInfo().Size());
     for (const CampaignMap* map : GetCampaignInfo())
     {

@@ -19,7 +19,11 @@ struct ProgressTables
     int32_t levelCount = 0;
     // The campaign maps in campaign order.
     Vector<CampaignEntry> campaign;
+    // The room maps of each size (ListMapsForPlayerCount): index 0 for
+    // amount 1 (two players), 1 three, 2 four players.
+    Vector<int32_t> roomMaps[3];
 
+    // Empty tables when none are loaded.
     static ProgressTables FromLoadedTables();
 
     // The first campaign map whose level is levelIndex; false when none.
