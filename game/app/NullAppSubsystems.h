@@ -8,12 +8,14 @@
 #include "game/progress/GameSettings.h"
 #include "game/progress/ProfileDialog.h"
 #include "game/progress/ProfileMatchProfile.h"
+#include "game/progress/ProgressAnnouncer.h"
+#include "game/progress/ProgressMatchTrackers.h"
 
 class StartupContent;
 
 // The subsystems of the game as far as they exist: the start-up content it
 // is given, real play states (with the application's presentation and the
-// audio subsystem's sounds and the player's profile; their listeners, HUD
+// audio subsystem's sounds, the player's profile and its trackers; their HUD
 // and remote log are stand-ins), and a null stand-in for every
 // subsystem not built yet (front end, online, overlays, intro movie,
 // particles, world view). Its audio is the process-wide audio system.
@@ -53,6 +55,11 @@ private:
     // The profile's dialog over the menu; lives longer than the profile.
     OwnerPtr<ProfileDialog> m_profileDialog;
     ProfileMatchProfile m_matchProfile;
+    // Texts and notifications of the trackers: stand-ins until the world
+    // view's notifications and the string tables are reachable from here.
+    NullProgressAnnouncer m_announcer;
+    ProgressMatchTrackers m_trackers{m_announcer};
     // No presentation given: the factory uses the application's own.
-    PlayStateFactory m_matches{PlayStateServices{nullptr, nullptr, &m_matchAudio, nullptr, &m_matchProfile}};
+    PlayStateFactory m_matches{
+        PlayStateServices{nullptr, &m_trackers, &m_matchAudio, nullptr, &m_matchProfile}};
 };

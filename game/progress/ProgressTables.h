@@ -29,9 +29,3 @@ struct ProgressTables
     // The first campaign map whose level is levelIndex; false when none.
     bool FindCampaignMapOfLevel(int32_t levelIndex, int32_t& campaignIndex) const;
 };
-
-// The most points one campaign map gives (a first place).
-constexpr int32_t GetMaxLevelPoints()
-{
-    return 6;
-}

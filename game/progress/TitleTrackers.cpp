@@ -3,6 +3,7 @@
 #include "game/match/rules/PlayerTitles.h"
 #include "game/match/rules/ScoreBoardTitleProperties.h"
 #include "game/match/turns/GameModeRecord.h"
+#include "game/match/turns/MatchSetup.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/MapUnlocks.h"
 #include "game/progress/ProgressAnnouncer.h"
@@ -30,8 +31,7 @@ bool TitleTracker::IsOpen() const
 bool TitleTracker::BandAtFullPoints(int32_t first, int32_t end) const
 {
     for (int32_t map = first; map < end; ++map)
-        if (static_cast<int32_t>(m_progress.GetEmoPointsRewarded(static_cast<uint32_t>(map))) !=
-            GetMaxLevelPoints())
+        if (m_progress.GetEmoPointsRewarded(static_cast<uint32_t>(map)) != GetMaxLevelPoints())
             return false;
     return true;
 }

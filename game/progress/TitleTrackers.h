@@ -58,7 +58,7 @@ private:
     uint32_t m_localPlayer;
     SteamPlayerProgress& m_progress;
     ProgressAnnouncer& m_announcer;
-    const ProgressTables& m_tables;
+    ProgressTables m_tables;
 };
 
 // The single-title tracker of title 14-24; empty for any other.
