@@ -1,5 +1,6 @@
 #include "game/progress/StoreProfileManager.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "game/match/play/MenuButtonListener.h"
@@ -211,6 +212,8 @@ void StoreProfileManager::UpdateSavingIndicator()
     if (m_loadState == kLoadShowPopup)
     {
         const Popup& popup = kPopups[m_loadPopup];
+        std::fprintf(stderr, "Vantorr: the progress file could not be loaded (%d): %s\n", m_lastLoadResult,
+                     popup.text);
         m_dialog.ShowPopup(popup.text, popup.left, popup.right);
         m_loadState = kLoadPopupShown;
     }
@@ -239,6 +242,7 @@ void StoreProfileManager::UpdateSavingIndicator()
     case kSaveShowPopup:
     {
         const Popup& popup = kPopups[m_savePopup];
+        std::fprintf(stderr, "Vantorr: saving failed: %s\n", popup.text);
         m_dialog.ShowPopup(popup.text, popup.left, popup.right);
         m_saveState = kSavePopupShown;
         break;
