@@ -1,9 +1,14 @@
 #include "game/progress/ProgressMatchTrackers.h"
 
+#include "game/match/board/Player.h"
+#include "game/match/rules/CampaignInfo.h"
+#include "game/match/rules/LevelTables.h"
 #include "game/match/rules/SessionProperties.h"
 #include "game/match/turns/GameContext.h"
+#include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchSetup.h"
+#include "game/progress/AchievementTrackers.h"
 #include "game/progress/MapUnlockTracker.h"
 #include "game/progress/ProfileManager.h"
 #include "game/progress/SteamPlayerProgress.h"
@@ -29,9 +34,41 @@ SharedPtr<GameEventListener> ProgressMatchTrackers::CreateMapUnlockTracker(GameC
         *progress, m_announcer, ProgressTables::FromLoadedTables()));
 }
 
-SharedPtr<GameEventListener> ProgressMatchTrackers::CreateAchievementTrackers(GameContext&)
+SharedPtr<GameEventListener> ProgressMatchTrackers::CreateAchievementTrackers(GameContext& context)
 {
-    return {};
+    SteamPlayerProgress* progress = ProfileProgress();
+    const MatchFacade* match = context.GetMatch();
+    if (progress == nullptr || match == nullptr)
+        return {};
+    AchievementMatch description;
+    description.match = match;
+    description.gameMode = context.GetGameMode();
+    description.localPlayer = FindLocalUserPlayer(*match);
+    description.levelIndex = static_cast<int32_t>(match->GetLevelIndex());
+    description.playerCount = match->GetPlayerCount();
+    description.aiCheck =
+        SessionProperties::GetLoaded() != nullptr && SessionProperties::GetEnableAiCheckForTrophies();
+    description.othersAreStrongComputers = true;
+    for (uint32_t i = 0; i < match->GetPlayerCount(); ++i)
+    {
+        const Player* player = match->GetPlayer(i);
+        if (player == nullptr || i == description.localPlayer)
+            continue;
+        if (!player->IsComputer() ||
+            (player->GetAiDifficulty() != kAiSkilled && player->GetAiDifficulty() != kAiExpert))
+            description.othersAreStrongComputers = false;
+    }
+    const ProgressTables tables = ProgressTables::FromLoadedTables();
+    description.campaignMapCount = tables.campaign.Size();
+    // The board's theme is known here for campaign maps only; other boards
+    // count as not snowy until the world view reports its theme.
+    if (description.gameMode == kGameModeCampaign && CampaignInfo::GetLoaded() != nullptr &&
+        description.levelIndex >= 0 &&
+        static_cast<uint32_t>(description.levelIndex) < GetCampaignInfo().Size() &&
+        GetCampaignInfo()[static_cast<uint32_t>(description.levelIndex)] != nullptr)
+        description.visualTheme =
+            GetCampaignInfo()[static_cast<uint32_t>(description.levelIndex)]->GetVisualTheme();
+    return SharedPtr<GameEventListener>(new AchievementTrackerSet(description, *progress));
 }
 
 SharedPtr<GameEventListener> ProgressMatchTrackers::CreateTitleTrackers(GameContext& context)
