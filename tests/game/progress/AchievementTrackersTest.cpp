@@ -80,9 +80,9 @@ TEST_F(AchievementTrackersTest, TheAiCheckDecidesALocalMatchsTrackers)
         std::vector<int32_t> ids; // those with a tracker, in order
     } cases[] = {
         {"check on, a beginner opponent", true, false, 3, {12, 4}},
-        {"check on, strong opponents", true, true, 3, {10, 3, 11, 12, 4}},
-        {"check off", false, false, 3, {10, 3, 11, 12, 4}},
-        {"four players", false, false, 4, {10, 3, 11, 1, 12, 4}},
+        {"check on, strong opponents", true, true, 3, {10, 3, 2, 11, 12, 4}},
+        {"check off", false, false, 3, {10, 3, 2, 11, 12, 4}},
+        {"four players", false, false, 4, {10, 3, 2, 11, 1, 0, 12, 4}},
     };
     for (const Case& c : cases)
     {
@@ -125,6 +125,44 @@ TEST_F(AchievementTrackersTest, LostInTheWaveCountsOnlyAnOpponentsOccupiedTileDo
     {
         const SharedPtr<AchievementTracker> tracker = CreateAchievementTracker(8, Local(), record);
         tracker->OnTileDestroyed(c.tile, c.origin, c.originType, c.current);
+        EXPECT_EQ(!tracker->IsOpen(), c.unlocks) << c.name;
+    }
+}
+
+// WithCannonYouCan: a loaded cannon taken from player 1 and fired back at
+// player 1 counts; fired at anyone else, or after player 1 took it back, not.
+TEST_F(AchievementTrackersTest, WithCannonYouCanNeedsTheTakenCannonFiredAtItsFormerOwner)
+{
+    struct Case
+    {
+        const char* name;
+        bool retaken;
+        uint32_t target;
+        bool unlocks;
+    } cases[] = {
+        {"fired at its owner", false, 3, true},
+        {"fired at another player", false, 18, false},
+        {"taken back first", true, 3, false},
+    };
+    for (const Case& c : cases)
+    {
+        SetUp();
+        T(17).AddCannon();
+        T(17).SetTotalShells(3);
+        T(17).SetTotalSoldiers(1);
+        const SharedPtr<AchievementTracker> tracker = CreateAchievementTracker(6, Local(), record);
+        tracker->OnTurnPrepared(0);
+        P(0).SetMoveCount(5);
+        tracker->OnUnitsMoveOrdered(13, 17, false); // five against one: taken
+        T(17).SetOwner(0);
+        if (c.retaken)
+        {
+            P(1).SetMoveCount(5);
+            tracker->OnUnitsMoveOrdered(3, 17, false);
+            T(17).SetOwner(1);
+            T(17).SetOwner(0); // and lost again by other means
+        }
+        tracker->OnShellFired(17, c.target);
         EXPECT_EQ(!tracker->IsOpen(), c.unlocks) << c.name;
     }
 }
