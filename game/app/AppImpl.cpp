@@ -22,7 +22,6 @@
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/PlatformServices.h"
-#include "game/app/ProfileManager.h"
 #include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
 #include "game/app/StartupPhases.h"
@@ -32,6 +31,8 @@
 #include "game/match/rules/ContentFetch.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/turns/GameContext.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/ProfileManager.h"
 #include "game/ui/UiManager.h"
 #include "game/worldview/ArrowResources.h"
 #include "platform/gpu/GpuTypes.h"
@@ -70,6 +71,22 @@ void SleepOneMillisecond()
 }
 
 } // namespace
+
+// Hands the start-up stats answer to the application while it lives.
+class AppStatsRequest final : public AchievementStatsCompletion
+{
+public:
+    AppStatsRequest(AppImpl& app, const SharedPtr<bool>& alive) : m_app(app), m_alive(alive) {}
+    void OnAchievementStats(int32_t code) override
+    {
+        if (*m_alive)
+            m_app.OnStatsReceived(code);
+    }
+
+private:
+    AppImpl& m_app;
+    SharedPtr<bool> m_alive;
+};
 
 class AppImpl::ContentLoadedListener final : public ContentLoadListener
 {
@@ -123,23 +140,16 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
     }
     Platform::SeedRand(static_cast<uint32_t>(std::time(nullptr)));
 
+    // The stats request answers 0 received, 1 no user, 2 failed or timed out.
     if (Platform::Store* store = GetStore())
-    {
-        SharedPtr<bool> alive = m_alive;
-        store->RequestStats(
-            [this, alive](Platform::StoreResult result)
-            {
-                if (*alive)
-                    OnStatsReceived(static_cast<int32_t>(result));
-            });
-    }
-    else
-        OnStatsReceived(static_cast<int32_t>(Platform::StoreResult::Failed));
+        CreateAchievementManager(*store);
+    RequestAchievementStats(SharedPtr<AchievementStatsCompletion>(new AppStatsRequest(*this, m_alive)));
 }
 
 AppImpl::~AppImpl()
 {
     *m_alive = false;
+    DestroyAchievementManager();
     m_contentLoadListener.Release();
     m_queueIndicator.Reset();
     m_gameRoomSession.Reset();
@@ -297,6 +307,8 @@ void AppImpl::Update()
     const float dt = GetFrameTime();
     m_input->Update(dt);
     m_input->SetMouseBlocked(false);
+    if (AchievementManager* achievements = GetAchievementManager())
+        achievements->UpdateTimeouts();
     if (m_appState == AppState::Startup)
     {
         if (m_startup->Update(dt, *m_menu, SkipRequested()))
@@ -335,7 +347,7 @@ void AppImpl::UpdateState(float dt)
     if (m_queueIndicator)
         m_queueIndicator->Update(dt);
     if (m_profile)
-        m_profile->UpdateSavingIndicator(*m_input);
+        m_profile->UpdateSavingIndicator();
 
     if (m_matchInstalled)
     {

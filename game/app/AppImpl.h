@@ -166,6 +166,7 @@ private:
     bool RenderGate();
     void CreateSceneTarget();
     void ReleaseSceneTarget();
+    friend class AppStatsRequest;
     void OnStatsReceived(int32_t result);
 
     RenderDevice* m_device;

@@ -8,6 +8,7 @@
 
 AppMatchPresentation::AppMatchPresentation()
 {
+    m_services.progress = &m_progress;
     m_previousFactory = SetActionFactory(&m_actions);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actions/GameActionFactory.h"
+#include "game/app/AppActionProgress.h"
 #include "game/match/play/MatchPresentation.h"
 
 // The application's presentation of a match as far as it exists: the real
@@ -25,8 +26,9 @@ public:
     OwnerPtr<ContactTracker> CreateContactTracker() override;
 
 private:
-    // Each a stand-in until its subsystem exists.
+    // Each a stand-in until its subsystem exists, but the progress.
     ActionServices m_services;
+    AppActionProgress m_progress;
     GameActionFactory m_actions{m_services};
     ActionFactory* m_previousFactory = nullptr;
 };

@@ -1,9 +1,10 @@
 #include "game/app/GameStartupContent.h"
 
 #include "Content/ResourceFile.h"
-#include "game/app/ProgressProperties.h"
 #include "game/match/events/EventRegistration.h"
 #include "game/match/rules/GameRules.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/PlayerProgress.h"
 
 void GameStartupContent::StartLoad(ResourceGroup* group, const String& packageName, RenderDevice* device,
                                    const WeakPtr<ContentLoadListener>& listener)

@@ -5,17 +5,32 @@
 #include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
-#include "game/app/ProfileManager.h"
+#include "game/app/PlatformServices.h"
 #include "game/app/QueueIndicator.h"
+#include "game/match/rules/LevelsInfo.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/MenuProfileDialog.h"
+#include "game/progress/StoreProfileManager.h"
 
 OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&)
 {
     return OwnerPtr<MenuManager>(new NullMenuManager());
 }
 
-OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, MenuManager&)
+OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, MenuManager& menu)
 {
-    return OwnerPtr<ProfileManager>(new NullProfileManager());
+    Platform::Store* store = GetStore();
+    if (store == nullptr || LevelsInfo::GetLoaded() == nullptr)
+        return OwnerPtr<ProfileManager>(new NullProfileManager());
+    m_profileDialog.Reset(new MenuProfileDialog(menu));
+    StoreProfileManager* profile = new StoreProfileManager(*store, *m_profileDialog, GetAchievementManager(),
+                                                           ProgressTables::FromLoadedTables(), m_settings);
+    if (m_audio.IsInitialised())
+        ApplyVolumeSettings(profile->GetSettings(), m_audio);
+    // The front end starts the load once it exists; until then the profile
+    // loads as soon as it is made.
+    profile->LoadProgress();
+    return OwnerPtr<ProfileManager>(profile);
 }
 
 OwnerPtr<OnlineService> NullAppSubsystems::CreateOnlineService()

@@ -5,14 +5,19 @@
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/FacadeAppAudio.h"
 #include "game/audio/GameMatchAudio.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/ProfileDialog.h"
+#include "game/progress/ProfileMatchProfile.h"
+#include "game/progress/ProgressAnnouncer.h"
+#include "game/progress/ProgressMatchTrackers.h"
 
 class StartupContent;
 
 // The subsystems of the game as far as they exist: the start-up content it
 // is given, real play states (with the application's presentation and the
-// audio subsystem's sounds; their listeners, HUD, profile and remote log are
-// stand-ins), and a null stand-in for every
-// subsystem not built yet (front end, profile, online, overlays, intro movie,
+// audio subsystem's sounds, the player's profile and its trackers; their HUD
+// and remote log are stand-ins), and a null stand-in for every
+// subsystem not built yet (front end, online, overlays, intro movie,
 // particles, world view). Its audio is the process-wide audio system.
 class NullAppSubsystems final : public AppSubsystems
 {
@@ -38,11 +43,23 @@ public:
     MatchFactory& GetMatches() override { return m_matches; }
     StartupContent& GetContent() override { return m_content; }
 
+    // The settings read at start-up, which the profile starts from.
+    void SetStartupSettings(const GameSettings& settings) { m_settings = settings; }
+
 private:
     StartupContent& m_content;
     FacadeAppAudio m_audio;
     NullWorldViewAccess m_worldViews;
     GameMatchAudio m_matchAudio;
+    GameSettings m_settings{0, 0};
+    // The profile's dialog over the menu; lives longer than the profile.
+    OwnerPtr<ProfileDialog> m_profileDialog;
+    ProfileMatchProfile m_matchProfile;
+    // Texts and notifications of the trackers: stand-ins until the world
+    // view's notifications and the string tables are reachable from here.
+    NullProgressAnnouncer m_announcer;
+    ProgressMatchTrackers m_trackers{m_announcer};
     // No presentation given: the factory uses the application's own.
-    PlayStateFactory m_matches{PlayStateServices{nullptr, nullptr, &m_matchAudio}};
+    PlayStateFactory m_matches{
+        PlayStateServices{nullptr, &m_trackers, &m_matchAudio, nullptr, &m_matchProfile}};
 };

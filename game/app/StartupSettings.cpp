@@ -2,7 +2,7 @@
 
 #include "FileSystem/FileSystem.h"
 #include "game/app/BoundedWait.h"
-#include "game/app/SettingsFileStorage.h"
+#include "game/progress/SettingsFileStorage.h"
 
 namespace
 {

@@ -94,7 +94,14 @@ void SystemShell::LoadStartupSettings()
     Platform::Point desktop;
     if (Platform::GetDesktopSize(desktop))
         m_desktop = DisplaySize{static_cast<uint32_t>(desktop.x), static_cast<uint32_t>(desktop.y)};
+    m_settingsStorage.SetStore(GetStore());
     m_settings = ::LoadStartupSettings(m_settingsStorage, m_desktop);
+    // The profile starts from the settings read; without a file, from the
+    // defaults at the desktop's size.
+    GameSettings settings = m_settingsStorage.GetSettings();
+    if (!m_settings.fromFile)
+        settings.SetResolution(static_cast<int32_t>(m_desktop.width), static_cast<int32_t>(m_desktop.height));
+    m_subsystems.SetStartupSettings(settings);
 }
 
 void SystemShell::ParseCommandLine()

@@ -8,10 +8,10 @@
 #include "game/app/AppFacade.h"
 #include "game/app/GameStartupContent.h"
 #include "game/app/NullAppSubsystems.h"
-#include "game/app/SettingsFileStorage.h"
 #include "game/app/ShellSteps.h"
 #include "game/app/StartupCommandLine.h"
 #include "game/app/StartupSettings.h"
+#include "game/progress/GameSettingsFile.h"
 #include "game/ui/UiManager.h"
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
@@ -90,7 +90,7 @@ private:
     DeviceSettings m_deviceSettings;
     DisplayModeRequest m_displayMode;
 
-    NullSettingsFileStorage m_settingsStorage;
+    GameSettingsFile m_settingsStorage{0, 0};
     GameStartupContent m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;

@@ -3,6 +3,9 @@
 #include "platform/store/Store.h"
 #include "platform/store/StoreCallQueue.h"
 
+#include <string>
+#include <vector>
+
 namespace Platform
 {
 
@@ -50,7 +53,26 @@ public:
     const std::string& GetGameLanguage() const override { return m_language; }
     void RequestStats(StoreCompletion completion) override;
 
+    bool IsLoggedOn() const override { return m_started; }
+    bool FileExists(const std::string& name) const override;
+    uint32_t GetFileSize(const std::string& name) const override;
+    uint32_t FileRead(const std::string& name, void* buffer, uint32_t size) override;
+    bool FileWrite(const std::string& name, const void* data, uint32_t size) override;
+    bool GetQuota(uint64_t& total, uint64_t& available) const override;
+    bool GetFreeDiskBytes(uint64_t& bytes) const override;
+
+    // The achievements are kept in "achievements.txt" in the user folder,
+    // read by RequestStats (a damaged file fails the request and is left as
+    // it is) and written whole by StoreStats.
+    bool GetAchievement(const std::string& name, bool& achieved) const override;
+    bool SetAchievement(const std::string& name) override;
+    bool StoreStats(StoreCompletion completion) override;
+
 private:
+    // The path of a user file; empty when the store is not started or the
+    // name is not a plain file name.
+    std::string UserFilePath(const std::string& name) const;
+
     StoreCallQueue::Handle AddRequest(StoreCompletion completion);
 
     bool m_started = false;
@@ -61,6 +83,8 @@ private:
     std::string m_error;
     double m_requestTimeout = 10.0;
     StoreCallQueue m_calls;
+    bool m_statsLoaded = false;
+    std::vector<std::string> m_achieved;
 };
 
 } // namespace Platform

@@ -14,12 +14,12 @@
 #include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
-#include "game/app/ProfileManager.h"
 #include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
+#include "game/progress/ProfileManager.h"
 #include "game/ui/UiManager.h"
 
 #include <functional>

@@ -159,7 +159,7 @@ class WinRecordingListener : public RecordingListener
 {
 public:
     void OnMatchWon(uint32_t player) override { calls.push_back({"won", player}); }
-    void OnUpdate() override { calls.push_back({"update", 0}); }
+    void OnTutorialStarted() override { calls.push_back({"update", 0}); }
 };
 
 class FakeMatchTrackers : public MatchTrackers

@@ -20,6 +20,7 @@ extern "C" int StringTableFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int ResourceFileFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int PacketCodecFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int UiMovieFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int SaveFileFuzzOneInput(const uint8_t* data, size_t size);
 
 namespace
 {
@@ -79,4 +80,9 @@ TEST(FuzzReplay, PacketCodec)
 TEST(FuzzReplay, UiMovie)
 {
     Replay("ui_movie_fuzz", UiMovieFuzzOneInput);
+}
+
+TEST(FuzzReplay, SaveFile)
+{
+    Replay("save_file_fuzz", SaveFileFuzzOneInput);
 }

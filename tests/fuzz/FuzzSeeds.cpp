@@ -23,6 +23,9 @@
 #include "Resources/SerialisedObjectWriter.h"
 #include "Resources/StringTableWriter.h"
 #include "game/match/events/PropertyArchive.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/progress/SaveFraming.h"
 #include "tools/contentc/PackageWriter.h"
 #include "tools/contentc/UiMovieCompiler.h"
 
@@ -275,6 +278,48 @@ void UiMovieSeeds()
     // The object count raised past what the bytes hold.
     Write(harness, "movie-count", Patched(bytes, 24, {0xFF, 0x0F, 0, 0}));
 }
+
+Bytes FramedBytes(const ByteVector& payload)
+{
+    const DatagramPacket framed = FrameSave(payload.Data(), static_cast<uint32_t>(payload.Size()));
+    return Bytes(framed.Data(), framed.Data() + framed.Length());
+}
+
+// The save harness's files: a progress file of its user (0x1234) and a
+// settings file, each whole and damaged.
+void SaveFileSeeds()
+{
+    ProgressTables tables;
+    tables.levelCount = 40;
+    tables.campaign.PushBack(CampaignEntry{12, 0, String("map")});
+    PlayerProgress progress(tables);
+    progress.UnlockTitle(3);
+    progress.SelectTitle(3);
+    progress.SetEmoPointsRewarded(0, 6);
+    ByteVector payload;
+    payload.AppendU32(8);
+    payload.AppendUInt64(0x1234);
+    progress.Write(payload);
+    const Bytes progressFile = FramedBytes(payload);
+
+    GameSettings settings(1280, 720);
+    ByteVector settingsPayload;
+    settings.Write(settingsPayload);
+    const Bytes settingsFile = FramedBytes(settingsPayload);
+
+    ByteVector header;
+    header.AppendU32(8);
+    header.AppendU32(0x1234);
+
+    const char* harness = "save_file_fuzz";
+    Write(harness, "progress", progressFile);
+    Write(harness, "progress-truncated", WithoutLast(progressFile));
+    Write(harness, "progress-damaged",
+          Patched(progressFile, 20, {static_cast<uint8_t>(progressFile[20] ^ 1)}));
+    Write(harness, "progress-short-header", FramedBytes(header));
+    Write(harness, "settings", settingsFile);
+    Write(harness, "settings-half", FirstHalf(settingsFile));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -284,6 +329,7 @@ int main(int argc, char** argv)
     PropertyArchiveSeeds();
     PacketCodecSeeds();
     UiMovieSeeds();
+    SaveFileSeeds();
 
     SerialisableManager::Create();
     RegisterSampleTypes();

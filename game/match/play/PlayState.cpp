@@ -430,7 +430,7 @@ void PlayState::EndIntroIfDone()
         m_worldView->SkipIntro();
     m_subState = kSubStatePlaying;
     if (m_mode.gameMode == kGameModeTutorial && m_broadcaster)
-        m_broadcaster->OnUpdate();
+        m_broadcaster->OnTutorialStarted();
 }
 
 bool PlayState::CheckPauseInput()

@@ -248,3 +248,21 @@ const Vector<TutorialMap*>& GetTutorialInfo()
     assert(TutorialInfo::GetLoaded() != nullptr && "the level tables are not loaded");
     return TutorialInfo::GetLoaded()->GetTutorialMaps();
 }
+
+int32_t PlayerCountOfAmount(int32_t amount)
+{
+    return amount >= 1 && amount <= 3 ? amount + 1 : 0;
+}
+
+Vector<int32_t> ListMapsForPlayerCount(int32_t amount)
+{
+    Vector<int32_t> maps;
+    const int32_t players = PlayerCountOfAmount(amount);
+    if (players == 0)
+        return maps;
+    const Vector<LevelMapProperties*>& levels = GetLevelsInfo();
+    for (int32_t index = 0; index < 3 * MapCount() && index < static_cast<int32_t>(levels.Size()); ++index)
+        if (levels[index] != nullptr && levels[index]->GetNumPlayers() == players)
+            maps.PushBack(index);
+    return maps;
+}

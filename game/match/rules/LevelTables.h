@@ -37,6 +37,19 @@ const Vector<LevelMapProperties*>& GetLevelsInfo();
 const Vector<CampaignMap*>& GetCampaignInfo();
 const Vector<TutorialMap*>& GetTutorialInfo();
 
+// The maps that rooms play are the first 3 x MapCount() entries of the levels
+// table, MapCount() per size. A player amount code names a size: 1 two, 2
+// three, 3 four players.
+constexpr int32_t MapCount()
+{
+    return 12;
+}
+// The player count of an amount code (1-3 give 2-4; any other 0).
+int32_t PlayerCountOfAmount(int32_t amount);
+// The level indices among the room maps (the first 3 x MapCount() levels)
+// whose player count is that of the amount code; empty for any other code.
+Vector<int32_t> ListMapsForPlayerCount(int32_t amount);
+
 // The tile number a tile name ends in (its last three characters, 001-121),
 // or 0 when it does not end in such a number.
 int32_t TileNumberOfName(const String& name);

@@ -1,5 +1,5 @@
 #include "game/app/StartupSettings.h"
-#include "game/app/SettingsFileStorage.h"
+#include "game/progress/SettingsFileStorage.h"
 
 #include "fakes/FakeClock.h"
 

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -314,6 +315,85 @@ TEST_F(LocalStoreTest, NoDataFolderIsAClearFailure)
     EXPECT_EQ(store.Start(Platform::StoreOptions()), Platform::StoreStartResult::NoDataFolder);
     EXPECT_FALSE(store.IsStarted());
     EXPECT_FALSE(store.GetError().empty());
+}
+
+TEST_F(LocalStoreTest, UserFilesLiveInTheUserFolderAndAreReplacedWhole)
+{
+    Platform::LocalStore store;
+    ASSERT_EQ(store.Start(Options()), Platform::StoreStartResult::Ok);
+    EXPECT_FALSE(store.FileExists("auto.sav"));
+    EXPECT_EQ(store.GetFileSize("auto.sav"), 0u);
+    ASSERT_TRUE(store.FileWrite("auto.sav", "first", 5));
+    ASSERT_TRUE(store.FileWrite("auto.sav", "second", 6));
+    EXPECT_TRUE(store.FileExists("auto.sav"));
+    EXPECT_EQ(store.GetFileSize("auto.sav"), 6u);
+    char buffer[16] = {};
+    EXPECT_EQ(store.FileRead("auto.sav", buffer, 3), 3u);
+    EXPECT_EQ(std::string(buffer, 3), "sec");
+    EXPECT_EQ(store.FileRead("auto.sav", buffer, sizeof buffer), 6u);
+
+    // The file sits in "<data root>/<user id>/", and no name reaches outside it.
+    std::ifstream file(store.GetUserFolder() + "/auto.sav", std::ios::binary);
+    EXPECT_TRUE(file.good());
+    for (const char* name : {"", "../auto.sav", "a/b", ".hidden", "user-id/x"})
+    {
+        EXPECT_FALSE(store.FileWrite(name, "x", 1)) << name;
+        EXPECT_FALSE(store.FileExists(name)) << name;
+    }
+    uint64_t total = 0;
+    uint64_t available = 0;
+    EXPECT_TRUE(store.GetQuota(total, available));
+    EXPECT_GT(available, 0u);
+}
+
+TEST_F(LocalStoreTest, AchievementsNeedTheStatsAndOutliveARestart)
+{
+    FakeClock clock;
+    std::vector<StoreResult> results;
+    {
+        Platform::LocalStore store;
+        ASSERT_EQ(store.Start(Options()), Platform::StoreStartResult::Ok);
+        bool achieved = true;
+        EXPECT_FALSE(store.SetAchievement("Achievement_FearOfFlying"));
+        EXPECT_FALSE(store.GetAchievement("Achievement_FearOfFlying", achieved));
+        store.RequestStats([&](StoreResult r) { results.push_back(r); });
+        store.RunCallbacks();
+        ASSERT_TRUE(store.GetAchievement("Achievement_FearOfFlying", achieved));
+        EXPECT_FALSE(achieved);
+        ASSERT_TRUE(store.SetAchievement("Achievement_FearOfFlying"));
+        ASSERT_TRUE(store.StoreStats([&](StoreResult r) { results.push_back(r); }));
+        store.RunCallbacks();
+    }
+    Platform::LocalStore store;
+    ASSERT_EQ(store.Start(Options()), Platform::StoreStartResult::Ok);
+    store.RequestStats([&](StoreResult r) { results.push_back(r); });
+    store.RunCallbacks();
+    EXPECT_EQ(results, (std::vector<StoreResult>{StoreResult::Ok, StoreResult::Ok, StoreResult::Ok}));
+    bool achieved = false;
+    ASSERT_TRUE(store.GetAchievement("Achievement_FearOfFlying", achieved));
+    EXPECT_TRUE(achieved);
+    ASSERT_TRUE(store.GetAchievement("Achievement_WinterSale", achieved));
+    EXPECT_FALSE(achieved);
+}
+
+TEST_F(LocalStoreTest, ADamagedAchievementsFileFailsTheStatsAndIsKept)
+{
+    FakeClock clock;
+    Platform::LocalStore store;
+    ASSERT_EQ(store.Start(Options()), Platform::StoreStartResult::Ok);
+    const std::string path = store.GetUserFolder() + "/achievements.txt";
+    for (const std::string& damaged :
+         {std::string("Achievement_A\nno line break"), std::string("../x\n"), std::string(20000, 'A') + "\n"})
+    {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        std::vector<StoreResult> results;
+        store.RequestStats([&](StoreResult r) { results.push_back(r); });
+        store.RunCallbacks();
+        EXPECT_EQ(results, std::vector<StoreResult>{StoreResult::Failed});
+        EXPECT_FALSE(store.StoreStats([](StoreResult) {}));
+        std::ifstream file(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), damaged);
+    }
 }
 
 } // namespace

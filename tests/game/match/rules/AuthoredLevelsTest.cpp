@@ -133,3 +133,21 @@ TEST_F(AuthoredLevels, EverySeatCanBuildAndMoveInItsFirstTurn)
         }
     }
 }
+
+// The room maps of each size, as rooms and the map unlocks list them: twelve
+// per size among the first 36 levels, each with that size's seats.
+TEST_F(AuthoredLevels, RoomMapsAreListedPerSize)
+{
+    for (int32_t amount = 1; amount <= 3; ++amount)
+    {
+        const Vector<int32_t> maps = ListMapsForPlayerCount(amount);
+        EXPECT_EQ(static_cast<int32_t>(maps.Size()), MapCount()) << amount;
+        for (int32_t index : maps)
+        {
+            EXPECT_LT(index, 3 * MapCount());
+            EXPECT_EQ(GetLevelsInfo()[index]->GetNumPlayers(), amount + 1);
+        }
+    }
+    EXPECT_EQ(ListMapsForPlayerCount(0).Size(), 0u);
+    EXPECT_EQ(ListMapsForPlayerCount(4).Size(), 0u);
+}

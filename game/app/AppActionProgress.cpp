@@ -1,0 +1,18 @@
+#include "game/app/AppActionProgress.h"
+
+#include "game/progress/AchievementManager.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/progress/ProfileManager.h"
+
+bool AppActionProgress::IsAchievementsBusy()
+{
+    const AchievementManager* achievements = GetAchievementManager();
+    return achievements != nullptr && achievements->IsBusy();
+}
+
+void AppActionProgress::ResetStreak()
+{
+    ProfileManager* profile = GetProfileManager();
+    if (PlayerProgress* progress = profile != nullptr ? profile->GetProgress() : nullptr)
+        progress->SetWinningStreak(0);
+}

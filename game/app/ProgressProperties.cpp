@@ -1,5 +1,0 @@
-#include "game/app/ProgressProperties.h"
-
-void RegisterPlayerProgressProperties() {}
-
-void RegisterGameSettingsProperties() {}

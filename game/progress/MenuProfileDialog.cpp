@@ -1,0 +1,28 @@
+#include "game/progress/MenuProfileDialog.h"
+
+#include "game/match/play/MatchMenu.h"
+
+void MenuProfileDialog::ShowSaving()
+{
+    m_menu.ShowLargeDialog(kSavingKind, "Label_Saving");
+}
+
+void MenuProfileDialog::ShowPopup(const char* text, const char* leftButton, const char*)
+{
+    m_menu.ShowLargeDialog(leftButton != nullptr ? kTwoButtonKind : 0, text);
+}
+
+void MenuProfileDialog::Hide()
+{
+    m_menu.HideLargeDialog();
+}
+
+void MenuProfileDialog::ConnectButtonReleased(const SharedPtr<MenuButtonListener>& listener)
+{
+    m_menu.ConnectButtonReleased(listener);
+}
+
+void MenuProfileDialog::DisconnectButtonReleased(const SharedPtr<MenuButtonListener>& listener)
+{
+    m_menu.DisconnectButtonReleased(listener);
+}
