@@ -3,9 +3,9 @@
 #include "Core/FatalError.h"
 #include "Core/Timer.h"
 #include "game/app/MenuManager.h"
-#include "game/app/UiManager.h"
-#include "game/app/UiMovie.h"
 #include "game/audio/AppAudio.h"
+#include "game/ui/UiManager.h"
+#include "game/ui/UiMovie.h"
 #include "platform/store/Store.h"
 
 namespace

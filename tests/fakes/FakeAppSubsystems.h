@@ -11,9 +11,9 @@
 #include "game/app/ProfileManager.h"
 #include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
-#include "game/app/UiManager.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
+#include "game/ui/UiManager.h"
 
 #include <functional>
 #include <string>

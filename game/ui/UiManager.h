@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/SharedPtr.h"
-#include "game/app/UiMovie.h"
+#include "game/ui/UiMovie.h"
 
 class RenderDevice;
 class ResourceGroup;
