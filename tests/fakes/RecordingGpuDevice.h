@@ -182,6 +182,12 @@ public:
             *info = {4, 4, 3, Platform::GpuFormat::Dxt1};
         return Platform::kGpuOk;
     }
+    Platform::GpuResult WriteTexture(Platform::GpuTexture* t, const void*, uint32_t pitch) override
+    {
+        log.push_back("WriteTexture " + std::to_string(t->GetWidth()) + "x" + std::to_string(t->GetHeight()) +
+                      " pitch " + std::to_string(pitch));
+        return Platform::kGpuOk;
+    }
     Platform::GpuResult CreateRenderTarget(uint32_t w, uint32_t h, Platform::GpuFormat f, uint32_t samples,
                                            std::unique_ptr<Platform::GpuSurface>& s) override
     {
