@@ -26,6 +26,9 @@ namespace
 
 // Movie sound goes to the output as 16-bit stereo at the movie's own rate.
 constexpr int kSoundChannels = 2;
+// A frame counts as due this close before its time, so that a clock landing
+// on the frame time itself is not missed by a rounding step.
+constexpr double kDueSlack = 1e-6;
 
 class SystemMovieClock final : public MovieClock
 {
@@ -368,7 +371,7 @@ bool AvMovie::IsFrameDue() const
 {
     if (m_frameNumber == 0)
         return true;
-    return m_clock.GetSeconds() >= m_start + m_frameNumber / m_info.framesPerSecond;
+    return m_clock.GetSeconds() + kDueSlack >= m_start + m_frameNumber / m_info.framesPerSecond;
 }
 
 MovieFrameResult AvMovie::DecodeFrame(const MoviePlanes& planes)
@@ -379,7 +382,7 @@ MovieFrameResult AvMovie::DecodeFrame(const MoviePlanes& planes)
     if (m_frameNumber == 0)
         m_start = now;
     // The frame whose time has come, at least the next one, at most the last.
-    const double elapsed = std::max(0.0, now - m_start);
+    const double elapsed = std::max(0.0, now - m_start + kDueSlack);
     uint32_t due = static_cast<uint32_t>(
         std::min<double>(std::floor(elapsed * m_info.framesPerSecond) + 1.0, m_info.frameCount));
     due = std::max(due, m_frameNumber + 1);
