@@ -1,5 +1,6 @@
 #include "ContentCompiler.h"
 #include "AudioContent.h"
+#include "UiMovieCompiler.h"
 
 #include "LevelContent.h"
 #include "ObjectCompiler.h"
@@ -12,6 +13,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -115,6 +117,51 @@ void WriteBankFile(const fs::path& path, const std::vector<uint8_t>& bytes, Sour
         errors.push_back({path.string(), 0, "cannot be written: " + error.message()});
 }
 
+// The font faces the UI kit draws every text with, from the system's
+// fonts-dejavu-core package.
+const char* const kFontFolder = "/usr/share/fonts/truetype/dejavu";
+const char* const kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+
+// Each folder of ui/ holds one movie, movie.json; it becomes
+// ui/<folder>/<folder>.uimovie in the output folder, beside the fonts.
+void CompileUiMovies(const fs::path& uiRoot, const std::string& outputFolder, SourceErrors& errors)
+{
+    std::vector<fs::path> folders;
+    for (const fs::directory_entry& entry : fs::directory_iterator(uiRoot))
+        if (entry.is_directory() && entry.path().filename().string()[0] != '.')
+            folders.push_back(entry.path());
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& folder : folders)
+    {
+        const fs::path source = folder / "movie.json";
+        std::string text;
+        Platform::UiMovieData movie;
+        if (!ReadWholeFile(source, text, errors) ||
+            !UiMovieCompiler::Compile(source.string(), text, movie, errors))
+            continue;
+        const std::string name = folder.filename().string();
+        if (!outputFolder.empty())
+            WriteBankFile(fs::path(outputFolder) / "ui" / name / (name + ".uimovie"),
+                          Platform::WriteUiMovie(movie), errors);
+    }
+    if (outputFolder.empty())
+        return;
+    for (const char* font : kFontFiles)
+    {
+        const fs::path from = fs::path(kFontFolder) / font;
+        std::string bytes;
+        std::ifstream stream(from, std::ios::binary);
+        if (!stream)
+        {
+            errors.push_back({from.string(), 0, "cannot be read (install fonts-dejavu-core)"});
+            continue;
+        }
+        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        WriteBankFile(fs::path(outputFolder) / "fonts" / font,
+                      std::vector<uint8_t>(bytes.begin(), bytes.end()), errors);
+    }
+}
+
 } // namespace
 
 bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& package, SourceErrors& errors,
@@ -163,6 +210,9 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
         for (const AudioContent::Bank& bank : banks)
             WriteBankFile(fs::path(bankFolder) / bank.fileName, bank.bytes, errors);
     }
+
+    if (fs::is_directory(root / "ui"))
+        CompileUiMovies(root / "ui", bankFolder, errors);
 
     std::vector<PackageWriter::Entry> objectEntries = objects.TakeEntries();
     if (!objectEntries.empty())

@@ -21,6 +21,9 @@
 //                                     tables become serialisable objects,
 //                                     its names texts of the string table
 //                                     of strings/<language>/Levels.txt
+//   ui/<movie>/movie.json             UI movies (UiMovieCompiler), written to
+//                                     ui/<movie>/<movie>.uimovie beside the
+//                                     package, with the fonts they use in fonts/
 // Other folders belong to other compilers and are left alone here, as are
 // hidden files and notes (*.md). Sources are taken in sorted order, so the
 // same folder always gives the same bytes.
@@ -28,7 +31,8 @@ class ContentCompiler
 {
 public:
     // Fills package from the folder; false when any source had a fault.
-    // bankFolder: where the sound banks are written; empty: not written.
+    // bankFolder: where the sound banks, UI movies and fonts are written;
+    // empty: not written.
     static bool Compile(const std::string& contentRoot, PackageWriter& package, SourceErrors& errors,
                         const std::string& bankFolder = std::string());
 };

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Platform
+{
+
+class GpuDevice;
+class GpuShader;
+class GpuTexture;
+class GpuVertexDeclaration;
+class UiFontFaces;
+class UiObject;
+class UiViewState;
+struct UiMovieData;
+struct UiNodeDef;
+struct UiStageMapping;
+struct UiWorldTransform;
+
+// Draws views through the GPU layer: shapes as antialiased triangle fans,
+// texts with FreeType glyphs packed into one page, images as textures.
+class UiRenderer
+{
+public:
+    // Null (with the reason in error) when the shaders or the fonts fail.
+    static std::unique_ptr<UiRenderer> Create(GpuDevice* device, const std::string& fontFolder,
+                                              std::string& error);
+    ~UiRenderer();
+
+    void DrawView(UiViewState& view);
+    void ReleaseDeviceObjects();
+    bool RestoreDeviceObjects();
+
+    struct Vertex
+    {
+        float x, y, z;
+        uint32_t colour; // 0xAARRGGBB
+        float u, v;
+    };
+
+private:
+    struct Glyph
+    {
+        uint16_t x = 0, y = 0, width = 0, height = 0;
+        int16_t left = 0, top = 0;
+        float advance = 0.0f;
+        bool packed = false;
+    };
+    struct ImageTexture
+    {
+        std::weak_ptr<const UiMovieData> owner;
+        std::unique_ptr<GpuTexture> texture;
+    };
+
+    UiRenderer(GpuDevice* device, std::unique_ptr<UiFontFaces> fonts);
+    bool MakeDeviceObjects(std::string& error);
+    void DrawObject(const UiObject& object, const UiStageMapping& mapping, float parentAlpha);
+    void DrawBox(const UiNodeDef& def, const UiWorldTransform& world, const UiStageMapping& mapping,
+                 uint32_t fill, uint32_t fillBottom, uint32_t border, float alpha);
+    void DrawText(const std::u16string& text, const UiNodeDef& def, const UiWorldTransform& world,
+                  const UiStageMapping& mapping, uint32_t colour, bool centreVertically, float alpha);
+    void DrawImage(const UiObject& object, const UiWorldTransform& world, const UiStageMapping& mapping,
+                   float alpha);
+    const Glyph* GetGlyph(bool bold, uint32_t pixelSize, uint32_t code);
+    void AddFill(const std::vector<float>& points, uint32_t top, uint32_t bottom, float yTop, float yBottom);
+    void AddRing(const std::vector<float>& outer, const std::vector<float>& inner, uint32_t colour);
+    void AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                 uint32_t colour);
+    void Flush(GpuTexture* texture);
+    bool UploadPage();
+
+    GpuDevice* m_device;
+    std::unique_ptr<UiFontFaces> m_fonts;
+    std::unique_ptr<GpuShader> m_vertexShader;
+    std::unique_ptr<GpuShader> m_pixelShader;
+    std::unique_ptr<GpuVertexDeclaration> m_declaration;
+    std::unique_ptr<GpuTexture> m_pageTexture;
+    // The glyph page: coverage bytes, a white block at its top-left corner for
+    // plain fills; rows are packed as shelves.
+    std::vector<uint8_t> m_page;
+    bool m_pageDirty = true;
+    uint32_t m_shelfX = 0;
+    uint32_t m_shelfY = 0;
+    uint32_t m_shelfHeight = 0;
+    std::map<uint64_t, Glyph> m_glyphs;
+    std::map<const UiNodeDef*, ImageTexture> m_images;
+    std::vector<Vertex> m_vertices;
+    std::shared_ptr<const UiMovieData> m_currentData;
+    float m_targetWidth = 1.0f;
+    float m_targetHeight = 1.0f;
+    bool m_deviceObjectsMade = false;
+};
+
+} // namespace Platform
