@@ -275,6 +275,7 @@ void AvMovieEncoder::Close()
 std::unique_ptr<MovieEncoder> CreateMovieEncoder(const std::string& path, const MovieEncodeSettings& settings,
                                                  std::string& error)
 {
+    av_log_set_level(AV_LOG_ERROR);
     auto encoder = std::make_unique<AvMovieEncoder>();
     if (!encoder->Open(path, settings, error))
         return nullptr;
