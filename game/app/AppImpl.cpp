@@ -640,11 +640,9 @@ void AppImpl::OnDeviceResetDone(RenderDevice* device)
     if (UiMovie* hud = m_ui->GetHudMovie())
     {
         hud->SetViewport(viewport);
-        char area[64];
-        std::snprintf(area, sizeof(area), "%d, %d, %d %d", 0, 0, static_cast<int>(width),
-                      static_cast<int>(height));
-        hud->Invoke("_root.SetViewPort", area);
-        hud->Invoke("_root.UpdatePanelPositions", "");
+        const UiMovieValue area[4] = {0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+        hud->Invoke("_root.SetViewPort", area, 4);
+        hud->Invoke("_root.UpdatePanelPositions");
     }
     m_input->SetWindowSize(width, height);
     if (m_appState == AppState::InMatch && m_playState)

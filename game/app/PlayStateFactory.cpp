@@ -11,12 +11,16 @@
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/ui/LanguageTextTables.h"
+#include "game/ui/LookupText.h"
+#include "game/ui/UiManager.h"
 
 OwnerPtr<GameContext> PlayStateFactory::CreateLevelMatch(AppFacade& app, uint32_t levelIndex)
 {
     if (TutorialInfo::GetLoaded() == nullptr || LevelsInfo::GetLoaded() == nullptr)
         return {};
     m_app = &app;
+    m_facade = &app;
     return StartTutorialMatch(*this, levelIndex);
 }
 
@@ -26,6 +30,7 @@ OwnerPtr<GameContext> PlayStateFactory::CreateRoomMatch(AppFacade& app, const Ma
     if (!start.room)
         return {};
     m_app = &app;
+    m_facade = &app;
     PlayerOrder order;
     for (const RoomSlot& slot : start.room->slots)
         order.count += slot.occupied ? 1 : 0;
@@ -52,7 +57,9 @@ WString PlayStateFactory::GetPlayerDisplayName()
 
 WString PlayStateFactory::GetLocalizedText(const String& key)
 {
-    return WidenString(key);
+    UiManager* ui = m_facade != nullptr ? m_facade->GetUiManager() : nullptr;
+    const LanguageTextTables* tables = ui != nullptr ? ui->GetTextTables() : nullptr;
+    return tables != nullptr ? LookupText(*tables, key, NoTextReplacements(), kLanguageCurrent) : WString();
 }
 
 bool PlayStateFactory::GetSelectedTitle(int32_t&)

@@ -35,7 +35,8 @@ public:
     float GetDayNightCycleDuration() const override;
 
     WString GetPlayerDisplayName() override;
-    // Stand-in until the user interface's text lookup exists: the key itself.
+    // The key's text in the player's language through the UI manager's text
+    // tables; empty before they are loaded and for a key they lack.
     WString GetLocalizedText(const String& key) override;
     // Stand-in until the profile exists: no title is selected.
     bool GetSelectedTitle(int32_t& title) override;
@@ -49,4 +50,5 @@ private:
     PlayStateServices m_services;
     // The application the match being made is for.
     MatchApplication* m_app = nullptr;
+    AppFacade* m_facade = nullptr;
 };

@@ -49,7 +49,7 @@ bool StartupPhases::PhaseTimedOut(float bound) const
 
 bool StartupPhases::Update(float dt, MenuManager& menu, bool skipRequested)
 {
-    m_loadingMovie.SetVariable("_root.disclaimer._visible", "false");
+    m_loadingMovie.SetVariable("_root.disclaimer._visible", UiMovieValue(false));
     m_loadingMovie.Advance(dt);
 
     switch (m_phase)
@@ -67,7 +67,7 @@ bool StartupPhases::Update(float dt, MenuManager& menu, bool skipRequested)
             ReportWaitTimeout("the sound banks", kStartupPhaseWaitSeconds);
         }
         menu.LoadMovie();
-        m_ui.StartHudLoad();
+        m_ui.LoadHudMovie();
         EnterPhase(StartupPhase::WaitForStats);
         break;
 
@@ -84,7 +84,7 @@ bool StartupPhases::Update(float dt, MenuManager& menu, bool skipRequested)
         break;
 
     case StartupPhase::WaitForUiMovies:
-        if (m_ui.IsHudLoaded() && menu.IsMovieLoaded())
+        if (m_ui.IsHudMovieLoaded() && menu.IsMovieLoaded())
             ShowLogo();
         else if (PhaseTimedOut(kStartupPhaseWaitSeconds))
         {
@@ -138,7 +138,7 @@ void StartupPhases::ShowLogo()
 {
     m_logoTime = 0.0f;
     m_logoFrame = 1;
-    m_loadingMovie.Invoke("_root.gotoAndStop", "logoScreen");
+    m_loadingMovie.Invoke("_root.gotoAndStop", UiMovieValue("logoScreen"));
     EnterPhase(StartupPhase::Logo);
 }
 
@@ -150,7 +150,7 @@ bool StartupPhases::UpdateLogo(float dt, bool skipRequested)
         // One frame per update at most, however long the update took.
         ++m_logoFrame;
         m_logoTime -= kLogoFrameSeconds;
-        m_loadingMovie.InvokeNumber("logoAnimation.gotoAndStop", static_cast<double>(m_logoFrame));
+        m_loadingMovie.Invoke("logoAnimation.gotoAndStop", UiMovieValue(static_cast<double>(m_logoFrame)));
     }
     return m_logoFrame >= kLogoFrameCount || skipRequested;
 }

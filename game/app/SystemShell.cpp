@@ -215,7 +215,7 @@ void SystemShell::CreateSceneRenderer()
 
 void SystemShell::CreateUiManager()
 {
-    m_ui = OwnerPtr<UiManager>(new NullUiManager());
+    m_ui = OwnerPtr<UiManager>(new NullUiManager(&GetLanguageId));
     m_ui->Init(Device());
 }
 

@@ -12,7 +12,7 @@
 #include "game/app/StartupCommandLine.h"
 #include "game/app/StartupContentStandIn.h"
 #include "game/app/StartupSettings.h"
-#include "game/ui/UiManager.h"
+#include "game/ui/NullUiManager.h"
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins

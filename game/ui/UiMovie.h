@@ -1,8 +1,14 @@
 #pragma once
 
+#include "Core/SharedPtr.h"
+#include "game/ui/UiCommandHandler.h"
+#include "game/ui/UiMovieValue.h"
+
 #include <cstdint>
 
-// The UI kit's viewport record of a movie.
+// Where in the render target a movie draws. The stage is scaled uniformly
+// into the rectangle and centred in it; aspectRatio is a pixel's width over
+// its height (1 on square pixels).
 struct UiViewport
 {
     uint32_t bufferWidth = 0;
@@ -11,33 +17,82 @@ struct UiViewport
     int32_t top = 0;
     uint32_t width = 0;
     uint32_t height = 0;
+    int32_t scissorLeft = 0;
+    int32_t scissorTop = 0;
+    uint32_t scissorWidth = 0;
+    uint32_t scissorHeight = 0;
     float scale = 1.0f;
     float aspectRatio = 1.0f;
     uint32_t flags = 0;
 };
 
-// One movie of the UI kit (the loading screen, the menu, the HUD), as the
-// application shell drives it. The UI subsystem implements it.
+// How SetVariable keeps a value: Sticky also re-applies it whenever a frame
+// change creates the object again; Normal sets the present object only.
+enum class UiSetType : uint8_t
+{
+    Normal = 0,
+    Sticky = 1,
+};
+
+enum class UiMouseEventKind : uint8_t
+{
+    Move = 1,
+    Down = 2,
+    Up = 3,
+};
+
+// HitTest kinds: inside any visible object's box; over a visible drawn
+// object; over a visible object that takes mouse events (buttons, marked
+// panels).
+enum class UiHitTestKind : uint8_t
+{
+    Bounds = 0,
+    Shapes = 1,
+    ButtonEvents = 2,
+};
+
+// One running movie of the UI kit (the loading screen, the menu, the HUD).
+// Paths name objects from the root, with or without "_root.". Main thread
+// only.
 class UiMovie
 {
 public:
     virtual ~UiMovie() = default;
-    virtual void SetVariable(const char* path, const char* value) = 0;
-    virtual void Invoke(const char* function, const char* argument) = 0;
-    virtual void InvokeNumber(const char* function, double argument) = 0;
+
+    // False for the empty movie a missing or damaged movie file gives: it
+    // runs and draws nothing.
+    virtual bool IsLoaded() const = 0;
+
+    // Moves the timelines by the time given; the button commands the movie
+    // sends reach its command handler inside this call. Advance(0) makes a
+    // newly entered frame's objects exist without moving a timeline.
     virtual void Advance(float seconds) = 0;
     virtual void Display() = 0;
     virtual void SetViewport(const UiViewport& viewport) = 0;
-};
+    virtual UiViewport GetViewport() const = 0;
+    virtual void SetBackgroundAlpha(float alpha) = 0;
 
-// Stands in until the UI kit exists: a movie that shows nothing.
-class NullUiMovie final : public UiMovie
-{
-public:
-    void SetVariable(const char*, const char*) override {}
-    void Invoke(const char*, const char*) override {}
-    void InvokeNumber(const char*, double) override {}
-    void Advance(float) override {}
-    void Display() override {}
-    void SetViewport(const UiViewport&) override {}
+    // False when the path names nothing.
+    virtual bool SetVariable(const char* path, const UiMovieValue& value,
+                             UiSetType type = UiSetType::Sticky) = 0;
+    virtual bool GetVariable(const char* path, UiMovieValue& value) const = 0;
+    // Calls a clip's method or a function of the movie with count values;
+    // false (result undefined) when nothing answers to the path.
+    virtual bool Invoke(const char* path, const UiMovieValue* arguments, uint32_t count,
+                        UiMovieValue* result = nullptr) = 0;
+
+    // Mouse events at positions in window pixels.
+    virtual void HandleMouseEvent(UiMouseEventKind kind, float x, float y) = 0;
+    virtual bool HitTest(float x, float y, UiHitTestKind kind) const = 0;
+
+    // The handler of the commands the movie sends; replacing it releases the
+    // previous one.
+    virtual void SetCommandHandler(const SharedPtr<UiCommandHandler>& handler) = 0;
+    virtual SharedPtr<UiCommandHandler> GetCommandHandler() const = 0;
+
+    bool Invoke(const char* path) { return Invoke(path, nullptr, 0, nullptr); }
+    bool Invoke(const char* path, const UiMovieValue& argument, UiMovieValue* result = nullptr)
+    {
+        return Invoke(path, &argument, 1, result);
+    }
 };

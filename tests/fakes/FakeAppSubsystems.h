@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fakes/FakeGameContext.h"
+#include "fakes/RecordingUiMovie.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
@@ -24,42 +25,20 @@
 // are as ready as the test sets them, and everything the application asks of
 // them is recorded.
 
-class RecordingUiMovie final : public UiMovie
-{
-public:
-    void SetVariable(const char* path, const char* value) override
-    {
-        calls.push_back(std::string("set ") + path + "=" + value);
-    }
-    void Invoke(const char* function, const char* argument) override
-    {
-        calls.push_back(std::string(function) + "(" + argument + ")");
-    }
-    void InvokeNumber(const char* function, double argument) override
-    {
-        calls.push_back(std::string(function) + "(" + std::to_string(static_cast<int>(argument)) + ")");
-    }
-    void Advance(float) override {}
-    void Display() override { ++displays; }
-    void SetViewport(const UiViewport&) override {}
-
-    std::vector<std::string> calls;
-    int displays = 0;
-};
-
 class FakeUiManager final : public UiManager
 {
 public:
-    void Init(RenderDevice*) override {}
+    bool Init(RenderDevice*) override { return true; }
     SharedPtr<UiMovie> LoadMovie(const char* path, bool) override
     {
         loadedPaths.push_back(path);
         return movie;
     }
     void LoadTextTables(const ResourceGroup*) override { ++textTableLoads; }
-    void StartHudLoad() override { hudLoadStarted = true; }
-    bool IsHudLoaded() const override { return hudLoaded; }
+    void LoadHudMovie() override { hudLoadStarted = true; }
+    bool IsHudMovieLoaded() const override { return hudLoaded; }
     UiMovie* GetHudMovie() override { return nullptr; }
+    const LanguageTextTables* GetTextTables() const override { return nullptr; }
 
     SharedPtr<UiMovie> movie{new RecordingUiMovie()};
     RecordingUiMovie& Movie() { return static_cast<RecordingUiMovie&>(*movie); }

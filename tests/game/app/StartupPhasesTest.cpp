@@ -161,6 +161,12 @@ TEST(StartupPhases, ALongFrameAdvancesTheLogoByOneFrameOnly)
     EXPECT_FALSE(bed.Step(1.0f));
     EXPECT_EQ(bed.phases.GetLogoFrame(), before + 1);
     EXPECT_EQ(bed.movie.calls.back(), "logoAnimation.gotoAndStop(" + std::to_string(before + 1) + ")");
+    // The movie gets typed values: the frame as a number, the disclaimer
+    // hidden by a boolean every update.
+    EXPECT_EQ(bed.movie.records.back().values, std::vector<UiMovieValue>{UiMovieValue(before + 1.0)});
+    const RecordingUiMovie::Record& hide = bed.movie.records[bed.movie.records.size() - 2];
+    EXPECT_EQ(hide.path, "_root.disclaimer._visible");
+    EXPECT_EQ(hide.values, std::vector<UiMovieValue>{UiMovieValue(false)});
     EXPECT_FALSE(bed.Step(0.0f));
     EXPECT_EQ(bed.phases.GetLogoFrame(), before + 2);
 }
