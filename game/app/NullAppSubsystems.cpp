@@ -2,11 +2,12 @@
 
 #include "game/app/GameRoomSession.h"
 #include "game/app/MenuManager.h"
-#include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/ProfileManager.h"
 #include "game/app/QueueIndicator.h"
+#include "game/ui/MovieScreen.h"
+#include "game/ui/SubtitledMovieScreen.h"
 
 OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&)
 {
@@ -38,7 +39,9 @@ OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevic
     return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
 }
 
-OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager&)
+OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager& ui)
 {
-    return OwnerPtr<MovieScreen>(new NullMovieScreen());
+    if (m_videoPlayer == nullptr)
+        return OwnerPtr<MovieScreen>(new NullMovieScreen());
+    return OwnerPtr<MovieScreen>(new SubtitledMovieScreen(m_videoPlayer, &ui));
 }

@@ -12,6 +12,7 @@
 #include "game/app/StartupCommandLine.h"
 #include "game/app/StartupContentStandIn.h"
 #include "game/app/StartupSettings.h"
+#include "game/audio/video/VideoPlayerInterface.h"
 #include "game/ui/NullUiManager.h"
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
@@ -93,6 +94,8 @@ private:
     StartupContentStandIn m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;
+    String m_dataFolder;
+    OwnerPtr<VideoPlayerInterface> m_videoPlayer;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;
     OwnerPtr<SceneRenderer> m_sceneRenderer;

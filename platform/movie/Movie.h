@@ -10,6 +10,9 @@ namespace Platform
 
 class SoundSystem;
 
+// The container the game's movies are stored in.
+constexpr const char* kMovieFileExtension = ".webm";
+
 // What an open movie is: its frame count, rate and picture size.
 struct MovieInfo
 {

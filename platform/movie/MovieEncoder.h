@@ -9,9 +9,6 @@
 namespace Platform
 {
 
-// The container the game's movies are stored in.
-constexpr const char* kMovieFileExtension = ".webm";
-
 struct MovieEncodeSettings
 {
     uint32_t width = 0;

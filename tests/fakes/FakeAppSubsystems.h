@@ -6,7 +6,6 @@
 #include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
 #include "game/app/MenuManager.h"
-#include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/ProfileManager.h"
@@ -14,6 +13,7 @@
 #include "game/app/StartupContent.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
+#include "game/ui/MovieScreen.h"
 #include "game/ui/UiManager.h"
 
 #include <functional>
