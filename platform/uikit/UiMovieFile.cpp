@@ -74,7 +74,13 @@ public:
         Take(&v, 1);
         return v;
     }
-    bool Bool() { return U8() != 0; }
+    bool Bool()
+    {
+        const uint8_t v = U8();
+        if (v > 1)
+            Fail("a flag is neither 0 nor 1");
+        return v == 1;
+    }
     uint32_t U32()
     {
         uint8_t b[4] = {};
@@ -230,7 +236,10 @@ void ReadNode(Reader& r, UiNodeDef& n)
     n.borderWidth = r.F32();
     n.cornerRadius = r.F32();
     n.takesMouse = r.Bool();
-    n.text = UiUtf8ToUtf16(r.Text());
+    const std::string text = r.Text();
+    n.text = UiUtf8ToUtf16(text);
+    if (UiUtf16ToUtf8(n.text) != text)
+        r.Fail("a text is not UTF-8");
     n.style.font = r.Text();
     n.style.size = r.F32();
     n.style.bold = r.Bool();
@@ -303,7 +312,7 @@ bool ValidateUiMovie(const UiMovieData& movie, std::string& error)
     };
     if (!(movie.width > 0.0f && movie.width <= 8192.0f && movie.height > 0.0f && movie.height <= 8192.0f))
         return fail("the stage size is out of range");
-    if (!(movie.frameRate > 0.0f && movie.frameRate <= 240.0f))
+    if (!(movie.frameRate >= 1.0f && movie.frameRate <= 240.0f))
         return fail("the frame rate is out of range");
     if (movie.nodes.empty() || movie.nodes.size() > kUiMaxNodes)
         return fail("the object count is out of range");

@@ -144,9 +144,11 @@ void UiViewState::Advance(float seconds, uint32_t catchUpFrames)
     ++m_callDepth;
     if (m_root && seconds > 0.0f)
     {
+        seconds = std::min(seconds, 1.0e6f); // an endless step is a very long one
         const float frameTime = 1.0f / GetData().frameRate;
         m_time += seconds;
-        uint32_t frames = static_cast<uint32_t>(std::min(m_time / frameTime, 1.0e6f));
+        // A frame's worth of time summed from parts may fall a rounding short.
+        uint32_t frames = static_cast<uint32_t>(std::min(m_time / frameTime + 1.0e-3f, 1.0e6f));
         const uint32_t most = 1 + std::min(catchUpFrames, 1000u);
         if (frames > most)
         {
@@ -154,7 +156,7 @@ void UiViewState::Advance(float seconds, uint32_t catchUpFrames)
             m_time = 0.0f; // too far behind: drop the rest
         }
         else
-            m_time -= static_cast<float>(frames) * frameTime;
+            m_time = std::max(0.0f, m_time - static_cast<float>(frames) * frameTime);
         for (uint32_t i = 0; i < frames; ++i)
             m_root->Step();
         UpdateButtonLooks();

@@ -19,6 +19,7 @@ extern "C" int SerialisedObjectFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int StringTableFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int ResourceFileFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int PacketCodecFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int UiMovieFuzzOneInput(const uint8_t* data, size_t size);
 
 namespace
 {
@@ -73,4 +74,9 @@ TEST(FuzzReplay, ResourceFile)
 TEST(FuzzReplay, PacketCodec)
 {
     Replay("packet_codec_fuzz", PacketCodecFuzzOneInput);
+}
+
+TEST(FuzzReplay, UiMovie)
+{
+    Replay("ui_movie_fuzz", UiMovieFuzzOneInput);
 }

@@ -24,6 +24,7 @@
 #include "Resources/StringTableWriter.h"
 #include "game/match/events/PropertyArchive.h"
 #include "tools/contentc/PackageWriter.h"
+#include "tools/contentc/UiMovieCompiler.h"
 
 namespace
 {
@@ -241,6 +242,39 @@ void PacketCodecSeeds()
     Write(harness, "message-truncated", WithoutLast(bytes));
     Write(harness, "plain", Bytes(bits.begin(), bits.begin() + static_cast<std::ptrdiff_t>(bits.Size())));
 }
+
+// A movie with every kind of object, a tweened clip, labels and frame actions.
+void UiMovieSeeds()
+{
+    const char* source = R"({
+      "stage": {"width": 320, "height": 200, "frameRate": 20},
+      "root": {"frameCount": 3, "labels": {"a": 1, "b": 3},
+               "actions": [{"frame": 2, "command": "Seen", "argument": "x"}, {"frame": 3, "gotoAndPlay": 1}],
+        "children": [
+          {"name": "btn", "kind": "button", "box": [0, 0, 80, 30], "x": 10, "y": 10, "text": "Go",
+           "looks": {"up": {"fill": "#204080"}, "over": {"fill": "#40A040"}}},
+          {"name": "txt", "kind": "text", "box": [0, 0, 100, 20], "y": 60, "text": "$Hello", "show": [2, 3]},
+          {"name": "pic", "kind": "image", "box": [0, 0, 16, 16], "image": {"width": 2, "height": 2}},
+          {"name": "spin", "frameCount": 4, "x": 200, "y": 100, "children": [
+            {"name": "dot", "kind": "shape", "shape": "ellipse", "box": [-4, -4, 8, 8], "takesMouse": true,
+             "tween": {"x": 30, "alpha": 0.5}}]}
+        ]}
+    })";
+    Platform::UiMovieData movie;
+    SourceErrors errors;
+    if (!UiMovieCompiler::Compile("seed.json", source, movie, errors))
+    {
+        std::fprintf(stderr, "fuzz_seeds: the UI movie seed does not compile\n");
+        s_failed = true;
+        return;
+    }
+    const Bytes bytes = Platform::WriteUiMovie(movie);
+    const char* harness = "ui_movie_fuzz";
+    Write(harness, "movie", bytes);
+    Write(harness, "movie-half", FirstHalf(bytes));
+    // The object count raised past what the bytes hold.
+    Write(harness, "movie-count", Patched(bytes, 24, {0xFF, 0x0F, 0, 0}));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -249,6 +283,7 @@ int main(int argc, char** argv)
 
     PropertyArchiveSeeds();
     PacketCodecSeeds();
+    UiMovieSeeds();
 
     SerialisableManager::Create();
     RegisterSampleTypes();

@@ -239,6 +239,7 @@ public:
                     const float dx = (x + 0.5f) / node.imageWidth * 2 - 1,
                                 dy = (y + 0.5f) / node.imageHeight * 2 - 1;
                     t = std::min(1.0f, std::sqrt(dx * dx + dy * dy));
+                    t = t * t * (3.0f - 2.0f * t); // no visible rim where the fade ends
                 }
                 uint8_t* p = &node.pixels[(size_t{y} * node.imageWidth + x) * 4];
                 const int shifts[4] = {16, 8, 0, 24}; // R, G, B, A
