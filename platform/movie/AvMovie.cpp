@@ -16,6 +16,7 @@ extern "C"
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 namespace Platform
@@ -29,6 +30,11 @@ constexpr int kSoundChannels = 2;
 // A frame counts as due this close before its time, so that a clock landing
 // on the frame time itself is not missed by a rounding step.
 constexpr double kDueSlack = 1e-6;
+// How far the sound is read ahead of the picture, at most kMaxWaitingPictures
+// pictures ahead, and handed to the output in blocks of kSoundChunkFrames.
+constexpr double kSoundLeadSeconds = 0.3;
+constexpr size_t kMaxWaitingPictures = 64;
+constexpr size_t kSoundChunkFrames = 4096;
 
 class SystemMovieClock final : public MovieClock
 {
@@ -145,7 +151,12 @@ private:
     // The next decoded picture into m_frame; false at the end of the stream
     // or when it stops decoding.
     bool ReadPicture();
+    // Reads one packet: a picture waits in m_videoPackets, sound is decoded
+    // and queued. False at the end of the file.
+    bool ReadPacket();
+    void ReadSoundAhead();
     void HandleSoundPacket(const AVPacket* packet);
+    void FlushSound();
     bool CopyPicture(const MoviePlanes& planes);
     void Fail(const char* what);
 
@@ -161,10 +172,14 @@ private:
     int m_audioStream = -1;
     FramePtr m_frame;
     FramePtr m_soundFrame;
-    PacketPtr m_packet;
     ScalePtr m_scale;
     ResamplePtr m_resample;
+    std::deque<PacketPtr> m_videoPackets;
+    bool m_endOfFile = false;
+    // Sound converted but not yet handed to the output, and how much sound
+    // (in seconds of the movie) has been converted so far.
     std::vector<int16_t> m_samples;
+    double m_soundQueuedSeconds = 0.0;
     bool m_soundOpen = false;
     bool m_soundDropReported = false;
     bool m_videoFlushed = false;
@@ -246,8 +261,7 @@ bool AvMovie::Open(std::string& error)
 
     m_frame.reset(av_frame_alloc());
     m_soundFrame.reset(av_frame_alloc());
-    m_packet.reset(av_packet_alloc());
-    if (!m_frame || !m_soundFrame || !m_packet)
+    if (!m_frame || !m_soundFrame)
     {
         error = "out of memory";
         return false;
@@ -299,6 +313,25 @@ void AvMovie::Fail(const char* what)
     m_failed = true;
 }
 
+bool AvMovie::ReadPacket()
+{
+    if (m_endOfFile)
+        return false;
+    PacketPtr packet(av_packet_alloc());
+    if (!packet || av_read_frame(m_format.get(), packet.get()) < 0)
+    {
+        // End of file (or a file cut short): the sound still held goes out.
+        m_endOfFile = true;
+        FlushSound();
+        return false;
+    }
+    if (packet->stream_index == m_videoStream)
+        m_videoPackets.push_back(std::move(packet));
+    else if (packet->stream_index == m_audioStream)
+        HandleSoundPacket(packet.get());
+    return true;
+}
+
 bool AvMovie::ReadPicture()
 {
     if (m_failed)
@@ -317,31 +350,35 @@ bool AvMovie::ReadPicture()
         }
         if (m_videoFlushed)
             return false;
-        const int read = av_read_frame(m_format.get(), m_packet.get());
-        if (read < 0)
+        if (m_videoPackets.empty() && !ReadPacket())
         {
-            // End of file (or a file cut short): drain what the decoder holds.
+            if (!m_endOfFile)
+                continue;
+            // Drain what the decoder holds.
             avcodec_send_packet(m_video.get(), nullptr);
             m_videoFlushed = true;
             continue;
         }
-        if (m_packet->stream_index == m_videoStream)
+        if (m_videoPackets.empty())
+            continue;
+        const int sent = avcodec_send_packet(m_video.get(), m_videoPackets.front().get());
+        m_videoPackets.pop_front();
+        if (sent < 0 && sent != AVERROR(EAGAIN))
         {
-            const int sent = avcodec_send_packet(m_video.get(), m_packet.get());
-            av_packet_unref(m_packet.get());
-            if (sent < 0 && sent != AVERROR(EAGAIN))
-            {
-                Fail("the picture stopped decoding");
-                return false;
-            }
-        }
-        else
-        {
-            if (m_packet->stream_index == m_audioStream)
-                HandleSoundPacket(m_packet.get());
-            av_packet_unref(m_packet.get());
+            Fail("the picture stopped decoding");
+            return false;
         }
     }
+}
+
+void AvMovie::ReadSoundAhead()
+{
+    // The sound runs this far ahead of the picture on show, so the output
+    // never runs dry between two frames; the pictures read on the way wait.
+    const double showing = m_frameNumber / m_info.framesPerSecond;
+    while (m_soundOpen && !m_endOfFile && m_soundQueuedSeconds < showing + kSoundLeadSeconds &&
+           m_videoPackets.size() < kMaxWaitingPictures)
+        ReadPacket();
 }
 
 void AvMovie::HandleSoundPacket(const AVPacket* packet)
@@ -355,16 +392,27 @@ void AvMovie::HandleSoundPacket(const AVPacket* packet)
         const int room = swr_get_out_samples(m_resample.get(), m_soundFrame->nb_samples);
         if (room > 0)
         {
-            m_samples.resize(static_cast<size_t>(room) * kSoundChannels);
-            uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_samples.data())};
+            const size_t held = m_samples.size();
+            m_samples.resize(held + static_cast<size_t>(room) * kSoundChannels);
+            uint8_t* out[1] = {reinterpret_cast<uint8_t*>(m_samples.data() + held)};
             const int converted = swr_convert(m_resample.get(), out, room,
                                               const_cast<const uint8_t**>(m_soundFrame->extended_data),
                                               m_soundFrame->nb_samples);
-            if (converted > 0)
-                m_sound->QueueStreamSamples(m_samples.data(), static_cast<size_t>(converted));
+            m_samples.resize(held + static_cast<size_t>(std::max(0, converted)) * kSoundChannels);
+            m_soundQueuedSeconds += static_cast<double>(std::max(0, converted)) / m_audio->sample_rate;
         }
         av_frame_unref(m_soundFrame.get());
     }
+    // Few large buffers rather than many small ones.
+    if (m_samples.size() >= kSoundChunkFrames * kSoundChannels)
+        FlushSound();
+}
+
+void AvMovie::FlushSound()
+{
+    if (m_soundOpen && !m_samples.empty())
+        m_sound->QueueStreamSamples(m_samples.data(), m_samples.size() / kSoundChannels);
+    m_samples.clear();
 }
 
 bool AvMovie::IsFrameDue() const
@@ -401,6 +449,7 @@ MovieFrameResult AvMovie::DecodeFrame(const MoviePlanes& planes)
     }
     const bool copied = CopyPicture(planes);
     av_frame_unref(m_frame.get());
+    ReadSoundAhead();
     if (!copied)
     {
         Fail("a picture could not be converted");
@@ -457,6 +506,9 @@ bool AvMovie::Seek(uint32_t frame)
     if (m_audio)
         avcodec_flush_buffers(m_audio.get());
     m_videoFlushed = false;
+    m_endOfFile = false;
+    m_videoPackets.clear();
+    m_samples.clear();
     m_pictureWaiting = false;
     av_frame_unref(m_frame.get());
     // From the start, decode up to the frame before the target: a picture
@@ -472,6 +524,7 @@ bool AvMovie::Seek(uint32_t frame)
         ++m_frameNumber;
     }
     m_soundOpen = sound;
+    m_soundQueuedSeconds = m_frameNumber / m_info.framesPerSecond;
     if (!ok)
     {
         Fail("the stream could not be positioned");

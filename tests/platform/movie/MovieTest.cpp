@@ -179,7 +179,7 @@ TEST_F(MovieTest, SeekMakesAFrameTheNextOneDueAtOnce)
     EXPECT_FALSE(movie->Seek(static_cast<uint32_t>(kFrames.size() + 1)));
 }
 
-TEST_F(MovieTest, SoundGoesToTheStreamingVoiceAsStereoAndIsDroppedWithoutAnOutput)
+TEST_F(MovieTest, SoundRunsAheadOfThePictureOnTheStreamingVoiceAndIsDroppedWithoutAnOutput)
 {
     RecordingSoundSystem sound;
     sound.Start("");
@@ -187,17 +187,23 @@ TEST_F(MovieTest, SoundGoesToTheStreamingVoiceAsStereoAndIsDroppedWithoutAnOutpu
         std::unique_ptr<Movie> movie = Open(&sound);
         ASSERT_TRUE(movie);
         PaddedPlanes planes;
-        for (size_t i = 0; i < kFrames.size(); ++i, m_clock.now += 1.0 / kRate)
-            ASSERT_EQ(movie->DecodeFrame(planes.planes), MovieFrameResult::Decoded);
+        ASSERT_EQ(movie->DecodeFrame(planes.planes), MovieFrameResult::Decoded);
         EXPECT_TRUE(sound.streamOpen);
+        // With the first picture on show, a fifth of a second of sound is
+        // already queued, so the output does not run dry between frames.
+        EXPECT_GE(sound.streamSamples.size(), 44100u / 5 * 2);
+        for (size_t i = 1; i < kFrames.size(); ++i)
+        {
+            m_clock.now += 1.0 / kRate;
+            ASSERT_EQ(movie->DecodeFrame(planes.planes), MovieFrameResult::Decoded);
+        }
     }
     EXPECT_FALSE(sound.streamOpen) << "closing the movie closes its voice";
     ASSERT_FALSE(sound.log.empty());
     EXPECT_EQ(sound.log.front(), "Start");
     EXPECT_NE(std::find(sound.log.begin(), sound.log.end(), "OpenStreamVoice 44100 2"), sound.log.end());
-    // Most of the tone's half-second arrives (the rest waits behind the last
-    // picture), at about half of full scale.
-    EXPECT_GT(sound.streamSamples.size(), 44100u / 4 * 2);
+    // All of the tone's 0.6 s by the last picture, at about half of full scale.
+    EXPECT_GE(sound.streamSamples.size(), static_cast<size_t>(44100 * 0.58) * 2);
     int16_t peak = 0;
     for (int16_t sample : sound.streamSamples)
         peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(sample)));
