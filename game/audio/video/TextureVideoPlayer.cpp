@@ -71,14 +71,18 @@ void TextureVideoPlayer::Open(const char* fileName)
         Close();
     if (fileName == nullptr || fileName[0] == '\0')
         return;
-    std::string path = fileName;
-    if (path[0] != '/' && !m_folder.IsEmpty())
-        path = std::string(m_folder.CStr()) + "/" + path;
+    String path;
+    if (fileName[0] != '/' && !m_folder.IsEmpty())
+    {
+        path = m_folder;
+        path.Append("/");
+    }
+    path.Append(fileName);
     std::string error;
-    m_movie = Platform::OpenMovie(path, m_clock, m_sound, error);
+    m_movie = Platform::OpenMovie(path.CStr(), m_clock, m_sound, error);
     if (!m_movie)
     {
-        std::fprintf(stderr, "video: cannot play %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "video: cannot play %s: %s\n", path.CStr(), error.c_str());
         return;
     }
     CreateFrameBuffers();
