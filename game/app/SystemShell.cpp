@@ -25,6 +25,7 @@
 #include "game/audio/video/VideoPlayback.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
+#include "game/ui/KitUiManager.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/ProcessExit.h"
 #include "platform/os/ProcessorAffinity.h"
@@ -49,8 +50,8 @@ constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
 } // namespace
 
 SystemShell::SystemShell(const String& commandLine, const String& dataFolder)
-    : m_commandLineText(commandLine), m_content(dataFolder), m_subsystems(m_content, dataFolder),
-      m_dataFolder(dataFolder)
+    : m_commandLineText(commandLine), m_dataFolder(dataFolder), m_content(dataFolder),
+      m_subsystems(m_content, dataFolder)
 {
 }
 
@@ -217,7 +218,7 @@ void SystemShell::CreateSceneRenderer()
 
 void SystemShell::CreateUiManager()
 {
-    m_ui = OwnerPtr<UiManager>(new NullUiManager(&GetLanguageId));
+    m_ui = OwnerPtr<UiManager>(new KitUiManager(Device(), m_dataFolder, &GetLanguageId));
     m_ui->Init(Device());
 }
 

@@ -13,7 +13,7 @@
 #include "game/app/StartupContentStandIn.h"
 #include "game/app/StartupSettings.h"
 #include "game/audio/video/VideoPlayerInterface.h"
-#include "game/ui/NullUiManager.h"
+#include "game/ui/UiManager.h"
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
@@ -84,6 +84,7 @@ private:
     RenderDevice* Device() const { return m_device ? m_device->Get() : nullptr; }
 
     String m_commandLineText;
+    String m_dataFolder;
     StartupSettings m_settings;
     DisplaySize m_desktop{640, 480};
     StartupCommandLine m_commandLine{};
@@ -94,7 +95,6 @@ private:
     StartupContentStandIn m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;
-    String m_dataFolder;
     OwnerPtr<VideoPlayerInterface> m_videoPlayer;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;

@@ -165,6 +165,8 @@ TEST(GameProgram, RunsIntoTheFrontEndAndShutsDownCleanlyWhenClosed)
     EXPECT_EQ(game.Terminate(std::chrono::seconds(60)), 0) << game.Output();
     EXPECT_NE(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
     EXPECT_EQ(game.Output().find("closed during start-up"), std::string::npos) << game.Output();
+    // The UI kit speaks only of trouble: no renderer, a movie it cannot load.
+    EXPECT_EQ(game.Output().find("UI kit:"), std::string::npos) << game.Output();
     // Nothing is shown on the headless driver, and the game says so.
     EXPECT_NE(game.Output().find("\"offscreen\" video driver"), std::string::npos) << game.Output();
 }

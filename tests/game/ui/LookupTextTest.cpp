@@ -1,13 +1,7 @@
 #include "game/ui/LookupText.h"
 
-#include "Core/ByteReader.h"
-#include "Core/ByteVector.h"
-#include "Core/OwnerPtr.h"
-#include "Core/StringId.h"
-#include "Resources/ResourceGroup.h"
-#include "Resources/StringTableManager.h"
-#include "Resources/StringTableWriter.h"
 #include "fakes/FakeStore.h"
+#include "fakes/StringTableBed.h"
 #include "game/app/PlatformServices.h"
 #include "game/ui/LanguageTextTables.h"
 
@@ -20,9 +14,7 @@
 namespace
 {
 
-constexpr uint64_t kGroup = 0x6A6E;
-
-using Texts = std::vector<std::pair<const char*, const char16_t*>>;
+using Texts = StringTableBed::Texts;
 
 // English and French tables as the content holds them, English without its
 // second table; the store gives the current language.
@@ -31,45 +23,26 @@ class LookupTextTest : public testing::Test
 protected:
     LookupTextTest()
     {
-        StringTableManager::Create();
-        m_group = ResourceGroup::CreateRoot(kGroup);
-        AddTable("Am-En-General, Onscreen Text1", {{"Label_Both", u"first"},
-                                                   {"Label_GameStartingInXSeconds", u"Start in # s (#)"},
-                                                   {"Label_Number", u"#"},
-                                                   {"Label_Price", u"Costs [amount] for [count]"},
-                                                   {"Replace_amount", u"[amount]"},
-                                                   {"Replace_count", u"[count]"},
-                                                   {"Replace_empty", u""},
-                                                   {"Label_Short", u"ab"}});
-        AddTable("Am-En-General, Onscreen Text3", {{"Label_Both", u"third"}, {"Label_Third", u"only third"}});
-        AddTable("Eu-Fr-General, Onscreen Text1", {{"Label_Both", u"premier"},
-                                                   {"Label_GameStartingInXSeconds", u"Début dans %n s"},
-                                                   {"Label_Number", u"%n"}});
-        AddTable("Eu-Fr-General, Onscreen Text2", {});
-        AddTable("Eu-Fr-General, Onscreen Text3", {});
-        m_tables.Reset(new LanguageTextTables(FindLanguageTables(m_group.Get()), &GetLanguageId));
+        m_bed.AddTable("Am-En-General, Onscreen Text1",
+                       {{"Label_Both", u"first"},
+                        {"Label_GameStartingInXSeconds", u"Start in # s (#)"},
+                        {"Label_Number", u"#"},
+                        {"Label_Price", u"Costs [amount] for [count]"},
+                        {"Replace_amount", u"[amount]"},
+                        {"Replace_count", u"[count]"},
+                        {"Replace_empty", u""},
+                        {"Label_Short", u"ab"}});
+        m_bed.AddTable("Am-En-General, Onscreen Text3",
+                       {{"Label_Both", u"third"}, {"Label_Third", u"only third"}});
+        m_bed.AddTable("Eu-Fr-General, Onscreen Text1", {{"Label_Both", u"premier"},
+                                                         {"Label_GameStartingInXSeconds", u"Début dans %n s"},
+                                                         {"Label_Number", u"%n"}});
+        m_bed.AddTable("Eu-Fr-General, Onscreen Text2", {});
+        m_bed.AddTable("Eu-Fr-General, Onscreen Text3", {});
+        m_tables.Reset(new LanguageTextTables(FindLanguageTables(m_bed.group.Get()), &GetLanguageId));
         SetStoreForTesting(&m_store);
     }
-    ~LookupTextTest() override
-    {
-        SetStoreForTesting(nullptr);
-        m_tables.Reset();
-        m_group.Reset();
-        StringTableManager::Destroy();
-    }
-
-    void AddTable(const char* name, const Texts& texts)
-    {
-        StringTableWriter writer;
-        for (const auto& [label, text] : texts)
-            writer.Add(MakeStringId(label).GetValue(), WString(text));
-        ByteVector bytes;
-        writer.Write(bytes);
-        const uint64_t id = MakeStringId(name).GetValue();
-        StringTableManager::Get()->CreateTableScope(kGroup, id);
-        ByteReader reader(bytes.Data(), bytes.Size());
-        ASSERT_EQ(StringTableManager::Get()->ReadEntry(m_group.Get(), id, id, reader), ReadResult::Ok);
-    }
+    ~LookupTextTest() override { SetStoreForTesting(nullptr); }
 
     static std::u16string Std(const WString& text) { return std::u16string(text.CStr(), text.Size()); }
 
@@ -78,8 +51,8 @@ protected:
         return Std(LookupText(*m_tables, String(label), replacements, language));
     }
 
+    StringTableBed m_bed;
     FakeStore m_store;
-    OwnerPtr<ResourceGroup> m_group;
     OwnerPtr<LanguageTextTables> m_tables;
 };
 

@@ -1,0 +1,143 @@
+// The UI manager on a real render device (OpenGL, offscreen): the loading
+// screen's logo drawn into the back buffer, and drawn the same after the
+// device was lost and reset, without reloading the movie.
+
+#include "game/ui/KitUiManager.h"
+
+#include "Core/FatalError.h"
+#include "Rendering/GpuResourceManagers.h"
+#include "Rendering/RenderDevice.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr uint32_t kWidth = 320;
+constexpr uint32_t kHeight = 240;
+
+std::string s_fatal;
+int RecordFatal(int32_t code, const char* message)
+{
+    s_fatal = std::to_string(code) + " " + message;
+    return 0;
+}
+
+void WritePng(const std::vector<float>& rgba, const std::string& name)
+{
+    std::vector<uint8_t> raw;
+    for (uint32_t y = 0; y < kHeight; ++y)
+    {
+        raw.push_back(0);
+        for (uint32_t x = 0; x < kWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                raw.push_back(
+                    static_cast<uint8_t>(std::clamp(rgba[(y * kWidth + x) * 4 + c], 0.0f, 1.0f) * 255.0f));
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
+    packed.resize(packedSize);
+    std::ofstream file(std::string(VANTORR_BUILD_DIR) + "/" + name, std::ios::binary);
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data)
+    {
+        std::vector<uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        const uint32_t sizes[2] = {
+            static_cast<uint32_t>(data.size()),
+            static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())))};
+        for (int i = 3; i >= 0; --i)
+            file.put(static_cast<char>(sizes[0] >> (8 * i)));
+        file.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
+        for (int i = 3; i >= 0; --i)
+            file.put(static_cast<char>(sizes[1] >> (8 * i)));
+    };
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    chunk("IHDR", {0, 0, kWidth >> 8, kWidth & 0xFF, 0, 0, kHeight >> 8, kHeight & 0xFF, 8, 2, 0, 0, 0});
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+}
+
+class KitUiManagerGlTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_previous = SetFatalErrorHandler(RecordFatal);
+        CreateGpuResourceManagers();
+        DeviceSettings settings;
+        settings.title = "UI manager test";
+        settings.width = kWidth;
+        settings.height = kHeight;
+        m_owner = CreateRenderDevice(settings);
+        ASSERT_TRUE(m_owner) << "no OpenGL device: " << s_fatal;
+        m_device = m_owner->Get();
+    }
+    void TearDown() override
+    {
+        m_owner.Reset();
+        DestroyGpuResourceManagers();
+        SetFatalErrorHandler(m_previous);
+    }
+
+    std::vector<float> Draw(UiMovie& movie, const char* imageName)
+    {
+        m_device->BindBackBuffer(m_device->GetBackBufferTarget());
+        m_device->BeginScene();
+        m_device->Clear(Colour{0.0f, 0.0f, 0.0f, 1.0f}, Platform::kGpuClearTarget);
+        movie.Display();
+        m_device->EndScene();
+        std::vector<float> rgba;
+        Platform::GpuDevice* gpu = m_device->GetGpuDevice();
+        EXPECT_EQ(gpu->ReadSurface(gpu->GetBackBuffer(), rgba), Platform::kGpuOk);
+        if (rgba.size() == kWidth * kHeight * 4)
+            WritePng(rgba, imageName);
+        return rgba;
+    }
+
+    FatalErrorHandler m_previous = nullptr;
+    OwnerPtr<RenderDeviceOwner> m_owner;
+    RenderDevice* m_device = nullptr;
+};
+
+TEST_F(KitUiManagerGlTest, DrawsTheLogoBeforeAndAfterADeviceReset)
+{
+    KitUiManager ui(m_device, String(VANTORR_DATA_DIR), nullptr);
+    ASSERT_TRUE(ui.Init(m_device));
+    SharedPtr<UiMovie> movie = ui.LoadMovie("loadingScreen\\loadingScreen");
+    ASSERT_TRUE(movie->IsLoaded());
+    ASSERT_TRUE(movie->Invoke("_root.gotoAndStop", UiMovieValue("logoScreen")));
+    movie->Advance(0.0f);
+    ASSERT_TRUE(movie->Invoke("logoAnimation.gotoAndStop", UiMovieValue(120.0)));
+
+    // The 1280 x 720 stage fills the width: 320 x 180 pixels, 30 from the top.
+    // The logo's core sits at the stage's (640, 320), its title in the rows
+    // from 140 to 168.
+    for (const char* image : {"ui_manager_logo.png", "ui_manager_logo_after_reset.png"})
+    {
+        SCOPED_TRACE(image);
+        const std::vector<float> rgba = Draw(*movie, image);
+        ASSERT_EQ(rgba.size(), kWidth * kHeight * 4);
+        auto at = [&](uint32_t x, uint32_t y) { return &rgba[(y * kWidth + x) * 4]; };
+        const float* core = at(160, 110);
+        EXPECT_GT(core[0], 0.6f);
+        EXPECT_GT(core[0], core[2] + 0.2f) << "golden";
+        const float* corner = at(2, 2);
+        EXPECT_LT(corner[0] + corner[1] + corner[2], 0.3f) << "dark backdrop";
+        uint32_t lightTitlePixels = 0;
+        for (uint32_t y = 140; y < 168; ++y)
+            for (uint32_t x = 40; x < 280; ++x)
+                lightTitlePixels += at(x, y)[0] > 0.7f && at(x, y)[2] > 0.6f ? 1 : 0;
+        EXPECT_GT(lightTitlePixels, 60u) << "the title's text";
+
+        m_device->Reset(); // lost, then reset: the next pass draws the same
+    }
+}
+
+} // namespace
