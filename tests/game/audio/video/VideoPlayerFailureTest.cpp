@@ -28,8 +28,8 @@ TEST(VideoPlayerFailure, ShaderAndTextureFailuresEndTheProgramWithTheirCodes)
 {
     ScopedTempFolder folder;
     std::string error;
-    ASSERT_TRUE(TestMovies::WriteFlatMovie(folder.Path() + "/one.webm", 32, 32, 25, {{235, 128, 128}}, false,
-                                           error))
+    ASSERT_TRUE(
+        TestMovies::WriteFlatMovie(folder.Path() + "/one.webm", 32, 32, 25, {{235, 128, 128}}, false, error))
         << error;
     struct Case
     {
@@ -41,7 +41,8 @@ TEST(VideoPlayerFailure, ShaderAndTextureFailuresEndTheProgramWithTheirCodes)
         {"vertex shader", Platform::kGpuInvalidCall, Platform::kGpuOk, Platform::kGpuOk, 1250},
         {"pixel shader", Platform::kGpuOk, Platform::kGpuInvalidCall, Platform::kGpuOk, 1260},
         {"texture", Platform::kGpuOk, Platform::kGpuOk, Platform::kGpuInvalidCall, 1220},
-        {"texture without video memory", Platform::kGpuOk, Platform::kGpuOk, Platform::kGpuOutOfVideoMemory, 1222},
+        {"texture without video memory", Platform::kGpuOk, Platform::kGpuOk, Platform::kGpuOutOfVideoMemory,
+         1222},
     };
     const FatalErrorHandler previous = SetFatalErrorHandler(RecordFatal);
     CreateGpuResourceManagers();
