@@ -2,7 +2,6 @@
 
 #include "game/app/GameRoomSession.h"
 #include "game/app/MenuManager.h"
-#include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/PlatformServices.h"
@@ -11,6 +10,8 @@
 #include "game/progress/AchievementManager.h"
 #include "game/progress/MenuProfileDialog.h"
 #include "game/progress/StoreProfileManager.h"
+#include "game/ui/MovieScreen.h"
+#include "game/ui/SubtitledMovieScreen.h"
 
 OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&)
 {
@@ -53,7 +54,9 @@ OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevic
     return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
 }
 
-OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager&)
+OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager& ui)
 {
-    return OwnerPtr<MovieScreen>(new NullMovieScreen());
+    if (m_videoPlayer == nullptr)
+        return OwnerPtr<MovieScreen>(new NullMovieScreen());
+    return OwnerPtr<MovieScreen>(new SubtitledMovieScreen(m_videoPlayer, &ui));
 }

@@ -12,13 +12,15 @@
 #include "game/progress/ProgressMatchTrackers.h"
 
 class StartupContent;
+class VideoPlayerInterface;
 
 // The subsystems of the game as far as they exist: the start-up content it
 // is given, real play states (with the application's presentation and the
 // audio subsystem's sounds, the player's profile and its trackers; their HUD
 // and remote log are stand-ins), and a null stand-in for every
-// subsystem not built yet (front end, online, overlays, intro movie,
-// particles, world view). Its audio is the process-wide audio system.
+// subsystem not built yet (front end, online, overlays, particles, world
+// view). The intro is the movie screen over the video player it is given.
+// Its audio is the process-wide audio system.
 class NullAppSubsystems final : public AppSubsystems
 {
 public:
@@ -36,6 +38,9 @@ public:
     OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
                                                   AppWindow* window) override;
     OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device, GeometryGroup* geometry) override;
+    // The intro plays through this player (not owned) once it is given;
+    // until then the intro has ended at once.
+    void SetVideoPlayer(VideoPlayerInterface* player) { m_videoPlayer = player; }
     OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) override;
 
     AppAudio& GetAudio() override { return m_audio; }
@@ -48,6 +53,7 @@ public:
 
 private:
     StartupContent& m_content;
+    VideoPlayerInterface* m_videoPlayer = nullptr;
     FacadeAppAudio m_audio;
     NullWorldViewAccess m_worldViews;
     GameMatchAudio m_matchAudio;

@@ -23,6 +23,7 @@
 #include "game/app/ShellWindowMessages.h"
 #include "game/app/SingleInstance.h"
 #include "game/audio/AudioFacade.h"
+#include "game/audio/video/VideoPlayback.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
 #include "game/ui/KitUiManager.h"
@@ -231,7 +232,13 @@ void SystemShell::CreateUiManager()
 
 void SystemShell::CreateVideoPlayer()
 {
-    // Movies are not built yet: the intro is a NullMovieScreen.
+    // Movie sound shares the game's sound output; without one it is dropped.
+    SetVideoSoundOutput(AudioIsInitialised() ? AudioGetSoundSystem() : nullptr);
+    if (RenderDevice* device = Device())
+    {
+        m_videoPlayer = ::CreateVideoPlayer(*device, m_dataFolder);
+        m_subsystems.SetVideoPlayer(m_videoPlayer.Get());
+    }
 }
 
 void SystemShell::CreateApplication()
@@ -384,6 +391,9 @@ void SystemShell::DestroyApplication()
 
 void SystemShell::DestroyManagers()
 {
+    m_subsystems.SetVideoPlayer(nullptr);
+    m_videoPlayer.Reset();
+    SetVideoSoundOutput(nullptr);
     m_ui.Reset();
     m_sceneRenderer.Reset();
     DestroyMessageLog();

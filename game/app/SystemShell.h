@@ -11,6 +11,7 @@
 #include "game/app/ShellSteps.h"
 #include "game/app/StartupCommandLine.h"
 #include "game/app/StartupSettings.h"
+#include "game/audio/video/VideoPlayerInterface.h"
 #include "game/progress/GameSettingsFile.h"
 #include "game/ui/UiManager.h"
 
@@ -94,6 +95,7 @@ private:
     GameStartupContent m_content;
     NullAppSubsystems m_subsystems;
     NullParticleSystemFactory m_particleSystems;
+    OwnerPtr<VideoPlayerInterface> m_videoPlayer;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;
     OwnerPtr<SceneRenderer> m_sceneRenderer;

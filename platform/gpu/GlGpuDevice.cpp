@@ -494,6 +494,7 @@ public:
     GpuResult CreateTextureFromFileInMemory(const void* data, size_t size,
                                             std::unique_ptr<GpuTexture>& texture,
                                             GpuImageInfo* info) override;
+    GpuResult WriteTexture(GpuTexture* texture, const void* data, uint32_t pitch) override;
     GpuResult CreateRenderTarget(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
                                  std::unique_ptr<GpuSurface>& surface) override;
     GpuResult CreateDepthStencilSurface(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
@@ -1245,6 +1246,26 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
     if (result == kGpuOk)
         texture = std::move(made);
     return result;
+}
+
+GpuResult GlGpuDevice::WriteTexture(GpuTexture* texture, const void* data, uint32_t pitch)
+{
+    if (texture == nullptr || data == nullptr)
+        return kGpuInvalidCall;
+    GlTexture* gl = static_cast<GlTexture*>(texture);
+    const uint32_t texelBytes = gl->m_format == GpuFormat::A8 ? 1 : 4;
+    if ((gl->m_format != GpuFormat::A8 && gl->m_format != GpuFormat::A8R8G8B8) || pitch % texelBytes != 0 ||
+        pitch < gl->m_width * texelBytes)
+        return kGpuInvalidCall;
+    // Rows are byte-aligned (the unpack alignment is 1 throughout).
+    glBindTexture(GL_TEXTURE_2D, gl->m_id);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pitch / texelBytes));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(gl->m_width),
+                    static_cast<GLsizei>(gl->m_height), texelBytes == 1 ? GL_RED : GL_BGRA, GL_UNSIGNED_BYTE,
+                    data);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return TakeGlError();
 }
 
 GpuResult GlGpuDevice::CreateTextureFromFileInMemory(const void* data, size_t size,

@@ -120,6 +120,9 @@ public:
     virtual GpuResult CreateTextureFromFileInMemory(const void* data, size_t size,
                                                     std::unique_ptr<GpuTexture>& texture,
                                                     GpuImageInfo* info) = 0;
+    // Replaces level 0 of an A8 or A8R8G8B8 texture with rows of texels
+    // `pitch` bytes apart (A8: one byte each; A8R8G8B8: B, G, R, A bytes).
+    virtual GpuResult WriteTexture(GpuTexture* texture, const void* data, uint32_t pitch) = 0;
     virtual GpuResult CreateRenderTarget(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
                                          std::unique_ptr<GpuSurface>& surface) = 0;
     virtual GpuResult CreateDepthStencilSurface(uint32_t width, uint32_t height, GpuFormat format,

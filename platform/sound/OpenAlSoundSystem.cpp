@@ -178,9 +178,25 @@ public:
     SoundResult SetUserData(ChannelHandle channel, void* userData) override;
     SoundResult GetUserData(ChannelHandle channel, void*& userData) const override;
 
+    SoundResult OpenStreamVoice(int sampleRate, int channels) override;
+    SoundResult QueueStreamSamples(const int16_t* samples, size_t frames) override;
+    void CloseStreamVoice() override;
+
     void SetListener(const SoundVector& position, const SoundVector& forward, const SoundVector& up) override;
 
 private:
+    // The streaming voice: its own source with a queue of buffers that are
+    // reused once played.
+    struct StreamVoice
+    {
+        bool open = false;
+        int sampleRate = 0;
+        int channels = 0;
+        ALuint source = 0;
+        std::vector<ALuint> buffers; // every buffer made for the source
+        std::vector<ALuint> free;    // those not queued
+    };
+
     // Handle look-ups: the slot index, or -1.
     int FindGroup(GroupHandle handle) const;
     // The slot of a live group while the layer is enabled; Disabled or
@@ -225,11 +241,14 @@ private:
     std::deque<LoadJob> m_jobs;
     std::vector<LoadJob> m_done;
     bool m_loaderStop = false;
+
+    StreamVoice m_stream;
 };
 
 OpenAlSoundSystem::~OpenAlSoundSystem()
 {
     StopLoader();
+    CloseStreamVoice();
     // No end notifications while the system goes away: whoever would hear
     // them is being torn down too.
     for (Voice& voice : m_voices)
@@ -351,6 +370,105 @@ void OpenAlSoundSystem::Update()
         if (FindVoice(handle, index) == SoundResult::Ok)
             EndVoice(index, false);
     }
+}
+
+// ---- streaming voice
+
+namespace
+{
+// At most this many buffers wait on the streaming voice; more is dropped.
+constexpr size_t kStreamBufferLimit = 64;
+} // namespace
+
+SoundResult OpenAlSoundSystem::OpenStreamVoice(int sampleRate, int channels)
+{
+    if (!m_enabled)
+        return SoundResult::Disabled;
+    if (sampleRate <= 0 || (channels != 1 && channels != 2))
+        return SoundResult::BadArgument;
+    CloseStreamVoice();
+    m_stream.sampleRate = sampleRate;
+    m_stream.channels = channels;
+    if (!m_silent)
+    {
+        alGetError();
+        alGenSources(1, &m_stream.source);
+        alSourcei(m_stream.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        alSource3f(m_stream.source, AL_POSITION, 0.0f, 0.0f, 0.0f);
+        alSourcef(m_stream.source, AL_GAIN, 1.0f);
+        if (alGetError() != AL_NO_ERROR)
+        {
+            if (m_stream.source != 0)
+                alDeleteSources(1, &m_stream.source);
+            m_stream = StreamVoice();
+            return SoundResult::NoVoice;
+        }
+    }
+    m_stream.open = true;
+    return SoundResult::Ok;
+}
+
+SoundResult OpenAlSoundSystem::QueueStreamSamples(const int16_t* samples, size_t frames)
+{
+    if (!m_enabled)
+        return SoundResult::Disabled;
+    if (!m_stream.open)
+        return SoundResult::InvalidHandle;
+    if (samples == nullptr || frames == 0)
+        return SoundResult::BadArgument;
+    if (m_silent)
+        return SoundResult::Ok;
+
+    ALint processed = 0;
+    alGetSourcei(m_stream.source, AL_BUFFERS_PROCESSED, &processed);
+    while (processed-- > 0)
+    {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(m_stream.source, 1, &buffer);
+        m_stream.free.push_back(buffer);
+    }
+    ALuint buffer = 0;
+    if (!m_stream.free.empty())
+    {
+        buffer = m_stream.free.back();
+        m_stream.free.pop_back();
+    }
+    else if (m_stream.buffers.size() < kStreamBufferLimit)
+    {
+        alGenBuffers(1, &buffer);
+        m_stream.buffers.push_back(buffer);
+    }
+    else
+        return SoundResult::NoVoice;
+
+    const size_t bytes = frames * static_cast<size_t>(m_stream.channels) * sizeof(int16_t);
+    if (bytes > static_cast<size_t>(INT32_MAX))
+    {
+        m_stream.free.push_back(buffer);
+        return SoundResult::BadArgument;
+    }
+    alBufferData(buffer, m_stream.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples,
+                 static_cast<ALsizei>(bytes), m_stream.sampleRate);
+    alSourceQueueBuffers(m_stream.source, 1, &buffer);
+    // A voice that ran dry (or never started) starts again with what it has.
+    ALint state = AL_STOPPED;
+    alGetSourcei(m_stream.source, AL_SOURCE_STATE, &state);
+    if (state != AL_PLAYING)
+        alSourcePlay(m_stream.source);
+    return SoundResult::Ok;
+}
+
+void OpenAlSoundSystem::CloseStreamVoice()
+{
+    if (m_stream.source != 0)
+    {
+        alSourceStop(m_stream.source);
+        alSourcei(m_stream.source, AL_BUFFER, 0);
+        alDeleteSources(1, &m_stream.source);
+    }
+    if (!m_stream.buffers.empty())
+        alDeleteBuffers(static_cast<ALsizei>(m_stream.buffers.size()), m_stream.buffers.data());
+    m_stream = StreamVoice();
 }
 
 // ---- groups

@@ -2,6 +2,8 @@
 
 #include "platform/sound/SoundTypes.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -102,6 +104,19 @@ public:
     virtual SoundResult SetEndNotification(ChannelHandle channel, ChannelEndFunction function) = 0;
     virtual SoundResult SetUserData(ChannelHandle channel, void* userData) = 0;
     virtual SoundResult GetUserData(ChannelHandle channel, void*& userData) const = 0;
+
+    // ---- streaming voice
+    // One voice outside the pool and outside the channel groups, fed by its
+    // owner with interleaved 16-bit samples (1 or 2 channels) and heard on
+    // the output at full volume from the first queued samples on (movie
+    // sound). On the silent device queued samples are taken and dropped.
+    // Opening it again replaces the open one.
+    virtual SoundResult OpenStreamVoice(int sampleRate, int channels) = 0;
+    // Appends `frames` frames; NoVoice when the queue is full (the samples
+    // are dropped), InvalidHandle when the voice is not open.
+    virtual SoundResult QueueStreamSamples(const int16_t* samples, size_t frames) = 0;
+    // Stops the voice and drops what it still holds.
+    virtual void CloseStreamVoice() = 0;
 
     // ---- listener
     // Positions and directions are in the engine's left-handed frame (y up,

@@ -11,7 +11,6 @@
 #include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
 #include "game/app/MenuManager.h"
-#include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/QueueIndicator.h"
@@ -20,6 +19,7 @@
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/progress/ProfileManager.h"
+#include "game/ui/MovieScreen.h"
 #include "game/ui/UiManager.h"
 
 #include <functional>

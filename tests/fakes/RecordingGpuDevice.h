@@ -80,6 +80,10 @@ public:
     Platform::GpuResult cooperativeLevel = Platform::kGpuOk;
     Platform::GpuResult presentResult = Platform::kGpuOk;
     Platform::GpuResult resetResult = Platform::kGpuOk;
+    // What shader and texture creation answer (no object unless Ok).
+    Platform::GpuResult vertexShaderResult = Platform::kGpuOk;
+    Platform::GpuResult pixelShaderResult = Platform::kGpuOk;
+    Platform::GpuResult textureResult = Platform::kGpuOk;
     uint32_t maxSamples = 4;
     int resets = 0;
     // Every float register as last set, by register number.
@@ -170,6 +174,8 @@ public:
                                       Platform::GpuFormat f,
                                       std::unique_ptr<Platform::GpuTexture>& t) override
     {
+        if (textureResult != Platform::kGpuOk)
+            return textureResult;
         t = std::make_unique<Texture>(w, h, levels ? levels : 1, f);
         return Platform::kGpuOk;
     }
@@ -180,6 +186,12 @@ public:
         t = std::make_unique<Texture>(4, 4, 3, Platform::GpuFormat::Dxt1);
         if (info)
             *info = {4, 4, 3, Platform::GpuFormat::Dxt1};
+        return Platform::kGpuOk;
+    }
+    Platform::GpuResult WriteTexture(Platform::GpuTexture* t, const void*, uint32_t pitch) override
+    {
+        log.push_back("WriteTexture " + std::to_string(t->GetWidth()) + "x" + std::to_string(t->GetHeight()) +
+                      " pitch " + std::to_string(pitch));
         return Platform::kGpuOk;
     }
     Platform::GpuResult CreateRenderTarget(uint32_t w, uint32_t h, Platform::GpuFormat f, uint32_t samples,
@@ -225,11 +237,15 @@ public:
     Platform::GpuResult Unlock(Platform::GpuBuffer*) override { return Platform::kGpuOk; }
     Platform::GpuResult CreateVertexShader(const char*, std::unique_ptr<Platform::GpuShader>& s) override
     {
+        if (vertexShaderResult != Platform::kGpuOk)
+            return vertexShaderResult;
         s = std::make_unique<Shader>();
         return Platform::kGpuOk;
     }
     Platform::GpuResult CreatePixelShader(const char*, std::unique_ptr<Platform::GpuShader>& s) override
     {
+        if (pixelShaderResult != Platform::kGpuOk)
+            return pixelShaderResult;
         s = std::make_unique<Shader>();
         return Platform::kGpuOk;
     }

@@ -69,6 +69,10 @@ public:
     std::map<Platform::SoundHandle, Sound> sounds;
     std::map<Platform::ChannelHandle, Channel> channels;
     Platform::SoundVector listenerPosition, listenerForward, listenerUp;
+    // The streaming voice: open or not, and every sample queued on it.
+    bool streamOpen = false;
+    int streamChannels = 0;
+    std::vector<int16_t> streamSamples;
     int updates = 0;
 
     ~RecordingSoundSystem() override
@@ -385,6 +389,29 @@ public:
         const SoundResult result = Check(handle);
         userData = result == SoundResult::Ok ? channels.at(handle).userData : nullptr;
         return result;
+    }
+    SoundResult OpenStreamVoice(int sampleRate, int channels) override
+    {
+        if (!IsEnabled())
+            return SoundResult::Disabled;
+        log.push_back("OpenStreamVoice " + std::to_string(sampleRate) + " " + std::to_string(channels));
+        streamOpen = true;
+        streamChannels = channels;
+        return SoundResult::Ok;
+    }
+    SoundResult QueueStreamSamples(const int16_t* samples, size_t frames) override
+    {
+        if (!streamOpen)
+            return SoundResult::InvalidHandle;
+        streamSamples.insert(streamSamples.end(), samples,
+                             samples + frames * static_cast<size_t>(streamChannels));
+        return SoundResult::Ok;
+    }
+    void CloseStreamVoice() override
+    {
+        if (streamOpen)
+            log.push_back("CloseStreamVoice");
+        streamOpen = false;
     }
     void SetListener(const Platform::SoundVector& position, const Platform::SoundVector& forward,
                      const Platform::SoundVector& up) override

@@ -1,5 +1,6 @@
 #include "ContentCompiler.h"
 #include "AudioContent.h"
+#include "MovieContent.h"
 #include "UiMovieCompiler.h"
 
 #include "LevelContent.h"
@@ -216,6 +217,13 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
 
     if (fs::is_directory(root / "ui"))
         CompileUiMovies(root / "ui", bankFolder, errors);
+
+    for (const fs::path& file : FilesUnder(root / "movies", ".json"))
+    {
+        std::string text;
+        if (ReadWholeFile(file, text, errors))
+            MovieContent::Compile(file.string(), text, file.stem().string(), bankFolder, errors);
+    }
 
     std::vector<PackageWriter::Entry> objectEntries = objects.TakeEntries();
     if (!objectEntries.empty())

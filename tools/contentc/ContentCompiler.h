@@ -26,6 +26,9 @@
 //   ui/<movie>/movie.json             UI movies (UiMovieCompiler), written to
 //                                     ui/<movie>/<movie>.uimovie beside the
 //                                     package, with the fonts they use in fonts/
+//   movies/<name>.json                movie recipes (MovieContent): the movie
+//                                     <name>.webm is drawn, scored and written
+//                                     beside the package
 // Other folders belong to other compilers and are left alone here, as are
 // hidden files and notes (*.md). Sources are taken in sorted order, so the
 // same folder always gives the same bytes.

@@ -154,8 +154,14 @@ TEST(GameProgram, RunsIntoTheFrontEndAndShutsDownCleanlyWhenClosed)
     ScopedTempFolder home;
     GameProcess game(home.Path());
     ASSERT_TRUE(game.Started());
-    // Loading, the 8 s logo and the intro.
-    ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+    // Loading and the 8 s logo, then the generated intro (6 s) plays to its
+    // end before the front end comes.
+    ASSERT_TRUE(game.WaitFor("Vantorr: intro", std::chrono::seconds(120))) << game.Output();
+    const auto introStart = std::chrono::steady_clock::now();
+    ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(60))) << game.Output();
+    EXPECT_GE(std::chrono::steady_clock::now() - introStart, std::chrono::milliseconds(5500))
+        << game.Output();
+    EXPECT_EQ(game.Output().find("video: cannot play"), std::string::npos) << game.Output();
     EXPECT_EQ(game.Terminate(std::chrono::seconds(60)), 0) << game.Output();
     EXPECT_NE(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
     EXPECT_EQ(game.Output().find("closed during start-up"), std::string::npos) << game.Output();

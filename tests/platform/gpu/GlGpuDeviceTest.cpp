@@ -331,6 +331,57 @@ TEST_F(GlGpuDeviceTest, TexturedQuadFromEachFileFormatMatchesTheImage)
     m_device->SetDepthStencilSurface(m_device->GetDepthStencilSurface());
 }
 
+TEST_F(GlGpuDeviceTest, WrittenTexelsAreSampledAtTheirPlaceWhateverTheRowPitch)
+{
+    const uint32_t width = 6, height = 4; // odd sizes: rows are not 4-byte aligned
+    std::unique_ptr<GpuTexture> target;
+    ASSERT_EQ(m_device->CreateTexture(width, height, 1, kGpuUsageRenderTarget, GpuFormat::A8R8G8B8, target),
+              kGpuOk);
+    struct Case
+    {
+        GpuFormat format;
+        uint32_t texelBytes;
+    };
+    for (const Case c : {Case{GpuFormat::A8, 1}, Case{GpuFormat::A8R8G8B8, 4}})
+    {
+        SCOPED_TRACE(c.texelBytes);
+        std::unique_ptr<GpuTexture> texture;
+        ASSERT_EQ(m_device->CreateTexture(width, height, 1, kGpuUsageDynamic, c.format, texture), kGpuOk);
+        const uint32_t pitch = width * c.texelBytes + 5 * c.texelBytes;
+        std::vector<uint8_t> texels(static_cast<size_t>(pitch) * height, 0xEE);
+        // Each texel's value (every byte of it) is 10 * x + 40 * y.
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                for (uint32_t b = 0; b < c.texelBytes; ++b)
+                    texels[y * pitch + x * c.texelBytes + b] = static_cast<uint8_t>(10 * x + 40 * y);
+        EXPECT_EQ(m_device->WriteTexture(texture.get(), texels.data(), width * c.texelBytes - 1),
+                  kGpuInvalidCall);
+        ASSERT_EQ(m_device->WriteTexture(texture.get(), texels.data(), pitch), kGpuOk);
+
+        m_device->SetRenderTarget(target->GetSurfaceLevel(0));
+        m_device->SetDepthStencilSurface(nullptr);
+        m_device->Clear(kGpuClearTarget, 0, 1.0f, 0);
+        m_device->SetTexture(0, texture.get());
+        m_device->SetSamplerState(0, GpuSamplerState::MinFilter, kGpuFilterPoint);
+        m_device->SetSamplerState(0, GpuSamplerState::MagFilter, kGpuFilterPoint);
+        // Texel-exact with the classic half-pixel shift.
+        const float dx = 1.0f / width, dy = 1.0f / height;
+        Draw(Quad(-1 - dx, 1 + dy, 1 - dx, -1 + dy, 0.5f, 0xFFFFFFFF), true);
+        m_device->SetTexture(0, nullptr);
+        const std::vector<float> pixels = Read(target->GetSurfaceLevel(0));
+        for (uint32_t y = 0; y < height; ++y)
+            for (uint32_t x = 0; x < width; ++x)
+                EXPECT_NEAR(pixels[(y * width + x) * 4 + 3], (10 * x + 40 * y) / 255.0f, 0.003f)
+                    << "texel (" << x << ", " << y << ")";
+    }
+    std::unique_ptr<GpuTexture> depth;
+    ASSERT_EQ(m_device->CreateTexture(4, 4, 1, kGpuUsageNone, GpuFormat::R32F, depth), kGpuOk);
+    const float values[16] = {};
+    EXPECT_EQ(m_device->WriteTexture(depth.get(), values, 16), kGpuInvalidCall);
+    m_device->SetRenderTarget(m_device->GetBackBuffer());
+    m_device->SetDepthStencilSurface(m_device->GetDepthStencilSurface());
+}
+
 TEST_F(GlGpuDeviceTest, ImagesAreRaisedToPowersOfTwo)
 {
     const auto picture = TestImages::Quadrants(6, 10);

@@ -347,6 +347,29 @@ TEST_P(SoundSystemTest, PositionedPlaysTakeDistancesAndTheListenerMoves)
     EXPECT_EQ(m_system->IsPlaying(channel, playing), SoundResult::Ok);
 }
 
+TEST_P(SoundSystemTest, TheStreamingVoiceTakesSamplesUpToItsQueueBoundAndRefusesThemClosed)
+{
+    const std::vector<int16_t> second(44100 * 2, 1000); // one second of stereo
+    EXPECT_EQ(m_system->QueueStreamSamples(second.data(), 44100), SoundResult::InvalidHandle);
+    EXPECT_EQ(m_system->OpenStreamVoice(44100, 3), SoundResult::BadArgument);
+    EXPECT_EQ(m_system->OpenStreamVoice(0, 2), SoundResult::BadArgument);
+    ASSERT_EQ(m_system->OpenStreamVoice(44100, 2), SoundResult::Ok);
+    EXPECT_EQ(m_system->QueueStreamSamples(nullptr, 10), SoundResult::BadArgument);
+    // A minute queued at once: the real output holds a bounded queue and
+    // drops the rest; the silent device drops it all.
+    int refused = 0;
+    for (int i = 0; i < 70; ++i)
+        refused += m_system->QueueStreamSamples(second.data(), 44100) == SoundResult::NoVoice ? 1 : 0;
+    EXPECT_EQ(refused > 0, !m_system->IsSilent());
+    // The stream plays outside the groups: stopping the master leaves it be.
+    EXPECT_EQ(m_system->StopGroup(m_system->GetMasterGroup()), SoundResult::Ok);
+    m_system->CloseStreamVoice();
+    EXPECT_EQ(m_system->QueueStreamSamples(second.data(), 44100), SoundResult::InvalidHandle);
+    // Opened again after closing, it takes samples once more.
+    ASSERT_EQ(m_system->OpenStreamVoice(22050, 1), SoundResult::Ok);
+    EXPECT_EQ(m_system->QueueStreamSamples(second.data(), 100), SoundResult::Ok);
+}
+
 TEST(SoundSystem, ALayerThatNeverStartedRefusesEveryCall)
 {
     std::unique_ptr<SoundSystem> system = CreateSoundSystem();
@@ -361,6 +384,10 @@ TEST(SoundSystem, ALayerThatNeverStartedRefusesEveryCall)
     ChannelHandle channel = 1;
     EXPECT_EQ(system->Play(1, 1, PlayMode(), channel), SoundResult::Disabled);
     EXPECT_EQ(system->Stop(1), SoundResult::Disabled);
+    EXPECT_EQ(system->OpenStreamVoice(44100, 2), SoundResult::Disabled);
+    const int16_t sample[2] = {};
+    EXPECT_EQ(system->QueueStreamSamples(sample, 1), SoundResult::Disabled);
+    system->CloseStreamVoice();
     system->Update();
     system->SetListener({}, {0, 0, 1}, {0, 1, 0});
 }

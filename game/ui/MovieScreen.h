@@ -2,8 +2,10 @@
 
 class RenderDevice;
 
-// A full-screen movie (the intro) with its subtitles. The movie subsystem
-// implements it.
+// A full-screen movie (the intro) with its subtitles, as the application
+// drives it: Open, Play, then Update and Draw every frame until IsPlaying
+// turns false or the caller stops, then Close. SubtitledMovieScreen is the
+// game's.
 class MovieScreen
 {
 public:
@@ -16,7 +18,8 @@ public:
     virtual void Draw(RenderDevice* device) = 0;
 };
 
-// Stands in until movies can be played: every movie has ended at once.
+// Plays nothing: every movie has ended at once (tests, and a game without a
+// render device).
 class NullMovieScreen final : public MovieScreen
 {
 public:
