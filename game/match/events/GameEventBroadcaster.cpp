@@ -42,3 +42,15 @@ void GameEventBroadcaster::OnTileDestroyed(uint32_t tile, uint32_t originTile, i
     for (const SharedPtr<GameEventListener>& listener : m_listeners)
         listener->OnTileDestroyed(tile, originTile, originType, currentPlayer);
 }
+
+void GameEventBroadcaster::OnEliminationCompleted(uint32_t eliminator, uint32_t eliminated)
+{
+    for (const SharedPtr<GameEventListener>& listener : m_listeners)
+        listener->OnEliminationCompleted(eliminator, eliminated);
+}
+
+void GameEventBroadcaster::OnPlayerEliminated(uint32_t eliminator, uint32_t eliminated)
+{
+    for (const SharedPtr<GameEventListener>& listener : m_listeners)
+        listener->OnPlayerEliminated(eliminator, eliminated);
+}

@@ -22,6 +22,8 @@ public:
     void OnMatchOver(uint32_t winner) override;
     void OnTileDestroyed(uint32_t tile, uint32_t originTile, int32_t originType,
                          uint32_t currentPlayer) override;
+    void OnEliminationCompleted(uint32_t eliminator, uint32_t eliminated) override;
+    void OnPlayerEliminated(uint32_t eliminator, uint32_t eliminated) override;
 
 private:
     Vector<SharedPtr<GameEventListener>> m_listeners;

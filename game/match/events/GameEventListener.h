@@ -26,4 +26,9 @@ public:
                                  uint32_t /*currentPlayer*/)
     {
     }
+    // An elimination by another player was completed, before the eliminated
+    // player's tiles, credits and taxis go to the eliminator as a bonus.
+    virtual void OnEliminationCompleted(uint32_t /*eliminator*/, uint32_t /*eliminated*/) {}
+    // An elimination began to play.
+    virtual void OnPlayerEliminated(uint32_t /*eliminator*/, uint32_t /*eliminated*/) {}
 };
