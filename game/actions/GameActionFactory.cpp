@@ -1,5 +1,6 @@
 #include "game/actions/GameActionFactory.h"
 
+#include "game/actions/AiTurnAction.h"
 #include "game/actions/CameraMoveAction.h"
 #include "game/actions/CancelActionsAction.h"
 #include "game/actions/EliminationAction.h"
@@ -25,6 +26,9 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
     SequencedAction* action = nullptr;
     switch (event.GetEventType())
     {
+    case kEventComputerTurn:
+        action = new AiTurnAction(*m_services.planners);
+        break;
     case kEventCameraMove:
         action = new CameraMoveAction(static_cast<const CameraMoveEvent&>(event));
         break;
