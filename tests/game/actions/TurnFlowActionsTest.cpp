@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/OwnerPtr.h"
@@ -11,19 +15,24 @@
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingMatchHud.h"
 #include "game/actions/ActionServices.h"
+#include "game/actions/AiTurnAction.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/GameActionSequencerSet.h"
+#include "game/actions/PlannerAccess.h"
+#include "game/ai/AIPlanner.h"
 #include "game/match/RuleContent.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/CameraMoveEvent.h"
+#include "game/match/events/ComputerTurnEvent.h"
 #include "game/match/events/EliminationEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/MatchOverEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/events/TurnNoticeEvent.h"
 #include "game/match/events/TurnTimerControlEvent.h"
+#include "game/match/events/WaitEvent.h"
 #include "game/match/play/WorldView.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/SessionProperties.h"
@@ -104,6 +113,94 @@ public:
     void SetComputerPauses(bool pauses) override { computerPauses = pauses; }
 };
 
+// The game's actions, with each event's type (and a wait's seconds) recorded
+// as its action is made, that is in the order the events are queued.
+class RecordingFactory : public SequencedActionFactory
+{
+public:
+    struct Made
+    {
+        int32_t type;
+        float seconds;
+    };
+    explicit RecordingFactory(GameActionFactory& actions) : m_actions(actions) {}
+    std::vector<Made> made;
+
+    OwnerPtr<SequencedAction> CreateSequenced(const GameEvent& event, ActionKind kind) override
+    {
+        const float seconds =
+            event.GetEventType() == kEventWait ? static_cast<const WaitEvent&>(event).GetWaitTime() : 0.0f;
+        made.push_back({event.GetEventType(), seconds});
+        return m_actions.CreateSequenced(event, kind);
+    }
+    std::vector<float> Waits() const
+    {
+        std::vector<float> waits;
+        for (const Made& entry : made)
+            if (entry.type == kEventWait)
+                waits.push_back(entry.seconds);
+        return waits;
+    }
+    size_t Count(int32_t type) const
+    {
+        size_t count = 0;
+        for (const Made& entry : made)
+            count += entry.type == type ? 1 : 0;
+        return count;
+    }
+
+private:
+    GameActionFactory& m_actions;
+};
+
+// A planner whose plan is given, and whose run lasts until the test lets it
+// end or it is asked to stop; it notes the thread it ran on.
+class HeldPlanner : public AIPlanner
+{
+public:
+    Vector<AiAction> plan;
+    std::atomic<bool> release{true};
+    std::atomic<bool> thinking{false};
+    std::atomic<int> runs{0};
+    std::thread::id ranOn;
+
+    void Think(const AIWorld&) override
+    {
+        thinking = true;
+        ranOn = std::this_thread::get_id();
+        for (int i = 0; i < 20000 && !release && !IsStopRequested(); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++runs;
+        thinking = false;
+    }
+    const Vector<AiAction>& GetPlan() const override { return plan; }
+    void RequestStop() override
+    {
+        AIPlanner::RequestStop();
+        stopRequests++;
+    }
+    std::atomic<int> stopRequests{0};
+};
+
+// Every player plans with the one planner; the time limits and budgets set
+// are recorded.
+class TestPlanners : public PlannerAccess
+{
+public:
+    HeldPlanner planner;
+    std::vector<double> limits;
+    std::atomic<int32_t> checks{0};
+    std::atomic<bool> bounded{false};
+
+    AIPlanner* GetPlanner(uint32_t) override { return &planner; }
+    void SetTimeLimit(double seconds) override { limits.push_back(seconds); }
+    void StartBudget(int32_t count, bool bound) override
+    {
+        checks = count;
+        bounded = bound;
+    }
+};
+
 void SetSessionFlag(const char* key, bool on)
 {
     SetBool(const_cast<SessionProperties&>(*SessionProperties::GetLoaded()), key, on);
@@ -121,12 +218,17 @@ protected:
         String failure;
         ASSERT_TRUE(TryLoadGameRules(content.Group(), failure)) << failure.CStr();
         services.hud = &hud;
+        services.planners = &planners;
         context.listener = &listener;
     }
+
+    // The queued actions go before the planners and the match they use.
+    void TearDown() override { context.set.Reset(); }
 
     void MakeMatch(const std::vector<PlayerKind>& kinds)
     {
         const uint32_t count = static_cast<uint32_t>(kinds.size());
+        context.set.Reset();
         match = MakeOwned<MatchFacade>(&context, count, audio, progress);
         match->SetHud(&matchHud);
         context.match = match.Get();
@@ -137,6 +239,9 @@ protected:
         for (uint32_t i = 0; i <= count; ++i)
         {
             Tile* tile = grid->TileByIndex(i);
+            char name[16];
+            std::snprintf(name, sizeof name, "tile_%03u", i + 1);
+            tile->SetName(String(name));
             tile->SetState(kTileStatePresent);
             tile->SetLayers(2);
             if (i < count)
@@ -146,7 +251,8 @@ protected:
             }
         }
         match->SetMapGrid(static_cast<OwnerPtr<MapGrid>&&>(grid));
-        context.set = MakeOwned<GameActionSequencerSet>(context, count, sender, factory);
+        recording.made.clear();
+        context.set = MakeOwned<GameActionSequencerSet>(context, count, sender, recording);
     }
 
     void Queue(uint32_t player, GameEvent* event)
@@ -158,6 +264,14 @@ protected:
     {
         clock.Advance(seconds);
         context.set->UpdateAll();
+    }
+
+    // Waits (bounded) until the planner runs on its thread.
+    bool WaitUntilThinking()
+    {
+        for (int i = 0; i < 5000 && !planners.planner.thinking; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return planners.planner.thinking;
     }
 
     Tile& T(uint32_t index) { return *match->GetMapGrid()->TileByIndex(index); }
@@ -172,7 +286,9 @@ protected:
     NullProgressReader progress;
     RecordingActionHud hud;
     ActionServices services;
+    TestPlanners planners;
     GameActionFactory factory{services};
+    RecordingFactory recording{factory};
     NullMatchMessageSender sender;
     OwnerPtr<MatchFacade> match;
 };
@@ -377,5 +493,89 @@ TEST_F(TurnFlowActionsTest, CameraMoveEndsExactlyAtItsTarget)
     for (size_t i = 1; i < context.view.rig.size(); ++i)
         EXPECT_GE(context.view.rig[i].x, context.view.rig[i - 1].x);
     EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
+}
+// A computer turn plans on a thread of its own while the queue waits behind
+// it, paced by 0.2 s pauses; a plan of a lone end turn shows a 2.0 s pause
+// before the turn passes. A local match gives the planner 15 s and no check
+// bound.
+TEST_F(TurnFlowActionsTest, ComputerTurnPlansOnItsThreadWhileThePacedQueueWaits)
+{
+    MakeMatch({kPlayerLocal, kPlayerComputer});
+    match->SetCurrentPlayer(1);
+    context.computerPauses = true;
+    planners.planner.plan.PushBack(AiAction{AiActionType::EndTurn, 0, 0, 0});
+    planners.planner.release = false;
+    Queue(1, new ComputerTurnEvent());
+    Frame();
+    ASSERT_TRUE(WaitUntilThinking());
+    for (int i = 0; i < 10; ++i)
+        Frame();
+    EXPECT_NE(std::this_thread::get_id(), planners.planner.ranOn);
+    EXPECT_EQ(1u, match->GetCurrentPlayer()) << "the slow planner holds the turn";
+    const std::vector<float> whilePlanning = recording.Waits();
+    ASSERT_GE(whilePlanning.size(), 3u);
+    for (float seconds : whilePlanning)
+        EXPECT_EQ(AiTurnAction::kPauseSeconds, seconds);
+    EXPECT_EQ(std::vector<double>{15.0}, planners.limits);
+
+    planners.planner.release = true;
+    while (planners.planner.thinking)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    int frames = 0;
+    while (match->GetCurrentPlayer() == 1 && frames < 100)
+    {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(0u, match->GetCurrentPlayer());
+    EXPECT_EQ(AiTurnAction::kLoneEndTurnSeconds, recording.Waits().back());
+    EXPECT_GE(frames, 20) << "the lone end turn's pause plays before the turn passes";
+    EXPECT_EQ(AiTurnAction::kOnlineChecks, planners.checks.load());
+    EXPECT_FALSE(planners.bounded.load());
+    EXPECT_EQ(1, planners.planner.runs.load());
+}
+
+// Unpaced, the plan's commands reach the computer player's own sequencer as
+// the events a person's clicks would make, and the turn ends after them; a
+// thread that cannot start leaves the plan to the main thread.
+TEST_F(TurnFlowActionsTest, ComputerTurnPlaysItsPlanAsItsPlayersEvents)
+{
+    for (bool refuseThread : {false, true})
+    {
+        MakeMatch({kPlayerLocal, kPlayerComputer});
+        match->SetCurrentPlayer(1);
+        planners.planner.plan.Clear();
+        planners.planner.plan.PushBack(AiAction{AiActionType::BuildTaxies, 1, 0, 0});
+        planners.planner.plan.PushBack(AiAction{AiActionType::EndTurn, 0, 0, 0});
+        AiTurnAction::SetThreadStartRefusedForTest(refuseThread);
+        Queue(1, new ComputerTurnEvent());
+        for (int i = 0; i < 30 && match->GetCurrentPlayer() == 1; ++i)
+        {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        AiTurnAction::SetThreadStartRefusedForTest(false);
+        EXPECT_EQ(0u, match->GetCurrentPlayer()) << refuseThread;
+        EXPECT_EQ(1u, recording.Count(kEventBuildTaxi)) << refuseThread;
+        EXPECT_TRUE(recording.Waits().empty()) << refuseThread;
+        EXPECT_EQ(refuseThread, planners.planner.ranOn == std::this_thread::get_id());
+    }
+}
+
+// Leaving the match while the computer plans stops the planner and joins its
+// thread before the sequencers are gone; the time limit goes back to 0.
+TEST_F(TurnFlowActionsTest, LeavingMidPlanEndsThePlanningThread)
+{
+    MakeMatch({kPlayerLocal, kPlayerComputer});
+    match->SetCurrentPlayer(1);
+    planners.planner.release = false;
+    Queue(1, new ComputerTurnEvent());
+    Frame();
+    ASSERT_TRUE(WaitUntilThinking());
+    Frame();
+    context.set.Reset();
+    EXPECT_FALSE(planners.planner.thinking);
+    EXPECT_GE(planners.planner.stopRequests.load(), 1);
+    EXPECT_EQ(0.0, planners.limits.back());
 }
 } // namespace
