@@ -7,6 +7,7 @@
 #include "game/actions/EndTurnAction.h"
 #include "game/actions/MatchOverAction.h"
 #include "game/actions/PassAction.h"
+#include "game/actions/ScriptedTurnAction.h"
 #include "game/actions/StartTurnAction.h"
 #include "game/actions/TurnNoticeAction.h"
 #include "game/actions/TurnStartFocusAction.h"
@@ -28,6 +29,9 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
     {
     case kEventComputerTurn:
         action = new AiTurnAction(*m_services.planners);
+        break;
+    case kEventScriptedTurn:
+        action = new ScriptedTurnAction(static_cast<const ScriptedTurnEvent&>(event));
         break;
     case kEventCameraMove:
         action = new CameraMoveAction(static_cast<const CameraMoveEvent&>(event));

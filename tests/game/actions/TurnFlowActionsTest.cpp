@@ -19,17 +19,20 @@
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/GameActionSequencerSet.h"
 #include "game/actions/PlannerAccess.h"
+#include "game/actions/ScriptedTurnAction.h"
 #include "game/ai/AIPlanner.h"
 #include "game/match/RuleContent.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/CameraMoveEvent.h"
+#include "game/match/events/CancelActionsEvent.h"
 #include "game/match/events/ComputerTurnEvent.h"
 #include "game/match/events/EliminationEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/MatchOverEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
+#include "game/match/events/ScriptedTurnEvent.h"
 #include "game/match/events/TurnNoticeEvent.h"
 #include "game/match/events/TurnTimerControlEvent.h"
 #include "game/match/events/WaitEvent.h"
@@ -577,5 +580,55 @@ TEST_F(TurnFlowActionsTest, LeavingMidPlanEndsThePlanningThread)
     EXPECT_FALSE(planners.planner.thinking);
     EXPECT_GE(planners.planner.stopRequests.load(), 1);
     EXPECT_EQ(0.0, planners.limits.back());
+}
+// A scripted turn plays its list's commands one after another as its
+// children, then ends the turn; paced, a list of a lone end turn shows the
+// 2.0 s pause first.
+TEST_F(TurnFlowActionsTest, ScriptedTurnPlaysItsListThenEndsTheTurn)
+{
+    for (bool lone : {false, true})
+    {
+        MakeMatch({kPlayerLocal, kPlayerComputer});
+        match->SetCurrentPlayer(1);
+        context.computerPauses = lone;
+        context.view.calls.clear();
+        context.view.rig.clear();
+        SharedPtr<ScriptedCommandList> commands(new ScriptedCommandList());
+        if (!lone)
+        {
+            commands->PushBack(SharedPtr<GameEvent>(new CancelActionsEvent()));
+            commands->PushBack(
+                SharedPtr<GameEvent>(new CameraMoveEvent(Vector3(), Vector3(5.0f, 0.0f, 0.0f))));
+        }
+        commands->PushBack(SharedPtr<GameEvent>(new EndTurnEvent()));
+        Queue(1, new ScriptedTurnEvent(commands));
+        int frames = 0;
+        while (match->GetCurrentPlayer() == 1 && frames < 100)
+        {
+            Frame();
+            ++frames;
+        }
+        EXPECT_EQ(0u, match->GetCurrentPlayer()) << lone;
+        if (lone)
+        {
+            EXPECT_EQ(std::vector<float>{ScriptedTurnAction::kLoneEndTurnSeconds}, recording.Waits());
+            EXPECT_GE(frames, 20);
+        }
+        else
+        {
+            EXPECT_TRUE(recording.Waits().empty());
+            ASSERT_FALSE(context.view.calls.empty());
+            EXPECT_EQ("clear ranges", context.view.calls.front());
+            // The script's camera move reaches its end before the end of
+            // the turn moves the camera on.
+            size_t reached = context.view.rig.size();
+            for (size_t i = 0; i < context.view.rig.size() && reached == context.view.rig.size(); ++i)
+                if (context.view.rig[i].x == 5.0f)
+                    reached = i;
+            ASSERT_LT(reached, context.view.rig.size());
+            EXPECT_EQ(10.0f, context.view.rig.back().x);
+        }
+        EXPECT_EQ(1u, recording.Count(kEventEndTurn)) << lone;
+    }
 }
 } // namespace
