@@ -8,6 +8,9 @@
 #include "game/actions/MatchOverAction.h"
 #include "game/actions/PassAction.h"
 #include "game/actions/ScriptedTurnAction.h"
+#include "game/actions/ShellBuildCountAction.h"
+#include "game/actions/SoldierBuildCountAction.h"
+#include "game/actions/SoldierCountAction.h"
 #include "game/actions/StartTurnAction.h"
 #include "game/actions/TurnNoticeAction.h"
 #include "game/actions/TurnStartFocusAction.h"
@@ -32,6 +35,15 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
         break;
     case kEventScriptedTurn:
         action = new ScriptedTurnAction(static_cast<const ScriptedTurnEvent&>(event));
+        break;
+    case kEventSoldierCount:
+        action = new SoldierCountAction(static_cast<const SoldierCountEvent&>(event), m_services);
+        break;
+    case kEventSoldierBuildCount:
+        action = new SoldierBuildCountAction(static_cast<const SoldierBuildCountEvent&>(event), m_services);
+        break;
+    case kEventShellBuildCount:
+        action = new ShellBuildCountAction(static_cast<const ShellBuildCountEvent&>(event), m_services);
         break;
     case kEventCameraMove:
         action = new CameraMoveAction(static_cast<const CameraMoveEvent&>(event));

@@ -21,6 +21,9 @@ public:
     void SetMoveIndicatorVisible(bool visible) override { Add("move visible", visible); }
     void SetMoveIndicatorType(int32_t type) override { Add("move type", type); }
     void ClearMoveIndicatorTile() override { calls.push_back("clear move tile"); }
+    void SetBuildWalkerIndicatorTile(uint32_t tile) override { Add("walker tile", tile); }
+    void SetBuildWalkerIndicatorAmount(int32_t amount) override { Add("walker amount", amount); }
+    void SetBuildWalkerIndicatorVisible(bool visible) override { Add("walker visible", visible); }
     void SetBuildAmmoIndicatorTile(uint32_t tile) override { Add("ammo tile", tile); }
     void SetBuildAmmoIndicatorAmount(int32_t amount) override { Add("ammo amount", amount); }
     void SetBuildAmmoIndicatorVisible(bool visible) override { Add("ammo visible", visible); }

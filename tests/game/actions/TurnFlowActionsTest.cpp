@@ -33,6 +33,8 @@
 #include "game/match/events/MatchOverEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/events/ScriptedTurnEvent.h"
+#include "game/match/events/SoldierBuildCountEvent.h"
+#include "game/match/events/SoldierCountEvent.h"
 #include "game/match/events/TurnNoticeEvent.h"
 #include "game/match/events/TurnTimerControlEvent.h"
 #include "game/match/events/WaitEvent.h"
@@ -204,6 +206,24 @@ public:
     }
 };
 
+// The 2D sounds played, by record.
+class RecordingAudio : public ActionAudio
+{
+public:
+    std::vector<StringId> played;
+
+    uint32_t Play1D(StringId record) override
+    {
+        played.push_back(record);
+        return 0;
+    }
+    uint32_t Play3D(StringId, const Vector3&) override { return 0; }
+    void SetPosition(uint32_t, const Vector3&) override {}
+    void FadeOut(uint32_t, float) override {}
+    void Stop(uint32_t) override {}
+    bool IsPlaying(uint32_t) override { return false; }
+};
+
 void SetSessionFlag(const char* key, bool on)
 {
     SetBool(const_cast<SessionProperties&>(*SessionProperties::GetLoaded()), key, on);
@@ -222,6 +242,7 @@ protected:
         ASSERT_TRUE(TryLoadGameRules(content.Group(), failure)) << failure.CStr();
         services.hud = &hud;
         services.planners = &planners;
+        services.audio = &sounds;
         context.listener = &listener;
     }
 
@@ -288,6 +309,7 @@ protected:
     RecordingMatchHud matchHud;
     NullProgressReader progress;
     RecordingActionHud hud;
+    RecordingAudio sounds;
     ActionServices services;
     TestPlanners planners;
     GameActionFactory factory{services};
@@ -630,5 +652,82 @@ TEST_F(TurnFlowActionsTest, ScriptedTurnPlaysItsListThenEndsTheTurn)
         }
         EXPECT_EQ(1u, recording.Count(kEventEndTurn)) << lone;
     }
+}
+// The build and move counts are clamped to what the rules allow (8 soldiers
+// to build here, 4 to move) and sound only when the clamped count changed:
+// one step up or down, or a jump to the minimum or the maximum. A move count
+// without a move target selects nothing again.
+TEST_F(TurnFlowActionsTest, CountActionsClampAndSoundAChange)
+{
+    struct Case
+    {
+        bool move;
+        uint32_t before;
+        int32_t asked;
+        bool single;
+        bool sound;
+        uint32_t after;
+        const char* played; // empty: nothing
+    };
+    const Case cases[] = {
+        {false, 3, 4, true, true, 4, "interface_unitmode_increase_units"},
+        {false, 3, 2, true, true, 2, "interface_unitmode_decrease_units"},
+        {false, 8, 9, true, true, 8, ""},
+        {false, 3, 1, false, true, 1, "interface_unitmode_set_min_units"},
+        {false, 3, 20, false, true, 8, "interface_unitmode_set_max_units"},
+        {false, 3, 4, true, false, 4, ""},
+        {false, 3, -5, false, true, 0, "interface_unitmode_set_max_units"},
+        {true, 1, 2, true, true, 2, "interface_unitmode_increase_units"},
+        {true, 4, 9, true, true, 4, ""},
+        {true, 2, 1, false, true, 1, "interface_unitmode_set_min_units"},
+    };
+    for (const Case& test : cases)
+    {
+        MakeMatch({kPlayerLocal, kPlayerComputer});
+        sounds.played.clear();
+        hud.calls.clear();
+        Player& player = P(0);
+        player.SetCredits(100);
+        T(0).AddBarrack();
+        T(0).SetBarrackActive(true);
+        T(0).SetActiveSoldiers(4);
+        player.SetFocusTile(&T(0), 0);
+        player.SetMoveSource(&T(0));
+        player.SetMoveTarget(&T(2));
+        if (test.move)
+        {
+            player.SetMoveCount(test.before);
+            Queue(0, new SoldierCountEvent(0, test.asked, test.single, test.sound));
+        }
+        else
+        {
+            player.SetSoldiersToBuildClamped(test.before);
+            Queue(0, new SoldierBuildCountEvent(0, test.asked, test.single, test.sound));
+        }
+        for (int i = 0; i < 3; ++i)
+            Frame();
+        const uint32_t after = test.move ? player.GetMoveCount() : player.GetSoldiersToBuildClamped();
+        EXPECT_EQ(test.after, after) << test.move << " " << test.asked;
+        const std::vector<StringId> expected =
+            *test.played ? std::vector<StringId>{StringId(test.played)} : std::vector<StringId>{};
+        EXPECT_EQ(expected, sounds.played) << test.move << " " << test.asked;
+        if (!test.move)
+        {
+            EXPECT_TRUE(hud.Has("walker amount " + std::to_string(test.after)));
+        }
+        else
+        {
+            EXPECT_EQ(1u, recording.Count(kEventSelectMoveTarget));
+        }
+        EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
+    }
+
+    MakeMatch({kPlayerLocal, kPlayerComputer});
+    P(0).SetMoveSource(&T(0));
+    Queue(0, new SoldierCountEvent(0, 3, true, true));
+    Frame();
+    EXPECT_EQ(0u, P(0).GetMoveCount());
+    EXPECT_EQ(0u, recording.Count(kEventSelectMoveTarget));
+    EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
 }
 } // namespace
