@@ -3,6 +3,10 @@
 #include "game/actions/AiTurnAction.h"
 #include "game/actions/CameraMoveAction.h"
 #include "game/actions/CancelActionsAction.h"
+#include "game/actions/DebugSetCreditsAction.h"
+#include "game/actions/DebugSetDestructibleAction.h"
+#include "game/actions/DebugSetShellsAction.h"
+#include "game/actions/DebugSetSoldiersAction.h"
 #include "game/actions/EliminationAction.h"
 #include "game/actions/EndTurnAction.h"
 #include "game/actions/MatchOverAction.h"
@@ -44,6 +48,18 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
         break;
     case kEventShellBuildCount:
         action = new ShellBuildCountAction(static_cast<const ShellBuildCountEvent&>(event), m_services);
+        break;
+    case kEventDebugSetCredits:
+        action = new DebugSetCreditsAction(static_cast<const DebugSetCreditsEvent&>(event));
+        break;
+    case kEventDebugSetShells:
+        action = new DebugSetShellsAction(static_cast<const DebugSetShellsEvent&>(event), m_services);
+        break;
+    case kEventDebugSetSoldiers:
+        action = new DebugSetSoldiersAction(static_cast<const DebugSetSoldiersEvent&>(event), m_services);
+        break;
+    case kEventDebugSetDestructible:
+        action = new DebugSetDestructibleAction(static_cast<const DebugSetDestructibleEvent&>(event));
         break;
     case kEventCameraMove:
         action = new CameraMoveAction(static_cast<const CameraMoveEvent&>(event));

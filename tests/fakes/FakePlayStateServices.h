@@ -82,6 +82,7 @@ public:
     void ClearRangeHighlights() override {}
     void OnTurnStarted() override {}
     void RebuildTile(const Tile&) override {}
+    void UpdateWalkerModel(const Tile&) override {}
 
 private:
     PlayStateLog& m_log;

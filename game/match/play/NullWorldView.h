@@ -28,4 +28,5 @@ public:
     void ClearRangeHighlights() override {}
     void OnTurnStarted() override {}
     void RebuildTile(const Tile&) override {}
+    void UpdateWalkerModel(const Tile&) override {}
 };

@@ -51,4 +51,6 @@ public:
     // The tile's visual is built again from the tile (owner, buildings,
     // soldiers).
     virtual void RebuildTile(const Tile& tile) = 0;
+    // The tile's walker model shows its soldiers (or goes when it has none).
+    virtual void UpdateWalkerModel(const Tile& tile) = 0;
 };

@@ -28,6 +28,10 @@
 #include "game/match/events/CameraMoveEvent.h"
 #include "game/match/events/CancelActionsEvent.h"
 #include "game/match/events/ComputerTurnEvent.h"
+#include "game/match/events/DebugSetCreditsEvent.h"
+#include "game/match/events/DebugSetDestructibleEvent.h"
+#include "game/match/events/DebugSetShellsEvent.h"
+#include "game/match/events/DebugSetSoldiersEvent.h"
 #include "game/match/events/EliminationEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/MatchOverEvent.h"
@@ -95,6 +99,10 @@ public:
     void RebuildTile(const Tile& tile) override
     {
         calls.push_back("rebuild " + std::to_string(tile.GetIndex()));
+    }
+    void UpdateWalkerModel(const Tile& tile) override
+    {
+        calls.push_back("walker " + std::to_string(tile.GetIndex()));
     }
 };
 
@@ -728,6 +736,34 @@ TEST_F(TurnFlowActionsTest, CountActionsClampAndSoundAChange)
     Frame();
     EXPECT_EQ(0u, P(0).GetMoveCount());
     EXPECT_EQ(0u, recording.Count(kEventSelectMoveTarget));
+    EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
+}
+// The developer's one-shot edits apply when they play, once the exclusive
+// slot is theirs, and show on the HUD; credits stay capped at 999 and shells
+// need a cannon.
+TEST_F(TurnFlowActionsTest, DeveloperEditsApplyWhenTheyPlay)
+{
+    MakeMatch({kPlayerLocal, kPlayerComputer});
+    T(0).SetTotalSoldiers(5);
+    T(0).SetActiveSoldiers(3);
+    T(1).AddCannon();
+    Queue(0, new DebugSetSoldiersEvent(0, 2, 2));
+    Queue(0, new DebugSetCreditsEvent(1, 5000));
+    Queue(0, new DebugSetShellsEvent(1, 4, 6));
+    Queue(0, new DebugSetShellsEvent(2, 4, 6));
+    Queue(0, new DebugSetDestructibleEvent(2, false));
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    EXPECT_EQ(2u, T(0).GetTotalSoldiers());
+    EXPECT_EQ(2u, T(0).GetActiveSoldiers());
+    EXPECT_EQ(999, P(1).GetCredits());
+    EXPECT_EQ(6u, T(1).GetTotalShells());
+    EXPECT_EQ(4u, T(1).GetActiveShells());
+    EXPECT_FALSE(T(2).HasCannon());
+    EXPECT_FALSE(T(2).IsDestructible());
+    EXPECT_EQ((std::vector<std::string>{"active 0 2", "total 0 2", "active shells 1 4", "total shells 1 6"}),
+              hud.calls);
+    EXPECT_EQ((std::vector<std::string>{"walker 0"}), context.view.calls);
     EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
 }
 } // namespace
