@@ -20,6 +20,9 @@ public:
     virtual void SetMoveIndicatorVisible(bool visible) = 0;
     virtual void SetMoveIndicatorType(int32_t type) = 0;
     virtual void ClearMoveIndicatorTile() = 0;
+    virtual void SetBuildWalkerIndicatorTile(uint32_t tile) = 0;
+    virtual void SetBuildWalkerIndicatorAmount(int32_t amount) = 0;
+    virtual void SetBuildWalkerIndicatorVisible(bool visible) = 0;
     virtual void SetBuildAmmoIndicatorTile(uint32_t tile) = 0;
     virtual void SetBuildAmmoIndicatorAmount(int32_t amount) = 0;
     virtual void SetBuildAmmoIndicatorVisible(bool visible) = 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // ActionProgress: the player's progress as the actions consult it: whether the achievements are still being
-// written, and the end of a win streak. Implemented above the actions by the subsystem that owns it;
-// NullActionProgress stands in until it does.
+// written or a notification waits, and the end of a win streak. Implemented above the actions by the
+// subsystem that owns it; NullActionProgress stands in until it does.
 class ActionProgress
 {
 public:
@@ -12,4 +12,6 @@ public:
 
     virtual bool IsAchievementsBusy() = 0;
     virtual void ResetStreak() = 0;
+    // A notification text is waiting to be shown.
+    virtual bool IsNotificationPending() = 0;
 };

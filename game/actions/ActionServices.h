@@ -5,6 +5,7 @@
 #include "game/actions/NullActionParticles.h"
 #include "game/actions/NullActionProgress.h"
 #include "game/actions/NullActionUiSounds.h"
+#include "game/actions/NullPlannerAccess.h"
 
 // What the actions reach beyond the match, gathered: each entry points at the
 // application's implementation, or at the stand-in the gathering owns until
@@ -18,12 +19,14 @@ struct ActionServices
     ActionUiSounds* uiSounds = &nullUiSounds;
     ActionParticles* particles = &nullParticles;
     ActionProgress* progress = &nullProgress;
+    PlannerAccess* planners = &nullPlanners;
 
     NullActionHud nullHud;
     NullActionAudio nullAudio;
     NullActionUiSounds nullUiSounds;
     NullActionParticles nullParticles;
     NullActionProgress nullProgress;
+    NullPlannerAccess nullPlanners;
 
     ActionServices() = default;
     // The entries point into the object itself.

@@ -16,6 +16,9 @@ public:
     void SetMoveIndicatorVisible(bool) override {}
     void SetMoveIndicatorType(int32_t) override {}
     void ClearMoveIndicatorTile() override {}
+    void SetBuildWalkerIndicatorTile(uint32_t) override {}
+    void SetBuildWalkerIndicatorAmount(int32_t) override {}
+    void SetBuildWalkerIndicatorVisible(bool) override {}
     void SetBuildAmmoIndicatorTile(uint32_t) override {}
     void SetBuildAmmoIndicatorAmount(int32_t) override {}
     void SetBuildAmmoIndicatorVisible(bool) override {}

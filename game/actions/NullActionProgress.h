@@ -8,4 +8,5 @@ class NullActionProgress final : public ActionProgress
 public:
     bool IsAchievementsBusy() override { return false; }
     void ResetStreak() override {}
+    bool IsNotificationPending() override { return false; }
 };

@@ -1,6 +1,7 @@
 #include "game/actions/SequencedAction.h"
 
 #include "game/actions/ActionSequencer.h"
+#include "game/match/events/GameEventType.h"
 
 namespace
 {
@@ -43,4 +44,12 @@ void SequencedAction::Finish()
     ReleaseExclusive();
     m_completed = true;
     m_nonBlocking = true;
+}
+
+bool SequencedAction::AddChildToComputerTurn(const SharedPtr<GameEvent>& event)
+{
+    if (m_sequencer == nullptr)
+        return false;
+    const SharedPtr<SequencedAction> turn = m_sequencer->FindAncestorOfType(*this, kEventComputerTurn);
+    return turn && turn->AcceptComputerTurnChild(event);
 }

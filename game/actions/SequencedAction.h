@@ -30,6 +30,10 @@ public:
     virtual void Update() { Finish(); }
 
     SharedPtr<GameEvent> FindAncestorEvent(const int32_t* types, size_t count) const override;
+    // Hands event to the computer turn this action runs under, if any.
+    bool AddChildToComputerTurn(const SharedPtr<GameEvent>& event) override;
+    // A computer turn takes event as its child; every other action refuses.
+    virtual bool AcceptComputerTurnChild(const SharedPtr<GameEvent>& /*event*/) { return false; }
 
     // Asks the owning sequencer for its exclusive slot; true when this action
     // holds it afterwards (false without a sequencer).

@@ -11,4 +11,6 @@ class AppActionProgress final : public ActionProgress
 public:
     bool IsAchievementsBusy() override;
     void ResetStreak() override;
+    // No notification queue exists before the world view's notifications.
+    bool IsNotificationPending() override { return false; }
 };

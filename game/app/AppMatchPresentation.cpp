@@ -19,6 +19,15 @@ AppMatchPresentation::~AppMatchPresentation()
         SetActionFactory(m_previousFactory);
 }
 
+void AppMatchPresentation::UsePlanners(AppFacade& app)
+{
+    // Made once: a running computer turn keeps using it.
+    if (m_planners)
+        return;
+    m_planners = OwnerPtr<AppPlannerAccess>(new AppPlannerAccess(app));
+    m_services.planners = m_planners.Get();
+}
+
 SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext&, MatchHud&)
 {
     return SharedPtr<WorldView>(new NullWorldView());

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/app/AppActionProgress.h"
+#include "game/app/AppPlannerAccess.h"
 #include "game/match/play/MatchPresentation.h"
 
 // The application's presentation of a match as far as it exists: the real
@@ -25,10 +27,15 @@ public:
     OwnerPtr<Soundtrack> CreateSoundtrack() override;
     OwnerPtr<ContactTracker> CreateContactTracker() override;
 
+    // The computer turns plan with app's planners from now on (the first
+    // application given stays).
+    void UsePlanners(AppFacade& app);
+
 private:
     // Each a stand-in until its subsystem exists, but the progress.
     ActionServices m_services;
     AppActionProgress m_progress;
     GameActionFactory m_actions{m_services};
+    OwnerPtr<AppPlannerAccess> m_planners;
     ActionFactory* m_previousFactory = nullptr;
 };

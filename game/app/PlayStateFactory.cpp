@@ -21,6 +21,7 @@ OwnerPtr<GameContext> PlayStateFactory::CreateLevelMatch(AppFacade& app, uint32_
         return {};
     m_app = &app;
     m_facade = &app;
+    m_presentation.UsePlanners(app);
     return StartTutorialMatch(*this, levelIndex);
 }
 
@@ -31,6 +32,7 @@ OwnerPtr<GameContext> PlayStateFactory::CreateRoomMatch(AppFacade& app, const Ma
         return {};
     m_app = &app;
     m_facade = &app;
+    m_presentation.UsePlanners(app);
     PlayerOrder order;
     for (const RoomSlot& slot : start.room->slots)
         order.count += slot.occupied ? 1 : 0;

@@ -73,6 +73,16 @@ public:
     {
         return SharedPtr<GameEvent>(new CameraMoveEvent(Vector3(), Vector3()));
     }
+    void SetCameraRigPosition(const Vector3&) override {}
+    void UpdateCameraControl(uint32_t) override {}
+    void SetHudIndicator(uint32_t, uint32_t) override {}
+    void ClearHudIndicator() override {}
+    void ClearSelection() override {}
+    void ClearTileHighlights() override {}
+    void ClearRangeHighlights() override {}
+    void OnTurnStarted() override {}
+    void RebuildTile(const Tile&) override {}
+    void UpdateWalkerModel(const Tile&) override {}
 
 private:
     PlayStateLog& m_log;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
+#include "game/actions/ActionSequencer.h"
+#include "game/actions/GameActionFactory.h"
 #include "game/actions/GameActionSequencerSet.h"
-#include "game/actions/PassAction.h"
 #include "game/actions/SequencedActionFactory.h"
 #include "game/match/events/GameEvent.h"
 #include "game/match/events/GameEventType.h"
@@ -29,13 +31,9 @@ private:
     MatchMessageSender& m_target;
 };
 
-// The turn flow played the way its actions will: the end-turn command locks
-// input, and on its second update readies the ending player's tiles and
-// passes the turn; the start of a turn resets the turn timer, starts the turn
-// and checks the eliminations; every other event passes at once (the actions
-// that apply commands to the board do not exist yet). Every action started is
-// recorded with its player, and so is whether the turn timer was paused while
-// an input-locking action ran.
+// The game's own actions, made by GameActionFactory over null services, with
+// a record of the messages sent when each action was made (its event being
+// queued).
 class TurnActionFactory : public SequencedActionFactory
 {
 public:
@@ -46,89 +44,29 @@ public:
     };
 
     std::vector<Played> played;
+    // Per frame an end-turn action was left running: whether the turn timer
+    // was paused.
     std::vector<bool> pausedWhileLocked;
-    // The messages sent when each action was made (its event being queued).
     const CountingSender* sender = nullptr;
     std::vector<size_t> sentAtMake;
 
-    OwnerPtr<SequencedAction> CreateSequenced(const GameEvent& event, ActionKind) override
+    OwnerPtr<SequencedAction> CreateSequenced(const GameEvent& event, ActionKind kind) override
     {
         sentAtMake.push_back(sender != nullptr ? sender->count : 0);
-        switch (event.GetEventType())
-        {
-        case kEventEndTurn:
-            return OwnerPtr<SequencedAction>(new EndTurnAction(*this));
-        case kEventStartTurn:
-            return OwnerPtr<SequencedAction>(new StartTurnAction(*this));
-        default:
-            return OwnerPtr<SequencedAction>(new RecordedPass(*this, event.GetEventType()));
-        }
+        return m_actions.CreateSequenced(event, kind);
     }
 
 private:
-    class RecordedPass : public SequencedAction
-    {
-    public:
-        RecordedPass(TurnActionFactory& owner, int32_t type) : m_owner(owner), m_type(type) {}
-        void Start() override
-        {
-            m_owner.played.push_back({GetSequencer()->GetPlayerIndex(), m_type});
-            Finish();
-        }
-
-    private:
-        TurnActionFactory& m_owner;
-        int32_t m_type;
-    };
-
-    class EndTurnAction : public SequencedAction
-    {
-    public:
-        explicit EndTurnAction(TurnActionFactory& owner) : SequencedAction(true), m_owner(owner) {}
-        void Start() override
-        {
-            m_owner.played.push_back({GetSequencer()->GetPlayerIndex(), kEventEndTurn});
-            SetStarted(true);
-        }
-        void Update() override
-        {
-            MatchFacade* match = GetContext()->GetMatch();
-            m_owner.pausedWhileLocked.push_back(match->IsTurnTimerPaused());
-            if (++m_updates < 2)
-                return;
-            match->RefreshPlayerTiles(GetSequencer()->GetPlayerIndex());
-            match->EndTurn();
-            Finish();
-        }
-
-    private:
-        TurnActionFactory& m_owner;
-        int m_updates = 0;
-    };
-
-    class StartTurnAction : public SequencedAction
-    {
-    public:
-        explicit StartTurnAction(TurnActionFactory& owner) : m_owner(owner) {}
-        void Start() override
-        {
-            m_owner.played.push_back({GetSequencer()->GetPlayerIndex(), kEventStartTurn});
-            MatchFacade* match = GetContext()->GetMatch();
-            match->SetTurnTimerState(2);
-            match->StartTurn();
-            CheckEliminations(*GetContext(), this);
-            Finish();
-        }
-
-    private:
-        TurnActionFactory& m_owner;
-    };
+    ActionServices m_services;
+    GameActionFactory m_actions{m_services};
 };
 
-// The real sequencer set over the turn actions, recording what enters it:
+// The real sequencer set over the game's actions, recording what enters it:
 // each event added (player, type, send flag), the send flags set, the
 // updates, and for each event added with its send flag whether its message
-// had gone out when its action was made.
+// had gone out when its action was made. The starts of the events added
+// are recorded in the factory's played list, in the order they started, and
+// whether the turn timer stood still while an input-locking one ran.
 class TurnFlowSequencers : public ActionSequencerSet
 {
 public:
@@ -140,7 +78,7 @@ public:
     };
 
     TurnFlowSequencers(GameContext& context, uint32_t playerCount, MatchMessageSender& sender)
-        : m_sender(sender), m_set(context, playerCount, m_sender, factory)
+        : m_context(context), m_sender(sender), m_set(context, playerCount, m_sender, factory)
     {
         factory.sender = &m_sender;
     }
@@ -156,6 +94,9 @@ public:
     int32_t AddEvent(uint32_t playerIndex, const SharedPtr<GameEvent>& event, bool send) override
     {
         added.push_back({playerIndex, event->GetEventType(), send});
+        m_addedEvents.push_back(event);
+        if (m_updating)
+            m_addedDuringUpdate.push_back({playerIndex, event});
         const size_t sentBefore = m_sender.count;
         const size_t madeBefore = factory.sentAtMake.size();
         const int32_t id = m_set.AddEvent(playerIndex, event, send);
@@ -168,7 +109,31 @@ public:
     void UpdateAll() override
     {
         ++updates;
+        // The actions not started before the update, in play order; those
+        // started by it (and those appended and started during it) are
+        // recorded as played.
+        std::vector<std::pair<uint32_t, ActionEntry>> waiting;
+        CollectUnstarted(waiting);
+        m_updating = true;
         m_set.UpdateAll();
+        m_updating = false;
+        for (const auto& [player, entry] : waiting)
+            RecordIfStarted(player, entry);
+        // An event appended during the update may have played and left
+        // within it.
+        for (const auto& [player, event] : m_addedDuringUpdate)
+            if (!IsQueued(player, event.Get()))
+                RecordPlayedEvent(player, event);
+        m_addedDuringUpdate.clear();
+        for (uint32_t player = 0; player < m_set.GetCount(); ++player)
+            for (const ActionEntry& entry : m_set.GetSequencer(player)->GetEntries())
+            {
+                if (entry.event->GetEventType() == kEventEndTurn && entry.action->IsStarted() &&
+                    !entry.action->IsCompleted())
+                    factory.pausedWhileLocked.push_back(IsTimerPaused());
+                if (entry.action->IsStarted())
+                    RecordIfStarted(player, entry);
+            }
     }
     void SetSendEnabled(bool enabled) override
     {
@@ -186,6 +151,48 @@ public:
     size_t SentCount() const { return m_sender.count; }
 
 private:
+    bool IsAdded(const GameEvent* event) const
+    {
+        for (const SharedPtr<GameEvent>& added : m_addedEvents)
+            if (added.Get() == event)
+                return true;
+        return false;
+    }
+    void CollectUnstarted(std::vector<std::pair<uint32_t, ActionEntry>>& out) const
+    {
+        for (uint32_t player = 0; player < m_set.GetCount(); ++player)
+            for (const ActionEntry& entry : m_set.GetSequencer(player)->GetEntries())
+                if (!entry.action->IsStarted())
+                    out.push_back({player, entry});
+    }
+    void RecordIfStarted(uint32_t player, const ActionEntry& entry)
+    {
+        if (!entry.action->IsStarted() || !IsAdded(entry.event.Get()))
+            return;
+        for (const SharedPtr<SequencedAction>& seen : m_recorded)
+            if (seen.Get() == entry.action.Get())
+                return;
+        m_recorded.push_back(entry.action);
+        factory.played.push_back({player, entry.event->GetEventType()});
+    }
+    bool IsQueued(uint32_t player, const GameEvent* event) const
+    {
+        for (const ActionEntry& entry : m_set.GetSequencer(player)->GetEntries())
+            if (entry.event.Get() == event)
+                return true;
+        return false;
+    }
+    void RecordPlayedEvent(uint32_t player, const SharedPtr<GameEvent>& event)
+    {
+        factory.played.push_back({player, event->GetEventType()});
+    }
+    bool IsTimerPaused() const { return m_context.GetMatch()->IsTurnTimerPaused(); }
+
+    GameContext& m_context;
+    std::vector<SharedPtr<GameEvent>> m_addedEvents;
+    std::vector<SharedPtr<SequencedAction>> m_recorded;
+    std::vector<std::pair<uint32_t, SharedPtr<GameEvent>>> m_addedDuringUpdate;
+    bool m_updating = false;
     CountingSender m_sender;
     GameActionSequencerSet m_set;
 };

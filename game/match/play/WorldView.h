@@ -31,4 +31,26 @@ public:
     virtual void ShowMemberLeftNotice(uint64_t memberId) = 0;
     // A camera move from the camera's position to the player's view.
     virtual SharedPtr<GameEvent> MakeCameraMoveToPlayerEvent(uint32_t playerIndex) = 0;
+
+    // What the turn flow and the camera actions ask of the view.
+    // The camera rig's position.
+    virtual void SetCameraRigPosition(const Vector3& position) = 0;
+    // Lets the player pan and turn the camera (mask bits 1 and 2) while an
+    // action plays.
+    virtual void UpdateCameraControl(uint32_t mask) = 0;
+    // The HUD indicator over the view (mode 0: 2 victory, 3 eliminated).
+    virtual void SetHudIndicator(uint32_t mode, uint32_t value) = 0;
+    virtual void ClearHudIndicator() = 0;
+    // Drops the view's selection and every present tile's highlights.
+    virtual void ClearSelection() = 0;
+    virtual void ClearTileHighlights() = 0;
+    // Drops the range display that ShowRangeHighlights put up.
+    virtual void ClearRangeHighlights() = 0;
+    // The new turn has begun (the match's current player).
+    virtual void OnTurnStarted() = 0;
+    // The tile's visual is built again from the tile (owner, buildings,
+    // soldiers).
+    virtual void RebuildTile(const Tile& tile) = 0;
+    // The tile's walker model shows its soldiers (or goes when it has none).
+    virtual void UpdateWalkerModel(const Tile& tile) = 0;
 };

@@ -12,6 +12,7 @@
 #include "game/actions/PassAction.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Tile.h"
+#include "game/match/events/AutoHarvestAllEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/EventMessage.h"
 #include "game/match/events/EventRegistration.h"
@@ -417,14 +418,14 @@ TEST_F(ActionSequencerTest, TheExclusiveSlotIsHeldByOneActionUntilItFinishes)
     EXPECT_TRUE(second.TryAcquireExclusive());
 }
 
-TEST(GameActionFactoryTest, EveryEventPassesAtOnce)
+TEST(GameActionFactoryTest, EventWithoutAnActionOfItsOwnPassesAtOnce)
 {
     ActionServices services;
     GameActionFactory factory(services);
     EXPECT_EQ(&factory.GetServices(), &services);
     EXPECT_FALSE(services.progress->IsAchievementsBusy());
     EXPECT_EQ(services.audio->Play1D(MakeStringId("tile_crack")), 0u);
-    EndTurnEvent event;
+    AutoHarvestAllEvent event;
     OwnerPtr<Action> action = factory.Create(event);
     ASSERT_TRUE(action);
     OwnerPtr<SequencedAction> pass = factory.CreateSequenced(event, ActionKind::kTileDrop);

@@ -5,6 +5,7 @@
 #include "Collision/CollisionObject.h"
 #include "Collision/PhysicsWorld.h"
 #include "fakes/FakeGameContext.h"
+#include "game/match/events/AutoHarvestAllEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/play/ContactTracker.h"
@@ -30,10 +31,11 @@ TEST(AppMatchPresentationTest, HandsOutPlayingSequencersAndInstallsTheActionFact
         FakeGameContext context;
         NullMatchMessageSender sender;
         OwnerPtr<ActionSequencerSet> set = presentation.CreateSequencers(context, 2, sender);
-        const int32_t id = set->AddEvent(1, SharedPtr<GameEvent>(new EndTurnEvent()), false);
+        // An event whose action plays at once without a match.
+        const int32_t id = set->AddEvent(1, SharedPtr<GameEvent>(new AutoHarvestAllEvent()), false);
         EXPECT_NE(id, 0);
         // Events for a seat the match does not have are refused.
-        EXPECT_EQ(set->AddEvent(2, SharedPtr<GameEvent>(new EndTurnEvent()), false), 0);
+        EXPECT_EQ(set->AddEvent(2, SharedPtr<GameEvent>(new AutoHarvestAllEvent()), false), 0);
         set->UpdateAll();
         EXPECT_TRUE(set->IsCurrentPlayerIdle());
 

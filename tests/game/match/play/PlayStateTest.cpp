@@ -673,6 +673,10 @@ TEST_F(PlayStateTest, ComputerTurnRunningOutEndsOnceOnEachPeer)
     Start(client, false);
     host.services.presentation.introFinished = true;
     client.services.presentation.introFinished = true;
+    // The first turn's start plays out on both peers before the computer
+    // player is made the current one.
+    for (int frame = 0; frame < 3; ++frame)
+        Frame({&host, &client});
     host.Match().SetCurrentPlayer(2);
     client.Match().SetCurrentPlayer(2);
 
