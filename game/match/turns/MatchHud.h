@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class BuildMenu;
 class GameContext;
 
 // MatchHud: what the match, the play state and the world view's frame step
@@ -11,6 +12,16 @@ class MatchHud
 {
 public:
     virtual ~MatchHud() = default;
+
+    // Builds the HUD of a match once its level scene is set up.
+    virtual void Init(GameContext&) {}
+    // Draws the HUD over the scene, its movie advanced by seconds.
+    virtual void Draw(GameContext&, float /*seconds*/) {}
+    // The build menu that hears the HUD's rolled-over and rolled-out
+    // buttons while it lives; released (when it is still the one set) as it
+    // goes.
+    virtual void SetBuildMenu(BuildMenu*) {}
+    virtual void ReleaseBuildMenu(const BuildMenu*) {}
 
     // Hides the HUD's error dialog ("_root.errorDialog._visible" false).
     virtual void HideErrorDialog() = 0;
