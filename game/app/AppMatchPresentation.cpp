@@ -23,9 +23,16 @@ SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext&, MatchHu
     return SharedPtr<WorldView>(new NullWorldView());
 }
 
+void AppMatchPresentation::SetHud(Hud* hud)
+{
+    m_actionHud.SetHud(hud);
+    m_services.hud = hud != nullptr ? static_cast<ActionHud*>(&m_actionHud) : &m_services.nullHud;
+}
+
 OwnerPtr<ActionSequencerSet>
 AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCount, MatchMessageSender& sender)
 {
+    m_actionHud.SetContext(&context);
     return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, m_actions));
 }
 

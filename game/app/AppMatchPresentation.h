@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actions/GameActionFactory.h"
+#include "game/app/AppActionHud.h"
 #include "game/match/play/MatchPresentation.h"
 
 // The application's presentation of a match as far as it exists: the real
@@ -24,9 +25,13 @@ public:
     OwnerPtr<Soundtrack> CreateSoundtrack() override;
     OwnerPtr<ContactTracker> CreateContactTracker() override;
 
+    // The HUD the actions show on; null leaves them its stand-in.
+    void SetHud(Hud* hud);
+
 private:
     // Each a stand-in until its subsystem exists.
     ActionServices m_services;
+    AppActionHud m_actionHud;
     GameActionFactory m_actions{m_services};
     ActionFactory* m_previousFactory = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Rendering/RenderDevice.h"
 #include "Rendering/RenderTarget.h"
+#include "game/ui/HudMovieFunctions.h"
 #include "game/ui/KitUiMovie.h"
 #include "game/ui/UiTranslator.h"
 #include "platform/uikit/UiMovieDef.h"
@@ -26,6 +27,8 @@ KitUiManager::KitUiManager(RenderDevice* device, const String& dataFolder,
     : DeviceListener(device), m_device(device), m_kit(KitSettings(dataFolder)),
       m_currentLanguage(currentLanguage)
 {
+    m_hud.SetTitleTexts(&m_titles);
+    RegisterHudMovieFunctions(m_kit);
 }
 
 KitUiManager::~KitUiManager() = default;

@@ -3,6 +3,7 @@
 #include "Core/SharedPtr.h"
 #include "Core/String.h"
 #include "Rendering/DeviceListener.h"
+#include "game/ui/DifficultyTitleTexts.h"
 #include "game/ui/Hud.h"
 #include "game/ui/HudViewSource.h"
 #include "game/ui/LanguageTextTables.h"
@@ -35,7 +36,7 @@ public:
     bool IsHudMovieLoaded() const override;
     UiMovie* GetHudMovie() override { return m_hud.GetMovie(); }
     // The in-game HUD over the "gameUI" movie; its view is made by Hud::Init.
-    Hud& GetHud() { return m_hud; }
+    Hud* GetHud() override { return &m_hud; }
     const LanguageTextTables* GetTextTables() const override { return m_textTables.Get(); }
 
     // Null before LoadTextTables: movies then show their texts as written.
@@ -61,6 +62,7 @@ private:
     float m_pixelAspect = 1.0f;
     bool m_initialised = false;
     Hud m_hud{*this};
+    DifficultyTitleTexts m_titles{*this};
 };
 
 // The width of a desktop pixel over its height: the screen's physical aspect

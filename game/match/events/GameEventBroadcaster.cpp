@@ -36,6 +36,12 @@ void GameEventBroadcaster::OnMatchOver(uint32_t winner)
         listener->OnMatchOver(winner);
 }
 
+void GameEventBroadcaster::OnTutorialPopupClosed(uint32_t choice)
+{
+    for (const SharedPtr<GameEventListener>& listener : m_listeners)
+        listener->OnTutorialPopupClosed(choice);
+}
+
 void GameEventBroadcaster::OnTileDestroyed(uint32_t tile, uint32_t originTile, int32_t originType,
                                            uint32_t currentPlayer)
 {

@@ -20,6 +20,7 @@ public:
     void OnTurnStarted(uint32_t playerIndex) override;
     void OnUpdate() override;
     void OnMatchOver(uint32_t winner) override;
+    void OnTutorialPopupClosed(uint32_t choice) override;
     void OnTileDestroyed(uint32_t tile, uint32_t originTile, int32_t originType,
                          uint32_t currentPlayer) override;
 

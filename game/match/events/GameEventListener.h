@@ -19,6 +19,8 @@ public:
     // Delivered directly by the post-game pages, never through the broadcaster.
     virtual void OnMatchWon(uint32_t /*playerIndex*/) {}
     virtual void OnMatchOver(uint32_t /*winner*/) {}
+    // The tutorial popup was closed with its centre button (choice 2).
+    virtual void OnTutorialPopupClosed(uint32_t /*choice*/) {}
     // A tile collapsed or sank. originTile and originType (1 automatic harvest,
     // 31 fire shell, 37 manual harvest) name the event whose chain caused it;
     // currentPlayer is the player whose turn it is.

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 
 #include "game/match/turns/BuildMenu.h"
+#include "game/ui/FailPopup.h"
 
 using Calls = std::vector<std::string>;
 
@@ -213,4 +214,37 @@ TEST_F(HudFixture, PopupsShowNamesAsTheyAreAndTutorialPanelsFollowTheirTexts)
                              "set _root.tutorialPanel.contents.howToPanel._visible=false",
                              "set _root.tutorialErrorPopup._visible=true",
                              "_root.tutorialErrorPopup.gotoAndStop(Warning)"}));
+}
+
+namespace
+{
+
+class PopupClosedListener final : public GameEventListener
+{
+public:
+    void OnTutorialPopupClosed(uint32_t choice) override { choices.push_back(choice); }
+    std::vector<uint32_t> choices;
+};
+
+} // namespace
+
+TEST_F(HudFixture, FailPopupClosesOnItsCentreButtonOnly)
+{
+    PopupClosedListener listener;
+    context.listener = &listener;
+    ui.Init(context);
+    FailPopup popup(context, ui);
+    EmitButton(ui.GetButtonSignals().released, String("btnCenter")); // closed: ignored
+    popup.Show(String("Label_Fail"));
+    EmitButton(ui.GetButtonSignals().released, String("btnEndTurn"));
+    EXPECT_FALSE(popup.IsClosed());
+    Take();
+    EmitButton(ui.GetButtonSignals().released, String("btnCenter"));
+    EXPECT_TRUE(popup.IsClosed());
+    EXPECT_EQ(Take(), Calls{"set _root.tutorialErrorPopup._visible=false"});
+    EXPECT_EQ(listener.choices, std::vector<uint32_t>{2});
+    popup.Disconnect();
+    popup.Show(String("Label_Fail"));
+    EmitButton(ui.GetButtonSignals().released, String("btnCenter"));
+    EXPECT_EQ(listener.choices.size(), 1u);
 }
