@@ -179,7 +179,7 @@ void AnchorPanels(UiCall& call)
         {"actionFrame", centre - (kItems * 84.0f - 8.0f) * 0.5f, frame.bottom - 80.0f},
         {"tileHeightIndicator", frame.left + 12.0f, frame.bottom - 12.0f},
         {"tutorialPanel", frame.right - 12.0f, frame.top + 108.0f},
-        {"tutorialButtons.taskResult", centre, frame.top + 120.0f},
+        {"tutorialButtons.taskResult", centre, frame.top + 170.0f},
         {"framerate", centre - 640.0f, frame.top},
     };
     for (const Anchor& anchor : anchors)

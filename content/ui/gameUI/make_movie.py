@@ -182,15 +182,17 @@ def movie():
                       "labels": {"Start": 1},
                       "actions": [{"frame": 12, "stop": True}],
                       "children": [{"name": "contents", "children": [
-                          rect("bg", [-300, 0, 300, 170], PANEL_BG, GOLD, corner=10),
-                          text("txtTask", "", [-288, 10, 276, 56], 17, TEXT, bold=True, wrap=True),
+                          rect("bg", [-300, 0, 300, 196], PANEL_BG, GOLD, corner=10),
+                          text("txtTask", "", [-288, 8, 276, 72], 17, TEXT, bold=True, wrap=True),
                           {"name": "howToPanel", "children": [
-                              text("txtHowToTitle", "", [-288, 70, 276, 22], 15, GOLD, bold=True),
-                              text("txtHowToSteps", "", [-288, 94, 276, 70], 14, DIM, wrap=True),
+                              rect("divider", [-288, 84, 276, 2], PANEL_EDGE, corner=1),
+                              rect("box", [-292, 90, 284, 100], "#FFFFFF0A", corner=6),
                           ]},
+                          text("txtHowToTitle", "", [-284, 92, 268, 22], 15, GOLD, bold=True),
+                          text("txtHowToSteps", "", [-284, 116, 268, 70], 14, DIM, wrap=True),
                       ], "show": [1, 12], "alpha": 0, "tween": {"alpha": 1}}]}
     tutorial_buttons = {"name": "tutorialButtons", "visible": False, "children": [
-        {"name": "taskResult", "x": 640, "y": 120, "visible": False, "frameCount": 40,
+        {"name": "taskResult", "x": 640, "y": 170, "visible": False, "frameCount": 40,
          "labels": {"Start": 1, "Repeat": 21},
          "actions": [{"frame": 20, "stop": True}, {"frame": 40, "stop": True}],
          "children": [
@@ -241,9 +243,10 @@ def movie():
                  dict(rect("shaft", [-5, -110, 10, 56], GOLD, corner=4), y=-10, tween={"y": 10}),
              ]}]}
     framerate = text("framerate", "", [560, 4, 160, 20], 13, DIM, "centre", visible=False)
-    root_children = [tiles, move, walker, ammo, panels, timer, general, frame, height, tutorial_panel,
+    # Drawn in this order: the pause dims the board and panels, not the popups.
+    root_children = [tiles, move, walker, ammo, panels, timer, general, frame, height, pause, tutorial_panel,
                      tutorial_buttons, completed, info, error_popup, end_turn, error, elimination, victory,
-                     pause, arrow, framerate]
+                     arrow, framerate]
     return {
         "stage": {"width": STAGE_W, "height": STAGE_H, "frameRate": 30, "background": "#000000"},
         "root": {"frameCount": 1, "actions": [{"frame": 1, "stop": True}], "children": root_children},
