@@ -1,9 +1,9 @@
 #include "game/app/AppMatchPresentation.h"
 
 #include "game/actions/GameActionSequencerSet.h"
+#include "game/app/HudOnlyWorldView.h"
 #include "game/app/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
-#include "game/match/play/NullWorldView.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
 
 AppMatchPresentation::AppMatchPresentation()
@@ -18,9 +18,9 @@ AppMatchPresentation::~AppMatchPresentation()
         SetActionFactory(m_previousFactory);
 }
 
-SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext&, MatchHud&)
+SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext& context, MatchHud& hud)
 {
-    return SharedPtr<WorldView>(new NullWorldView());
+    return SharedPtr<WorldView>(new HudOnlyWorldView(context, hud));
 }
 
 void AppMatchPresentation::SetHud(Hud* hud)

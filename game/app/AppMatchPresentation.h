@@ -8,7 +8,8 @@
 // action sequencers, whose actions the game's action factory makes (it is
 // installed as the match's action factory while this object lives), the
 // interface mode table, the audio subsystem's soundtrack, the contact tracking
-// that owns the match's collision world, and the stand-in of the world view.
+// that owns the match's collision world, and a world-view stand-in that
+// steps the HUD each frame.
 class AppMatchPresentation final : public MatchPresentation
 {
 public:

@@ -56,7 +56,7 @@ public:
 
     void SetCurrentPlayer(uint32_t playerIndex) override;
     void SetTurnIncome(int32_t income) override;
-    void SetTime(uint32_t seconds);
+    void SetTime(uint32_t seconds) override;
 
     // --- Tile records (ignored for an index without a record) -----------
     void SetTileInfoVisible(uint32_t index, bool visible);

@@ -30,6 +30,8 @@ public:
     // The HUD's step of one frame: player panels, timer, tile information.
     virtual void Update(GameContext& context) = 0;
 
+    // The whole seconds left in the turn (the HUD redraws only when changed).
+    virtual void SetTime(uint32_t /*seconds*/) {}
     // The income of this turn (the HUD redraws only when it changed).
     virtual void SetTurnIncome(int32_t credits) = 0;
     virtual void SetCurrentPlayer(uint32_t playerIndex) = 0;
