@@ -32,6 +32,7 @@
 #include "game/match/turns/GameContext.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/ProfileManager.h"
+#include "game/ui/Hud.h"
 #include "game/ui/MovieScreen.h"
 #include "game/ui/UiManager.h"
 #include "game/worldview/ArrowResources.h"
@@ -129,6 +130,8 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
         }
     }
     m_input = OwnerPtr<AppInputController>(new AppInputController(width, height));
+    if (Hud* hud = m_ui->GetHud())
+        hud->SetInput(m_input.Get());
     m_intro = m_subsystems.CreateIntroPlayer(*m_ui);
 
     StartContentLoad();
@@ -166,6 +169,8 @@ AppImpl::~AppImpl()
     m_arrowMaterial.Reset();
     m_arrowGeometry.Reset();
     m_menu.Reset();
+    if (Hud* hud = m_ui->GetHud())
+        hud->SetInput(nullptr);
     m_input.Reset();
     for (AIPlanner*& planner : m_planners)
     {
@@ -674,8 +679,13 @@ void AppImpl::DrawContent()
     case AppState::LeaveToTutorialMenu:
     case AppState::LeaveToCredits:
         if (m_playState)
+        {
             m_subsystems.GetWorldViews().Draw(*m_playState, m_sceneRenderer, m_particleRenderer.Get(),
                                               m_device);
+            // The HUD over the scene, as the world view's draw ends.
+            if (Hud* hud = m_ui->GetHud())
+                hud->Draw(*m_playState, m_playState->GetFrameDelta());
+        }
         break;
     case AppState::Intro:
         if (!m_introSkipped)

@@ -1,9 +1,9 @@
 #include "game/app/AppMatchPresentation.h"
 
 #include "game/actions/GameActionSequencerSet.h"
+#include "game/app/HudOnlyWorldView.h"
 #include "game/app/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
-#include "game/match/play/NullWorldView.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
 
 AppMatchPresentation::AppMatchPresentation()
@@ -28,14 +28,21 @@ void AppMatchPresentation::UsePlanners(AppFacade& app)
     m_services.planners = m_planners.Get();
 }
 
-SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext&, MatchHud&)
+SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext& context, MatchHud& hud)
 {
-    return SharedPtr<WorldView>(new NullWorldView());
+    return SharedPtr<WorldView>(new HudOnlyWorldView(context, hud));
+}
+
+void AppMatchPresentation::SetHud(Hud* hud)
+{
+    m_actionHud.SetHud(hud);
+    m_services.hud = hud != nullptr ? static_cast<ActionHud*>(&m_actionHud) : &m_services.nullHud;
 }
 
 OwnerPtr<ActionSequencerSet>
 AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCount, MatchMessageSender& sender)
 {
+    m_actionHud.SetContext(&context);
     return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, m_actions));
 }
 

@@ -2,6 +2,7 @@
 
 #include "Core/OwnerPtr.h"
 #include "game/actions/GameActionFactory.h"
+#include "game/app/AppActionHud.h"
 #include "game/app/AppActionProgress.h"
 #include "game/app/AppPlannerAccess.h"
 #include "game/match/play/MatchPresentation.h"
@@ -10,7 +11,8 @@
 // action sequencers, whose actions the game's action factory makes (it is
 // installed as the match's action factory while this object lives), the
 // interface mode table, the audio subsystem's soundtrack, the contact tracking
-// that owns the match's collision world, and the stand-in of the world view.
+// that owns the match's collision world, and a world-view stand-in that
+// steps the HUD each frame.
 class AppMatchPresentation final : public MatchPresentation
 {
 public:
@@ -31,10 +33,14 @@ public:
     // application given stays).
     void UsePlanners(AppFacade& app);
 
+    // The HUD the actions show on; null leaves them its stand-in.
+    void SetHud(Hud* hud);
+
 private:
     // Each a stand-in until its subsystem exists, but the progress.
     ActionServices m_services;
     AppActionProgress m_progress;
+    AppActionHud m_actionHud;
     GameActionFactory m_actions{m_services};
     OwnerPtr<AppPlannerAccess> m_planners;
     ActionFactory* m_previousFactory = nullptr;

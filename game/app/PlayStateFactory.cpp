@@ -11,6 +11,7 @@
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/ui/Hud.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/LookupText.h"
 #include "game/ui/UiManager.h"
@@ -77,7 +78,13 @@ OwnerPtr<GameContext> PlayStateFactory::CreateMatch(const RoomSettings& room, co
 {
     if (LevelsInfo::GetLoaded() == nullptr)
         return {};
-    OwnerPtr<PlayState> match(new PlayState(mode, showCampaignStory, levelIndex, m_services));
+    PlayStateServices services = m_services;
+    UiManager* ui = m_facade != nullptr ? m_facade->GetUiManager() : nullptr;
+    Hud* hud = ui != nullptr ? ui->GetHud() : nullptr;
+    if (services.hud == nullptr)
+        services.hud = hud;
+    m_presentation.SetHud(hud);
+    OwnerPtr<PlayState> match(new PlayState(mode, showCampaignStory, levelIndex, services));
     match->StartFromRoom(m_app, room, order, localSlot, isHost, seedLow, seedHigh, hostSlot, levelIndex);
     if (match->GetMatch() == nullptr)
         return {};

@@ -2,6 +2,7 @@
 
 #include "Rendering/RenderDevice.h"
 #include "Rendering/RenderTarget.h"
+#include "game/ui/HudMovieFunctions.h"
 #include "game/ui/KitUiMovie.h"
 #include "game/ui/UiTranslator.h"
 #include "platform/uikit/UiMovieDef.h"
@@ -26,6 +27,8 @@ KitUiManager::KitUiManager(RenderDevice* device, const String& dataFolder,
     : DeviceListener(device), m_device(device), m_kit(KitSettings(dataFolder)),
       m_currentLanguage(currentLanguage)
 {
+    m_hud.SetTitleTexts(&m_titles);
+    RegisterHudMovieFunctions(m_kit);
 }
 
 KitUiManager::~KitUiManager() = default;
@@ -45,7 +48,14 @@ SharedPtr<UiMovie> KitUiManager::LoadMovie(const char* name, bool)
 {
     std::shared_ptr<Platform::UiMovieView> view = m_kit.LoadMovie(name != nullptr ? name : "", m_translator);
     SharedPtr<UiMovie> movie(new KitUiMovie(view));
+    SetStandardViewport(*movie);
+    view->Advance(0.0f, 0);
+    movie->SetBackgroundAlpha(0.0f);
+    return movie;
+}
 
+void KitUiManager::SetStandardViewport(UiMovie& movie) const
+{
     RenderTarget* target = m_device != nullptr ? m_device->GetBackBufferTarget() : nullptr;
     UiViewport viewport;
     viewport.bufferWidth = target != nullptr ? target->GetWidth() : 0;
@@ -56,10 +66,16 @@ SharedPtr<UiMovie> KitUiManager::LoadMovie(const char* name, bool)
     viewport.scissorHeight = viewport.bufferHeight;
     viewport.aspectRatio = m_pixelAspect;
     viewport.flags = 4;
-    movie->SetViewport(viewport);
+    movie.SetViewport(viewport);
+}
 
-    view->Advance(0.0f, 0);
-    movie->SetBackgroundAlpha(0.0f);
+SharedPtr<UiMovie> KitUiManager::CreateHudView()
+{
+    if (!m_hudDefinition)
+        LoadHudMovie();
+    m_hudDefinition->SetTranslator(m_translator);
+    SharedPtr<UiMovie> movie(new KitUiMovie(m_hudDefinition->CreateView()));
+    SetStandardViewport(*movie);
     return movie;
 }
 

@@ -3,6 +3,9 @@
 #include "Core/SharedPtr.h"
 #include "Core/String.h"
 #include "Rendering/DeviceListener.h"
+#include "game/ui/DifficultyTitleTexts.h"
+#include "game/ui/Hud.h"
+#include "game/ui/HudViewSource.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/UiManager.h"
 #include "platform/uikit/UiKit.h"
@@ -20,7 +23,7 @@ class UiMovieDef;
 // The UI manager over the UI kit, drawing through the render device's GPU
 // device. Movies lie in the data folder under "ui/<folder>/<file>". When the
 // kit cannot draw on the device, movies still load and run but draw nothing.
-class KitUiManager final : public UiManager, private DeviceListener
+class KitUiManager final : public UiManager, private DeviceListener, private HudViewSource
 {
 public:
     KitUiManager(RenderDevice* device, const String& dataFolder, CurrentLanguageFunction currentLanguage);
@@ -31,7 +34,9 @@ public:
     void LoadTextTables(const ResourceGroup* group) override;
     void LoadHudMovie() override;
     bool IsHudMovieLoaded() const override;
-    UiMovie* GetHudMovie() override { return nullptr; }
+    UiMovie* GetHudMovie() override { return m_hud.GetMovie(); }
+    // The in-game HUD over the "gameUI" movie; its view is made by Hud::Init.
+    Hud* GetHud() override { return &m_hud; }
     const LanguageTextTables* GetTextTables() const override { return m_textTables.Get(); }
 
     // Null before LoadTextTables: movies then show their texts as written.
@@ -43,6 +48,10 @@ public:
 private:
     void OnDeviceLost(RenderDevice* device) override;
     void OnDeviceReset(RenderDevice* device) override;
+    bool IsHudReady() const override { return m_initialised; }
+    SharedPtr<UiMovie> CreateHudView() override;
+    const LanguageTextTables* GetHudTextTables() const override { return m_textTables.Get(); }
+    void SetStandardViewport(UiMovie& movie) const;
 
     RenderDevice* m_device;
     Platform::UiKit m_kit;
@@ -52,6 +61,8 @@ private:
     std::shared_ptr<Platform::UiMovieDef> m_hudDefinition;
     float m_pixelAspect = 1.0f;
     bool m_initialised = false;
+    Hud m_hud{*this};
+    DifficultyTitleTexts m_titles{*this};
 };
 
 // The width of a desktop pixel over its height: the screen's physical aspect

@@ -156,3 +156,21 @@ void KitUiMovie::SetCommandHandler(const SharedPtr<UiCommandHandler>& handler)
     m_handler = handler;
     m_view->SetFsCommandHandler(handler ? std::make_shared<CommandBridge>(*this, handler) : nullptr);
 }
+
+bool KitUiMovie::SetVariableArray(const char* path, const int32_t* values, uint32_t count)
+{
+    return m_view->SetVariableArray(path != nullptr ? path : "", 0, values, count,
+                                    Platform::UiSetMode::Normal);
+}
+
+bool KitUiMovie::SetVariableArray(const char* path, const float* values, uint32_t count)
+{
+    return m_view->SetVariableArray(path != nullptr ? path : "", 0, values, count,
+                                    Platform::UiSetMode::Normal);
+}
+
+UiFrameRect KitUiMovie::GetVisibleFrameRect() const
+{
+    const Platform::UiRect rect = m_view->GetVisibleFrameRect();
+    return UiFrameRect{rect.left, rect.top, rect.right, rect.bottom};
+}

@@ -24,6 +24,9 @@ public:
     bool SetVariable(const char* path, const UiMovieValue& value,
                      UiSetType type = UiSetType::Sticky) override;
     bool GetVariable(const char* path, UiMovieValue& value) const override;
+    bool SetVariableArray(const char* path, const int32_t* values, uint32_t count) override;
+    bool SetVariableArray(const char* path, const float* values, uint32_t count) override;
+    UiFrameRect GetVisibleFrameRect() const override;
     bool Invoke(const char* path, const UiMovieValue* arguments, uint32_t count,
                 UiMovieValue* result = nullptr) override;
     using UiMovie::Invoke;

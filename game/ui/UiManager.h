@@ -3,6 +3,7 @@
 #include "Core/SharedPtr.h"
 #include "game/ui/UiMovie.h"
 
+class Hud;
 class LanguageTextTables;
 class RenderDevice;
 class ResourceGroup;
@@ -34,4 +35,6 @@ public:
     virtual UiMovie* GetHudMovie() = 0;
     // The text tables; null before LoadTextTables.
     virtual const LanguageTextTables* GetTextTables() const = 0;
+    // The in-game HUD, the manager's face in a match; null when it has none.
+    virtual Hud* GetHud() { return nullptr; }
 };

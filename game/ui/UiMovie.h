@@ -26,6 +26,15 @@ struct UiViewport
     uint32_t flags = 0;
 };
 
+// A rectangle in stage coordinates; right and bottom exclusive.
+struct UiFrameRect
+{
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+};
+
 // How SetVariable keeps a value: Sticky also re-applies it whenever a frame
 // change creates the object again; Normal sets the present object only.
 enum class UiSetType : uint8_t
@@ -76,6 +85,19 @@ public:
     virtual bool SetVariable(const char* path, const UiMovieValue& value,
                              UiSetType type = UiSetType::Sticky) = 0;
     virtual bool GetVariable(const char* path, UiMovieValue& value) const = 0;
+    // Writes count values into the array variable at path from index 0 on
+    // (set only on the present object). False when the movie keeps no arrays.
+    virtual bool SetVariableArray(const char* /*path*/, const int32_t* /*values*/, uint32_t /*count*/)
+    {
+        return false;
+    }
+    virtual bool SetVariableArray(const char* /*path*/, const float* /*values*/, uint32_t /*count*/)
+    {
+        return false;
+    }
+    // The part of the stage the viewport shows; the stage of 1280 x 720 when
+    // the movie does not say.
+    virtual UiFrameRect GetVisibleFrameRect() const { return UiFrameRect{0.0f, 0.0f, 1280.0f, 720.0f}; }
     // Calls a clip's method or a function of the movie with count values;
     // false (result undefined) when nothing answers to the path.
     virtual bool Invoke(const char* path, const UiMovieValue* arguments, uint32_t count,

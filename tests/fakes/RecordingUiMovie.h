@@ -82,6 +82,23 @@ public:
         value = found != variables.end() ? found->second : UiMovieValue();
         return found != variables.end();
     }
+    bool SetVariableArray(const char* path, const int32_t* values, uint32_t count) override
+    {
+        std::string text = std::string("array ") + path + "=";
+        for (uint32_t i = 0; i < count; ++i)
+            text += (i > 0 ? "," : "") + std::to_string(values[i]);
+        calls.push_back(text);
+        return true;
+    }
+    bool SetVariableArray(const char* path, const float* values, uint32_t count) override
+    {
+        std::string text = std::string("array ") + path + "=";
+        for (uint32_t i = 0; i < count; ++i)
+            text += (i > 0 ? "," : "") + Describe(UiMovieValue(static_cast<double>(values[i])));
+        calls.push_back(text);
+        return true;
+    }
+    UiFrameRect GetVisibleFrameRect() const override { return frameRect; }
     bool Invoke(const char* path, const UiMovieValue* arguments, uint32_t count,
                 UiMovieValue* result) override
     {
@@ -123,6 +140,7 @@ public:
     std::vector<std::pair<std::string, std::string>> queuedCommands;
     SharedPtr<UiCommandHandler> handler;
     UiViewport viewport;
+    UiFrameRect frameRect{0.0f, 0.0f, 1280.0f, 720.0f};
     float advancedSeconds = 0.0f;
     float backgroundAlpha = 1.0f;
     int displays = 0;

@@ -250,6 +250,7 @@ void PlayState::CommonSetup()
     m_worldView = m_presentation.CreateWorldView(*this, m_hud);
     if (m_worldView)
         m_worldView->SetupLevelScene(m_mode.visualTheme, m_mode.dayNightCycleOffset);
+    m_hud.Init(*this);
     if (m_soundtrack)
         m_soundtrack->SetTheme(m_mode.visualTheme);
 

@@ -59,7 +59,10 @@ MatchFacade::MatchFacade(GameContext* context, uint32_t playerCount, MatchAudio&
     m_cashSound = audio.CreateMatchGroupSound1D(MakeStringId("interface_timer_cashtobank"));
 }
 
-MatchFacade::~MatchFacade() = default;
+MatchFacade::~MatchFacade()
+{
+    m_hud->ReleaseBuildMenu(&m_buildMenu);
+}
 
 Player* MatchFacade::GetPlayer(uint32_t index) const
 {
@@ -146,7 +149,9 @@ void MatchFacade::ClearGoneFlag(uint32_t tile)
 
 void MatchFacade::SetHud(MatchHud* hud)
 {
+    m_hud->ReleaseBuildMenu(&m_buildMenu);
     m_hud = hud != nullptr ? hud : &SilentHud();
+    m_hud->SetBuildMenu(&m_buildMenu);
 }
 
 void MatchFacade::StartTurn()

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class BuildMenu;
 class GameContext;
 
 // MatchHud: what the match, the play state and the world view's frame step
@@ -12,6 +13,16 @@ class MatchHud
 public:
     virtual ~MatchHud() = default;
 
+    // Builds the HUD of a match once its level scene is set up.
+    virtual void Init(GameContext&) {}
+    // Draws the HUD over the scene, its movie advanced by seconds.
+    virtual void Draw(GameContext&, float /*seconds*/) {}
+    // The build menu that hears the HUD's rolled-over and rolled-out
+    // buttons while it lives; released (when it is still the one set) as it
+    // goes.
+    virtual void SetBuildMenu(BuildMenu*) {}
+    virtual void ReleaseBuildMenu(const BuildMenu*) {}
+
     // Hides the HUD's error dialog ("_root.errorDialog._visible" false).
     virtual void HideErrorDialog() = 0;
     // Invokes method on the HUD movie with one text argument.
@@ -19,6 +30,8 @@ public:
     // The HUD's step of one frame: player panels, timer, tile information.
     virtual void Update(GameContext& context) = 0;
 
+    // The whole seconds left in the turn (the HUD redraws only when changed).
+    virtual void SetTime(uint32_t /*seconds*/) {}
     // The income of this turn (the HUD redraws only when it changed).
     virtual void SetTurnIncome(int32_t credits) = 0;
     virtual void SetCurrentPlayer(uint32_t playerIndex) = 0;

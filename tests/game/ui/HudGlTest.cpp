@@ -1,0 +1,301 @@
+// The HUD's own movie over a small match, drawn offscreen at 1280 x 720:
+// panels anchored to the edges, figures over their tiles' projected
+// positions, the end-turn button's click and the hit test. The frame is saved
+// as hud_match.png in the build folder.
+
+#include "Core/FatalError.h"
+#include "Rendering/GpuResourceManagers.h"
+#include "Rendering/RenderDevice.h"
+#include "fakes/StringTableBed.h"
+#include "game/match/MatchRulesFixture.h"
+#include "game/match/board/Tile.h"
+#include "game/match/turns/BuildMenu.h"
+#include "game/ui/Hud.h"
+#include "game/ui/HudScene.h"
+#include "game/ui/KitUiManager.h"
+#include "platform/uikit/UiMovieData.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr uint32_t kScreenWidth = 1280;
+constexpr uint32_t kScreenHeight = 720;
+
+std::string s_fatal;
+int RecordFatal(int32_t code, const char* message)
+{
+    s_fatal = std::to_string(code) + " " + message;
+    return 0;
+}
+
+void WritePng(const std::vector<float>& rgba, const std::string& name)
+{
+    std::vector<uint8_t> raw;
+    for (uint32_t y = 0; y < kScreenHeight; ++y)
+    {
+        raw.push_back(0);
+        for (uint32_t x = 0; x < kScreenWidth; ++x)
+            for (int c = 0; c < 3; ++c)
+                raw.push_back(static_cast<uint8_t>(
+                    std::clamp(rgba[(y * kScreenWidth + x) * 4 + c], 0.0f, 1.0f) * 255.0f));
+    }
+    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
+    packed.resize(packedSize);
+    std::ofstream file(std::string(VANTORR_BUILD_DIR) + "/" + name, std::ios::binary);
+    auto chunk = [&](const char* type, const std::vector<uint8_t>& data)
+    {
+        std::vector<uint8_t> body(type, type + 4);
+        body.insert(body.end(), data.begin(), data.end());
+        const uint32_t sizes[2] = {
+            static_cast<uint32_t>(data.size()),
+            static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())))};
+        for (int i = 3; i >= 0; --i)
+            file.put(static_cast<char>(sizes[0] >> (8 * i)));
+        file.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
+        for (int i = 3; i >= 0; --i)
+            file.put(static_cast<char>(sizes[1] >> (8 * i)));
+    };
+    file.write("\x89PNG\r\n\x1a\n", 8);
+    chunk("IHDR", {0, 0, kScreenWidth >> 8, kScreenWidth & 0xFF, 0, 0, kScreenHeight >> 8,
+                   kScreenHeight & 0xFF, 8, 2, 0, 0, 0});
+    chunk("IDAT", packed);
+    chunk("IEND", {});
+}
+
+// The board laid out flat: columns to the right, rows down, odd columns half
+// a row lower; offsets are ignored, so a figure sits on its tile's anchor.
+class FlatBoard final : public HudScene
+{
+public:
+    bool ProjectTile(const Tile& tile, const Vector3&, float& u, float& v) const override
+    {
+        const uint32_t column = tile.GetIndex() / 4;
+        const uint32_t row = tile.GetIndex() % 4;
+        u = 0.30f + static_cast<float>(column) * 0.10f;
+        v = 0.30f + static_cast<float>(row) * 0.14f + (column % 2 == 1 ? 0.07f : 0.0f);
+        return true;
+    }
+    static void Stage(uint32_t index, float& x, float& y)
+    {
+        const uint32_t column = index / 4;
+        const uint32_t row = index % 4;
+        x = (0.30f + static_cast<float>(column) * 0.10f) * kScreenWidth;
+        y = (0.30f + static_cast<float>(row) * 0.14f + (column % 2 == 1 ? 0.07f : 0.0f)) * kScreenHeight;
+    }
+};
+
+class ReleasedButtons final : public ButtonListener
+{
+public:
+    void OnButton(const String& name) override { names.push_back(name.CStr()); }
+    std::vector<std::string> names;
+};
+
+class HudGlTest : public MatchRulesFixture
+{
+protected:
+    void SetUp() override
+    {
+        MatchRulesFixture::SetUp();
+        m_previous = SetFatalErrorHandler(RecordFatal);
+        CreateGpuResourceManagers();
+        DeviceSettings settings;
+        settings.title = "HUD test";
+        settings.width = kScreenWidth;
+        settings.height = kScreenHeight;
+        m_owner = CreateRenderDevice(settings);
+        ASSERT_TRUE(m_owner) << "no OpenGL device: " << s_fatal;
+        m_device = m_owner->Get();
+        m_ui = MakeOwned<KitUiManager>(m_device, String(VANTORR_DATA_DIR), nullptr);
+        ASSERT_TRUE(m_ui->Init(m_device));
+        LoadEnglishHudTexts();
+        m_ui->LoadHudMovie();
+        ASSERT_TRUE(m_ui->IsHudMovieLoaded());
+        m_hud = m_ui->GetHud();
+        m_hud->SetScene(&m_scene);
+        match->SetHud(m_hud);
+    }
+    void TearDown() override
+    {
+        match.Reset();
+        m_ui.Reset();
+        m_owner.Reset();
+        DestroyGpuResourceManagers();
+        SetFatalErrorHandler(m_previous);
+    }
+
+    // The authored English HUD texts, as the package's table holds them.
+    void LoadEnglishHudTexts()
+    {
+        std::ifstream file(std::string(VANTORR_CONTENT_DIR) + "/strings/English/HudTexts.txt");
+        std::string line;
+        while (std::getline(file, line))
+        {
+            const size_t equals = line.find(" = ");
+            if (line.empty() || line[0] == '#' || line[0] == '@' || equals == std::string::npos)
+                continue;
+            m_labels.push_back(line.substr(0, equals));
+            m_texts.push_back(Platform::UiUtf8ToUtf16(line.substr(equals + 3)));
+        }
+        StringTableBed::Texts texts;
+        for (size_t i = 0; i < m_labels.size(); ++i)
+            texts.emplace_back(m_labels[i].c_str(), m_texts[i].c_str());
+        m_tables.AddTable("Am-En-General, Onscreen Text2", texts);
+        m_ui->LoadTextTables(m_tables.group.Get());
+    }
+
+    std::vector<float> DrawFrame(float seconds, const char* imageName)
+    {
+        m_device->BindBackBuffer(m_device->GetBackBufferTarget());
+        m_device->BeginScene();
+        m_device->Clear(Colour{0.16f, 0.24f, 0.20f, 1.0f}, Platform::kGpuClearTarget);
+        m_hud->Draw(context, seconds);
+        m_device->EndScene();
+        std::vector<float> rgba;
+        Platform::GpuDevice* gpu = m_device->GetGpuDevice();
+        EXPECT_EQ(gpu->ReadSurface(gpu->GetBackBuffer(), rgba), Platform::kGpuOk);
+        if (imageName != nullptr && rgba.size() == kScreenWidth * kScreenHeight * 4)
+            WritePng(rgba, imageName);
+        return rgba;
+    }
+
+    FatalErrorHandler m_previous = nullptr;
+    OwnerPtr<RenderDeviceOwner> m_owner;
+    RenderDevice* m_device = nullptr;
+    StringTableBed m_tables;
+    std::vector<std::string> m_labels;
+    std::vector<std::u16string> m_texts;
+    OwnerPtr<KitUiManager> m_ui;
+    Hud* m_hud = nullptr;
+    FlatBoard m_scene;
+};
+
+float Brightness(const std::vector<float>& rgba, uint32_t x, uint32_t y)
+{
+    const float* p = &rgba[(y * kScreenWidth + x) * 4];
+    return (p[0] + p[1] + p[2]) / 3.0f;
+}
+
+// Pixels brighter than 0.8 in the box around (x, y).
+uint32_t BrightPixels(const std::vector<float>& rgba, float x, float y, int32_t radius)
+{
+    uint32_t count = 0;
+    for (int32_t dy = -radius; dy <= radius; ++dy)
+        for (int32_t dx = -radius; dx <= radius; ++dx)
+        {
+            const float px =
+                std::clamp(x + static_cast<float>(dx), 0.0f, static_cast<float>(kScreenWidth - 1));
+            const float py =
+                std::clamp(y + static_cast<float>(dy), 0.0f, static_cast<float>(kScreenHeight - 1));
+            count += Brightness(rgba, static_cast<uint32_t>(px), static_cast<uint32_t>(py)) > 0.8f ? 1 : 0;
+        }
+    return count;
+}
+
+TEST_F(HudGlTest, DrawsAMatchHudAndTakesTheEndTurnClick)
+{
+    T(1).SetTotalSoldiers(12);
+    T(1).SetActiveSoldiers(12);
+    T(2).SetTotalSoldiers(7);
+    T(2).SetActiveSoldiers(7);
+    T(9).SetTotalSoldiers(3);
+    T(9).SetActiveSoldiers(1);
+    T(13).AddCannon();
+    T(13).SetTotalShells(2);
+    T(13).SetActiveShells(2);
+    P(0).SetCredits(145);
+    P(1).SetCredits(80);
+    context.turnTimeType = 1;
+
+    m_hud->Init(context);
+    UiMovie& movie = *m_hud->GetMovie();
+    ASSERT_TRUE(movie.IsLoaded());
+    BuildMenu& menu = match->GetBuildMenu();
+    menu.SetActive(true);
+    menu.SetOpened(true);
+    for (uint32_t item : {1u, 4u, 7u})
+        menu.SetButtonState(item, 1);
+    m_hud->SetCurrentPlayer(0);
+    m_hud->Update(context);
+    movie.Invoke("_root.generalMenu.btnEndTurn.gotoAndStop", UiMovieValue("NotSet"));
+    SharedPtr<ReleasedButtons> released(new ReleasedButtons());
+    const SharedPtr<ButtonListener> listener(released);
+    m_hud->ConnectButtonReleased(listener);
+
+    const std::vector<float> rgba = DrawFrame(0.0f, "hud_match.png");
+    ASSERT_EQ(rgba.size(), kScreenWidth * kScreenHeight * 4);
+
+    // Player 0's panel in the top-left corner with its faction's orange
+    // stripe; the timer at the top-right edge; the end-turn button at the
+    // bottom-right edge.
+    const float* stripe = &rgba[(40 * kScreenWidth + 15) * 4];
+    EXPECT_GT(stripe[0], 0.7f);
+    EXPECT_GT(stripe[0], stripe[2] + 0.4f);
+    EXPECT_GT(BrightPixels(rgba, 40.0f, 30.0f, 14), 5u) << "the name in the panel";
+    EXPECT_GT(BrightPixels(rgba, 1230.0f, 50.0f, 30), 10u) << "the seconds on the timer disc";
+    EXPECT_GT(BrightPixels(rgba, 1180.0f, 678.0f, 40), 20u) << "the end-turn label";
+
+    // The soldier figure over tile 1's projected position; nothing over a
+    // tile without soldiers.
+    float x = 0.0f;
+    float y = 0.0f;
+    FlatBoard::Stage(1, x, y);
+    EXPECT_GT(BrightPixels(rgba, x, y, 14), 15u) << "12 over tile 1";
+    FlatBoard::Stage(0, x, y);
+    EXPECT_EQ(BrightPixels(rgba, x, y, 14), 0u) << "tile 0 has no soldiers";
+
+    // The hit test finds the buttons, not the figures.
+    FlatBoard::Stage(1, x, y);
+    EXPECT_FALSE(movie.HitTest(x, y, UiHitTestKind::ButtonEvents));
+    EXPECT_TRUE(movie.HitTest(1180.0f, 678.0f, UiHitTestKind::ButtonEvents));
+
+    movie.HandleMouseEvent(UiMouseEventKind::Move, 1180.0f, 678.0f);
+    movie.HandleMouseEvent(UiMouseEventKind::Down, 1180.0f, 678.0f);
+    movie.HandleMouseEvent(UiMouseEventKind::Up, 1180.0f, 678.0f);
+    DrawFrame(0.0f, nullptr);
+    EXPECT_EQ(released->names, std::vector<std::string>{"btnEndTurn"});
+    m_hud->DisconnectButtonReleased(listener);
+}
+
+TEST_F(HudGlTest, AComputerOnlyMatchSetsUpAndDrawsItsHud)
+{
+    match = MakeOwned<MatchFacade>(&context, 3, audio, progress);
+    context.match = match.Get();
+    for (uint32_t i = 0; i < 3; ++i)
+        match->AddPlayer(i, WString(u"cpu"), static_cast<int32_t>(i), kPlayerComputer, true, false,
+                         static_cast<int32_t>(i));
+    BuildBoard();
+    match->SetHud(m_hud);
+    T(5).SetTotalSoldiers(4);
+    context.turnTimeType = kTurnTimeUnlimited;
+
+    m_hud->Init(context);
+    ASSERT_TRUE(m_hud->HasMovie());
+    for (uint32_t player = 1; player < 3; ++player)
+    {
+        m_hud->SetCurrentPlayer(player);
+        m_hud->Update(context);
+        const std::vector<float> rgba = DrawFrame(0.5f, player == 2 ? "hud_computer_match.png" : nullptr);
+        ASSERT_EQ(rgba.size(), kScreenWidth * kScreenHeight * 4);
+        // Three panels down the left edge.
+        for (uint32_t panel = 0; panel < 3; ++panel)
+            EXPECT_GT(BrightPixels(rgba, 40.0f, 30.0f + 74.0f * panel, 14), 5u) << panel;
+        float x = 0.0f;
+        float y = 0.0f;
+        FlatBoard::Stage(5, x, y);
+        EXPECT_GT(BrightPixels(rgba, x, y, 14), 5u) << "4 over tile 5";
+    }
+}
+
+} // namespace
