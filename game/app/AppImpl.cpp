@@ -17,7 +17,6 @@
 #include "game/app/AppSubsystems.h"
 #include "game/app/BoardCollisionShapes.h"
 #include "game/app/MatchFactory.h"
-#include "game/app/MenuManager.h"
 #include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
@@ -32,6 +31,7 @@
 #include "game/match/rules/ContentFetch.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/turns/GameContext.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/UiManager.h"
 #include "game/worldview/ArrowResources.h"
 #include "platform/gpu/GpuTypes.h"
@@ -115,7 +115,7 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
     m_intro = m_subsystems.CreateIntroPlayer(*m_ui);
 
     StartContentLoad();
-    m_menu = m_subsystems.CreateMenuManager(m_facade);
+    m_menu = m_subsystems.CreateMenuManager(m_facade, *m_ui, *m_input, m_device);
     for (AIPlanner*& planner : m_planners)
     {
         planner = new AIPlanner();

@@ -31,7 +31,11 @@ class AppSubsystems
 public:
     virtual ~AppSubsystems() = default;
 
-    virtual OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app) = 0;
+    // The front end over the UI manager, the input and the device (which may
+    // be null); made while the application is being built, so it must not
+    // reach the application through app yet.
+    virtual OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app, UiManager& ui, AppInputController& input,
+                                                    RenderDevice* device) = 0;
     virtual OwnerPtr<ProfileManager> CreateProfileManager(UiManager& ui, MenuManager& menu) = 0;
     virtual OwnerPtr<OnlineService> CreateOnlineService() = 0;
     virtual OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,

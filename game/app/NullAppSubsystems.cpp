@@ -1,16 +1,18 @@
 #include "game/app/NullAppSubsystems.h"
 
+#include "game/app/AppInputController.h"
 #include "game/app/GameRoomSession.h"
-#include "game/app/MenuManager.h"
 #include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/ProfileManager.h"
 #include "game/app/QueueIndicator.h"
+#include "game/ui/KitMenuManager.h"
 
-OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&)
+OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&, UiManager& ui,
+                                                           AppInputController& input, RenderDevice* device)
 {
-    return OwnerPtr<MenuManager>(new NullMenuManager());
+    return OwnerPtr<MenuManager>(new KitMenuManager(ui, input, device));
 }
 
 OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, MenuManager&)

@@ -23,7 +23,8 @@ public:
     {
     }
 
-    OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app) override;
+    OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app, UiManager& ui, AppInputController& input,
+                                            RenderDevice* device) override;
     OwnerPtr<ProfileManager> CreateProfileManager(UiManager& ui, MenuManager& menu) override;
     OwnerPtr<OnlineService> CreateOnlineService() override;
     OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,

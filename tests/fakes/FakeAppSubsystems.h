@@ -10,7 +10,6 @@
 #include "game/app/AppSubsystems.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
-#include "game/app/MenuManager.h"
 #include "game/app/MovieScreen.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
@@ -20,6 +19,7 @@
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/UiManager.h"
 
 #include <functional>
@@ -105,6 +105,8 @@ public:
     {
         m_record.returnRooms.push_back(room ? room->mapId : -1);
     }
+    void RegisterPage(uint32_t, const SharedPtr<MenuPage>&) override {}
+    void SetSwitchSound(uint32_t) override {}
     void PlayMusic() override { ++m_record.musicPlays; }
     void StopMusic(float) override { ++m_record.musicStops; }
 
@@ -304,7 +306,8 @@ public:
 class FakeAppSubsystems final : public AppSubsystems
 {
 public:
-    OwnerPtr<MenuManager> CreateMenuManager(AppFacade&) override
+    OwnerPtr<MenuManager> CreateMenuManager(AppFacade&, UiManager&, AppInputController&,
+                                            RenderDevice*) override
     {
         return OwnerPtr<MenuManager>(new FakeMenuManager(menu));
     }

@@ -18,7 +18,23 @@ const char* const kTitleWords[ScoreBoardTitleProperties::kTitleCount] = {
     "general", "colonel",  "major", "captain",   "lieutenant", "sergeant", "corporal",
     "private", "champion", "hero",  "president", "minister",   "tyrant",   "dictator",
 };
+
+// The names of the 25 player titles by id; the leaderboard titles come first.
+const char* const kPlayerTitleNames[] = {
+    "General", "Colonel",  "Major",    "Captain",   "Lieutenant", "Sergeant",  "Corporal",
+    "Private", "Champion", "Hero",     "President", "Minister",   "Tyrant",    "Dictator",
+    "Admiral", "Baron",    "Chief",    "Emperor",   "Explorer",   "Navigator", "Traveler",
+    "Recruit", "Crusader", "Medalist", "Veteran",
+};
 } // namespace
+
+String MakeTitleLabel(uint32_t titleId)
+{
+    String label("Title_");
+    if (titleId < sizeof(kPlayerTitleNames) / sizeof(kPlayerTitleNames[0]))
+        label.Append(kPlayerTitleNames[titleId]);
+    return label;
+}
 
 const ScoreBoardTitleProperties& ScoreBoardTitleProperties::Loaded()
 {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Core/String.h"
 #include "Reflection/SerialisableObject.h"
 
 // ScoreBoardTitleProperties: the "scoreboard_titles" game-rule object.
@@ -56,3 +57,8 @@ private:
 
 // Registers the class's creator and, once per process, its keys.
 void RegisterScoreBoardTitleProperties();
+
+// The text key of a player title: "Title_" followed by the title's name
+// ("Title_General" for 0 ... "Title_Veteran" for 24); "Title_" alone for an
+// id outside 0 to 24.
+String MakeTitleLabel(uint32_t titleId);

@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -391,4 +392,14 @@ TEST(GameRulesLoading, StartUpFailureIsFatalWithTheFault)
     SetFatalErrorHandler(previous);
     EXPECT_EQ(s_fatalCode, -1);
     EXPECT_EQ(TaxiProperties::GetTaxiPrice(), 50);
+}
+
+TEST(PlayerTitles, TitleLabelsNameTheTitleOrNothingPastTheTable)
+{
+    const std::pair<uint32_t, const char*> cases[] = {
+        {0, "Title_General"},  {13, "Title_Dictator"}, {14, "Title_Admiral"},
+        {24, "Title_Veteran"}, {25, "Title_"},
+    };
+    for (const auto& [id, label] : cases)
+        EXPECT_EQ(MakeTitleLabel(id), label) << id;
 }
