@@ -22,7 +22,6 @@
 #include "game/app/ParticleRenderer.h"
 #include "game/app/PlatformServices.h"
 #include "game/app/ProfileManager.h"
-#include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
 #include "game/app/StartupPhases.h"
 #include "game/app/WorldViewAccess.h"
@@ -32,6 +31,7 @@
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/turns/GameContext.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/QueueIndicator.h"
 #include "game/ui/UiManager.h"
 #include "game/worldview/ArrowResources.h"
 #include "platform/gpu/GpuTypes.h"
@@ -205,7 +205,7 @@ void AppImpl::ProcessContent()
     m_onlineService = m_subsystems.CreateOnlineService();
     m_gameRoomSession = m_subsystems.CreateGameRoomSession(*m_onlineService, *this);
     m_queueIndicator = m_subsystems.CreateQueueIndicator(
-        *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr);
+        *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr, m_device, *m_gameRoomSession);
     CreateGameScene();
     m_subsystems.GetAudio().LoadProperties(m_resourceGroup.Get());
     content.RegisterEventProperties();

@@ -40,8 +40,10 @@ public:
     virtual OwnerPtr<OnlineService> CreateOnlineService() = 0;
     virtual OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,
                                                             MatchStartHandler& handler) = 0;
+    // Over the game-room session, on the device (which may be null).
     virtual OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
-                                                          AppWindow* window) = 0;
+                                                          AppWindow* window, RenderDevice* device,
+                                                          GameRoomSession& session) = 0;
     // On the device, with the geometry group its particles are drawn from.
     virtual OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device,
                                                               GeometryGroup* geometry) = 0;

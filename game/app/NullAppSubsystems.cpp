@@ -6,8 +6,9 @@
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/ProfileManager.h"
-#include "game/app/QueueIndicator.h"
 #include "game/ui/KitMenuManager.h"
+#include "game/ui/KitQueueIndicator.h"
+#include "game/ui/QueueIndicator.h"
 
 OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&, UiManager& ui,
                                                            AppInputController& input, RenderDevice* device)
@@ -30,9 +31,11 @@ OwnerPtr<GameRoomSession> NullAppSubsystems::CreateGameRoomSession(OnlineService
     return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
 }
 
-OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*)
+OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager& ui, AppInputController& input,
+                                                                 AppWindow* window, RenderDevice* device,
+                                                                 GameRoomSession& session)
 {
-    return OwnerPtr<QueueIndicator>(new NullQueueIndicator());
+    return OwnerPtr<QueueIndicator>(new KitQueueIndicator(ui, window, input, device, session));
 }
 
 OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevice*, GeometryGroup*)

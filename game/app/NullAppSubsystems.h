@@ -29,8 +29,8 @@ public:
     OwnerPtr<OnlineService> CreateOnlineService() override;
     OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,
                                                     MatchStartHandler& handler) override;
-    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
-                                                  AppWindow* window) override;
+    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input, AppWindow* window,
+                                                  RenderDevice* device, GameRoomSession& session) override;
     OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device, GeometryGroup* geometry) override;
     OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) override;
 

@@ -14,12 +14,12 @@
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/ProfileManager.h"
-#include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/QueueIndicator.h"
 #include "game/ui/UiManager.h"
 
 #include <functional>
@@ -79,6 +79,14 @@ struct MenuRecord
     int updates = 0;
     // The map id of each room a game-room page was registered for (-1: none).
     std::vector<int32_t> returnRooms;
+};
+
+// An overlay that never shows.
+class IdleQueueIndicator final : public QueueIndicator
+{
+public:
+    void Update(float) override {}
+    void Render() override {}
 };
 
 class FakeMenuManager final : public MenuManager
@@ -327,10 +335,11 @@ public:
         NoteCall(log, "CreateGameRoomSession");
         return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
     }
-    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*) override
+    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*, RenderDevice*,
+                                                  GameRoomSession&) override
     {
         NoteCall(log, "CreateQueueIndicator");
-        return OwnerPtr<QueueIndicator>(new NullQueueIndicator());
+        return OwnerPtr<QueueIndicator>(new IdleQueueIndicator());
     }
     OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice*, GeometryGroup* geometry) override
     {
