@@ -8,6 +8,7 @@
 
 AppMatchPresentation::AppMatchPresentation()
 {
+    m_services.uiSounds = &m_uiSounds;
     m_previousFactory = SetActionFactory(&m_actions);
 }
 
@@ -26,6 +27,7 @@ SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext&, MatchHu
 OwnerPtr<ActionSequencerSet>
 AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCount, MatchMessageSender& sender)
 {
+    m_uiSounds.SetContext(&context);
     return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, m_actions));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actions/GameActionFactory.h"
+#include "game/app/AppActionUiSounds.h"
 #include "game/match/play/MatchPresentation.h"
 
 // The application's presentation of a match as far as it exists: the real
@@ -27,6 +28,7 @@ public:
 private:
     // Each a stand-in until its subsystem exists.
     ActionServices m_services;
+    AppActionUiSounds m_uiSounds;
     GameActionFactory m_actions{m_services};
     ActionFactory* m_previousFactory = nullptr;
 };

@@ -4,6 +4,7 @@
 
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/KitUiManager.h"
+#include "game/ui/QueueIndicatorView.h"
 
 #include "fakes/FakeInputController.h"
 
@@ -178,6 +179,41 @@ TEST_F(KitUiManagerGlTest, MenuMovieShowsTheInfoBarAndTheFirstPagesDialog)
     EXPECT_EQ(count(0, 84, 60, 130, gold), 0u) << "nothing beside the dialog";
     const auto grey = [](const float* p) { return p[0] + p[1] + p[2] > 0.8f; };
     EXPECT_GT(count(10, 190, 310, 206, grey), 20u) << "the info bar's prompts";
+}
+
+// The matchmaking overlay with its ready prompt open: a panel in the top
+// right corner, the rest of the target left as it was.
+TEST_F(KitUiManagerGlTest, QueueOverlaySitsInTheTopRightCorner)
+{
+    KitUiManager ui(m_device, String(VANTORR_DATA_DIR), nullptr);
+    ASSERT_TRUE(ui.Init(m_device));
+    FakeInputController input;
+    QueueIndicatorView view(ui, input, m_device);
+    ASSERT_TRUE(view.GetMovie()->IsLoaded());
+    view.SetPanelMode(1);
+    const uint32_t lights[] = {QueueIndicatorView::kReady, QueueIndicatorView::kFilled,
+                               QueueIndicatorView::kEmpty, QueueIndicatorView::kInactive};
+    for (uint32_t slot = 0; slot < 4; ++slot)
+        view.SetSlotStatus(slot, lights[slot]);
+    view.Open();
+    view.SetTimeText(30);
+    view.SetTimeVisible(true);
+    view.SetMessage(3);
+    view.SetReadyButtonUp(true);
+    view.SetCloseButtonUp(true);
+    view.Update(1.0f);
+    const std::vector<float> rgba = Draw(*view.GetMovie(), "queue_overlay_prompt.png");
+    ASSERT_EQ(rgba.size(), kWidth * kHeight * 4);
+    uint32_t left = 0, right = 0;
+    for (uint32_t y = 30; y < 130; ++y)
+        for (uint32_t x = 0; x < kWidth; ++x)
+        {
+            const float* p = &rgba[(y * kWidth + x) * 4];
+            const bool drawn = p[0] + p[1] + p[2] > 0.08f;
+            (x < 200 ? left : right) += drawn ? 1 : 0;
+        }
+    EXPECT_EQ(left, 0u) << "nothing outside the corner";
+    EXPECT_GT(right, 4000u) << "the panel";
 }
 
 } // namespace
