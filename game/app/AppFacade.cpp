@@ -2,10 +2,10 @@
 
 #include "game/app/AppImpl.h"
 #include "game/app/AppInputController.h"
-#include "game/app/MenuManager.h"
 #include "game/app/OnlineService.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/ui/MenuManager.h"
 
 AppFacade::AppFacade(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName,
                      UiManager* ui, WindowSize windowSize, AppSubsystems& subsystems)

@@ -17,11 +17,9 @@
 #include "game/app/AppSubsystems.h"
 #include "game/app/BoardCollisionShapes.h"
 #include "game/app/MatchFactory.h"
-#include "game/app/MenuManager.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/PlatformServices.h"
-#include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
 #include "game/app/StartupPhases.h"
 #include "game/app/WorldViewAccess.h"
@@ -33,7 +31,9 @@
 #include "game/progress/AchievementManager.h"
 #include "game/progress/ProfileManager.h"
 #include "game/ui/Hud.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/MovieScreen.h"
+#include "game/ui/QueueIndicator.h"
 #include "game/ui/UiManager.h"
 #include "game/worldview/ArrowResources.h"
 #include "platform/gpu/GpuTypes.h"
@@ -135,7 +135,7 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
     m_intro = m_subsystems.CreateIntroPlayer(*m_ui);
 
     StartContentLoad();
-    m_menu = m_subsystems.CreateMenuManager(m_facade);
+    m_menu = m_subsystems.CreateMenuManager(m_facade, *m_ui, *m_input, m_device);
     for (AIPlanner*& planner : m_planners)
     {
         planner = new AIPlanner();
@@ -220,7 +220,7 @@ void AppImpl::ProcessContent()
     m_onlineService = m_subsystems.CreateOnlineService();
     m_gameRoomSession = m_subsystems.CreateGameRoomSession(*m_onlineService, *this);
     m_queueIndicator = m_subsystems.CreateQueueIndicator(
-        *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr);
+        *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr, m_device, *m_gameRoomSession);
     CreateGameScene();
     m_subsystems.GetAudio().LoadProperties(m_resourceGroup.Get());
     content.RegisterEventProperties();

@@ -9,6 +9,7 @@
 AppMatchPresentation::AppMatchPresentation()
 {
     m_services.progress = &m_progress;
+    m_services.uiSounds = &m_uiSounds;
     m_previousFactory = SetActionFactory(&m_actions);
 }
 
@@ -43,6 +44,7 @@ OwnerPtr<ActionSequencerSet>
 AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCount, MatchMessageSender& sender)
 {
     m_actionHud.SetContext(&context);
+    m_uiSounds.SetContext(&context);
     return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, m_actions));
 }
 

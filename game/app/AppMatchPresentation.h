@@ -4,6 +4,7 @@
 #include "game/actions/GameActionFactory.h"
 #include "game/app/AppActionHud.h"
 #include "game/app/AppActionProgress.h"
+#include "game/app/AppActionUiSounds.h"
 #include "game/app/AppPlannerAccess.h"
 #include "game/match/play/MatchPresentation.h"
 
@@ -41,6 +42,7 @@ private:
     ActionServices m_services;
     AppActionProgress m_progress;
     AppActionHud m_actionHud;
+    AppActionUiSounds m_uiSounds;
     GameActionFactory m_actions{m_services};
     OwnerPtr<AppPlannerAccess> m_planners;
     ActionFactory* m_previousFactory = nullptr;

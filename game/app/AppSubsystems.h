@@ -31,13 +31,19 @@ class AppSubsystems
 public:
     virtual ~AppSubsystems() = default;
 
-    virtual OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app) = 0;
+    // The front end over the UI manager, the input and the device (which may
+    // be null); made while the application is being built, so it must not
+    // reach the application through app yet.
+    virtual OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app, UiManager& ui, AppInputController& input,
+                                                    RenderDevice* device) = 0;
     virtual OwnerPtr<ProfileManager> CreateProfileManager(UiManager& ui, MenuManager& menu) = 0;
     virtual OwnerPtr<OnlineService> CreateOnlineService() = 0;
     virtual OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,
                                                             MatchStartHandler& handler) = 0;
+    // Over the game-room session, on the device (which may be null).
     virtual OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
-                                                          AppWindow* window) = 0;
+                                                          AppWindow* window, RenderDevice* device,
+                                                          GameRoomSession& session) = 0;
     // On the device, with the geometry group its particles are drawn from.
     virtual OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device,
                                                               GeometryGroup* geometry) = 0;

@@ -1,21 +1,24 @@
 #include "game/app/NullAppSubsystems.h"
 
+#include "game/app/AppInputController.h"
 #include "game/app/GameRoomSession.h"
-#include "game/app/MenuManager.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/PlatformServices.h"
-#include "game/app/QueueIndicator.h"
 #include "game/match/rules/LevelsInfo.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/MenuProfileDialog.h"
 #include "game/progress/StoreProfileManager.h"
+#include "game/ui/KitMenuManager.h"
+#include "game/ui/KitQueueIndicator.h"
 #include "game/ui/MovieScreen.h"
+#include "game/ui/QueueIndicator.h"
 #include "game/ui/SubtitledMovieScreen.h"
 
-OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&)
+OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&, UiManager& ui,
+                                                           AppInputController& input, RenderDevice* device)
 {
-    return OwnerPtr<MenuManager>(new NullMenuManager());
+    return OwnerPtr<MenuManager>(new KitMenuManager(ui, input, device));
 }
 
 OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, MenuManager& menu)
@@ -44,9 +47,11 @@ OwnerPtr<GameRoomSession> NullAppSubsystems::CreateGameRoomSession(OnlineService
     return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
 }
 
-OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*)
+OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager& ui, AppInputController& input,
+                                                                 AppWindow* window, RenderDevice* device,
+                                                                 GameRoomSession& session)
 {
-    return OwnerPtr<QueueIndicator>(new NullQueueIndicator());
+    return OwnerPtr<QueueIndicator>(new KitQueueIndicator(ui, window, input, device, session));
 }
 
 OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevice*, GeometryGroup*)

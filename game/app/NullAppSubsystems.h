@@ -30,13 +30,14 @@ public:
     {
     }
 
-    OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app) override;
+    OwnerPtr<MenuManager> CreateMenuManager(AppFacade& app, UiManager& ui, AppInputController& input,
+                                            RenderDevice* device) override;
     OwnerPtr<ProfileManager> CreateProfileManager(UiManager& ui, MenuManager& menu) override;
     OwnerPtr<OnlineService> CreateOnlineService() override;
     OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService& online,
                                                     MatchStartHandler& handler) override;
-    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input,
-                                                  AppWindow* window) override;
+    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input, AppWindow* window,
+                                                  RenderDevice* device, GameRoomSession& session) override;
     OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device, GeometryGroup* geometry) override;
     // The intro plays through this player (not owned) once it is given;
     // until then the intro has ended at once.

@@ -2,8 +2,8 @@
 
 #include "Core/FatalError.h"
 #include "Core/Timer.h"
-#include "game/app/MenuManager.h"
 #include "game/audio/AppAudio.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/UiManager.h"
 #include "game/ui/UiMovie.h"
 #include "platform/store/Store.h"

@@ -314,13 +314,8 @@ bool SystemShell::ApplyDisplayMode()
         return false;
     RenderTarget* backBuffer = device->GetBackBufferTarget();
     if (TakeFullScreenToggleRequest() && backBuffer != nullptr)
-    {
-        m_displayMode.requested = true;
-        m_displayMode.width = backBuffer->GetWidth();
-        m_displayMode.height = backBuffer->GetHeight();
-        m_displayMode.fullScreen = !device->IsFullscreen();
-        m_displayMode.verticalSync = device->IsVerticalSync();
-    }
+        m_displayMode.Request(backBuffer->GetWidth(), backBuffer->GetHeight(), !device->IsFullscreen(),
+                              device->IsVerticalSync());
     if (!m_displayMode.requested)
         return false;
     const AppWindow* window = device->GetWindow();
@@ -329,8 +324,18 @@ bool SystemShell::ApplyDisplayMode()
         m_displayMode.verticalSync == device->IsVerticalSync() &&
         (window == nullptr || (static_cast<uint32_t>(window->GetWidth()) == m_displayMode.width &&
                                static_cast<uint32_t>(window->GetHeight()) == m_displayMode.height));
-    if (matches)
+    switch (m_displayMode.Next(matches))
+    {
+    case DisplayModeRequest::Step::Present:
         return false;
+    case DisplayModeRequest::Step::GiveUp:
+        std::fprintf(stderr, "Vantorr: the display mode %ux%u%s cannot be set; it stays as it is\n",
+                     m_displayMode.width, m_displayMode.height,
+                     m_displayMode.fullScreen ? " full screen" : "");
+        return false;
+    case DisplayModeRequest::Step::Change:
+        break;
+    }
     device->SetDisplayMode(m_displayMode.width, m_displayMode.height, m_displayMode.fullScreen ? 1 : 0,
                            m_displayMode.verticalSync ? 1 : 0);
     return true;

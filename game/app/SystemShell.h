@@ -6,6 +6,7 @@
 #include "Rendering/RenderDevice.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppFacade.h"
+#include "game/app/DisplayModeRequest.h"
 #include "game/app/GameStartupContent.h"
 #include "game/app/NullAppSubsystems.h"
 #include "game/app/ShellSteps.h"
@@ -72,15 +73,6 @@ public:
     void ShutdownStore() override;
 
 private:
-    struct DisplayModeRequest
-    {
-        bool requested = false;
-        uint32_t width = 0;
-        uint32_t height = 0;
-        bool fullScreen = false;
-        bool verticalSync = false;
-    };
-
     RenderDevice* Device() const { return m_device ? m_device->Get() : nullptr; }
 
     String m_commandLineText;

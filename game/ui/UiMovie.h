@@ -112,9 +112,17 @@ public:
     virtual void SetCommandHandler(const SharedPtr<UiCommandHandler>& handler) = 0;
     virtual SharedPtr<UiCommandHandler> GetCommandHandler() const = 0;
 
+    // What the movie's owner hangs on it for the code that drives its clips
+    // (the menu's widescreen flag). Not owned.
+    void SetUserData(void* data) { m_userData = data; }
+    void* GetUserData() const { return m_userData; }
+
     bool Invoke(const char* path) { return Invoke(path, nullptr, 0, nullptr); }
     bool Invoke(const char* path, const UiMovieValue& argument, UiMovieValue* result = nullptr)
     {
         return Invoke(path, &argument, 1, result);
     }
+
+private:
+    void* m_userData = nullptr;
 };

@@ -187,6 +187,12 @@ void NativeWindow::Show()
         SDL_ShowWindow(m_window);
 }
 
+void NativeWindow::FlashUntilFocused()
+{
+    if (m_window != nullptr)
+        SDL_FlashWindow(m_window, SDL_FLASH_UNTIL_FOCUSED);
+}
+
 void NativeWindow::RestoreAndRaise()
 {
     if (m_window != nullptr)

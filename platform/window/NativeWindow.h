@@ -75,6 +75,8 @@ public:
     void Show();
     // Restores a minimised window and brings it to the front with the focus.
     void RestoreAndRaise();
+    // Flashes the window's caption and taskbar button until it has the focus.
+    void FlashUntilFocused();
 
     // Screen position of the client area's top-left corner, and its size as
     // the program sees it (the back buffer's size, also in full screen).

@@ -10,16 +10,16 @@
 #include "game/app/AppSubsystems.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
-#include "game/app/MenuManager.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
-#include "game/app/QueueIndicator.h"
 #include "game/app/StartupContent.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/progress/ProfileManager.h"
+#include "game/ui/MenuManager.h"
 #include "game/ui/MovieScreen.h"
+#include "game/ui/QueueIndicator.h"
 #include "game/ui/UiManager.h"
 
 #include <functional>
@@ -81,6 +81,14 @@ struct MenuRecord
     std::vector<int32_t> returnRooms;
 };
 
+// An overlay that never shows.
+class IdleQueueIndicator final : public QueueIndicator
+{
+public:
+    void Update(float) override {}
+    void Render() override {}
+};
+
 class FakeMenuManager final : public MenuManager
 {
 public:
@@ -105,6 +113,8 @@ public:
     {
         m_record.returnRooms.push_back(room ? room->mapId : -1);
     }
+    void RegisterPage(uint32_t, const SharedPtr<MenuPage>&) override {}
+    void SetSwitchSound(uint32_t) override {}
     void PlayMusic() override { ++m_record.musicPlays; }
     void StopMusic(float) override { ++m_record.musicStops; }
 
@@ -304,7 +314,8 @@ public:
 class FakeAppSubsystems final : public AppSubsystems
 {
 public:
-    OwnerPtr<MenuManager> CreateMenuManager(AppFacade&) override
+    OwnerPtr<MenuManager> CreateMenuManager(AppFacade&, UiManager&, AppInputController&,
+                                            RenderDevice*) override
     {
         return OwnerPtr<MenuManager>(new FakeMenuManager(menu));
     }
@@ -324,10 +335,11 @@ public:
         NoteCall(log, "CreateGameRoomSession");
         return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
     }
-    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*) override
+    OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*, RenderDevice*,
+                                                  GameRoomSession&) override
     {
         NoteCall(log, "CreateQueueIndicator");
-        return OwnerPtr<QueueIndicator>(new NullQueueIndicator());
+        return OwnerPtr<QueueIndicator>(new IdleQueueIndicator());
     }
     OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice*, GeometryGroup* geometry) override
     {

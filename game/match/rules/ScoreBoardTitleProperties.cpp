@@ -18,6 +18,7 @@ const char* const kTitleWords[ScoreBoardTitleProperties::kTitleCount] = {
     "general", "colonel",  "major", "captain",   "lieutenant", "sergeant", "corporal",
     "private", "champion", "hero",  "president", "minister",   "tyrant",   "dictator",
 };
+
 } // namespace
 
 const ScoreBoardTitleProperties& ScoreBoardTitleProperties::Loaded()

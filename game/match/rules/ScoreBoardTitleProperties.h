@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Core/String.h"
 #include "Reflection/SerialisableObject.h"
 
 // ScoreBoardTitleProperties: the "scoreboard_titles" game-rule object.

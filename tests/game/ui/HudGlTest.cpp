@@ -138,7 +138,7 @@ protected:
     // The authored English HUD texts, as the package's table holds them.
     void LoadEnglishHudTexts()
     {
-        std::ifstream file(std::string(VANTORR_CONTENT_DIR) + "/strings/English/HudTexts.txt");
+        std::ifstream file(std::string(VANTORR_CONTENT_DIR) + "/strings/English/OnscreenText2.txt");
         std::string line;
         while (std::getline(file, line))
         {

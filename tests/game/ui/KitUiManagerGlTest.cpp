@@ -2,7 +2,11 @@
 // screen's logo drawn into the back buffer, and drawn the same after the
 // device was lost and reset, without reloading the movie.
 
+#include "game/ui/KitMenuManager.h"
 #include "game/ui/KitUiManager.h"
+#include "game/ui/QueueIndicatorView.h"
+
+#include "fakes/FakeInputController.h"
 
 #include "Core/FatalError.h"
 #include "Rendering/GpuResourceManagers.h"
@@ -138,6 +142,78 @@ TEST_F(KitUiManagerGlTest, DrawsTheLogoBeforeAndAfterADeviceReset)
 
         m_device->Reset(); // lost, then reset: the next pass draws the same
     }
+}
+
+// The front end's first page on a 4:3 target: the info bar along the bottom
+// and the large dialog naming the page in the middle, over the backdrop.
+TEST_F(KitUiManagerGlTest, MenuMovieShowsTheInfoBarAndTheFirstPagesDialog)
+{
+    KitUiManager ui(m_device, String(VANTORR_DATA_DIR), nullptr);
+    ASSERT_TRUE(ui.Init(m_device));
+    FakeInputController input;
+    KitMenuManager menu(ui, input, m_device);
+    menu.LoadMovie();
+    ASSERT_TRUE(menu.GetMovie()->IsLoaded());
+    menu.CreatePages();
+    menu.Activate();
+    menu.Update(0.1f);
+    const std::vector<float> rgba = Draw(*menu.GetMovie(), "menu_first_page.png");
+    ASSERT_EQ(rgba.size(), kWidth * kHeight * 4);
+
+    // The stage fills the width (a quarter of its size), 30 rows from the top.
+    auto count = [&](uint32_t x0, uint32_t y0, uint32_t x1, uint32_t y1, auto&& test)
+    {
+        uint32_t n = 0;
+        for (uint32_t y = y0; y < y1; ++y)
+            for (uint32_t x = x0; x < x1; ++x)
+                n += test(&rgba[(y * kWidth + x) * 4]) ? 1 : 0;
+        return n;
+    };
+    const auto gold = [](const float* p) { return p[0] > 0.4f && p[0] > p[2] + 0.2f; };
+    const auto blue = [](const float* p) { return p[2] > p[0] + 0.08f; };
+    const auto light = [](const float* p) { return p[0] + p[1] + p[2] > 1.1f; };
+    EXPECT_GT(count(80, 74, 240, 80, gold), 150u) << "the dialog's top edge";
+    EXPECT_GT(count(80, 139, 240, 145, gold), 150u) << "the dialog's bottom edge";
+    EXPECT_GT(count(80, 100, 240, 130, blue), 4000u) << "the dialog's panel";
+    EXPECT_GT(count(90, 85, 230, 100, light), 10u) << "the dialog's text";
+    EXPECT_EQ(count(0, 84, 60, 130, gold), 0u) << "nothing beside the dialog";
+    const auto grey = [](const float* p) { return p[0] + p[1] + p[2] > 0.8f; };
+    EXPECT_GT(count(10, 190, 310, 206, grey), 20u) << "the info bar's prompts";
+}
+
+// The matchmaking overlay with its ready prompt open: a panel in the top
+// right corner, the rest of the target left as it was.
+TEST_F(KitUiManagerGlTest, QueueOverlaySitsInTheTopRightCorner)
+{
+    KitUiManager ui(m_device, String(VANTORR_DATA_DIR), nullptr);
+    ASSERT_TRUE(ui.Init(m_device));
+    FakeInputController input;
+    QueueIndicatorView view(ui, input, m_device);
+    ASSERT_TRUE(view.GetMovie()->IsLoaded());
+    view.SetPanelMode(1);
+    const uint32_t lights[] = {QueueIndicatorView::kReady, QueueIndicatorView::kFilled,
+                               QueueIndicatorView::kEmpty, QueueIndicatorView::kInactive};
+    for (uint32_t slot = 0; slot < 4; ++slot)
+        view.SetSlotStatus(slot, lights[slot]);
+    view.Open();
+    view.SetTimeText(30);
+    view.SetTimeVisible(true);
+    view.SetMessage(3);
+    view.SetReadyButtonUp(true);
+    view.SetCloseButtonUp(true);
+    view.Update(1.0f);
+    const std::vector<float> rgba = Draw(*view.GetMovie(), "queue_overlay_prompt.png");
+    ASSERT_EQ(rgba.size(), kWidth * kHeight * 4);
+    uint32_t left = 0, right = 0;
+    for (uint32_t y = 30; y < 130; ++y)
+        for (uint32_t x = 0; x < kWidth; ++x)
+        {
+            const float* p = &rgba[(y * kWidth + x) * 4];
+            const bool drawn = p[0] + p[1] + p[2] > 0.08f;
+            (x < 200 ? left : right) += drawn ? 1 : 0;
+        }
+    EXPECT_EQ(left, 0u) << "nothing outside the corner";
+    EXPECT_GT(right, 4000u) << "the panel";
 }
 
 } // namespace

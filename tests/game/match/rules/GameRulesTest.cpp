@@ -1,5 +1,6 @@
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "game/match/rules/HarvesterProperties.h"
 #include "game/match/rules/LevelTables.h"
 #include "game/match/rules/LevelsInfo.h"
+#include "game/match/rules/PlayerTitles.h"
 #include "game/match/rules/ScoreBoardTitleProperties.h"
 #include "game/match/rules/SessionProperties.h"
 #include "game/match/rules/SoldierProperties.h"
@@ -391,4 +393,14 @@ TEST(GameRulesLoading, StartUpFailureIsFatalWithTheFault)
     SetFatalErrorHandler(previous);
     EXPECT_EQ(s_fatalCode, -1);
     EXPECT_EQ(TaxiProperties::GetTaxiPrice(), 50);
+}
+
+TEST(PlayerTitles, TitleLabelsNameTheTitleOrNothingPastTheTable)
+{
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "Title_General"},  {13, "Title_Dictator"}, {14, "Title_Admiral"},
+        {24, "Title_Veteran"}, {25, "Title_"},
+    };
+    for (const auto& [id, label] : cases)
+        EXPECT_EQ(MakeTitleLabel(id), label) << id;
 }
