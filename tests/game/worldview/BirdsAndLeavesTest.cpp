@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "Core/Random.h"
 #include "FlightFixture.h"
 #include "Scene/ModelNode.h"
 #include "game/worldview/Birds.h"
 #include "game/worldview/FallingLeaves.h"
 #include "game/worldview/ViewRandom.h"
+
+#include "platform/os/CrtRandom.h"
 
 #include <vector>
 
@@ -144,4 +147,26 @@ TEST(FallingLeaves, OwnedTilesNeverDropAndATimerInsideTheGapWaitsANewInterval)
         leaves.Update(0.1f, board, open);
     EXPECT_EQ(board.drops, (std::vector<uint32_t>(board.drops.size(), 0u)));
     EXPECT_GE(board.drops.size(), 4u);
+}
+
+TEST_F(BirdsFixture, AMinuteOfBirdsAndLeavesLeavesTheProcessWideGeneratorAlone)
+{
+    Locator("bird_begin_0", {0, 30, 0});
+    Locator("bird_end_0", {100, 30, 0});
+    Birds birds(context, services, random);
+    birds.CollectPaths(scene.GetRoot());
+    FallingLeaves leaves(random);
+    FakeLeafBoard board;
+    const BirdTuning varied{0.5f, 3.0f, 5.0f, 20.0f};
+    Platform::SeedRand(1234);
+    for (int frame = 0; frame < 600; ++frame)
+    {
+        birds.Update(0.1f, scene.GetRoot(), model, varied);
+        leaves.Update(0.1f, board, LeafTuning{1.0f, 4.0f, 0.5f});
+        scene.Update();
+    }
+    const int after = RandomInt(0, 32767);
+    Platform::SeedRand(1234);
+    EXPECT_EQ(after, RandomInt(0, 32767));
+    EXPECT_FALSE(board.drops.empty());
 }
