@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "Math/Vector3.h"
 #include "game/match/turns/MatchAudio.h"
 
 // The sound RecordingMatchAudio makes: remembers its name and whether it was
@@ -41,6 +42,9 @@ public:
     std::vector<std::pair<uint32_t, bool>> pauses;
     std::vector<float> listenerHeights;
     int stopAlls = 0;
+    std::vector<Vector3> positions3D;
+    std::vector<Vector3> moves3D;
+    bool playing3D = false;
 
     SharedPtr<MatchSound> CreateSound1D(StringId name) override
     {
@@ -64,6 +68,27 @@ public:
         played.push_back({recorded->GetName().GetValue(), loop, volume, fadeIn});
         return static_cast<uint32_t>(played.size());
     }
+
+    SharedPtr<MatchSound> CreateSound3D(StringId name) override
+    {
+        created.push_back(name.GetValue());
+        return SharedPtr<MatchSound>(new RecordedMatchSound(name, false));
+    }
+
+    // 3D plays go to played too; their positions to positions3D. A sound
+    // played in 3D counts as playing until the test says otherwise.
+    uint32_t PlaySound3D(const SharedPtr<MatchSound>& sound, const Vector3& position, bool, bool loop,
+                         float volume, float fadeIn) override
+    {
+        positions3D.push_back(position);
+        playing3D = true;
+        return PlaySound1D(sound, loop, volume, fadeIn);
+    }
+    void SetSound3DPosition(const SharedPtr<MatchSound>&, const Vector3& position) override
+    {
+        moves3D.push_back(position);
+    }
+    bool IsSoundPlaying(const SharedPtr<MatchSound>& sound) const override { return sound && playing3D; }
 
     void SetGroupMute(uint32_t group, bool muted) override { mutes.emplace_back(group, muted); }
     void SetGroupPaused(uint32_t group, bool paused) override { pauses.emplace_back(group, paused); }

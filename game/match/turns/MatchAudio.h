@@ -6,6 +6,8 @@
 #include "Core/StringId.h"
 #include "game/match/turns/MatchSound.h"
 
+struct Vector3;
+
 // MatchAudio: what the match asks of the audio system. The audio system
 // implements it; NullMatchAudio stands in until it exists.
 class MatchAudio
@@ -33,6 +35,21 @@ public:
     }
 
     virtual void SetGroupMute(uint32_t /*group*/, bool /*muted*/) {}
+
+    // A 3D sound made from the sound_3d record of that name; empty when the
+    // configuration has no such record.
+    virtual SharedPtr<MatchSound> CreateSound3D(StringId /*soundName*/) { return {}; }
+    // Plays a 3D sound at a world position (head-relative: relative to the
+    // listener); returns the play id, 0 when nothing plays.
+    virtual uint32_t PlaySound3D(const SharedPtr<MatchSound>& /*sound*/, const Vector3& /*position*/,
+                                 bool /*headRelative*/, bool /*loop*/, float /*volume*/, float /*fadeIn*/)
+    {
+        return 0;
+    }
+    // Moves the sound's playing instance, if any.
+    virtual void SetSound3DPosition(const SharedPtr<MatchSound>& /*sound*/, const Vector3& /*position*/) {}
+    // True while an instance of the sound is playing.
+    virtual bool IsSoundPlaying(const SharedPtr<MatchSound>& /*sound*/) const { return false; }
 
     // The channel group of the match's own sounds, paused while a page is
     // shown over a local match.
