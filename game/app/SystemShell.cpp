@@ -10,6 +10,7 @@
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
+#include "Particles/ColourCurve.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -27,6 +28,8 @@
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
 #include "game/ui/KitUiManager.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/ProcessExit.h"
 #include "platform/os/ProcessorAffinity.h"
@@ -199,6 +202,11 @@ void SystemShell::RegisterConfigurationTypes()
 {
     RegisterGameRuleTypes();
     m_subsystems.GetAudio().RegisterTypes();
+    // The curves the world-view configuration refers to; the particle system
+    // takes them over once it registers its own types.
+    RegisterCurveTypes();
+    RegisterVegetationTypes();
+    RegisterPostProcessSettingsType();
     RegisterCameraSettingsType();
 }
 

@@ -185,7 +185,6 @@ constexpr const char* kEffectNames[] = {"Tile_Collapse", "Leaves", "EasterEgg_Bi
 
 constexpr const char* kVisualScene = "VisualSceneNode";
 constexpr const char* kFromParticleEffects = "the particle effects";
-constexpr const char* kFromConfiguration = "the theme configuration objects";
 
 #define WC_LIST(array) array, std::size(array)
 
@@ -256,9 +255,11 @@ const WorldContentEntry kEntries[] = {
     {Kind::Animation, Over::Factions, kFactionClips[15], nullptr},
     {Kind::Animation, Over::Factions, kFactionClips[16], nullptr},
 
+    // The themes' configuration objects (content/objects/world).
+    {Kind::Serialisable, Over::Themes, "PostProcessSettings{0}", nullptr},
+    {Kind::Serialisable, Over::Themes, "vegetation{0}", nullptr},
+
     // Configuration objects written by other content.
-    {Kind::Serialisable, Over::Themes, "PostProcessSettings{0}", nullptr, nullptr, 0, kFromConfiguration},
-    {Kind::Serialisable, Over::Themes, "vegetation{0}", nullptr, nullptr, 0, kFromConfiguration},
     {Kind::Serialisable, Over::Themes, "Clouds{0}", "Clouds", nullptr, 0, kFromParticleEffects},
     {Kind::Serialisable, Over::None, "Move_Walker_Trail", "Move_Walker_Trail", nullptr, 0,
      kFromParticleEffects},

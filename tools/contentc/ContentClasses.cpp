@@ -1,8 +1,11 @@
 #include "ContentCompiler.h"
 
+#include "Particles/ColourCurve.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
 
 void RegisterContentClasses()
 {
@@ -10,4 +13,7 @@ void RegisterContentClasses()
     RegisterGameRuleTypes();
     RegisterCameraSettingsType();
     RegisterAudioTypes();
+    RegisterCurveTypes();
+    RegisterVegetationTypes();
+    RegisterPostProcessSettingsType();
 }

@@ -86,6 +86,12 @@ bool CheckValues(String& failure)
             String("Game rule \"session\": \"turn_income\" must hold one or more (threshold, income) pairs.");
         return false;
     }
+    // The day clock divides by the day's length.
+    if (!(GeneralProperties::GetDayNightCycleDuration() > 0.0f))
+    {
+        failure = String("Game rule \"general\": \"day_night_cycle_duration\" must be a number above 0.");
+        return false;
+    }
     return CheckPrice(HarvesterProperties::GetHarvesterPrice(), "harvester", "price", failure) &&
            CheckPrice(TaxiProperties::GetTaxiPrice(), "taxi", "price", failure) &&
            CheckPrice(BarrackProperties::GetBarrackPrice(), "barrack", "price", failure) &&

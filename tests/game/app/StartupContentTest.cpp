@@ -14,6 +14,7 @@
 #include "Core/FatalError.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
+#include "Particles/ColourCurve.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/GpuResourceManagers.h"
@@ -38,6 +39,8 @@
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/GeneralProperties.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include <map>
@@ -270,6 +273,9 @@ TEST_F(StartupContentTest, TheRootPackageGivesTheRulesSceneArrowFogAndPostEffect
     RegisterGameRuleTypes();
     RegisterCameraSettingsType();
     RegisterAudioTypes();
+    RegisterCurveTypes();
+    RegisterVegetationTypes();
+    RegisterPostProcessSettingsType();
     Platform::PosixAsyncFileIo io;
     FileSystem::Init(io);
     GameStartupContent content(VANTORR_DATA_DIR);

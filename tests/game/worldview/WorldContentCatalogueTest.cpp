@@ -57,7 +57,7 @@ TEST(WorldContentCatalogueTest, PatternsExpandToTheFetchedNames)
 }
 
 // Every name is whole and listed once; only the configuration objects of
-// other content are marked as authored later.
+// other content (not the themes' own) are marked as authored later.
 TEST(WorldContentCatalogueTest, NamesAreWholeUniqueAndOnlyConfigurationIsAuthoredLater)
 {
     const Vector<WorldContentName> names = WorldContentCatalogue::ExpandAll();
@@ -67,7 +67,10 @@ TEST(WorldContentCatalogueTest, NamesAreWholeUniqueAndOnlyConfigurationIsAuthore
         const std::string name = entry.name.CStr();
         EXPECT_EQ(name.find('{'), std::string::npos) << name;
         EXPECT_FALSE(name.empty());
-        EXPECT_EQ(entry.authoredLater, entry.kind == WorldContentKind::Serialisable) << name;
+        const bool themeConfiguration =
+            name.rfind("PostProcessSettings", 0) == 0 || name.rfind("vegetation", 0) == 0;
+        EXPECT_EQ(entry.authoredLater, entry.kind == WorldContentKind::Serialisable && !themeConfiguration)
+            << name;
         const bool ownScope =
             entry.kind == WorldContentKind::Scene || entry.kind == WorldContentKind::Material;
         const bool scopeZero =

@@ -32,6 +32,9 @@
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include "Drix/Rendering/RenderTestImages.h"
+#include "Particles/ColourCurve.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,9 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
+        RegisterCurveTypes();
+        RegisterVegetationTypes();
+        RegisterPostProcessSettingsType();
         CreateGpuResourceManagers();
         CreateMaterialManager();
         AnimationManager::Create();

@@ -9,15 +9,18 @@
 #include "Animation/AnimationResourceManager.h"
 #include "Animation/AnimationTrack.h"
 #include "Content/ResourceFile.h"
+#include "Core/MersenneTwister.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "Math/Vector3.h"
+#include "Particles/ColourCurve.h"
 #include "Rendering/Geometry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
 #include "Rendering/Parameters/ParameterValueFactory.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/StaticBufferPool.h"
+#include "Resources/ObjectHandle.h"
 #include "Resources/SerialisableManager.h"
 #include "Scene/ModelNode.h"
 #include "Scene/Scene.h"
@@ -29,6 +32,8 @@
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
 #include "game/worldview/WorldContentCatalogue.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
@@ -52,6 +57,9 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
+        RegisterCurveTypes();
+        RegisterVegetationTypes();
+        RegisterPostProcessSettingsType();
         CreateGpuResourceManagers();
         CreateMaterialManager();
         AnimationManager::Create();
@@ -130,6 +138,15 @@ protected:
                    nullptr;
         }
         return false;
+    }
+
+    template <class T> static T* FindObject(const String& name)
+    {
+        RefPtr<ResourceHandle> handle =
+            SerialisableManager::Get()->GetObject(Group(), StringId(name).GetValue(), 0);
+        if (handle.Get() == nullptr || handle->Get() == nullptr)
+            return nullptr;
+        return ReflectedCast<T>(static_cast<ObjectHandle*>(handle->Get())->GetObject());
     }
 
     static inline ContentTestBed* s_bed = nullptr;
@@ -300,3 +317,66 @@ TEST_F(WorldContentTest, LightingAndCameraScenesHoldTheNamedNodesOfTheirKinds)
 }
 
 } // namespace
+
+// Each theme's settings have every curve, light all three lights by day and
+// darken the fog at night (time 0 is midday, 0.5 midnight).
+TEST_F(WorldContentTest, ThemeSettingsDarkenTheFogAndLightsAtNight)
+{
+    for (uint32_t theme = 0; theme < WorldContentCatalogue::kThemeCount; ++theme)
+    {
+        const std::string name =
+            std::string("PostProcessSettings") + WorldContentCatalogue::ThemeSuffix(theme);
+        const PostProcessSettings* settings = FindObject<PostProcessSettings>(String(name.c_str()));
+        ASSERT_NE(settings, nullptr) << theme;
+        EXPECT_TRUE(settings->IsPostEffectsEnabled());
+        EXPECT_FALSE(settings->IsTimeLocked());
+        for (const LightCurve* light :
+             {settings->GetSunLight(), settings->GetFillLight(), settings->GetAmbientLight()})
+        {
+            ASSERT_NE(light, nullptr) << theme;
+            ColourRgb day, night;
+            float dayIntensity = 0.0f, nightIntensity = 0.0f;
+            light->Sample(0.0f, day, dayIntensity);
+            light->Sample(0.5f, night, nightIntensity);
+            EXPECT_GT(dayIntensity, nightIntensity) << theme;
+            EXPECT_GT(day.r + day.g + day.b, night.r + night.g + night.b) << theme;
+        }
+        const ColourRgb dayFog = settings->GetFogColour(0.0f);
+        const ColourRgb nightFog = settings->GetFogColour(0.5f);
+        EXPECT_GT(dayFog.r + dayFog.g + dayFog.b, 1.0f) << theme;
+        EXPECT_LT(nightFog.r + nightFog.g + nightFog.b, 0.5f) << theme;
+        EXPECT_GT(settings->GetBloomIntensity(0.0f), 0.0f) << theme;
+        EXPECT_GT(settings->GetCloudColour(0.0f).a, 0.0f) << theme;
+    }
+}
+
+// Each theme's vegetation maps the tile's three vegetation locators to
+// configurations whose models are generated scenes.
+TEST_F(WorldContentTest, ThemeVegetationDrawsGeneratedModelsAtTheTileLocators)
+{
+    OwnerPtr<MersenneTwister> random = MersenneTwister::Create(11);
+    for (uint32_t theme = 0; theme < WorldContentCatalogue::kThemeCount; ++theme)
+    {
+        const std::string name = std::string("vegetation") + WorldContentCatalogue::ThemeSuffix(theme);
+        const Vegetation* vegetation = FindObject<Vegetation>(String(name.c_str()));
+        ASSERT_NE(vegetation, nullptr) << theme;
+        EXPECT_EQ(vegetation->GetMappings().Count(), 3u) << theme;
+        size_t drawn = 0;
+        for (int round = 0; round < 20; ++round)
+        {
+            for (const char* locator :
+                 {"vegetation_locator01", "vegetation_locator02", "vegetation_locator03"})
+            {
+                for (const VegetationSpawn& spawn : vegetation->ChooseModels(StringId(locator), *random))
+                {
+                    ++drawn;
+                    EXPECT_NE(FindVisualScene(spawn.model.CStr()), nullptr) << spawn.model.CStr();
+                    EXPECT_GT(spawn.scale, 0.0f);
+                    EXPECT_GE(spawn.rotation, 0.0f);
+                    EXPECT_LE(spawn.rotation, 6.2831855f);
+                }
+            }
+        }
+        EXPECT_GT(drawn, 20u) << theme;
+    }
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Core/FatalError.h"
 #include "Reflection/PropertyDescriptor.h"
 #include "Reflection/TypeDescriptor.h"
@@ -298,6 +300,14 @@ const Spoiler kSpoilers[] = {
     {"negative shell price",
      [](RuleContent& c) { SetInt(c.Staged("cannon", "CannonProperties"), "shell_price", -20); },
      "shell_price"},
+    {"zero day length",
+     [](RuleContent& c)
+     { SetFloat(c.Staged("general", "GeneralProperties"), "day_night_cycle_duration", 0.0f); },
+     "day_night_cycle_duration"},
+    {"day length not a number",
+     [](RuleContent& c)
+     { SetFloat(c.Staged("general", "GeneralProperties"), "day_night_cycle_duration", std::nanf("")); },
+     "day_night_cycle_duration"},
     {"zero soldier price",
      [](RuleContent& c) { SetInt(c.Staged("soldier", "SoldierProperties"), "price", 0); }, "\"soldier\""},
     {"missing levels table", [](RuleContent& c) { c.Remove("levels_info", "LevelsInfo"); }, "levels_info"},

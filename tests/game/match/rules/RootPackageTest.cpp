@@ -4,6 +4,7 @@
 #include "Core/WString.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
+#include "Particles/ColourCurve.h"
 #include "Reflection/ReflectedObject.h"
 #include "Resources/StringTableManager.h"
 #include "game/audio/AudioConfiguration.h"
@@ -23,6 +24,8 @@
 #include "game/match/rules/TaxiProperties.h"
 #include "game/match/rules/TileProperties.h"
 #include "game/match/rules/TutorialMap.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include <string>
@@ -41,6 +44,9 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
+        RegisterCurveTypes();
+        RegisterVegetationTypes();
+        RegisterPostProcessSettingsType();
         FileSystem::Shutdown();
         FileSystem::Init(m_io);
         ASSERT_TRUE(m_bed.LoadFile(VANTORR_ROOT_PACKAGE));
