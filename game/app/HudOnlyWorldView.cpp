@@ -4,6 +4,8 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchHud.h"
 
+#include <cmath>
+
 void HudOnlyWorldView::Update()
 {
     MatchFacade* match = m_context.GetMatch();

@@ -5,8 +5,8 @@
 
 // The stand-in until the world view exists: shows nothing, has no intro (it
 // counts as finished at once), every anchor at the origin, and a camera move
-// that stays where it is.
-class NullWorldView final : public WorldView
+// that stays where it is. The application's HUD-only stand-in builds on it.
+class NullWorldView : public WorldView
 {
 public:
     void SetupLevelScene(uint32_t, float) override {}

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 // ProgressReader: what the match reads of the local player's saved progress.
-// The profile implements it; NullProgressReader stands in until it exists.
+// The profile implements it; NullProgressReader answers for a match set up
+// without one (tests, levels checked by tools).
 class ProgressReader
 {
 public:
