@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/os/CrtRandom.h"
+
 #include <cstdint>
 
 // The world view's own random sequence for ambient life (bird intervals,
@@ -20,11 +22,7 @@ public:
     float Float(float a, float b) { return a + static_cast<float>(Next()) / 32767.0f * (b - a); }
 
 private:
-    int Next()
-    {
-        m_state = m_state * 214013u + 2531011u;
-        return static_cast<int>((m_state >> 16) & 0x7FFFu);
-    }
+    int Next() { return m_state.Next(); }
 
-    uint32_t m_state;
+    Platform::CrtRandomState m_state;
 };
