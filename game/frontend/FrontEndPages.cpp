@@ -7,6 +7,7 @@
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/SplashScreen.h"
 #include "game/ui/KitMenuManager.h"
+#include "game/ui/PlaceholderPage.h"
 
 namespace
 {
@@ -31,6 +32,9 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         return SharedPtr<MenuPage>(new PauseScreen(m_menu, m_host));
     case kPageEmptyUnderPopups:
         return SharedPtr<MenuPage>(new EmptyScreen(m_menu));
+    case kPageGameRoom:
+        // Until the game room exists, its slot leads back like the others.
+        return SharedPtr<MenuPage>(new PlaceholderPage(m_menu, "GameRoomScreen"));
     default:
         return SharedPtr<MenuPage>();
     }
