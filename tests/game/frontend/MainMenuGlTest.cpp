@@ -192,5 +192,6 @@ TEST_F(MainMenuGlTest, DrawsTheButtonsTheNameAndTheTitleAndTheHelpLine)
     EXPECT_GT(image.Count(672, 250, 1000, 286, gold), 120u) << "the title";
     EXPECT_EQ(image.Count(1000, 250, 1184, 286, gold), 0u) << "a short title";
     const auto grey = [](const float* p) { return p[0] + p[1] + p[2] > 1.4f; };
+    EXPECT_EQ(image.Count(56, 660, 240, 698, grey), 0u) << "the main menu hides the info bar's back prompt";
     EXPECT_GT(image.Count(60, 630, 1220, 660, grey), 80u) << "the help line";
 }
