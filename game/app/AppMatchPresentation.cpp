@@ -5,6 +5,7 @@
 #include "game/app/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
+#include "game/ui/modes/ModeStateFactory.h"
 
 AppMatchPresentation::AppMatchPresentation()
 {
@@ -38,6 +39,13 @@ void AppMatchPresentation::SetHud(Hud* hud)
 {
     m_actionHud.SetHud(hud);
     m_services.hud = hud != nullptr ? static_cast<ActionHud*>(&m_actionHud) : &m_services.nullHud;
+    m_modeServices.hud = hud;
+}
+
+void AppMatchPresentation::SetModeInput(InputController* input, MatchAudio* audio)
+{
+    m_modeServices.input = input;
+    m_modeServices.audio = audio != nullptr ? audio : &m_silentAudio;
 }
 
 OwnerPtr<ActionSequencerSet>
@@ -50,7 +58,8 @@ AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCoun
 
 OwnerPtr<InterfaceModeTable> AppMatchPresentation::CreateInterfaceModes(GameContext& context)
 {
-    return OwnerPtr<InterfaceModeTable>(new GameInterfaceModeTable(context));
+    ModeStateFactory factory(m_modeServices);
+    return OwnerPtr<InterfaceModeTable>(new GameInterfaceModeTable(context, factory));
 }
 
 OwnerPtr<Soundtrack> AppMatchPresentation::CreateSoundtrack()

@@ -50,6 +50,9 @@ public:
     bool IsBusy() const { return m_busy; }
     void DeferSwitch() { m_deferred = true; }
     bool IsSwitchPending() const { return m_pending; }
+    // The id of the player mode left last; the move mode's (7) before any.
+    int32_t GetLastModeLeft() const { return m_lastModeLeft; }
+    void SetLastModeLeft(int32_t modeId) { m_lastModeLeft = modeId; }
 
     InterfaceState* GetState(uint32_t index) const;
 
@@ -70,4 +73,5 @@ private:
     bool m_busy = false;
     bool m_deferred = false;
     bool m_enabled = true;
+    int32_t m_lastModeLeft = 7;
 };
