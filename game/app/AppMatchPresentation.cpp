@@ -6,6 +6,7 @@
 #include "game/audio/MatchSoundtrack.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
 #include "game/ui/modes/ModeStateFactory.h"
+#include "game/ui/modes/WorldModeView.h"
 
 AppMatchPresentation::AppMatchPresentation()
 {
@@ -58,8 +59,14 @@ AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCoun
 
 OwnerPtr<InterfaceModeTable> AppMatchPresentation::CreateInterfaceModes(GameContext& context)
 {
-    ModeStateFactory factory(m_modeServices);
-    return OwnerPtr<InterfaceModeTable>(new GameInterfaceModeTable(context, factory));
+    // Each match's modes look through a view of their own world view.
+    OwnerPtr<ModeView> view(new WorldModeView(context));
+    ModeServices services = m_modeServices;
+    services.view = view.Get();
+    ModeStateFactory factory(services);
+    OwnerPtr<GameInterfaceModeTable> table(new GameInterfaceModeTable(context, factory));
+    table->KeepView(static_cast<OwnerPtr<ModeView>&&>(view));
+    return OwnerPtr<InterfaceModeTable>(static_cast<OwnerPtr<GameInterfaceModeTable>&&>(table));
 }
 
 OwnerPtr<Soundtrack> AppMatchPresentation::CreateSoundtrack()

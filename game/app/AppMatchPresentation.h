@@ -9,7 +9,6 @@
 #include "game/match/play/MatchPresentation.h"
 #include "game/match/turns/NullMatchAudio.h"
 #include "game/ui/modes/ModeServices.h"
-#include "game/ui/modes/NullModeView.h"
 
 // The application's presentation of a match as far as it exists: the real
 // action sequencers, whose actions the game's action factory makes (it is
@@ -53,8 +52,7 @@ private:
     GameActionFactory m_actions{m_services};
     OwnerPtr<AppPlannerAccess> m_planners;
     ActionFactory* m_previousFactory = nullptr;
-    // The modes pick nothing until the world view can pick.
-    NullModeView m_modeView;
+    // The modes' input, audio and HUD; each match's table gets its own view.
     NullMatchAudio m_silentAudio;
-    ModeServices m_modeServices{&m_modeView, nullptr, &m_silentAudio, nullptr};
+    ModeServices m_modeServices{nullptr, nullptr, &m_silentAudio, nullptr};
 };

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "Core/OwnerPtr.h"
 #include "Core/SharedPtr.h"
 #include "Core/Vector.h"
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/ui/modes/InterfaceState.h"
+#include "game/ui/modes/ModeView.h"
 
 class GameContext;
 
@@ -56,6 +58,9 @@ public:
 
     InterfaceState* GetState(uint32_t index) const;
 
+    // Keeps a view the entries were made with for as long as they live.
+    void KeepView(OwnerPtr<ModeView> view) { m_view = static_cast<OwnerPtr<ModeView>&&>(view); }
+
 private:
     bool IsValidIndex(uint32_t index, const char* operation) const;
     void Enter(uint32_t index);
@@ -65,6 +70,8 @@ private:
     bool IsHeldByActions() const;
 
     GameContext& m_context;
+    // Declared before the entries, so that it outlives them.
+    OwnerPtr<ModeView> m_view;
     SharedPtr<InterfaceState> m_active;
     Vector<SharedPtr<InterfaceState>> m_states;
     uint32_t m_pendingIndex = 0;

@@ -6,8 +6,10 @@
 #include "ModesFixture.h"
 #include "game/match/events/RangeInfoEvent.h"
 #include "game/match/events/TileFocusEvent.h"
+#include "game/match/play/NullWorldView.h"
 #include "game/match/turns/GameModeRecord.h"
 #include "game/ui/ButtonSignals.h"
+#include "game/ui/modes/WorldModeView.h"
 
 namespace
 {
@@ -304,5 +306,35 @@ TEST_F(InterfaceModeTest, WaitingStateSubmitsNothingAndEndTurnOnlyDropsTheComput
     EXPECT_EQ(view.birds, 1);
     EXPECT_EQ(context.computerPauses, (std::vector<bool>{false}));
     EXPECT_EQ(listener.calls.back(), "button btnEndTurn");
+}
+} // namespace
+
+namespace
+{
+class CameraWorldView final : public NullWorldView
+{
+public:
+    void UpdateCameraControl(uint32_t mask) override { masks.push_back(mask); }
+    std::vector<uint32_t> masks;
+};
+
+class WorldViewContext final : public MatchTestContext
+{
+public:
+    WorldView* view = nullptr;
+    WorldView* GetWorldView() override { return view; }
+};
+
+TEST(WorldModeView, CameraControlReachesTheMatchWorldViewWhileThereIsOne)
+{
+    WorldViewContext context;
+    WorldModeView modeView(context);
+    modeView.UpdateCameraControl(3);
+    CameraWorldView world;
+    context.view = &world;
+    modeView.UpdateCameraControl(3);
+    TilePosition tile{7, 7};
+    EXPECT_EQ(modeView.PickAtScreenPoint(10.0f, 10.0f, tile), kPickNothing);
+    EXPECT_EQ(world.masks, (std::vector<uint32_t>{3}));
 }
 } // namespace
