@@ -218,6 +218,19 @@ TEST_F(PlayerModesTest, APlacingBuildIsOneClickAndGoesBackToMoving)
     EXPECT_EQ(table->GetCurrentIndex(), 0u);
 }
 
+TEST_F(PlayerModesTest, AClickInTheFrameThatEndsTheTurnBuildsNothing)
+{
+    Enter(3);
+    Point(1);
+    Frame();
+    Click();
+    Press(InputAction::EndTurn);
+    Frame();
+    EXPECT_EQ(table->GetCurrentIndex(), 9u);
+    EXPECT_EQ(context.playing.CountOfType(kEventEndTurn), 1u);
+    EXPECT_EQ(context.playing.CountOfType(kEventBuildBarrack), 0u);
+}
+
 TEST_F(PlayerModesTest, CountingBuildModesProposeThenFollowWheelKeysAndDigits)
 {
     struct Case
