@@ -5,6 +5,8 @@
 #include "game/app/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
+#include "game/ui/modes/ModeStateFactory.h"
+#include "game/ui/modes/WorldModeView.h"
 
 AppMatchPresentation::AppMatchPresentation()
 {
@@ -38,6 +40,13 @@ void AppMatchPresentation::SetHud(Hud* hud)
 {
     m_actionHud.SetHud(hud);
     m_services.hud = hud != nullptr ? static_cast<ActionHud*>(&m_actionHud) : &m_services.nullHud;
+    m_modeServices.hud = hud;
+}
+
+void AppMatchPresentation::SetModeInput(InputController* input, MatchAudio* audio)
+{
+    m_modeServices.input = input;
+    m_modeServices.audio = audio != nullptr ? audio : &m_silentAudio;
 }
 
 OwnerPtr<ActionSequencerSet>
@@ -50,7 +59,14 @@ AppMatchPresentation::CreateSequencers(GameContext& context, uint32_t playerCoun
 
 OwnerPtr<InterfaceModeTable> AppMatchPresentation::CreateInterfaceModes(GameContext& context)
 {
-    return OwnerPtr<InterfaceModeTable>(new GameInterfaceModeTable(context));
+    // Each match's modes look through a view of their own world view.
+    OwnerPtr<ModeView> view(new WorldModeView(context));
+    ModeServices services = m_modeServices;
+    services.view = view.Get();
+    ModeStateFactory factory(services);
+    OwnerPtr<GameInterfaceModeTable> table(new GameInterfaceModeTable(context, factory));
+    table->KeepView(static_cast<OwnerPtr<ModeView>&&>(view));
+    return OwnerPtr<InterfaceModeTable>(static_cast<OwnerPtr<GameInterfaceModeTable>&&>(table));
 }
 
 OwnerPtr<Soundtrack> AppMatchPresentation::CreateSoundtrack()

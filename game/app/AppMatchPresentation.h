@@ -7,11 +7,13 @@
 #include "game/app/AppActionUiSounds.h"
 #include "game/app/AppPlannerAccess.h"
 #include "game/match/play/MatchPresentation.h"
+#include "game/match/turns/NullMatchAudio.h"
+#include "game/ui/modes/ModeServices.h"
 
 // The application's presentation of a match as far as it exists: the real
 // action sequencers, whose actions the game's action factory makes (it is
 // installed as the match's action factory while this object lives), the
-// interface mode table, the audio subsystem's soundtrack, the contact tracking
+// interface mode table with its modes, the audio subsystem's soundtrack, the contact tracking
 // that owns the match's collision world, and a world-view stand-in that
 // steps the HUD each frame.
 class AppMatchPresentation final : public MatchPresentation
@@ -34,8 +36,12 @@ public:
     // application given stays).
     void UsePlanners(AppFacade& app);
 
-    // The HUD the actions show on; null leaves them its stand-in.
+    // The HUD the actions show on and the interface modes use; null leaves
+    // the actions its stand-in and the modes without a HUD.
     void SetHud(Hud* hud);
+    // The input and the match's audio of the interface modes; a null audio
+    // leaves them silent.
+    void SetModeInput(InputController* input, MatchAudio* audio);
 
 private:
     // Each a stand-in until its subsystem exists, but the progress.
@@ -46,4 +52,7 @@ private:
     GameActionFactory m_actions{m_services};
     OwnerPtr<AppPlannerAccess> m_planners;
     ActionFactory* m_previousFactory = nullptr;
+    // The modes' input, audio and HUD; each match's table gets its own view.
+    NullMatchAudio m_silentAudio;
+    ModeServices m_modeServices{nullptr, nullptr, &m_silentAudio, nullptr};
 };

@@ -1,6 +1,7 @@
 #include "game/app/PlayStateFactory.h"
 
 #include "game/app/AppFacade.h"
+#include "game/app/AppInputController.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/PlatformServices.h"
 #include "game/match/play/PlayState.h"
@@ -84,6 +85,8 @@ OwnerPtr<GameContext> PlayStateFactory::CreateMatch(const RoomSettings& room, co
     if (services.hud == nullptr)
         services.hud = hud;
     m_presentation.SetHud(hud);
+    m_presentation.SetModeInput(m_facade != nullptr ? m_facade->GetInputController() : nullptr,
+                                services.audio);
     OwnerPtr<PlayState> match(new PlayState(mode, showCampaignStory, levelIndex, services));
     match->StartFromRoom(m_app, room, order, localSlot, isHost, seedLow, seedHigh, hostSlot, levelIndex);
     if (match->GetMatch() == nullptr)

@@ -68,6 +68,16 @@ void InterfaceState::DeferSwitch()
     m_table.DeferSwitch();
 }
 
+int32_t InterfaceState::GetLastModeLeft() const
+{
+    return m_table.GetLastModeLeft();
+}
+
+void InterfaceState::SetLastModeLeft(int32_t modeId)
+{
+    m_table.SetLastModeLeft(modeId);
+}
+
 int32_t InterfaceState::SubmitPlayerCommand(const SharedPtr<GameEvent>& command)
 {
     MatchFacade* match = m_context.GetMatch();

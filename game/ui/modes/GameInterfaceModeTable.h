@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "Core/OwnerPtr.h"
 #include "Core/SharedPtr.h"
 #include "Core/Vector.h"
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/ui/modes/InterfaceState.h"
+#include "game/ui/modes/ModeView.h"
 
 class GameContext;
 
@@ -50,8 +52,14 @@ public:
     bool IsBusy() const { return m_busy; }
     void DeferSwitch() { m_deferred = true; }
     bool IsSwitchPending() const { return m_pending; }
+    // The id of the player mode left last; the move mode's (7) before any.
+    int32_t GetLastModeLeft() const { return m_lastModeLeft; }
+    void SetLastModeLeft(int32_t modeId) { m_lastModeLeft = modeId; }
 
     InterfaceState* GetState(uint32_t index) const;
+
+    // Keeps a view the entries were made with for as long as they live.
+    void KeepView(OwnerPtr<ModeView> view) { m_view = static_cast<OwnerPtr<ModeView>&&>(view); }
 
 private:
     bool IsValidIndex(uint32_t index, const char* operation) const;
@@ -62,6 +70,8 @@ private:
     bool IsHeldByActions() const;
 
     GameContext& m_context;
+    // Declared before the entries, so that it outlives them.
+    OwnerPtr<ModeView> m_view;
     SharedPtr<InterfaceState> m_active;
     Vector<SharedPtr<InterfaceState>> m_states;
     uint32_t m_pendingIndex = 0;
@@ -70,4 +80,5 @@ private:
     bool m_busy = false;
     bool m_deferred = false;
     bool m_enabled = true;
+    int32_t m_lastModeLeft = 7;
 };

@@ -34,6 +34,9 @@ public:
     void SetBusy();
     bool IsBusy() const;
     void DeferSwitch();
+    // The id of the player mode left last (range inspection goes back to it).
+    int32_t GetLastModeLeft() const;
+    void SetLastModeLeft(int32_t modeId);
 
     // The one road of a player command: queued on the current player's
     // sequencer with the send flag, so that an online match's peers get it

@@ -12,6 +12,8 @@
 #include "game/match/play/PlayState.h"
 #include "game/match/turns/ActionSequencerSet.h"
 #include "game/match/turns/InterfaceModeTable.h"
+#include "game/ui/Hud.h"
+#include "game/ui/HudViewSource.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 
@@ -47,6 +49,31 @@ TEST(AppMatchPresentationTest, HandsOutPlayingSequencersAndInstallsTheActionFact
         EXPECT_EQ(modes->GetCurrentIndex(), InterfaceModeTable::kCommandMode);
     }
     EXPECT_EQ(&GetActionFactory(), before);
+}
+
+// The application's mode table is made of the real modes: the move mode hears
+// the HUD's buttons while it is current, and only then.
+TEST(AppMatchPresentationTest, TheModeTableHoldsModesThatHearTheHud)
+{
+    class NoHudView final : public HudViewSource
+    {
+    public:
+        bool IsHudReady() const override { return false; }
+        SharedPtr<UiMovie> CreateHudView() override { return {}; }
+        const LanguageTextTables* GetHudTextTables() const override { return nullptr; }
+    };
+    NoHudView source;
+    Hud hud(source);
+    AppMatchPresentation presentation;
+    presentation.SetHud(&hud);
+    FakeGameContext context;
+    OwnerPtr<InterfaceModeTable> modes = presentation.CreateInterfaceModes(context);
+    modes->SetMode(InterfaceModeTable::kCommandMode);
+    EXPECT_EQ(hud.GetButtonSignals().released.GetListenerCount(), 1u);
+    modes->ForceMode(InterfaceModeTable::kWaitingMode);
+    modes->ForceMode(InterfaceModeTable::kCommandMode);
+    modes.Reset();
+    EXPECT_EQ(hud.GetButtonSignals().released.GetListenerCount(), 0u);
 }
 
 // Each match has a collision world of its own, which its contact tracking

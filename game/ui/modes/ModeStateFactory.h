@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/ui/modes/GameInterfaceModeTable.h"
+#include "game/ui/modes/ModeServices.h"
+
+// Makes the table's real entries over the services: the move, build, cannon,
+// self-destruct and range-inspection modes and the two passive states. Entry
+// 6, the developer menu, stays a NullInterfaceState.
+class ModeStateFactory final : public InterfaceStateFactory
+{
+public:
+    // services.view, input and audio must be set; hud may be null.
+    explicit ModeStateFactory(const ModeServices& services) : m_services(services) {}
+
+    SharedPtr<InterfaceState> CreateState(uint32_t index, GameContext& context,
+                                          GameInterfaceModeTable& table) override;
+
+private:
+    ModeServices m_services;
+};
