@@ -65,10 +65,9 @@ public:
     {
         calls.push_back("focus " + std::to_string(player) + " look " + std::to_string(look));
     }
-    void SetTileHeight(const Tile& tile, uint32_t layers, float lift) override
+    void SetTileHeight(const Tile&, uint32_t layers, float lift) override
     {
         heights.push_back(static_cast<float>(layers) + lift);
-        (void)tile;
     }
 
     // The heights set (layers + lift), in order.

@@ -294,5 +294,16 @@ TEST_F(SelectionActionsTest, CannonTargetComesAndGoes)
     EXPECT_EQ((std::vector<std::string>{"lock 0 1", "refresh 0", "lock 3 1", "refresh 3"}),
               context.view.calls);
     EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
+
+    // A target selection sets the move source, then drops it; the tile shows
+    // its highlight afresh each time.
+    ClearRecords();
+    Queue(new SelectTargetEvent(0, 4, true));
+    Play();
+    EXPECT_EQ(&T(4), P(0).GetMoveSource());
+    Queue(new SelectTargetEvent(0, 0, false));
+    Play();
+    EXPECT_FALSE(P(0).HasMoveSource());
+    EXPECT_EQ((std::vector<std::string>{"refresh 4", "refresh 4"}), context.view.calls);
 }
 } // namespace
