@@ -30,11 +30,13 @@
 #include "fakes/FakeMatchApplication.h"
 #include "fakes/FakePlayStateServices.h"
 #include "fakes/RecordingResourceFileListener.h"
+#include "game/animation/FindNodeByName.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Tile.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/ContentFetch.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/turns/MatchFacade.h"
@@ -383,6 +385,43 @@ TEST_F(WorldViewGlTest, PlayStateRunsTheFrameUntilTheIntroEndsWithFogAndLightsFo
     EXPECT_EQ(notices, (std::vector<std::string>{"player left member", "hide error dialog"}));
     view.Unload();
     EXPECT_TRUE(scene.GetRoot()->GetChildren().IsEmpty());
+}
+
+TEST_F(WorldViewGlTest, ContentTheLevelCannotGoWithoutIsAFatalContentErrorNamingIt)
+{
+    // The grass theme's sun loses its colour curve, the lighting scene its
+    // sun and the camera scene its rig.
+    const ResourceGroup* group = m_bed->group.Get();
+    String failure;
+    const PostProcessSettings* settings =
+        FetchTypedContentObject<PostProcessSettings>(group, "PostProcessSettings", "", failure);
+    ASSERT_NE(settings, nullptr) << failure.CStr();
+    settings->GetSunLight()->SetLightColour(nullptr);
+    FindNodeOfKind(FindVisualScene(group, StringId("lighting"))->GetRoot(), SceneNodeKind::DirectionalLight,
+                   StringId("sun"))
+        ->RemoveFromParent();
+    FindNodeByName(FindVisualScene(group, StringId("camera_out"))->GetRoot(), StringId("camera_TRANSFORM"))
+        ->RemoveFromParent();
+
+    ContentTestBed::FatalErrors().clear();
+    StartMatch(0.0f);
+    std::vector<std::string> reported;
+    for (const auto& [code, message] : ContentTestBed::FatalErrors())
+    {
+        EXPECT_EQ(code, 1) << message;
+        reported.push_back(message);
+    }
+    const std::vector<std::string> expected = {
+        "The level scene has no curve \"PostProcessSettings.SunLight.LightColour\".",
+        "The level scene has no node \"camera_TRANSFORM\".",
+        "The level scene has no perspective camera \"Camera\".",
+        "The level scene has no light \"sun\".",
+    };
+    EXPECT_EQ(reported, expected);
+    // The level still runs without what is missing.
+    for (int i = 0; i < 3; ++i)
+        Frame(0.5);
+    m_view->GetImpl().Unload();
 }
 
 } // namespace
