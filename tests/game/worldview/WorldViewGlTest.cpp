@@ -295,8 +295,10 @@ TEST_F(WorldViewGlTest, AuthoredLevelShowsLandWhereTilesAreAndFogElsewhere)
     StartMatch(0.0f);
     WorldViewImpl& view = m_view->GetImpl();
     ASSERT_TRUE(view.IsSceneReady());
-    for (int i = 0; i < 10; ++i)
+    // The picture once the intro camera has come to rest.
+    for (int i = 0; i < 300 && !view.IsIntroCameraFinished(); ++i)
         Frame(1.0 / 30.0);
+    Frame(1.0 / 30.0);
 
     const std::vector<float> rgba = Draw("world_view_level");
     ASSERT_EQ(rgba.size(), kWidth * kHeight * 4);
