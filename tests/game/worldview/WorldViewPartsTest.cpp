@@ -1,7 +1,9 @@
 // Pieces of the world view that need no scene: where tiles sit, the
 // notification queue, and the faction names.
 
+#include "fakes/FakeGameContext.h"
 #include "fakes/FakeMatchApplication.h"
+#include "fakes/RecordingMatchHud.h"
 #include "game/match/board/Tile.h"
 #include "game/worldview/FactionMaterials.h"
 #include "game/worldview/WorldNotifications.h"
@@ -115,6 +117,53 @@ TEST(FactionNamesTest, NamesByFactionAndKind)
         EXPECT_EQ(key.name, StringId(c.trail));
         EXPECT_EQ(key.scope, StringId(c.trail));
     }
+}
+
+// An application without scene, renderer or device.
+class BareApplication final : public WorldViewApplication
+{
+public:
+    RefPtr<ResourceHandle> GetScene() const override { return {}; }
+    SceneRenderer* GetSceneRenderer() const override { return nullptr; }
+    RenderDevice* GetRenderDevice() const override { return nullptr; }
+    PooledRenderTarget* GetSceneTarget() const override { return nullptr; }
+    PostEffectChain* GetPostEffects() const override { return nullptr; }
+    void SetFogColour(const ColourRgb&) override {}
+    ColourRgb GetFogColour() const override { return {}; }
+    Colour GetClearColour() const override { return {}; }
+    void SetAntialiasing(uint32_t) override {}
+    uint32_t GetVisualTheme() const override { return 0; }
+    bool AreCloudsEnabled() const override { return false; }
+    bool AreBirdKeysHeld() const override { return false; }
+    WorldGraphicsSettings GetGraphicsSettings() const override { return {}; }
+    MatchAudio* GetMatchAudio() const override { return nullptr; }
+};
+
+TEST(WorldViewOptionsTest, OnlyTheValueOneSwitchesAntialiasingAndPostEffectsOn)
+{
+    FakeGameContext context;
+    RecordingMatchHud hud;
+    BareApplication app;
+    WorldViewImpl view(context, hud, app);
+    const struct
+    {
+        int32_t set;
+        int32_t on;
+    } cases[] = {{1, 1}, {2, 0}, {0, 0}, {-1, 0}};
+    for (const auto& c : cases)
+    {
+        view.SetAntialiasing(c.set);
+        view.SetPostEffects(c.set);
+        EXPECT_EQ(view.IsAntialiasingOn(), c.on) << c.set;
+        EXPECT_EQ(view.ArePostEffectsOn(), c.on) << c.set;
+    }
+    // Before a level is set up the view has nothing to show and stands at
+    // the start of the day with its intro over.
+    EXPECT_EQ(view.GetTimeOfDay(), 0.0f);
+    EXPECT_TRUE(view.IsIntroCameraFinished());
+    const Tile tile(0, TilePosition{1, 0}, kTileStatePresent);
+    EXPECT_FALSE(view.HasVisualTile(tile));
+    EXPECT_NEAR(view.GetTileAnchorPosition(tile).z, -13.5f, 1e-4f);
 }
 
 } // namespace
