@@ -1,5 +1,5 @@
-// Pieces of the world view that need no scene: where tiles sit, the
-// notification queue, and the faction names.
+// The world view's rules that need no scene: where tiles sit, the
+// notification queue, the faction names and the graphics options.
 
 #include "fakes/FakeGameContext.h"
 #include "fakes/FakeMatchApplication.h"
