@@ -322,6 +322,44 @@ TEST_F(WorldViewGlTest, AuthoredLevelShowsLandWhereTilesAreAndFogElsewhere)
     for (const auto& [x, y] :
          {std::pair<uint32_t, uint32_t>{2, 2}, {kWidth - 3, 2}, {2, kHeight - 3}, {kWidth - 3, kHeight - 3}})
         EXPECT_LT(Distance(&rgba[(y * kWidth + x) * 4], fog), 0.02f) << "fog at " << x << ", " << y;
+
+    // The last column's tiles collapse: their visuals and location nodes go,
+    // and the scene box shrinks to the tiles left.
+    const size_t locations = view.GetTileContainerNode()->GetChildren().Size();
+    const Aabb before = view.GetSceneBox();
+    size_t removed = 0;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const Tile& tile = *grid.TileByIndex(i);
+        if (tile.GetState() != kTileStatePresent || tile.GetPosition().column + 1 != grid.GetWidth())
+            continue;
+        ASSERT_TRUE(view.HasVisualTile(tile));
+        view.RemoveVisualTile(tile);
+        EXPECT_FALSE(view.HasVisualTile(tile));
+        ++removed;
+    }
+    ASSERT_GT(removed, 0u);
+    EXPECT_EQ(view.GetTileContainerNode()->GetChildren().Size(), locations - removed);
+    Frame(1.0 / 30.0);
+    Aabb expected;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const Tile& tile = *grid.TileByIndex(i);
+        if (tile.GetState() != kTileStatePresent || tile.GetPosition().column + 1 == grid.GetWidth())
+            continue;
+        const Vector3 p = view.GetTileAnchorPosition(tile);
+        expected.Extend(
+            Vector3(p.x - WorldViewImpl::kTileHalfWidth, p.y, p.z - WorldViewImpl::kTileHalfDepth));
+        expected.Extend(
+            Vector3(p.x + WorldViewImpl::kTileHalfWidth, p.y, p.z + WorldViewImpl::kTileHalfDepth));
+    }
+    const Aabb after = view.GetSceneBox();
+    EXPECT_LT(after.Max().x, before.Max().x - 1.0f);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        EXPECT_NEAR((&after.Min().x)[axis], (&expected.Min().x)[axis], 1e-3f) << axis;
+        EXPECT_NEAR((&after.Max().x)[axis], (&expected.Max().x)[axis], 1e-3f) << axis;
+    }
     view.Unload();
 }
 
