@@ -18,6 +18,8 @@
 #include "Rendering/Materials/MaterialManager.h"
 #include "Rendering/Parameters/ParameterValueFactory.h"
 #include "Rendering/Parameters/PerspectiveCamera.h"
+#include "Rendering/PostEffects/PostEffectChain.h"
+#include "Rendering/RenderTargetPool.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "Rendering/StaticBufferPool.h"
 #include "Scene/LightNode.h"
@@ -77,8 +79,11 @@ public:
     RefPtr<ResourceHandle> GetScene() const override { return scene; }
     SceneRenderer* GetSceneRenderer() const override { return renderer; }
     RenderDevice* GetRenderDevice() const override { return device; }
-    PooledRenderTarget* GetSceneTarget() const override { return nullptr; }
-    PostEffectChain* GetPostEffects() const override { return nullptr; }
+    PooledRenderTarget* sceneTarget = nullptr;
+    PostEffectChain* postEffects = nullptr;
+
+    PooledRenderTarget* GetSceneTarget() const override { return sceneTarget; }
+    PostEffectChain* GetPostEffects() const override { return postEffects; }
     void SetFogColour(const ColourRgb& colour) override { fog = colour; }
     ColourRgb GetFogColour() const override { return fog; }
     Colour GetClearColour() const override { return Colour{fog.r, fog.g, fog.b, 1.0f}; }
@@ -361,6 +366,57 @@ TEST_F(WorldViewGlTest, AuthoredLevelShowsLandWhereTilesAreAndFogElsewhere)
         EXPECT_NEAR((&after.Max().x)[axis], (&expected.Max().x)[axis], 1e-3f) << axis;
     }
     view.Unload();
+}
+
+TEST_F(WorldViewGlTest, SceneTargetPathsShowTheSameLevel)
+{
+    // The application's scene target and post effects, as it makes them.
+    RenderTargetRef target =
+        m_device->GetRenderTargetPool()->Create(StringId("scene"), kWidth, kHeight, kTextureA8R8G8B8, 0, 1);
+    PostEffectChain chain(m_device);
+    const ResourceGroup* group = m_bed->group.Get();
+    chain.SetTextures(
+        GetTexture(group, StringId("Graphics/Textures/PostEffects/noise.tga"), StringId()).Get(),
+        GetTexture(group, StringId("Graphics/Textures/PostEffects/vignette.tga"), StringId()).Get());
+    m_application.sceneTarget = target.Get();
+    m_application.postEffects = &chain;
+
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    for (int i = 0; i < 300 && !view.IsIntroCameraFinished(); ++i)
+        Frame(1.0 / 30.0);
+    Frame(1.0 / 30.0);
+    const std::vector<float> direct = Draw("world_view_direct");
+    view.SetAntialiasing(1);
+    const std::vector<float> copied = Draw("world_view_copied");
+    view.SetAntialiasing(0);
+    view.SetPostEffects(1);
+    const std::vector<float> composed = Draw("world_view_post_effects");
+    ASSERT_EQ(direct.size(), kWidth * kHeight * 4);
+    ASSERT_EQ(copied.size(), direct.size());
+    ASSERT_EQ(composed.size(), direct.size());
+
+    // The copy through the scene target shows the direct picture; the post
+    // effects keep land apart from the fog.
+    const MapGrid& grid = *m_state->GetMatch()->GetMapGrid();
+    const ColourRgb fog = m_application.fog;
+    const float* corner = &composed[(2 * kWidth + 2) * 4];
+    const ColourRgb composedFog{corner[0], corner[1], corner[2]};
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const Tile& tile = *grid.TileByIndex(i);
+        uint32_t x = 0;
+        uint32_t y = 0;
+        if (tile.GetState() != kTileStatePresent || !PixelOf(view.GetTileAnchorPosition(tile), x, y))
+            continue;
+        const size_t at = (y * kWidth + x) * 4;
+        const ColourRgb land{direct[at], direct[at + 1], direct[at + 2]};
+        EXPECT_LT(Distance(&copied[at], land), 0.05f) << "tile " << i;
+        EXPECT_GT(Distance(&direct[at], fog), 0.1f) << "tile " << i;
+        EXPECT_GT(Distance(&composed[at], composedFog), 0.1f) << "tile " << i;
+    }
+    view.Unload();
+    m_device->GetRenderTargetPool()->Release(target.Get());
 }
 
 TEST_F(WorldViewGlTest, PlayStateRunsTheFrameUntilTheIntroEndsWithFogAndLightsFollowingTheDay)
