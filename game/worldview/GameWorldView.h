@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Core/OwnerPtr.h"
+#include "game/match/play/WorldView.h"
+#include "game/worldview/WorldViewImpl.h"
+
+class GameContext;
+class MatchHud;
+class WorldViewApplication;
+
+// The world view of a running match as the play state and the application
+// reach it: it owns its implementation and hands each call on.
+class GameWorldView final : public WorldView
+{
+public:
+    GameWorldView(GameContext& context, MatchHud& hud, WorldViewApplication& app);
+    ~GameWorldView() override;
+
+    GameWorldView(const GameWorldView&) = delete;
+    GameWorldView& operator=(const GameWorldView&) = delete;
+
+    WorldViewImpl& GetImpl() { return *m_impl; }
+    const WorldViewImpl& GetImpl() const { return *m_impl; }
+
+    // WorldView
+    void SetupLevelScene(uint32_t visualTheme, float dayNightCycleOffset) override;
+    Vector3 GetTileAnchorPosition(const Tile& tile) const override;
+    bool IsIntroCameraFinished() const override;
+    void SkipIntro() override;
+    void Update() override;
+    void ShowMemberLeftNotice(uint64_t memberId) override;
+    SharedPtr<GameEvent> MakeCameraMoveToPlayerEvent(uint32_t playerIndex) override;
+    void SetCameraRigPosition(const Vector3& position) override;
+    void UpdateCameraControl(uint32_t mask) override;
+    void SetHudIndicator(uint32_t mode, uint32_t value) override;
+    void ClearHudIndicator() override;
+    void ClearSelection() override;
+    void ClearTileHighlights() override;
+    void ClearRangeHighlights() override;
+    void OnTurnStarted() override;
+    void RebuildTile(const Tile& tile) override;
+    void UpdateWalkerModel(const Tile& tile) override;
+    void ShowBuildHighlight(const Tile& tile, uint32_t kind) override;
+    void SetHighlightLock(const Tile& tile, bool locked) override;
+    void RefreshBuildHighlight(const Tile& tile) override;
+    void ShowRange(uint32_t tileIndex, int32_t kind, uint32_t playerIndex) override;
+    void PlaceFocusIndicator(uint32_t playerIndex, uint32_t layers, float lift) override;
+    void SetFocusIndicatorVisible(uint32_t playerIndex, bool visible) override;
+    void ShowFocusArrow(uint32_t playerIndex, const Tile& source, const Tile& target) override;
+    void SetFocusMoveLook(uint32_t playerIndex, uint32_t look) override;
+    void SetTileHeight(const Tile& tile, uint32_t layers, float lift) override;
+
+    // What the application does with it.
+    void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);
+    void Unload();
+    void SetCameraAspectRatio(float aspect);
+
+private:
+    OwnerPtr<WorldViewImpl> m_impl;
+};
