@@ -5,7 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "fakes/CallLog.h"
+#include "fakes/FakeGameContext.h"
+#include "fakes/FakeWorldViewScene.h"
+#include "fakes/RecordingMatchHud.h"
+#include "fakes/RecordingPlayerSequencers.h"
 #include "game/match/play/Soundtrack.h"
+#include "game/match/play/WorldViewFrame.h"
 #include "game/worldview/NightLights.h"
 #include "game/worldview/ViewRandom.h"
 
@@ -183,4 +189,54 @@ TEST(NightLightsTest, AMatchStartsAtNightBetweenDuskAndDawn)
     EXPECT_EQ(bed.tiles.CountOn(EmissiveList::Harvester), 4u);
     EXPECT_EQ(bed.tiles.CountOn(EmissiveList::Building), 4u);
     EXPECT_EQ(bed.tiles.CountOn(EmissiveList::Walker), 3u) << "the gone walker tile stays dark";
+}
+
+namespace
+{
+// The frame step's scene with its night-lights step served by NightLights at
+// the day animation's time.
+class NightLightsScene : public FakeWorldViewScene
+{
+public:
+    NightLightsScene(CallLog& log, NightLights& lights, Soundtrack& soundtrack)
+        : FakeWorldViewScene(log), m_lights(lights), m_soundtrack(soundtrack)
+    {
+    }
+    void UpdateNightLights() override { m_lights.Step(day.time, &m_soundtrack); }
+
+private:
+    NightLights& m_lights;
+    Soundtrack& m_soundtrack;
+};
+} // namespace
+
+TEST(NightLightsTest, ALockedTimeOfDayHoldsThePhaseAndTheLights)
+{
+    NightLightsBed bed;
+    CallLog log;
+    NightLightsScene scene(log, bed.lights, bed.soundtrack);
+    FakeGameContext context;
+    RecordingMatchHud hud;
+    RecordingPlayerSequencers sequencers;
+    WorldViewFrame frame(context, scene, hud, sequencers, 0.0f, 0.0f);
+
+    scene.day.time = AtFrame(1000.0f);
+    frame.Update();
+    ASSERT_EQ(bed.lights.GetLightPhase(), kLightPhaseNight);
+
+    // Locked at noon while the clock runs on into the day: nothing changes.
+    scene.look.timeLocked = true;
+    scene.look.lockedTime = 0.5f;
+    scene.day.time = AtFrame(2000.0f);
+    frame.Update();
+    EXPECT_EQ(bed.lights.GetLightPhase(), kLightPhaseNight);
+    EXPECT_EQ(bed.tiles.CountOn(EmissiveList::Harvester), 4u);
+    EXPECT_EQ(bed.soundtrack.notices, std::vector<std::string>{"night"});
+
+    // Unlocked, the day arrives at once.
+    scene.look.timeLocked = false;
+    scene.day.time = AtFrame(2000.0f);
+    frame.Update();
+    EXPECT_EQ(bed.lights.GetLightPhase(), kLightPhaseDay);
+    EXPECT_EQ(bed.tiles.CountOn(EmissiveList::Harvester), 0u);
 }
