@@ -44,10 +44,10 @@ void CameraControl::Update(CameraRig& rig, uint32_t mask, const CameraCurve& cur
         }
         else
         {
-            const int64_t width = m_input.GetViewWidth();
-            const int64_t height = m_input.GetViewHeight();
-            const int64_t x = m_input.GetCursorX();
-            const int64_t y = m_input.GetCursorY();
+            const float width = static_cast<float>(m_input.GetViewWidth());
+            const float height = static_cast<float>(m_input.GetViewHeight());
+            const float x = m_input.GetCursorX();
+            const float y = m_input.GetCursorY();
             float dx = 0.0f;
             float dz = 0.0f;
             if (x < kEdgeMargin)

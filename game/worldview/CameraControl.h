@@ -15,8 +15,8 @@ public:
     // The back buffer's size and the cursor in window pixels.
     virtual uint32_t GetViewWidth() const = 0;
     virtual uint32_t GetViewHeight() const = 0;
-    virtual int32_t GetCursorX() const = 0;
-    virtual int32_t GetCursorY() const = 0;
+    virtual float GetCursorX() const = 0;
+    virtual float GetCursorY() const = 0;
     virtual bool IsActionHeld(uint32_t action) const = 0;
     virtual bool IsActionPressed(uint32_t action) const = 0;
 };
@@ -42,7 +42,7 @@ public:
     static constexpr uint32_t kActionPanForward = 42;
     static constexpr uint32_t kActionPanBack = 43;
     // The cursor scrolls closer than this to an edge.
-    static constexpr int32_t kEdgeMargin = 3;
+    static constexpr float kEdgeMargin = 3.0f;
 
     // input must outlive the control.
     explicit CameraControl(CameraInput& input) : m_input(input) {}

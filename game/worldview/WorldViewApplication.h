@@ -6,6 +6,7 @@
 #include "Math/Colour.h"
 #include "Math/ColourRgb.h"
 #include "Resources/ResourceHandle.h"
+#include "game/worldview/CameraControl.h"
 
 class MatchAudio;
 class PooledRenderTarget;
@@ -59,4 +60,8 @@ public:
     virtual WorldGraphicsSettings GetGraphicsSettings() const = 0;
     // The match's sounds; null plays none.
     virtual MatchAudio* GetMatchAudio() const = 0;
+    // What the camera control reads: the input (null: the camera is not
+    // steered), and the "CameraSettings" curve's width and depth.
+    virtual CameraInput* GetCameraInput() { return nullptr; }
+    virtual CameraCurve GetCameraCurve() const { return CameraCurve(); }
 };

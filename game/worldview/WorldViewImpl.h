@@ -16,12 +16,17 @@
 #include "game/match/play/WorldViewScene.h"
 #include "game/match/turns/PlayerSequencers.h"
 #include "game/worldview/AnimationPlayerView.h"
+#include "game/worldview/CameraControl.h"
+#include "game/worldview/CameraRig.h"
 #include "game/worldview/FlightWorld.h"
+#include "game/worldview/NightLights.h"
 #include "game/worldview/PostProcessLook.h"
+#include "game/worldview/TileNightFlags.h"
 #include "game/worldview/ViewRandom.h"
 #include "game/worldview/WorldViewApplication.h"
 
 class AnimationPlayer;
+class CollisionFilter;
 class GameContext;
 class LightNode;
 class MatchHud;
@@ -115,18 +120,31 @@ public:
     // The time of day in [0, 1) from the day clock (0 without one); locked
     // time is not applied here.
     float GetTimeOfDay() const;
-    int32_t GetLightPhaseValue() const { return m_lightPhase; }
-    void SetLightPhase(int32_t phase) { m_lightPhase = phase; }
+    int32_t GetLightPhaseValue() const { return m_nightLights.GetLightPhase(); }
     // The tiles whose night lights follow the day.
-    void AddHarvesterTile(uint32_t tileIndex) { AddEmissiveTile(m_harvesterTiles, tileIndex); }
-    void AddBuildingTile(uint32_t tileIndex) { AddEmissiveTile(m_buildingTiles, tileIndex); }
-    void AddWalkerTile(uint32_t tileIndex) { AddEmissiveTile(m_walkerTiles, tileIndex); }
-    void RemoveHarvesterTile(uint32_t tileIndex) { RemoveEmissiveTile(m_harvesterTiles, tileIndex); }
-    void RemoveBuildingTile(uint32_t tileIndex) { RemoveEmissiveTile(m_buildingTiles, tileIndex); }
-    void RemoveWalkerTile(uint32_t tileIndex) { RemoveEmissiveTile(m_walkerTiles, tileIndex); }
-    const Vector<uint32_t>& GetHarvesterTiles() const { return m_harvesterTiles; }
-    const Vector<uint32_t>& GetBuildingTiles() const { return m_buildingTiles; }
-    const Vector<uint32_t>& GetWalkerTiles() const { return m_walkerTiles; }
+    void AddHarvesterTile(uint32_t tileIndex) { m_nightLights.Add(EmissiveList::Harvester, tileIndex); }
+    void AddBuildingTile(uint32_t tileIndex) { m_nightLights.Add(EmissiveList::Building, tileIndex); }
+    void AddWalkerTile(uint32_t tileIndex) { m_nightLights.Add(EmissiveList::Walker, tileIndex); }
+    void RemoveHarvesterTile(uint32_t tileIndex) { m_nightLights.Remove(EmissiveList::Harvester, tileIndex); }
+    void RemoveBuildingTile(uint32_t tileIndex) { m_nightLights.Remove(EmissiveList::Building, tileIndex); }
+    void RemoveWalkerTile(uint32_t tileIndex) { m_nightLights.Remove(EmissiveList::Walker, tileIndex); }
+    const Vector<uint32_t>& GetHarvesterTiles() const
+    {
+        return m_nightLights.GetList(EmissiveList::Harvester);
+    }
+    const Vector<uint32_t>& GetBuildingTiles() const { return m_nightLights.GetList(EmissiveList::Building); }
+    const Vector<uint32_t>& GetWalkerTiles() const { return m_nightLights.GetList(EmissiveList::Walker); }
+    const NightLightTiles& GetNightFlags() const { return m_nightFlags; }
+
+    // The camera: the rig's motion, view and shakes (null before set-up), the
+    // player's panning and view toggle, and picking through the match's
+    // collision world.
+    CameraRig* GetRig() const { return m_rig.Get(); }
+    void UpdateCameraControl(uint32_t mask);
+    // The tile part at pixel (x, y) of the back buffer (TileCollisionKind, or
+    // kPickNothing), with its column and row.
+    int32_t PickAtScreenPoint(float x, float y, uint32_t& column, uint32_t& row,
+                              const CollisionFilter* filter) const;
 
     // The HUD indicator over the view: mode 1 holds the value back for 2 s,
     // mode 0 passes it on (or keeps it while a hold runs).
@@ -193,7 +211,7 @@ public:
     // --- FlightWorld ---
     bool AreBirdKeysHeld() const override { return m_app.AreBirdKeysHeld(); }
     void HitBirdsInBox(SceneNode* node) override;
-    uint32_t GetLightPhase() const override { return static_cast<uint32_t>(m_lightPhase); }
+    uint32_t GetLightPhase() const override { return static_cast<uint32_t>(m_nightLights.GetLightPhase()); }
     void ApplyEmissiveMaterial(SceneNode* node, StringId material) override;
 
     // Hex extent of a tile around its location: half its width and depth.
@@ -222,6 +240,8 @@ private:
 
     // Set-up steps (WorldViewSetup.cpp).
     void SetupLighting(float startSeconds);
+    // The camera rig's motion and the player's control of it (WorldViewCamera.cpp).
+    void SetupCamera();
     void CollectBirdPaths();
     // The faction textures and materials of the match's resource group
     // (WorldViewMaterials.cpp).
@@ -244,9 +264,6 @@ private:
     void FitShadowCamera();
     void DrawOverlays(SceneRenderer* renderer, RenderDevice* device);
     void UpdateFrameRate();
-
-    static void AddEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex);
-    static void RemoveEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex);
 
     GameContext& m_context;
     MatchHud& m_hud;
@@ -287,10 +304,6 @@ private:
     SharedPtr<ParticleSystemManager> m_particles;
     Aabb m_sceneBox;
     bool m_tileCountShown = false;
-    Vector<uint32_t> m_harvesterTiles;
-    Vector<uint32_t> m_buildingTiles;
-    Vector<uint32_t> m_walkerTiles;
-    int32_t m_lightPhase = 0;
     // The start time of the day clock, reduced into one cycle (seconds).
     float m_dayStart = 0.0f;
 
@@ -311,6 +324,11 @@ private:
     bool m_collisionDebug = false;
 
     ViewRandom m_random;
+    TileNightFlags m_nightFlags;
+    NightLights m_nightLights;
+    OwnerPtr<CameraRig> m_rig;
+    OwnerPtr<CameraControl> m_cameraControl;
+    CameraCurve m_cameraCurve;
     ContextSequencers m_sequencers;
     WorldViewFrame m_frame;
 };

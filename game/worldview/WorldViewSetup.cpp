@@ -162,6 +162,7 @@ void WorldViewImpl::SetupLighting(float startSeconds)
         FindNodeOfKind(root, SceneNodeKind::PerspectiveCamera, StringId("Camera")));
     if (m_camera == nullptr)
         ReportMissingContent("perspective camera", String("Camera"));
+    SetupCamera();
 
     SceneNode* shadow = FindNodeOfKind(root, SceneNodeKind::OrthographicCamera, StringId("ShadowCamera"));
     if (shadow == nullptr)
@@ -278,8 +279,7 @@ void WorldViewImpl::CollectBirdPaths()
 
 void WorldViewImpl::SwitchAllNightLightsOn()
 {
-    // The night lights live on the tile visuals' models; nothing to switch
-    // until they exist.
+    m_nightLights.SwitchAllOn();
 }
 
 void WorldViewImpl::StartEntrySound()
@@ -332,6 +332,8 @@ void WorldViewImpl::Unload()
     m_introCamera.Reset();
     m_dayAnimation.Reset();
     m_cameraView.Reset();
+    m_cameraControl.Reset();
+    m_rig.Reset();
     TransformNode* root = scene->GetRoot();
     while (!root->GetChildren().IsEmpty())
         root->GetChildren()[root->GetChildren().Size() - 1]->RemoveFromParent();

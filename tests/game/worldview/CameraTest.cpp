@@ -44,16 +44,16 @@ class FakeCameraInput : public CameraInput
 {
 public:
     bool menuActive = false;
-    int32_t cursorX = 400;
-    int32_t cursorY = 300;
+    float cursorX = 400.0f;
+    float cursorY = 300.0f;
     std::set<uint32_t> held;
     std::set<uint32_t> pressed;
 
     bool IsMenuActive() const override { return menuActive; }
     uint32_t GetViewWidth() const override { return 800; }
     uint32_t GetViewHeight() const override { return 600; }
-    int32_t GetCursorX() const override { return cursorX; }
-    int32_t GetCursorY() const override { return cursorY; }
+    float GetCursorX() const override { return cursorX; }
+    float GetCursorY() const override { return cursorY; }
     bool IsActionHeld(uint32_t action) const override { return held.count(action) != 0; }
     bool IsActionPressed(uint32_t action) const override { return pressed.count(action) != 0; }
 };
@@ -135,7 +135,7 @@ TEST_F(CameraFixture, EdgesAndPanKeysSteerThroughTheCurve)
     const struct
     {
         const char* what;
-        int32_t x, y;
+        float x, y;
         std::set<uint32_t> keys;
         CameraCurve curve;
         float vx, vz;
