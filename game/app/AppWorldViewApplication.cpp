@@ -130,3 +130,15 @@ bool AppWorldViewApplication::IsActionPressed(uint32_t action) const
     const AppInputController* input = m_app != nullptr ? m_app->GetInputController() : nullptr;
     return input != nullptr && input->IsActionPressed(action);
 }
+
+GeometryRef AppWorldViewApplication::GetArrowGeometry() const
+{
+    return m_app != nullptr ? m_app->GetArrowGeometry() : GeometryRef();
+}
+
+MaterialResource AppWorldViewApplication::GetArrowMaterial(uint32_t colour) const
+{
+    if (m_app == nullptr || colour > 1)
+        return MaterialResource();
+    return colour == 0 ? m_app->GetArrowMaterial() : m_app->GetRedArrowMaterial();
+}

@@ -32,6 +32,8 @@ public:
     MatchAudio* GetMatchAudio() const override { return m_audio; }
     CameraInput* GetCameraInput() override { return this; }
     CameraCurve GetCameraCurve() const override;
+    GeometryRef GetArrowGeometry() const override;
+    MaterialResource GetArrowMaterial(uint32_t colour) const override;
 
     // CameraInput
     bool IsMenuActive() const override;

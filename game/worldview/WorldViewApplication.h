@@ -5,6 +5,8 @@
 #include "Core/RefPtr.h"
 #include "Math/Colour.h"
 #include "Math/ColourRgb.h"
+#include "Rendering/Geometry.h"
+#include "Rendering/Materials/Material.h"
 #include "Resources/ResourceHandle.h"
 #include "game/worldview/CameraControl.h"
 
@@ -64,4 +66,8 @@ public:
     // steered), and the "CameraSettings" curve's width and depth.
     virtual CameraInput* GetCameraInput() { return nullptr; }
     virtual CameraCurve GetCameraCurve() const { return CameraCurve(); }
+    // The move arrow's geometry and its material of a colour (0 normal, 1
+    // red), made with the content; empty without them.
+    virtual GeometryRef GetArrowGeometry() const { return GeometryRef(); }
+    virtual MaterialResource GetArrowMaterial(uint32_t) const { return MaterialResource(); }
 };

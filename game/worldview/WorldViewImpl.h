@@ -20,6 +20,7 @@
 #include "game/worldview/CameraRig.h"
 #include "game/worldview/FlightWorld.h"
 #include "game/worldview/NightLights.h"
+#include "game/worldview/PlayerFocusIndicator.h"
 #include "game/worldview/PostProcessLook.h"
 #include "game/worldview/TileNightFlags.h"
 #include "game/worldview/ViewRandom.h"
@@ -29,6 +30,7 @@ class AnimationPlayer;
 class CollisionFilter;
 class GameContext;
 class LightNode;
+class ModelNode;
 class MatchHud;
 class MatchSound;
 class ParticleEffectNode;
@@ -141,6 +143,13 @@ public:
     // collision world.
     CameraRig* GetRig() const { return m_rig.Get(); }
     void UpdateCameraControl(uint32_t mask);
+    // The move arrow's model and the players' focus indicators (null before
+    // set-up and for seats beyond the match's players).
+    ModelNode* GetArrowModel() const { return m_arrowModel; }
+    PlayerFocusIndicator* GetFocusIndicator(uint32_t playerIndex) const
+    {
+        return playerIndex < kMaxIndicators ? m_indicators[playerIndex].Get() : nullptr;
+    }
     // The tile part at pixel (x, y) of the back buffer (TileCollisionKind, or
     // kPickNothing), with its column and row.
     int32_t PickAtScreenPoint(float x, float y, uint32_t& column, uint32_t& row,
@@ -225,6 +234,23 @@ public:
     static constexpr float kHudHoldSeconds = 2.0f;
 
 private:
+    static constexpr uint32_t kMaxIndicators = 4;
+
+    // What the focus indicators reach of the level (WorldViewIndicators.cpp).
+    class IndicatorHost final : public FocusIndicatorHost
+    {
+    public:
+        explicit IndicatorHost(WorldViewImpl& view) : m_view(view) {}
+        void InstantiateVisualSceneNode(TransformNode* parent, const String& name) override;
+        ModelNode* GetArrowModel() override { return m_view.m_arrowModel; }
+        MaterialResource GetArrowMaterial(uint32_t colour) override;
+        TransformNode* GetTileNode(const Tile& tile) override;
+        TransformNode* GetTileContainer() override { return m_view.m_tileContainer; }
+
+    private:
+        WorldViewImpl& m_view;
+    };
+
     // The sequencers of the context's match as the frame step asks them
     // (the play state makes them after the world view); idle without them.
     class ContextSequencers final : public PlayerSequencers
@@ -329,6 +355,9 @@ private:
     OwnerPtr<CameraRig> m_rig;
     OwnerPtr<CameraControl> m_cameraControl;
     CameraCurve m_cameraCurve;
+    IndicatorHost m_indicatorHost{*this};
+    ModelNode* m_arrowModel = nullptr;
+    OwnerPtr<PlayerFocusIndicator> m_indicators[kMaxIndicators];
     ContextSequencers m_sequencers;
     WorldViewFrame m_frame;
 };

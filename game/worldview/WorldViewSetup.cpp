@@ -260,12 +260,6 @@ void WorldViewImpl::CreateTileVisual(const Tile&, TransformNode* location)
                                StringId("tile_TRANSFORM"));
 }
 
-void WorldViewImpl::CreateArrowAndIndicators()
-{
-    // The move arrow and the players' focus indicators hang under the tile
-    // container; they come with their own classes.
-}
-
 void WorldViewImpl::RebuildTileVisuals()
 {
     // Each tile visual builds its owner's model, buildings and soldiers once
@@ -334,6 +328,9 @@ void WorldViewImpl::Unload()
     m_cameraView.Reset();
     m_cameraControl.Reset();
     m_rig.Reset();
+    for (OwnerPtr<PlayerFocusIndicator>& indicator : m_indicators)
+        indicator.Reset();
+    m_arrowModel = nullptr;
     TransformNode* root = scene->GetRoot();
     while (!root->GetChildren().IsEmpty())
         root->GetChildren()[root->GetChildren().Size() - 1]->RemoveFromParent();

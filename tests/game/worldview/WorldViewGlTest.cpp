@@ -21,6 +21,7 @@
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "Rendering/StaticBufferPool.h"
 #include "Scene/LightNode.h"
+#include "Scene/ModelNode.h"
 #include "Scene/PerspectiveCameraNode.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
@@ -419,6 +420,15 @@ TEST_F(WorldViewGlTest, ANightStartIsLitAndTheCameraPansToOneTileInsideTheBoard)
     Frame(0.1);
     EXPECT_EQ(view.GetLightPhaseValue(), kLightPhaseNight);
     ASSERT_NE(view.GetRig(), nullptr);
+    // Each player has a focus indicator under the tiles, and the arrow waits hidden.
+    for (uint32_t player = 0; player < 2; ++player)
+    {
+        ASSERT_NE(view.GetFocusIndicator(player), nullptr);
+        EXPECT_EQ(view.GetFocusIndicator(player)->GetNode()->GetParent(), view.GetTileContainerNode());
+    }
+    EXPECT_EQ(view.GetFocusIndicator(2), nullptr);
+    ASSERT_NE(view.GetArrowModel(), nullptr);
+    EXPECT_FALSE(view.GetArrowModel()->IsVisible());
 
     // Held right and forward, the rig runs to the board's far corner and
     // stops a tile inside it.
