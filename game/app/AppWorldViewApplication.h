@@ -6,9 +6,10 @@ class AppFacade;
 
 // The application as the world view sees it: the facade's scene, renderer,
 // targets, post effects, fog colour and developer overrides, the keyboard, and
-// default graphics options until the player's settings reach the world view.
+// default graphics options until the player's settings reach the world view;
+// also the input the camera control reads.
 // Before an application is given it has no scene and draws nothing.
-class AppWorldViewApplication final : public WorldViewApplication
+class AppWorldViewApplication final : public WorldViewApplication, public CameraInput
 {
 public:
     void SetApplication(AppFacade* app) { m_app = app; }
@@ -29,6 +30,19 @@ public:
     bool AreBirdKeysHeld() const override;
     WorldGraphicsSettings GetGraphicsSettings() const override { return {}; }
     MatchAudio* GetMatchAudio() const override { return m_audio; }
+    CameraInput* GetCameraInput() override { return this; }
+    CameraCurve GetCameraCurve() const override;
+    GeometryRef GetArrowGeometry() const override;
+    MaterialResource GetArrowMaterial(uint32_t colour) const override;
+
+    // CameraInput
+    bool IsMenuActive() const override;
+    uint32_t GetViewWidth() const override;
+    uint32_t GetViewHeight() const override;
+    float GetCursorX() const override;
+    float GetCursorY() const override;
+    bool IsActionHeld(uint32_t action) const override;
+    bool IsActionPressed(uint32_t action) const override;
 
 private:
     AppFacade* m_app = nullptr;

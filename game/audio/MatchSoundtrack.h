@@ -14,6 +14,7 @@ public:
     void Start() override { m_playlist.Start(); }
     void Update() override { m_playlist.Update(); }
     void Stop() override { m_playlist.FinishAfterCurrent(); }
+    void SetDaytime(bool day) override { day ? SetDayAmbience() : SetNightAmbience(); }
 
     // The world's turn to day or to night.
     void SetDayAmbience() { m_playlist.SetDayAmbience(); }

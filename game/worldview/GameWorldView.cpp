@@ -51,7 +51,10 @@ void GameWorldView::SetCameraRigPosition(const Vector3& position)
     m_impl->SetCameraRigPosition(position);
 }
 
-void GameWorldView::UpdateCameraControl(uint32_t) {}
+void GameWorldView::UpdateCameraControl(uint32_t mask)
+{
+    m_impl->UpdateCameraControl(mask);
+}
 
 void GameWorldView::SetHudIndicator(uint32_t mode, uint32_t value)
 {

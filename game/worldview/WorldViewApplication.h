@@ -5,7 +5,10 @@
 #include "Core/RefPtr.h"
 #include "Math/Colour.h"
 #include "Math/ColourRgb.h"
+#include "Rendering/Geometry.h"
+#include "Rendering/Materials/Material.h"
 #include "Resources/ResourceHandle.h"
+#include "game/worldview/CameraControl.h"
 
 class MatchAudio;
 class PooledRenderTarget;
@@ -59,4 +62,12 @@ public:
     virtual WorldGraphicsSettings GetGraphicsSettings() const = 0;
     // The match's sounds; null plays none.
     virtual MatchAudio* GetMatchAudio() const = 0;
+    // What the camera control reads: the input (null: the camera is not
+    // steered), and the "CameraSettings" curve's width and depth.
+    virtual CameraInput* GetCameraInput() { return nullptr; }
+    virtual CameraCurve GetCameraCurve() const { return CameraCurve(); }
+    // The move arrow's geometry and its material of a colour (0 normal, 1
+    // red), made with the content; empty without them.
+    virtual GeometryRef GetArrowGeometry() const { return GeometryRef(); }
+    virtual MaterialResource GetArrowMaterial(uint32_t) const { return MaterialResource(); }
 };

@@ -85,9 +85,3 @@ void WorldViewImpl::RenderToTarget(SceneRenderer* renderer, ParticleRenderer*, R
     if (m_fpsShown)
         ++m_frameCounter;
 }
-
-void WorldViewImpl::FitShadowCamera()
-{
-    // The shadow camera keeps the lighting scene's fit until the day's
-    // lighting fits it to the visible board.
-}

@@ -28,6 +28,15 @@ float FogPlane(float (*read)())
 {
     return GeneralProperties::GetLoaded() != nullptr ? read() : 0.0f;
 }
+
+LightFrames RuleLightFrames()
+{
+    if (GeneralProperties::GetLoaded() == nullptr)
+        return LightFrames();
+    return LightFrames{GeneralProperties::GetLightsOnStartFrame(), GeneralProperties::GetLightsOnEndFrame(),
+                       GeneralProperties::GetLightsOffStartFrame(),
+                       GeneralProperties::GetLightsOffEndFrame()};
+}
 } // namespace
 
 int32_t WorldViewImpl::ContextSequencers::AddEvent(uint32_t playerIndex, const SharedPtr<GameEvent>& event,
@@ -46,7 +55,8 @@ bool WorldViewImpl::ContextSequencers::IsCurrentPlayerIdle() const
 WorldViewImpl::WorldViewImpl(GameContext& context, MatchHud& hud, WorldViewApplication& app)
     : m_context(context), m_hud(hud), m_app(app),
       m_particles(SharedPtr<ParticleSystemManager>(new NullParticleSystemManager())),
-      m_holdTimer(CreateTimer(true)), m_fpsTimer(CreateTimer()), m_sequencers(context),
+      m_holdTimer(CreateTimer(true)), m_fpsTimer(CreateTimer()), m_nightFlags(context),
+      m_nightLights(m_nightFlags, m_random, RuleLightFrames()), m_sequencers(context),
       m_frame(context, *this, hud, m_sequencers, FogPlane(&GeneralProperties::GetFogPlaneTop),
               FogPlane(&GeneralProperties::GetFogPlaneBottom))
 {
@@ -128,7 +138,10 @@ float WorldViewImpl::GetHighestTileY() const
 
 ViewAnimation* WorldViewImpl::GetCameraZoom()
 {
-    return m_cameraView ? &m_cameraViewView : nullptr;
+    // The rig's view animation ("camera_in" or "camera_out") once one played.
+    AnimationPlayer* view = m_rig ? m_rig->GetViewAnimation() : nullptr;
+    m_cameraViewView.SetPlayer(view);
+    return view != nullptr ? &m_cameraViewView : nullptr;
 }
 
 void WorldViewImpl::SkipIntro()
@@ -146,28 +159,6 @@ void WorldViewImpl::SkipIntro()
 float WorldViewImpl::GetTimeOfDay() const
 {
     return m_dayAnimation ? WorldViewFrame::TimeOfDayAt(m_dayAnimation->GetTime()) : 0.0f;
-}
-
-void WorldViewImpl::AddEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex)
-{
-    for (uint32_t listed : list)
-    {
-        if (listed == tileIndex)
-            return;
-    }
-    list.PushBack(tileIndex);
-}
-
-void WorldViewImpl::RemoveEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex)
-{
-    for (uint32_t& listed : list)
-    {
-        if (listed == tileIndex)
-        {
-            list.Erase(&listed);
-            return;
-        }
-    }
 }
 
 void WorldViewImpl::SetHudIndicator(uint32_t mode, uint32_t value)

@@ -16,14 +16,21 @@
 #include "game/match/play/WorldViewScene.h"
 #include "game/match/turns/PlayerSequencers.h"
 #include "game/worldview/AnimationPlayerView.h"
+#include "game/worldview/CameraControl.h"
+#include "game/worldview/CameraRig.h"
 #include "game/worldview/FlightWorld.h"
+#include "game/worldview/NightLights.h"
+#include "game/worldview/PlayerFocusIndicator.h"
 #include "game/worldview/PostProcessLook.h"
+#include "game/worldview/TileNightFlags.h"
 #include "game/worldview/ViewRandom.h"
 #include "game/worldview/WorldViewApplication.h"
 
 class AnimationPlayer;
+class CollisionFilter;
 class GameContext;
 class LightNode;
+class ModelNode;
 class MatchHud;
 class MatchSound;
 class ParticleEffectNode;
@@ -115,18 +122,38 @@ public:
     // The time of day in [0, 1) from the day clock (0 without one); locked
     // time is not applied here.
     float GetTimeOfDay() const;
-    int32_t GetLightPhaseValue() const { return m_lightPhase; }
-    void SetLightPhase(int32_t phase) { m_lightPhase = phase; }
+    int32_t GetLightPhaseValue() const { return m_nightLights.GetLightPhase(); }
     // The tiles whose night lights follow the day.
-    void AddHarvesterTile(uint32_t tileIndex) { AddEmissiveTile(m_harvesterTiles, tileIndex); }
-    void AddBuildingTile(uint32_t tileIndex) { AddEmissiveTile(m_buildingTiles, tileIndex); }
-    void AddWalkerTile(uint32_t tileIndex) { AddEmissiveTile(m_walkerTiles, tileIndex); }
-    void RemoveHarvesterTile(uint32_t tileIndex) { RemoveEmissiveTile(m_harvesterTiles, tileIndex); }
-    void RemoveBuildingTile(uint32_t tileIndex) { RemoveEmissiveTile(m_buildingTiles, tileIndex); }
-    void RemoveWalkerTile(uint32_t tileIndex) { RemoveEmissiveTile(m_walkerTiles, tileIndex); }
-    const Vector<uint32_t>& GetHarvesterTiles() const { return m_harvesterTiles; }
-    const Vector<uint32_t>& GetBuildingTiles() const { return m_buildingTiles; }
-    const Vector<uint32_t>& GetWalkerTiles() const { return m_walkerTiles; }
+    void AddHarvesterTile(uint32_t tileIndex) { m_nightLights.Add(EmissiveList::Harvester, tileIndex); }
+    void AddBuildingTile(uint32_t tileIndex) { m_nightLights.Add(EmissiveList::Building, tileIndex); }
+    void AddWalkerTile(uint32_t tileIndex) { m_nightLights.Add(EmissiveList::Walker, tileIndex); }
+    void RemoveHarvesterTile(uint32_t tileIndex) { m_nightLights.Remove(EmissiveList::Harvester, tileIndex); }
+    void RemoveBuildingTile(uint32_t tileIndex) { m_nightLights.Remove(EmissiveList::Building, tileIndex); }
+    void RemoveWalkerTile(uint32_t tileIndex) { m_nightLights.Remove(EmissiveList::Walker, tileIndex); }
+    const Vector<uint32_t>& GetHarvesterTiles() const
+    {
+        return m_nightLights.GetList(EmissiveList::Harvester);
+    }
+    const Vector<uint32_t>& GetBuildingTiles() const { return m_nightLights.GetList(EmissiveList::Building); }
+    const Vector<uint32_t>& GetWalkerTiles() const { return m_nightLights.GetList(EmissiveList::Walker); }
+    const NightLightTiles& GetNightFlags() const { return m_nightFlags; }
+
+    // The camera: the rig's motion, view and shakes (null before set-up), the
+    // player's panning and view toggle, and picking through the match's
+    // collision world.
+    CameraRig* GetRig() const { return m_rig.Get(); }
+    void UpdateCameraControl(uint32_t mask);
+    // The move arrow's model and the players' focus indicators (null before
+    // set-up and for seats beyond the match's players).
+    ModelNode* GetArrowModel() const { return m_arrowModel; }
+    PlayerFocusIndicator* GetFocusIndicator(uint32_t playerIndex) const
+    {
+        return playerIndex < kMaxIndicators ? m_indicators[playerIndex].Get() : nullptr;
+    }
+    // The tile part at pixel (x, y) of the back buffer (TileCollisionKind, or
+    // kPickNothing), with its column and row.
+    int32_t PickAtScreenPoint(float x, float y, uint32_t& column, uint32_t& row,
+                              const CollisionFilter* filter) const;
 
     // The HUD indicator over the view: mode 1 holds the value back for 2 s,
     // mode 0 passes it on (or keeps it while a hold runs).
@@ -193,7 +220,7 @@ public:
     // --- FlightWorld ---
     bool AreBirdKeysHeld() const override { return m_app.AreBirdKeysHeld(); }
     void HitBirdsInBox(SceneNode* node) override;
-    uint32_t GetLightPhase() const override { return static_cast<uint32_t>(m_lightPhase); }
+    uint32_t GetLightPhase() const override { return static_cast<uint32_t>(m_nightLights.GetLightPhase()); }
     void ApplyEmissiveMaterial(SceneNode* node, StringId material) override;
 
     // Hex extent of a tile around its location: half its width and depth.
@@ -207,6 +234,23 @@ public:
     static constexpr float kHudHoldSeconds = 2.0f;
 
 private:
+    static constexpr uint32_t kMaxIndicators = 4;
+
+    // What the focus indicators reach of the level (WorldViewIndicators.cpp).
+    class IndicatorHost final : public FocusIndicatorHost
+    {
+    public:
+        explicit IndicatorHost(WorldViewImpl& view) : m_view(view) {}
+        void InstantiateVisualSceneNode(TransformNode* parent, const String& name) override;
+        ModelNode* GetArrowModel() override { return m_view.m_arrowModel; }
+        MaterialResource GetArrowMaterial(uint32_t colour) override;
+        TransformNode* GetTileNode(const Tile& tile) override;
+        TransformNode* GetTileContainer() override { return m_view.m_tileContainer; }
+
+    private:
+        WorldViewImpl& m_view;
+    };
+
     // The sequencers of the context's match as the frame step asks them
     // (the play state makes them after the world view); idle without them.
     class ContextSequencers final : public PlayerSequencers
@@ -222,6 +266,8 @@ private:
 
     // Set-up steps (WorldViewSetup.cpp).
     void SetupLighting(float startSeconds);
+    // The camera rig's motion and the player's control of it (WorldViewCamera.cpp).
+    void SetupCamera();
     void CollectBirdPaths();
     // The faction textures and materials of the match's resource group
     // (WorldViewMaterials.cpp).
@@ -244,9 +290,6 @@ private:
     void FitShadowCamera();
     void DrawOverlays(SceneRenderer* renderer, RenderDevice* device);
     void UpdateFrameRate();
-
-    static void AddEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex);
-    static void RemoveEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex);
 
     GameContext& m_context;
     MatchHud& m_hud;
@@ -287,10 +330,6 @@ private:
     SharedPtr<ParticleSystemManager> m_particles;
     Aabb m_sceneBox;
     bool m_tileCountShown = false;
-    Vector<uint32_t> m_harvesterTiles;
-    Vector<uint32_t> m_buildingTiles;
-    Vector<uint32_t> m_walkerTiles;
-    int32_t m_lightPhase = 0;
     // The start time of the day clock, reduced into one cycle (seconds).
     float m_dayStart = 0.0f;
 
@@ -311,6 +350,14 @@ private:
     bool m_collisionDebug = false;
 
     ViewRandom m_random;
+    TileNightFlags m_nightFlags;
+    NightLights m_nightLights;
+    OwnerPtr<CameraRig> m_rig;
+    OwnerPtr<CameraControl> m_cameraControl;
+    CameraCurve m_cameraCurve;
+    IndicatorHost m_indicatorHost{*this};
+    ModelNode* m_arrowModel = nullptr;
+    OwnerPtr<PlayerFocusIndicator> m_indicators[kMaxIndicators];
     ContextSequencers m_sequencers;
     WorldViewFrame m_frame;
 };

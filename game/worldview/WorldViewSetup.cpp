@@ -162,6 +162,7 @@ void WorldViewImpl::SetupLighting(float startSeconds)
         FindNodeOfKind(root, SceneNodeKind::PerspectiveCamera, StringId("Camera")));
     if (m_camera == nullptr)
         ReportMissingContent("perspective camera", String("Camera"));
+    SetupCamera();
 
     SceneNode* shadow = FindNodeOfKind(root, SceneNodeKind::OrthographicCamera, StringId("ShadowCamera"));
     if (shadow == nullptr)
@@ -259,12 +260,6 @@ void WorldViewImpl::CreateTileVisual(const Tile&, TransformNode* location)
                                StringId("tile_TRANSFORM"));
 }
 
-void WorldViewImpl::CreateArrowAndIndicators()
-{
-    // The move arrow and the players' focus indicators hang under the tile
-    // container; they come with their own classes.
-}
-
 void WorldViewImpl::RebuildTileVisuals()
 {
     // Each tile visual builds its owner's model, buildings and soldiers once
@@ -278,8 +273,7 @@ void WorldViewImpl::CollectBirdPaths()
 
 void WorldViewImpl::SwitchAllNightLightsOn()
 {
-    // The night lights live on the tile visuals' models; nothing to switch
-    // until they exist.
+    m_nightLights.SwitchAllOn();
 }
 
 void WorldViewImpl::StartEntrySound()
@@ -332,6 +326,11 @@ void WorldViewImpl::Unload()
     m_introCamera.Reset();
     m_dayAnimation.Reset();
     m_cameraView.Reset();
+    m_cameraControl.Reset();
+    m_rig.Reset();
+    for (OwnerPtr<PlayerFocusIndicator>& indicator : m_indicators)
+        indicator.Reset();
+    m_arrowModel = nullptr;
     TransformNode* root = scene->GetRoot();
     while (!root->GetChildren().IsEmpty())
         root->GetChildren()[root->GetChildren().Size() - 1]->RemoveFromParent();

@@ -5,7 +5,9 @@
 
 #include "Scene/Scene.h"
 #include "Scene/TransformNode.h"
+#include "game/animation/AnimationPlayer.h"
 #include "game/match/play/TileVisual.h"
+#include "game/match/turns/GameContext.h"
 
 void WorldViewImpl::Update()
 {
@@ -19,18 +21,9 @@ void WorldViewImpl::UpdateBird()
 
 void WorldViewImpl::UpdateNightLights()
 {
-    // The light phase and the staggered night lights of the listed tiles
-    // follow the day clock once the tile visuals carry night lights.
-}
-
-void WorldViewImpl::UpdateCameraShake()
-{
-    // Camera shakes start with the camera control.
-}
-
-void WorldViewImpl::UpdateCameraMotion()
-{
-    // The camera rig moves with the camera control.
+    // The frame step has just advanced the day clock.
+    if (m_dayAnimation)
+        m_nightLights.Step(m_dayAnimation->GetTime(), m_context.GetSoundtrack());
 }
 
 void WorldViewImpl::UpdateDebugLines()

@@ -97,6 +97,7 @@ public:
     void Start() override { m_log.lines.push_back("soundtrack start"); }
     void Update() override { m_log.lines.push_back("soundtrack update"); }
     void Stop() override { m_log.lines.push_back("soundtrack stop"); }
+    void SetDaytime(bool day) override { m_log.lines.push_back(day ? "daytime" : "nighttime"); }
 
 private:
     PlayStateLog& m_log;

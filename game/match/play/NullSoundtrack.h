@@ -10,4 +10,5 @@ public:
     void Start() override {}
     void Update() override {}
     void Stop() override {}
+    void SetDaytime(bool) override {}
 };

@@ -92,6 +92,15 @@ bool CheckValues(String& failure)
         failure = String("Game rule \"general\": \"day_night_cycle_duration\" must be a number above 0.");
         return false;
     }
+    // The night lights' progress divides by each transition's length.
+    if (!(GeneralProperties::GetLightsOnStartFrame() < GeneralProperties::GetLightsOnEndFrame()) ||
+        !(GeneralProperties::GetLightsOffStartFrame() < GeneralProperties::GetLightsOffEndFrame()))
+    {
+        failure = String("Game rule \"general\": each light transition must end after it starts "
+                         "(\"lights_on_start_frame\" < \"lights_on_end_frame\", \"lights_off_start_frame\" < "
+                         "\"lights_off_end_frame\").");
+        return false;
+    }
     return CheckPrice(HarvesterProperties::GetHarvesterPrice(), "harvester", "price", failure) &&
            CheckPrice(TaxiProperties::GetTaxiPrice(), "taxi", "price", failure) &&
            CheckPrice(BarrackProperties::GetBarrackPrice(), "barrack", "price", failure) &&

@@ -217,6 +217,10 @@ void RuleContent::AddPlayableContent()
 {
     SerialisableObject& general = Add("general", "general", "GeneralProperties");
     SetFloat(general, "day_night_cycle_duration", 600.0f);
+    SetFloat(general, "lights_on_start_frame", 650.0f);
+    SetFloat(general, "lights_on_end_frame", 800.0f);
+    SetFloat(general, "lights_off_start_frame", 1650.0f);
+    SetFloat(general, "lights_off_end_frame", 1800.0f);
     SetFloat(general, "animation_fps", 30.0f);
 
     SerialisableObject& session = Add("session", "session", "SessionProperties");

@@ -23,6 +23,7 @@
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "Rendering/StaticBufferPool.h"
 #include "Scene/LightNode.h"
+#include "Scene/ModelNode.h"
 #include "Scene/PerspectiveCameraNode.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
@@ -53,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -63,6 +65,24 @@ namespace
 constexpr uint32_t kWidth = 480;
 constexpr uint32_t kHeight = 320;
 constexpr uint64_t kLocalId = 100;
+
+// Keys the test holds over a window whose cursor rests in the middle.
+class HeldKeys final : public CameraInput
+{
+public:
+    std::vector<uint32_t> held;
+
+    bool IsMenuActive() const override { return false; }
+    uint32_t GetViewWidth() const override { return kWidth; }
+    uint32_t GetViewHeight() const override { return kHeight; }
+    float GetCursorX() const override { return kWidth / 2.0f; }
+    float GetCursorY() const override { return kHeight / 2.0f; }
+    bool IsActionHeld(uint32_t action) const override
+    {
+        return std::find(held.begin(), held.end(), action) != held.end();
+    }
+    bool IsActionPressed(uint32_t) const override { return false; }
+};
 
 // The application around the world view: the package's game scene, a scene
 // renderer and the device, the fog colour it clears with, no scene target and
@@ -99,6 +119,10 @@ public:
         return settings;
     }
     MatchAudio* GetMatchAudio() const override { return nullptr; }
+    CameraInput* GetCameraInput() override { return &keys; }
+    CameraCurve GetCameraCurve() const override { return CameraCurve{1.0f, 1.0f, 0.0f}; }
+
+    HeldKeys keys;
 };
 
 // The fake presentation, but with the real world view.
@@ -521,3 +545,49 @@ TEST_F(WorldViewGlTest, ContentTheLevelCannotGoWithoutIsAFatalContentErrorNaming
 }
 
 } // namespace
+
+TEST_F(WorldViewGlTest, ANightStartIsLitAndTheCameraPansToOneTileInsideTheBoard)
+{
+    // Half way through the cycle lies between dusk and dawn.
+    StartMatch(GeneralProperties::GetDayNightCycleDuration() * 0.5f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    Frame(0.1);
+    EXPECT_EQ(view.GetLightPhaseValue(), kLightPhaseNight);
+    ASSERT_NE(view.GetRig(), nullptr);
+    // Each player has a focus indicator under the tiles, and the arrow waits hidden.
+    for (uint32_t player = 0; player < 2; ++player)
+    {
+        ASSERT_NE(view.GetFocusIndicator(player), nullptr);
+        EXPECT_EQ(view.GetFocusIndicator(player)->GetNode()->GetParent(), view.GetTileContainerNode());
+    }
+    EXPECT_EQ(view.GetFocusIndicator(2), nullptr);
+    ASSERT_NE(view.GetArrowModel(), nullptr);
+    EXPECT_FALSE(view.GetArrowModel()->IsVisible());
+
+    // Held right and forward, the rig runs to the board's far corner and
+    // stops a tile inside it.
+    m_application.keys.held = {CameraControl::kActionPanRight, CameraControl::kActionPanForward};
+    const float startX = view.GetCameraRigPosition().x;
+    for (int i = 0; i < 400; ++i)
+    {
+        m_view->UpdateCameraControl(CameraRig::kControlPan);
+        Frame(0.1);
+    }
+    const Aabb& box = view.GetSceneBox();
+    ASSERT_TRUE(box.IsValid());
+    const Vector3 rig = view.GetCameraRigPosition();
+    EXPECT_GT(rig.x, startX);
+    EXPECT_NEAR(rig.x, box.Max().x - CameraRig::kTileWidth, 1e-3f);
+    EXPECT_NEAR(rig.z, box.Max().z - CameraRig::kTileDepth, 1e-3f);
+
+    // Let go: the rig comes to rest.
+    m_application.keys.held.clear();
+    for (int i = 0; i < 100; ++i)
+    {
+        m_view->UpdateCameraControl(CameraRig::kControlPan);
+        Frame(0.1);
+    }
+    EXPECT_EQ(view.GetRig()->GetVelocityX(), 0.0f);
+    view.Unload();
+}

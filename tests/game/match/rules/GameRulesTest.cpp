@@ -308,6 +308,14 @@ const Spoiler kSpoilers[] = {
      [](RuleContent& c)
      { SetFloat(c.Staged("general", "GeneralProperties"), "day_night_cycle_duration", std::nanf("")); },
      "day_night_cycle_duration"},
+    {"dusk ends as it starts",
+     [](RuleContent& c)
+     { SetFloat(c.Staged("general", "GeneralProperties"), "lights_on_end_frame", 650.0f); },
+     "lights_on_end_frame"},
+    {"dawn ends before it starts",
+     [](RuleContent& c)
+     { SetFloat(c.Staged("general", "GeneralProperties"), "lights_off_end_frame", 1600.0f); },
+     "lights_off_end_frame"},
     {"zero soldier price",
      [](RuleContent& c) { SetInt(c.Staged("soldier", "SoldierProperties"), "price", 0); }, "\"soldier\""},
     {"missing levels table", [](RuleContent& c) { c.Remove("levels_info", "LevelsInfo"); }, "levels_info"},

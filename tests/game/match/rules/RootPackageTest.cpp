@@ -89,8 +89,10 @@ TEST_F(RootPackageTest, HoldsTheAuthoredRules)
     const auto* camera = ReflectedCast<CameraSettings>(
         FetchContentObject(m_bed.group.Get(), "CameraSettings", "CameraSettings"));
     ASSERT_NE(camera, nullptr);
-    EXPECT_FLOAT_EQ(camera->GetCurveWidth(), 120.0f);
-    EXPECT_FLOAT_EQ(camera->GetCurveDepth(), 40.0f);
+    // One edge or one pan key (a deflection of 1) pans at full speed:
+    // pow(1 / width, depth) = 1.
+    EXPECT_FLOAT_EQ(camera->GetCurveWidth(), 1.0f);
+    EXPECT_FLOAT_EQ(camera->GetCurveDepth(), 1.0f);
 }
 
 // The levels table: the room maps (12 each for two, three and four players),

@@ -1,0 +1,74 @@
+// The world view's camera: the rig's shake and motion each frame, the
+// player's control of it, the shadow camera's fit before each draw, and
+// picking through the match's collision world.
+
+#include "game/worldview/WorldViewImpl.h"
+
+#include "Rendering/Renderer/SceneRenderer.h"
+#include "Scene/PerspectiveCameraNode.h"
+#include "game/match/rules/GeneralProperties.h"
+#include "game/match/turns/GameContext.h"
+#include "game/worldview/ScreenPicking.h"
+#include "game/worldview/ShadowCameraFit.h"
+
+namespace
+{
+// The height range of the scene box the shadow camera covers.
+constexpr float kShadowBoxBottom = -140.0f;
+constexpr float kShadowBoxTop = 50.0f;
+} // namespace
+
+void WorldViewImpl::SetupCamera()
+{
+    const bool rules = GeneralProperties::GetLoaded() != nullptr;
+    m_rig = OwnerPtr<CameraRig>(
+        new CameraRig(m_context, m_cameraRig, rules ? GeneralProperties::GetCameraMaxAcceleration() : 0.0f));
+    m_cameraCurve = m_app.GetCameraCurve();
+    m_cameraCurve.maxSpeed = rules ? GeneralProperties::GetCameraMaxSpeed() : 0.0f;
+    if (CameraInput* input = m_app.GetCameraInput())
+        m_cameraControl = OwnerPtr<CameraControl>(new CameraControl(*input));
+}
+
+void WorldViewImpl::UpdateCameraControl(uint32_t mask)
+{
+    if (!m_rig || !m_cameraControl)
+        return;
+    m_rig->SetControlMask(static_cast<uint32_t>(m_cameraControlMask));
+    m_cameraControl->Update(*m_rig, mask, m_cameraCurve);
+}
+
+void WorldViewImpl::UpdateCameraShake()
+{
+    if (m_rig)
+        m_rig->UpdateShake();
+}
+
+void WorldViewImpl::UpdateCameraMotion()
+{
+    if (!m_rig)
+        return;
+    m_rig->SetSceneBox(m_sceneBox);
+    m_rig->UpdateMotion();
+}
+
+void WorldViewImpl::FitShadowCamera()
+{
+    SceneRenderer* renderer = m_app.GetSceneRenderer();
+    RenderDevice* device = m_app.GetRenderDevice();
+    // Only a level with its own "ShadowCamera" is fitted here; otherwise the
+    // renderer fits its own shadow camera.
+    if (renderer == nullptr || device == nullptr || m_camera == nullptr || !m_sceneBox.IsValid())
+        return;
+    const Vector3 low{m_sceneBox.Min().x, kShadowBoxBottom, m_sceneBox.Min().z};
+    const Vector3 high{m_sceneBox.Max().x, kShadowBoxTop, m_sceneBox.Max().z};
+    ::FitShadowCamera(*m_camera->GetCamera(), *device, low, high, renderer->GetShadowCameraOverride());
+}
+
+int32_t WorldViewImpl::PickAtScreenPoint(float x, float y, uint32_t& column, uint32_t& row,
+                                         const CollisionFilter* filter) const
+{
+    RenderDevice* device = m_app.GetRenderDevice();
+    if (m_camera == nullptr || device == nullptr)
+        return kPickNothing;
+    return ::PickAtScreenPoint(x, y, *m_camera, *device, column, row, m_context.GetPhysicsWorld(), filter);
+}
