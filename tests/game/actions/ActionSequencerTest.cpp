@@ -12,13 +12,13 @@
 #include "game/actions/PassAction.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Tile.h"
-#include "game/match/events/AutoHarvestAllEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/EventMessage.h"
 #include "game/match/events/EventRegistration.h"
 #include "game/match/events/GameEventType.h"
 #include "game/match/events/HarvestDropEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
+#include "game/match/events/RangeInfoEvent.h"
 #include "game/match/events/TileCrackEvent.h"
 #include "game/match/events/TileDropEvent.h"
 #include "game/match/events/WaitEvent.h"
@@ -425,10 +425,10 @@ TEST(GameActionFactoryTest, EventWithoutAnActionOfItsOwnPassesAtOnce)
     EXPECT_EQ(&factory.GetServices(), &services);
     EXPECT_FALSE(services.progress->IsAchievementsBusy());
     EXPECT_EQ(services.audio->Play1D(MakeStringId("tile_crack")), 0u);
-    AutoHarvestAllEvent event;
+    RangeInfoEvent event(0, 0, 0);
     OwnerPtr<Action> action = factory.Create(event);
     ASSERT_TRUE(action);
-    OwnerPtr<SequencedAction> pass = factory.CreateSequenced(event, ActionKind::kTileDrop);
+    OwnerPtr<SequencedAction> pass = factory.CreateSequenced(event, ActionKind::kOwn);
     pass->Start();
     EXPECT_TRUE(pass->IsDone());
     EXPECT_TRUE(pass->IsCompleted());
