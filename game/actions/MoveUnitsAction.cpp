@@ -1,9 +1,11 @@
 #include "game/actions/MoveUnitsAction.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Core/String.h"
 #include "Core/StringId.h"
+#include "game/actions/ActionParticles.h"
 #include "game/actions/ActionServices.h"
 #include "game/actions/BoardCommandChecks.h"
 #include "game/actions/BoardSteps.h"
@@ -12,6 +14,7 @@
 #include "game/match/events/GameEventListener.h"
 #include "game/match/play/WorldView.h"
 #include "game/match/rules/SoldierProperties.h"
+#include "game/match/rules/TaxiProperties.h"
 #include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/GameModeRecord.h"
@@ -53,8 +56,12 @@ void MoveUnitsAction::Start()
     }
     else
     {
+        m_path = ParabolicPath(View().GetTileAnchorPosition(*source), View().GetTileAnchorPosition(*target),
+                               SoldierProperties::GetMoveParabolaHeight());
         DepartSource();
     }
+    m_glideStart = View().GetTileAnchorPosition(*source);
+    m_glideEnd = View().GetTileAnchorPosition(*target);
     m_timer.SetRunning(true);
     Services().hud->SetMoveIndicatorVisible(false);
     SetStarted(true);
@@ -68,6 +75,7 @@ void MoveUnitsAction::Update()
     {
         View().UpdateCameraControl(3);
         const float duration = SoldierProperties::GetMoveDuration();
+        EmitTrail(duration > 0.0f ? std::fmin(elapsed / duration, 1.0f) : 1.0f);
         if (duration > 0.0f && elapsed < duration)
             return;
         ArriveAtTarget();
@@ -80,6 +88,8 @@ void MoveUnitsAction::Update()
         Finish();
         return;
     }
+    if (m_taxiState == kToDropOff && IsCurrentPlayerLocal() && m_player == Match().GetCurrentPlayer())
+        FollowTaxi(elapsed);
     if (elapsed < m_legs[m_taxiState])
         return;
     m_timer.SetElapsed(0.0f);
@@ -101,6 +111,28 @@ void MoveUnitsAction::Update()
     {
         m_taxiState = kGone;
     }
+}
+
+void MoveUnitsAction::EmitTrail(float t)
+{
+    if (m_path.IsUsable())
+        Services().particles->EmitWalkerTrail(m_path.GetPoint(t));
+}
+
+void MoveUnitsAction::FollowTaxi(float elapsed)
+{
+    Vector3 direction = m_glideEnd - m_glideStart;
+    direction.y = 0.0f;
+    const float length = std::sqrt(direction.x * direction.x + direction.z * direction.z);
+    const float distance =
+        CameraMoveDistance(elapsed, m_legs[kToDropOff], TaxiProperties::GetTaxiSpeed(), 0.0f, length);
+    Vector3 rig = m_glideStart;
+    if (length > 0.0f)
+    {
+        rig.x += direction.x / length * distance;
+        rig.z += direction.z / length * distance;
+    }
+    View().SetCameraRigPosition(rig);
 }
 
 void MoveUnitsAction::DepartSource()

@@ -85,7 +85,8 @@ public:
     {
         return SharedPtr<GameEvent>(new CameraMoveEvent(Vector3(), Vector3()));
     }
-    void SetCameraRigPosition(const Vector3&) override {}
+    std::vector<Vector3> rig;
+    void SetCameraRigPosition(const Vector3& position) override { rig.push_back(position); }
     void UpdateCameraControl(uint32_t) override {}
     void SetHudIndicator(uint32_t, uint32_t) override {}
     void ClearHudIndicator() override {}
@@ -133,6 +134,16 @@ public:
     void OnShellsBuilt(uint32_t) override { lines.push_back("shells"); }
 };
 
+// The walker trail's points.
+class TrailParticles : public ActionParticles
+{
+public:
+    std::vector<Vector3> points;
+    void StartVictoryEffects(uint32_t) override {}
+    void StopVictoryEffects() override {}
+    void EmitWalkerTrail(const Vector3& position) override { points.push_back(position); }
+};
+
 class BoardContext : public MatchTestContext
 {
 public:
@@ -159,6 +170,7 @@ public:
         ASSERT_TRUE(TryLoadGameRules(content.Group(), failure)) << failure.CStr();
         SetShippedTimings();
         services.hud = &hud;
+        services.particles = &particles;
         context.listener = &listener;
         context.gameClock = &gameClock;
     }
@@ -185,6 +197,7 @@ public:
         auto& soldier = const_cast<SoldierProperties&>(*SoldierProperties::GetLoaded());
         SetFloat(soldier, "time_for_build", 1.0f);
         SetFloat(soldier, "move_duration", 1.2f);
+        SetFloat(soldier, "move_parabola_height", 12.0f);
         SetFloat(const_cast<TaxiProperties&>(*TaxiProperties::GetLoaded()), "time_for_build", 2.0f);
     }
 
@@ -311,6 +324,7 @@ public:
     RecordingMatchHud matchHud;
     NullProgressReader progress;
     RecordingActionHud hud;
+    TrailParticles particles;
     ActionServices services;
     GameActionFactory factory{services};
     NullMatchMessageSender sender;
@@ -693,6 +707,64 @@ TEST_F(BoardActionsTest, TaxiMoveUsesTheTaxiAtOnceAndCompletesAtTheDropOff)
     // The soldiers left behind are selected again.
     EXPECT_EQ(P(0).GetMoveTarget(), &source);
     EXPECT_LT(RunUntilIdle(), 20);
+}
+
+// The camera of the local mover glides with the taxi and comes to rest over
+// the target when the soldiers are dropped; at a taxi speed of 0 it is put
+// there at once instead of dividing by nothing.
+TEST_F(BoardActionsTest, TaxiCameraGlideEndsOverTheTarget)
+{
+    for (float speed : {60.0f, 0.0f})
+    {
+        MakeMatch(7, 7, {kPlayerLocal, kPlayerComputer});
+        SetFloat(const_cast<TaxiProperties&>(*TaxiProperties::GetLoaded()), "speed", speed);
+        Tile& source = Own(24, 0, 5);
+        Own(48, 1, 1);
+        P(0).SetTaxis(1);
+        P(0).SetTaxisAvailable(1);
+        P(0).SetMoveSource(&source);
+        P(0).SetMoveTarget(&T(0));
+        P(0).SetMoveCount(3);
+        context.view.anchors[24] = Vector3(30.0f, 5.0f, 40.0f);
+        context.view.anchors[0] = Vector3();
+        context.view.taxiLegs = Vector3(0.5f, 1.0f, 0.5f);
+        context.view.rig.clear();
+        Queue(0, new MoveUnitsEvent(0, true));
+        RunUntilIdle();
+        ASSERT_FALSE(context.view.rig.empty()) << speed;
+        for (const Vector3& at : context.view.rig)
+            EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.z)) << speed;
+        EXPECT_NEAR(context.view.rig.back().x, 0.0f, 1e-3f) << speed;
+        EXPECT_NEAR(context.view.rig.back().z, 0.0f, 1e-3f) << speed;
+        if (speed == 0.0f)
+            EXPECT_NEAR(context.view.rig.front().x, 0.0f, 1e-3f);
+        else
+            EXPECT_GT(context.view.rig.front().x, 1.0f);
+    }
+}
+
+// The walkers' trail follows their arc from tile to tile, its top
+// move_parabola_height above the higher tile.
+TEST_F(BoardActionsTest, WalkersTrailFollowsTheirArc)
+{
+    MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
+    Tile& source = Own(12, 0, 3);
+    Tile& target = *N(12, 1);
+    Own(0, 1, 1);
+    context.view.anchors[12] = Vector3(0.0f, 4.0f, 0.0f);
+    context.view.anchors[target.GetIndex()] = Vector3(20.0f, 0.0f, 0.0f);
+    P(0).SetMoveSource(&source);
+    P(0).SetMoveTarget(&target);
+    P(0).SetMoveCount(2);
+    Queue(0, new MoveUnitsEvent(0, false));
+    RunUntilIdle(0.01);
+    ASSERT_GT(particles.points.size(), 50u);
+    float top = 0.0f;
+    for (const Vector3& at : particles.points)
+        top = std::max(top, at.y);
+    EXPECT_NEAR(top, 16.0f, 0.1f);
+    EXPECT_NEAR(particles.points.back().x, 20.0f, 1e-3f);
+    EXPECT_NEAR(particles.points.back().y, 0.0f, 1e-3f);
 }
 
 // Two neighbouring harvesters of the current player: neither lowers the
