@@ -22,8 +22,19 @@ BoardAction::BoardAction(ActionServices& services, bool locksInput)
 {
 }
 
+bool BoardAction::FinishWithoutBoard()
+{
+    const MatchFacade* match = GetContext() != nullptr ? GetContext()->GetMatch() : nullptr;
+    if (match != nullptr && match->GetMapGrid() != nullptr)
+        return false;
+    Finish();
+    return true;
+}
+
 bool BoardAction::BeginStart()
 {
+    if (FinishWithoutBoard())
+        return false;
     if (HasParent())
     {
         SetNonBlocking(true);

@@ -25,8 +25,12 @@ public:
 
 protected:
     // A child plays beside its parent; an action of its own waits for its
-    // sequencer's exclusive slot. False: try again next frame.
+    // sequencer's exclusive slot. False: try again next frame (or, without a
+    // board, the action is done).
     bool BeginStart();
+    // Without a match or board there is nothing to play: finishes and returns
+    // true.
+    bool FinishWithoutBoard();
 
     ActionServices& Services() const { return m_services; }
     MatchFacade& Match() const;

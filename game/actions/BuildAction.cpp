@@ -55,6 +55,8 @@ int32_t TotalPrice(int32_t number, int32_t price)
 
 void BuildAction::Start()
 {
+    if (FinishWithoutBoard())
+        return;
     m_timer.SetRunning(true);
     SetStarted(true);
 }

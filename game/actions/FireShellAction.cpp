@@ -51,6 +51,8 @@ float FireShellAction::ComputeTargetYaw(float dx, float dz)
 
 void FireShellAction::Start()
 {
+    if (FinishWithoutBoard())
+        return;
     if (!TryAcquireExclusive() && !HasParent())
         return;
     MatchFacade& match = Match();

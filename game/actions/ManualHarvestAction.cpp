@@ -19,6 +19,8 @@
 
 void ManualHarvestAction::Start()
 {
+    if (FinishWithoutBoard())
+        return;
     if (!TryAcquireExclusive() && !HasParent())
         return;
     MatchFacade& match = Match();

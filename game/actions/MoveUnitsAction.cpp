@@ -23,6 +23,8 @@
 
 void MoveUnitsAction::Start()
 {
+    if (FinishWithoutBoard())
+        return;
     if (!TryAcquireExclusive() && !HasParent())
         return;
     MatchFacade& match = Match();
