@@ -20,6 +20,11 @@ public:
     virtual void SetMoveIndicatorVisible(bool visible) = 0;
     virtual void SetMoveIndicatorType(int32_t type) = 0;
     virtual void ClearMoveIndicatorTile() = 0;
+    virtual void SetMoveIndicatorTile(uint32_t tile) = 0;
+    virtual void SetMoveIndicatorNumUnits(int32_t units) = 0;
+    // The move indicator's two amount buttons, both shown: each "NotSet" when
+    // its step is possible, else "Unavailable".
+    virtual void SetMoveAmountButtons(bool canDecrease, bool canIncrease) = 0;
     virtual void SetBuildWalkerIndicatorTile(uint32_t tile) = 0;
     virtual void SetBuildWalkerIndicatorAmount(int32_t amount) = 0;
     virtual void SetBuildWalkerIndicatorVisible(bool visible) = 0;

@@ -143,7 +143,15 @@ float BoardAction::CollapseTile(Tile& tile, bool chain, bool randomDelays, Vecto
 
 void BoardAction::SettleLoweredTile(const Tile& tile)
 {
-    View().SettleTileHeight(tile);
+    WorldView& view = View();
+    view.SetTileHeight(tile, tile.GetLayers(), 0.0f);
+    MatchFacade& match = Match();
+    for (uint32_t index = 0; index < match.GetPlayerCount(); ++index)
+    {
+        const Player* player = match.GetPlayer(index);
+        if (player != nullptr && player->GetFocusTile() == &tile)
+            view.PlaceFocusIndicator(index, tile.GetLayers(), 0.0f);
+    }
     if (tile.GetLayers() == 1)
         ShakeCamera("camshake_cracked");
 }

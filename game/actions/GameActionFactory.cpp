@@ -7,18 +7,36 @@
 #include "game/actions/BuildAction.h"
 #include "game/actions/CameraMoveAction.h"
 #include "game/actions/CancelActionsAction.h"
+#include "game/actions/DebugBuildBarrackAction.h"
+#include "game/actions/DebugBuildCannonAction.h"
+#include "game/actions/DebugBuildHarvesterAction.h"
+#include "game/actions/DebugEliminatePlayerAction.h"
+#include "game/actions/DebugMenuNextAction.h"
+#include "game/actions/DebugMenuPreviousAction.h"
+#include "game/actions/DebugRaiseTileAction.h"
+#include "game/actions/DebugRemoveBarrackAction.h"
+#include "game/actions/DebugRemoveCannonAction.h"
+#include "game/actions/DebugRemoveHarvesterAction.h"
 #include "game/actions/DebugSetCreditsAction.h"
 #include "game/actions/DebugSetDestructibleAction.h"
+#include "game/actions/DebugSetOwnerAction.h"
 #include "game/actions/DebugSetShellsAction.h"
 #include "game/actions/DebugSetSoldiersAction.h"
+#include "game/actions/DeselectCannonAction.h"
+#include "game/actions/DeselectUnitsAction.h"
 #include "game/actions/EliminationAction.h"
 #include "game/actions/EndTurnAction.h"
 #include "game/actions/FireShellAction.h"
 #include "game/actions/ManualHarvestAction.h"
 #include "game/actions/MatchOverAction.h"
 #include "game/actions/MoveUnitsAction.h"
-#include "game/actions/PassAction.h"
+#include "game/actions/RangeInfoAction.h"
 #include "game/actions/ScriptedTurnAction.h"
+#include "game/actions/SelectCannonAction.h"
+#include "game/actions/SelectFireTargetAction.h"
+#include "game/actions/SelectMoveTargetAction.h"
+#include "game/actions/SelectTargetAction.h"
+#include "game/actions/SelectUnitsAction.h"
 #include "game/actions/SequencedCollapseAction.h"
 #include "game/actions/ShellBuildCountAction.h"
 #include "game/actions/SoldierBuildCountAction.h"
@@ -67,6 +85,36 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
     case kEventShellBuildCount:
         action = new ShellBuildCountAction(static_cast<const ShellBuildCountEvent&>(event), m_services);
         break;
+    case kEventSelectCannon:
+        action = new SelectCannonAction(static_cast<const SelectCannonEvent&>(event), m_services);
+        break;
+    case kEventSelectUnits:
+        action = new SelectUnitsAction(static_cast<const SelectUnitsEvent&>(event), m_services);
+        break;
+    case kEventDeselectCannon:
+        action = new DeselectCannonAction(static_cast<const DeselectCannonEvent&>(event));
+        break;
+    case kEventDeselectUnits:
+        action = new DeselectUnitsAction(static_cast<const DeselectUnitsEvent&>(event), m_services);
+        break;
+    case kEventDebugMenuNext:
+        action = new DebugMenuNextAction();
+        break;
+    case kEventDebugMenuPrevious:
+        action = new DebugMenuPreviousAction();
+        break;
+    case kEventSelectFireTarget:
+        action = new SelectFireTargetAction(static_cast<const SelectFireTargetEvent&>(event));
+        break;
+    case kEventSelectMoveTarget:
+        action = new SelectMoveTargetAction(static_cast<const SelectMoveTargetEvent&>(event), m_services);
+        break;
+    case kEventRangeInfo:
+        action = new RangeInfoAction(static_cast<const RangeInfoEvent&>(event));
+        break;
+    case kEventSelectTarget:
+        action = new SelectTargetAction(static_cast<const SelectTargetEvent&>(event));
+        break;
     case kEventDebugSetCredits:
         action = new DebugSetCreditsAction(static_cast<const DebugSetCreditsEvent&>(event));
         break;
@@ -78,6 +126,33 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
         break;
     case kEventDebugSetDestructible:
         action = new DebugSetDestructibleAction(static_cast<const DebugSetDestructibleEvent&>(event));
+        break;
+    case kEventDebugBuildBarrack:
+        action = new DebugBuildBarrackAction(static_cast<const DebugBuildBarrackEvent&>(event));
+        break;
+    case kEventDebugBuildCannon:
+        action = new DebugBuildCannonAction(static_cast<const DebugBuildCannonEvent&>(event));
+        break;
+    case kEventDebugBuildHarvester:
+        action = new DebugBuildHarvesterAction(static_cast<const DebugBuildHarvesterEvent&>(event));
+        break;
+    case kEventDebugRaiseTile:
+        action = new DebugRaiseTileAction(static_cast<const DebugRaiseTileEvent&>(event));
+        break;
+    case kEventDebugRemoveBarrack:
+        action = new DebugRemoveBarrackAction(static_cast<const DebugRemoveBarrackEvent&>(event));
+        break;
+    case kEventDebugRemoveCannon:
+        action = new DebugRemoveCannonAction(static_cast<const DebugRemoveCannonEvent&>(event));
+        break;
+    case kEventDebugRemoveHarvester:
+        action = new DebugRemoveHarvesterAction(static_cast<const DebugRemoveHarvesterEvent&>(event));
+        break;
+    case kEventDebugSetOwner:
+        action = new DebugSetOwnerAction(static_cast<const DebugSetOwnerEvent&>(event));
+        break;
+    case kEventDebugDropTile:
+        action = new DebugEliminatePlayerAction(static_cast<const DebugDropTileEvent&>(event), m_services);
         break;
     case kEventCameraMove:
         action = new CameraMoveAction(static_cast<const CameraMoveEvent&>(event));
@@ -110,7 +185,7 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
         action = new MatchOverAction(m_services);
         break;
     default:
-        action = new PassAction();
+        // An event type without an action is not queued.
         break;
     }
     return OwnerPtr<SequencedAction>(action);

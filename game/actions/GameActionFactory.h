@@ -5,9 +5,9 @@
 #include "game/match/events/ActionFactory.h"
 
 // GameActionFactory: the action of each game event, for the match (installed
-// with SetActionFactory) and for the sequencers. The events whose actions
-// do not exist yet are played by a PassAction. The actions it makes reach the
-// HUD, sounds, particles and progress through services.
+// with SetActionFactory) and for the sequencers; an event type it does not
+// know gets none. The actions it makes reach the HUD, sounds, particles and
+// progress through services.
 class GameActionFactory final : public ActionFactory, public SequencedActionFactory
 {
 public:

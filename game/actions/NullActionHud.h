@@ -16,6 +16,9 @@ public:
     void SetMoveIndicatorVisible(bool) override {}
     void SetMoveIndicatorType(int32_t) override {}
     void ClearMoveIndicatorTile() override {}
+    void SetMoveIndicatorTile(uint32_t) override {}
+    void SetMoveIndicatorNumUnits(int32_t) override {}
+    void SetMoveAmountButtons(bool, bool) override {}
     void SetBuildWalkerIndicatorTile(uint32_t) override {}
     void SetBuildWalkerIndicatorAmount(int32_t) override {}
     void SetBuildWalkerIndicatorVisible(bool) override {}

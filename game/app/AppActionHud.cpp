@@ -4,6 +4,7 @@
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/ui/Hud.h"
+#include "game/ui/UiMovie.h"
 
 namespace
 {
@@ -73,6 +74,35 @@ void AppActionHud::ClearMoveIndicatorTile()
 {
     if (m_hud != nullptr)
         m_hud->ClearMoveIndicatorTile();
+}
+
+void AppActionHud::SetMoveIndicatorTile(uint32_t tile)
+{
+    MatchFacade* match = m_context != nullptr ? m_context->GetMatch() : nullptr;
+    const MapGrid* grid = match != nullptr ? match->GetMapGrid() : nullptr;
+    if (m_hud != nullptr)
+        m_hud->SetMoveIndicatorTile(grid != nullptr ? grid->TileByIndex(tile) : nullptr);
+}
+
+void AppActionHud::SetMoveIndicatorNumUnits(int32_t units)
+{
+    if (m_hud != nullptr)
+        m_hud->SetMoveIndicatorNumUnits(Count(units));
+}
+
+void AppActionHud::SetMoveAmountButtons(bool canDecrease, bool canIncrease)
+{
+    UiMovie* movie = m_hud != nullptr ? m_hud->GetMovie() : nullptr;
+    if (movie == nullptr)
+        return;
+    movie->SetVariable("_root.moveIndicator.btnMoveAmountDecrease._visible", UiMovieValue(true),
+                       UiSetType::Sticky);
+    movie->SetVariable("_root.moveIndicator.btnMoveAmountIncrease._visible", UiMovieValue(true),
+                       UiSetType::Sticky);
+    movie->Invoke("_root.moveIndicator.btnMoveAmountDecrease.gotoAndStop",
+                  UiMovieValue(canDecrease ? "NotSet" : "Unavailable"));
+    movie->Invoke("_root.moveIndicator.btnMoveAmountIncrease.gotoAndStop",
+                  UiMovieValue(canIncrease ? "NotSet" : "Unavailable"));
 }
 
 void AppActionHud::SetBuildWalkerIndicatorTile(uint32_t tile)

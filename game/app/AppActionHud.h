@@ -25,6 +25,9 @@ public:
     void SetMoveIndicatorVisible(bool visible) override;
     void SetMoveIndicatorType(int32_t type) override;
     void ClearMoveIndicatorTile() override;
+    void SetMoveIndicatorTile(uint32_t tile) override;
+    void SetMoveIndicatorNumUnits(int32_t units) override;
+    void SetMoveAmountButtons(bool canDecrease, bool canIncrease) override;
     void SetBuildWalkerIndicatorTile(uint32_t tile) override;
     void SetBuildWalkerIndicatorAmount(int32_t amount) override;
     void SetBuildWalkerIndicatorVisible(bool visible) override;

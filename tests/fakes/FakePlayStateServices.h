@@ -17,10 +17,10 @@
 #include "game/match/play/MatchPresentation.h"
 #include "game/match/play/MatchProfile.h"
 #include "game/match/play/MatchTrackers.h"
+#include "game/match/play/NullWorldView.h"
 #include "game/match/play/PlayStateServices.h"
 #include "game/match/play/RemoteWorldLog.h"
 #include "game/match/play/Soundtrack.h"
-#include "game/match/play/WorldView.h"
 #include "game/match/turns/EventDescription.h"
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/match/turns/NullProgressReader.h"
@@ -43,7 +43,7 @@ struct PlayStateLog
 
 // A tile's anchor is as high as the number at the end of its name, so the
 // highest anchor is the highest-numbered tile's.
-class FakeWorldView : public WorldView
+class FakeWorldView : public NullWorldView
 {
 public:
     explicit FakeWorldView(PlayStateLog& log, bool& introFinished)

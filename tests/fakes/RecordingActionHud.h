@@ -21,6 +21,12 @@ public:
     void SetMoveIndicatorVisible(bool visible) override { Add("move visible", visible); }
     void SetMoveIndicatorType(int32_t type) override { Add("move type", type); }
     void ClearMoveIndicatorTile() override { calls.push_back("clear move tile"); }
+    void SetMoveIndicatorTile(uint32_t tile) override { Add("move tile", tile); }
+    void SetMoveIndicatorNumUnits(int32_t units) override { Add("move units", units); }
+    void SetMoveAmountButtons(bool canDecrease, bool canIncrease) override
+    {
+        Add("amount buttons", canDecrease, canIncrease);
+    }
     void SetBuildWalkerIndicatorTile(uint32_t tile) override { Add("walker tile", tile); }
     void SetBuildWalkerIndicatorAmount(int32_t amount) override { Add("walker amount", amount); }
     void SetBuildWalkerIndicatorVisible(bool visible) override { Add("walker visible", visible); }

@@ -29,4 +29,13 @@ public:
     void OnTurnStarted() override {}
     void RebuildTile(const Tile&) override {}
     void UpdateWalkerModel(const Tile&) override {}
+    void ShowBuildHighlight(const Tile&, uint32_t) override {}
+    void SetHighlightLock(const Tile&, bool) override {}
+    void RefreshBuildHighlight(const Tile&) override {}
+    void ShowRange(uint32_t, int32_t, uint32_t) override {}
+    void PlaceFocusIndicator(uint32_t, uint32_t, float) override {}
+    void SetFocusIndicatorVisible(uint32_t, bool) override {}
+    void ShowFocusArrow(uint32_t, const Tile&, const Tile&) override {}
+    void SetFocusMoveLook(uint32_t, uint32_t) override {}
+    void SetTileHeight(const Tile&, uint32_t, float) override {}
 };

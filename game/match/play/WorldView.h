@@ -55,6 +55,26 @@ public:
     // The tile's walker model shows its soldiers (or goes when it has none).
     virtual void UpdateWalkerModel(const Tile& tile) = 0;
 
+    // What the selection and developer actions ask of the view.
+    // The tile's build highlight of a kind (7 units, 8 cannon), its lock
+    // against the build highlight, and the highlight shown again for what
+    // the tile now is.
+    virtual void ShowBuildHighlight(const Tile& tile, uint32_t kind) = 0;
+    virtual void SetHighlightLock(const Tile& tile, bool locked) = 0;
+    virtual void RefreshBuildHighlight(const Tile& tile) = 0;
+    // The range display of a selection (ShowRangeHighlights) on the match's
+    // range set, which was just computed for the tile and kind.
+    virtual void ShowRange(uint32_t tileIndex, int32_t kind, uint32_t playerIndex) = 0;
+    // A player's focus indicator: placed over a tile of layers layers, lifted
+    // by lift (-1 to 0 while a tile rises), shown or hidden, its arrow from
+    // source to target, and its move look (0 own turn, 1 otherwise).
+    virtual void PlaceFocusIndicator(uint32_t playerIndex, uint32_t layers, float lift) = 0;
+    virtual void SetFocusIndicatorVisible(uint32_t playerIndex, bool visible) = 0;
+    virtual void ShowFocusArrow(uint32_t playerIndex, const Tile& source, const Tile& target) = 0;
+    virtual void SetFocusMoveLook(uint32_t playerIndex, uint32_t look) = 0;
+    // The tile's visual stands as high as layers layers, lifted by lift.
+    virtual void SetTileHeight(const Tile& tile, uint32_t layers, float lift) = 0;
+
     // What the board actions ask of the view. Until the view answers them a
     // tile shows nothing, every animation, flight and glide lasts 0 s and the
     // camera never shakes, so the board changes in the frames the timers give.
@@ -68,9 +88,6 @@ public:
         return 0.0f;
     }
     virtual void RemoveVisualTile(const Tile& /*tile*/) {}
-    // The visual settles at the tile's layers (its model, texture and the
-    // focus indicators over it).
-    virtual void SettleTileHeight(const Tile& /*tile*/) {}
     // The tile model's rotation in 60-degree steps.
     virtual uint32_t GetTileRotationSector(const Tile& /*tile*/) const { return 0; }
     // A named particle effect at the tile (faction 4: unowned).

@@ -9,9 +9,9 @@
 #include "game/actions/ActionSequencer.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/GameActionSequencerSet.h"
-#include "game/actions/PassAction.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Tile.h"
+#include "game/match/events/AutoHarvestAllEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/EventMessage.h"
 #include "game/match/events/EventRegistration.h"
@@ -93,6 +93,13 @@ private:
     Log& m_log;
     int m_declined = 0;
     int m_updates = 0;
+};
+
+// An action that finishes as it starts and changes nothing.
+class PassAction final : public SequencedAction
+{
+public:
+    void Start() override { Finish(); }
 };
 
 // Makes a scripted action per WaitEvent (scripts by name) and a PassAction for
@@ -418,7 +425,14 @@ TEST_F(ActionSequencerTest, TheExclusiveSlotIsHeldByOneActionUntilItFinishes)
     EXPECT_TRUE(second.TryAcquireExclusive());
 }
 
-TEST(GameActionFactoryTest, EventWithoutAnActionOfItsOwnPassesAtOnce)
+// An event type without an action of its own.
+class UnknownEvent final : public GameEvent
+{
+public:
+    UnknownEvent() : GameEvent(kGameEventTypeCount + 7) {}
+};
+
+TEST(GameActionFactoryTest, EveryEventHasItsActionAndAnUnknownTypeNone)
 {
     ActionServices services;
     GameActionFactory factory(services);
@@ -426,11 +440,9 @@ TEST(GameActionFactoryTest, EventWithoutAnActionOfItsOwnPassesAtOnce)
     EXPECT_FALSE(services.progress->IsAchievementsBusy());
     EXPECT_EQ(services.audio->Play1D(MakeStringId("tile_crack")), 0u);
     RangeInfoEvent event(0, 0, 0);
-    OwnerPtr<Action> action = factory.Create(event);
-    ASSERT_TRUE(action);
-    OwnerPtr<SequencedAction> pass = factory.CreateSequenced(event, ActionKind::kOwn);
-    pass->Start();
-    EXPECT_TRUE(pass->IsDone());
-    EXPECT_TRUE(pass->IsCompleted());
+    EXPECT_TRUE(factory.Create(event));
+    EXPECT_TRUE(factory.CreateSequenced(AutoHarvestAllEvent(), ActionKind::kOwn));
+    EXPECT_FALSE(factory.Create(UnknownEvent()));
+    EXPECT_FALSE(factory.CreateSequenced(UnknownEvent(), ActionKind::kOwn));
 }
 } // namespace

@@ -37,6 +37,7 @@
 #include "game/match/events/BuildTaxiEvent.h"
 #include "game/match/events/CameraMoveEvent.h"
 #include "game/match/events/EventMessage.h"
+#include "game/match/events/EventRegistration.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/ManualHarvestEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
@@ -96,6 +97,15 @@ public:
     void OnTurnStarted() override {}
     void RebuildTile(const Tile&) override {}
     void UpdateWalkerModel(const Tile&) override {}
+    void ShowBuildHighlight(const Tile&, uint32_t) override {}
+    void SetHighlightLock(const Tile&, bool) override {}
+    void RefreshBuildHighlight(const Tile&) override {}
+    void ShowRange(uint32_t, int32_t, uint32_t) override {}
+    void PlaceFocusIndicator(uint32_t, uint32_t, float) override {}
+    void SetFocusIndicatorVisible(uint32_t, bool) override {}
+    void ShowFocusArrow(uint32_t, const Tile&, const Tile&) override {}
+    void SetFocusMoveLook(uint32_t, uint32_t) override {}
+    void SetTileHeight(const Tile&, uint32_t, float) override {}
 
     float PlayTileAnimation(const Tile&, int32_t type) override
     {
@@ -169,6 +179,7 @@ public:
         String failure;
         ASSERT_TRUE(TryLoadGameRules(content.Group(), failure)) << failure.CStr();
         SetShippedTimings();
+        RegisterEventProperties();
         services.hud = &hud;
         services.particles = &particles;
         context.listener = &listener;

@@ -11,9 +11,11 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
 #include "fakes/MatchTestContext.h"
+#include "fakes/RecordingActionAudio.h"
 #include "fakes/RecordingActionHud.h"
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingMatchHud.h"
+#include "fakes/RecordingWorldView.h"
 #include "game/actions/ActionServices.h"
 #include "game/actions/AiTurnAction.h"
 #include "game/actions/GameActionFactory.h"
@@ -28,8 +30,17 @@
 #include "game/match/events/CameraMoveEvent.h"
 #include "game/match/events/CancelActionsEvent.h"
 #include "game/match/events/ComputerTurnEvent.h"
+#include "game/match/events/DebugBuildBarrackEvent.h"
+#include "game/match/events/DebugBuildCannonEvent.h"
+#include "game/match/events/DebugBuildHarvesterEvent.h"
+#include "game/match/events/DebugDropTileEvent.h"
+#include "game/match/events/DebugRaiseTileEvent.h"
+#include "game/match/events/DebugRemoveBarrackEvent.h"
+#include "game/match/events/DebugRemoveCannonEvent.h"
+#include "game/match/events/DebugRemoveHarvesterEvent.h"
 #include "game/match/events/DebugSetCreditsEvent.h"
 #include "game/match/events/DebugSetDestructibleEvent.h"
+#include "game/match/events/DebugSetOwnerEvent.h"
 #include "game/match/events/DebugSetShellsEvent.h"
 #include "game/match/events/DebugSetSoldiersEvent.h"
 #include "game/match/events/EliminationEvent.h"
@@ -64,45 +75,6 @@ private:
     void Add(const char* name, uint32_t a, uint32_t b)
     {
         lines.push_back(std::string(name) + " " + std::to_string(a) + " " + std::to_string(b));
-    }
-};
-
-// The camera and indicator calls of the actions; a camera move to a player
-// goes from the origin to x = 10.
-class RecordingWorldView : public WorldView
-{
-public:
-    std::vector<Vector3> rig;
-    std::vector<std::string> calls;
-
-    void SetupLevelScene(uint32_t, float) override {}
-    Vector3 GetTileAnchorPosition(const Tile&) const override { return Vector3(); }
-    bool IsIntroCameraFinished() const override { return true; }
-    void SkipIntro() override {}
-    void Update() override {}
-    void ShowMemberLeftNotice(uint64_t) override {}
-    SharedPtr<GameEvent> MakeCameraMoveToPlayerEvent(uint32_t) override
-    {
-        return SharedPtr<GameEvent>(new CameraMoveEvent(Vector3(), Vector3(10.0f, 0.0f, 0.0f)));
-    }
-    void SetCameraRigPosition(const Vector3& position) override { rig.push_back(position); }
-    void UpdateCameraControl(uint32_t) override {}
-    void SetHudIndicator(uint32_t mode, uint32_t value) override
-    {
-        calls.push_back("indicator " + std::to_string(mode) + " " + std::to_string(value));
-    }
-    void ClearHudIndicator() override { calls.push_back("clear indicator"); }
-    void ClearSelection() override { calls.push_back("clear selection"); }
-    void ClearTileHighlights() override { calls.push_back("clear highlights"); }
-    void ClearRangeHighlights() override { calls.push_back("clear ranges"); }
-    void OnTurnStarted() override { calls.push_back("turn started"); }
-    void RebuildTile(const Tile& tile) override
-    {
-        calls.push_back("rebuild " + std::to_string(tile.GetIndex()));
-    }
-    void UpdateWalkerModel(const Tile& tile) override
-    {
-        calls.push_back("walker " + std::to_string(tile.GetIndex()));
     }
 };
 
@@ -214,24 +186,6 @@ public:
     }
 };
 
-// The 2D sounds played, by record.
-class RecordingAudio : public ActionAudio
-{
-public:
-    std::vector<StringId> played;
-
-    uint32_t Play1D(StringId record) override
-    {
-        played.push_back(record);
-        return 0;
-    }
-    uint32_t Play3D(StringId, const Vector3&) override { return 0; }
-    void SetPosition(uint32_t, const Vector3&) override {}
-    void FadeOut(uint32_t, float) override {}
-    void Stop(uint32_t) override {}
-    bool IsPlaying(uint32_t) override { return false; }
-};
-
 void SetSessionFlag(const char* key, bool on)
 {
     SetBool(const_cast<SessionProperties&>(*SessionProperties::GetLoaded()), key, on);
@@ -317,7 +271,7 @@ protected:
     RecordingMatchHud matchHud;
     NullProgressReader progress;
     RecordingActionHud hud;
-    RecordingAudio sounds;
+    RecordingActionAudio sounds;
     ActionServices services;
     TestPlanners planners;
     GameActionFactory factory{services};
@@ -765,5 +719,102 @@ TEST_F(TurnFlowActionsTest, DeveloperEditsApplyWhenTheyPlay)
               hud.calls);
     EXPECT_EQ((std::vector<std::string>{"walker 0"}), context.view.calls);
     EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
+}
+
+// The developer's timed edits change the tile only once 0.4 s have passed,
+// then build its visual again.
+TEST_F(TurnFlowActionsTest, DeveloperTimedEditsApplyAfterTheirPause)
+{
+    struct Case
+    {
+        GameEvent* event;
+        bool (*applied)(const Tile&);
+    };
+    const Case cases[] = {
+        {new DebugBuildBarrackEvent(2), [](const Tile& t) { return t.HasBarrack() && t.IsBarrackActive(); }},
+        {new DebugBuildCannonEvent(2), [](const Tile& t) { return t.HasCannon() && t.IsCannonActive(); }},
+        {new DebugBuildHarvesterEvent(2),
+         [](const Tile& t) { return t.HasHarvester() && t.IsHarvesterActive(); }},
+        {new DebugRemoveBarrackEvent(2), [](const Tile& t) { return !t.HasBarrack(); }},
+        {new DebugRemoveCannonEvent(2), [](const Tile& t) { return !t.HasCannon(); }},
+        {new DebugRemoveHarvesterEvent(2), [](const Tile& t) { return !t.HasHarvester(); }},
+        {new DebugSetOwnerEvent(1, 2), [](const Tile& t) { return t.IsOwned() && t.GetOwner() == 1; }},
+    };
+    for (const Case& test : cases)
+    {
+        MakeMatch({kPlayerLocal, kPlayerComputer});
+        context.view.calls.clear();
+        const bool removes = test.event->GetEventType() >= kEventDebugRemoveBarrack &&
+                             test.event->GetEventType() <= kEventDebugRemoveHarvester;
+        if (removes)
+        {
+            T(2).AddBarrack();
+            T(2).AddCannon();
+            T(2).AddHarvester();
+        }
+        const int32_t type = test.event->GetEventType();
+        Queue(0, test.event);
+        for (int i = 0; i < 3; ++i)
+            Frame();
+        EXPECT_FALSE(test.applied(T(2))) << type;
+        EXPECT_TRUE(context.view.calls.empty()) << type;
+        for (int i = 0; i < 3; ++i)
+            Frame();
+        EXPECT_TRUE(test.applied(T(2))) << type;
+        EXPECT_EQ(std::vector<std::string>{"rebuild 2"}, context.view.calls) << type;
+        EXPECT_TRUE(context.set->IsCurrentPlayerIdle()) << type;
+    }
+}
+
+// A raised tile rises steadily over 0.4 s to one layer more, carrying the
+// focus indicator of the player focused on it, and gets the layer at the end.
+TEST_F(TurnFlowActionsTest, DeveloperRaiseLiftsTheTileOverItsPause)
+{
+    MakeMatch({kPlayerLocal, kPlayerComputer});
+    P(1).SetFocusTile(&T(2), 0);
+    Queue(0, new DebugRaiseTileEvent(2));
+    for (double step : {0.05, 0.13, 0.11, 0.08, 0.1})
+        Frame(step);
+    EXPECT_EQ(3u, T(2).GetLayers());
+    const std::vector<float>& heights = context.view.heights;
+    ASSERT_GE(heights.size(), 3u);
+    EXPECT_GE(heights.front(), 2.0f);
+    EXPECT_LT(heights.front(), 3.0f);
+    EXPECT_EQ(3.0f, heights.back());
+    for (size_t i = 1; i < heights.size(); ++i)
+        EXPECT_GE(heights[i], heights[i - 1]);
+    EXPECT_TRUE(context.view.Has("focus 1 place 3 lifted"));
+    EXPECT_FALSE(context.view.Has("focus 0 place 3 lifted"));
+    EXPECT_EQ("rebuild 2", context.view.calls.back());
+    EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
+}
+
+// Eliminating a player through the developer menu leaves his tiles standing,
+// his and empty, and his elimination plays afterwards.
+TEST_F(TurnFlowActionsTest, DeveloperEliminationLeavesTheTilesStanding)
+{
+    MakeMatch({kPlayerLocal, kPlayerComputer, kPlayerComputer});
+    listener.lines.clear();
+    T(2).AddBarrack();
+    T(2).SetLayers(3);
+    Queue(0, new DebugDropTileEvent(2));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_FALSE(P(2).IsEliminated());
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    EXPECT_TRUE(P(2).IsEliminated());
+    const Tile& tile = T(2);
+    EXPECT_EQ(kTileStatePresent, tile.GetState());
+    EXPECT_EQ(3u, tile.GetLayers());
+    EXPECT_TRUE(tile.IsOwned());
+    EXPECT_EQ(2, tile.GetOwner());
+    EXPECT_FALSE(tile.HasBarrack());
+    EXPECT_EQ(0u, tile.GetTotalSoldiers());
+    EXPECT_TRUE(hud.Has("info 2 0"));
+    EXPECT_TRUE(context.view.Has("rebuild 2"));
+    EXPECT_FALSE(context.view.Has("rebuild 1"));
+    EXPECT_EQ(std::vector<std::string>{"eliminated 2 2"}, listener.lines);
+    EXPECT_TRUE(P(2).IsRemoved());
 }
 } // namespace

@@ -1,0 +1,407 @@
+// Computer players play whole matches through the play state, the match
+// model, the real sequencers and the game's actions, headless: no window, no
+// world view (its stand-in shows nothing), time from a fake clock.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fakes/FakeClock.h"
+#include "fakes/FakeInterfaceModes.h"
+#include "fakes/FakeMatchApplication.h"
+#include "game/actions/ActionServices.h"
+#include "game/actions/GameActionFactory.h"
+#include "game/actions/GameActionSequencerSet.h"
+#include "game/actions/PlannerAccess.h"
+#include "game/actions/ScriptedTurnAction.h"
+#include "game/ai/AIPlanner.h"
+#include "game/ai/PlannerBudget.h"
+#include "game/ai/PlannerListener.h"
+#include "game/match/RuleContent.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
+#include "game/match/board/Tile.h"
+#include "game/match/events/ActionFactory.h"
+#include "game/match/events/EventFactory.h"
+#include "game/match/events/EventMessage.h"
+#include "game/match/events/EventRegistration.h"
+#include "game/match/events/GameEventBroadcaster.h"
+#include "game/match/events/ScriptedTurnEvent.h"
+#include "game/match/play/MatchPresentation.h"
+#include "game/match/play/NullContactTracker.h"
+#include "game/match/play/NullSoundtrack.h"
+#include "game/match/play/NullWorldView.h"
+#include "game/match/play/PlayState.h"
+#include "game/match/play/PlayStateServices.h"
+#include "game/match/rules/GameRules.h"
+#include "game/match/turns/Eliminations.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/PlayerOrder.h"
+#include "game/match/turns/RoomSettings.h"
+
+namespace
+{
+// Each player's planner, its budget applied at every check the way the
+// application does. A run is bounded by checks, as online: the fake clock
+// stands still while the planner thinks. slowChecks makes every check take a
+// millisecond, so a test can leave mid-plan.
+class HeadlessPlanners : public PlannerAccess, public PlannerListener
+{
+public:
+    static constexpr int32_t kChecks = 400;
+
+    HeadlessPlanners()
+    {
+        for (AIPlanner& planner : planners)
+            planner.SetListener(this);
+    }
+
+    AIPlanner* GetPlanner(uint32_t player) override { return player < 4 ? &planners[player] : nullptr; }
+    void SetTimeLimit(double seconds) override
+    {
+        budget.SetTimeLimit(seconds);
+        lastLimit = seconds;
+    }
+    void StartBudget(int32_t, bool) override { budget.Start(kChecks, true); }
+
+    void OnStart(AIPlanner&) override
+    {
+        ++starts;
+        planning = true;
+    }
+    int32_t OnCheck(AIPlanner& planner) override
+    {
+        if (slowChecks)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (budget.Check(planner.UpdateElapsed()) && !planner.IsStopRequested())
+            planner.RequestStop();
+        return 1;
+    }
+    void OnFinish(AIPlanner&) override
+    {
+        planning = false;
+        ++finishes;
+    }
+
+    AIPlanner planners[4];
+    PlannerBudget budget;
+    std::atomic<bool> slowChecks{false};
+    std::atomic<bool> planning{false};
+    std::atomic<int> starts{0};
+    std::atomic<int> finishes{0};
+    std::atomic<double> lastLimit{-1.0};
+};
+
+// The game's actions, with the commands of each computer turn recorded as
+// their messages (as they would travel to the peers). When replaying, each
+// computer turn plays the recorded commands of the same turn instead of
+// planning.
+class RecordedTurns : public SequencedActionFactory
+{
+public:
+    explicit RecordedTurns(SequencedActionFactory& actions) : m_actions(actions) {}
+
+    struct Command
+    {
+        uint32_t player;
+        ByteVector message;
+    };
+    std::vector<std::vector<Command>> turns;
+    bool replay = false;
+    // Actions made, by event type.
+    std::vector<uint32_t> made = std::vector<uint32_t>(kGameEventTypeCount, 0);
+
+    OwnerPtr<SequencedAction> CreateSequenced(const GameEvent& event, ActionKind kind) override
+    {
+        const int32_t type = event.GetEventType();
+        if (type >= 0 && type < kGameEventTypeCount)
+            ++made[static_cast<size_t>(type)];
+        if (type == kEventComputerTurn)
+        {
+            if (replay)
+                return ReplayTurn();
+            turns.emplace_back();
+        }
+        else if (!replay && !turns.empty() && IsPlayerCommandType(type))
+        {
+            Command command{0, ByteVector()};
+            EXPECT_EQ(WriteEventMessage(0, event, command.message), MatchMessageResult::Queued);
+            turns.back().push_back(static_cast<Command&&>(command));
+        }
+        return m_actions.CreateSequenced(event, kind);
+    }
+
+private:
+    // The next recorded turn, its commands read back from their messages.
+    OwnerPtr<SequencedAction> ReplayTurn()
+    {
+        SharedPtr<ScriptedCommandList> commands(new ScriptedCommandList());
+        if (m_next < turns.size())
+        {
+            for (const Command& command : turns[m_next])
+            {
+                ByteReader reader(command.message);
+                EventMessage message;
+                EXPECT_EQ(ReadEventMessage(reader, message), MatchMessageResult::Queued);
+                commands->PushBack(SharedPtr<GameEvent>(message.event.Detach()));
+            }
+        }
+        ++m_next;
+        m_scripts.push_back(std::make_unique<ScriptedTurnEvent>(commands));
+        return OwnerPtr<SequencedAction>(new ScriptedTurnAction(*m_scripts.back()));
+    }
+
+    SequencedActionFactory& m_actions;
+    size_t m_next = 0;
+    std::vector<std::unique_ptr<ScriptedTurnEvent>> m_scripts;
+};
+
+// The board's changes the match reports, counted.
+class BoardChanges : public GameEventListener
+{
+public:
+    void OnUnitsMoved(uint32_t, uint32_t, bool byCarrier) override { ++(byCarrier ? taxiMoves : walks); }
+    void OnShellLanded(uint32_t, uint32_t) override { ++shots; }
+    void OnManualHarvest(uint32_t) override { ++manualHarvests; }
+    void OnAutoHarvestFinished(uint32_t) override { ++autoHarvests; }
+    void OnArmoryBuilt(uint32_t) override { ++buildings; }
+    void OnCannonBuilt(uint32_t) override { ++buildings; }
+    void OnHarvesterBuilt(uint32_t) override { ++buildings; }
+    void OnShellsBuilt(uint32_t) override { ++shellBuilds; }
+    void OnTileDestroyed(uint32_t, uint32_t, int32_t, uint32_t) override { ++collapses; }
+
+    int walks = 0, taxiMoves = 0, shots = 0, manualHarvests = 0, autoHarvests = 0, buildings = 0,
+        shellBuilds = 0, collapses = 0;
+};
+
+// The match's presentation without anything shown: the world view's
+// stand-in, the game's sequencers and actions, and the planners above.
+class HeadlessPresentation : public MatchPresentation
+{
+public:
+    HeadlessPresentation()
+    {
+        services.planners = &planners;
+        previous = SetActionFactory(&actions);
+    }
+    ~HeadlessPresentation() override { SetActionFactory(previous); }
+
+    SharedPtr<WorldView> CreateWorldView(GameContext&, MatchHud&) override
+    {
+        return SharedPtr<WorldView>(new NullWorldView());
+    }
+    OwnerPtr<ActionSequencerSet> CreateSequencers(GameContext& context, uint32_t playerCount,
+                                                  MatchMessageSender& sender) override
+    {
+        return OwnerPtr<ActionSequencerSet>(
+            new GameActionSequencerSet(context, playerCount, sender, recorded));
+    }
+    OwnerPtr<InterfaceModeTable> CreateInterfaceModes(GameContext&) override
+    {
+        return OwnerPtr<InterfaceModeTable>(new FakeInterfaceModes());
+    }
+    OwnerPtr<Soundtrack> CreateSoundtrack() override { return OwnerPtr<Soundtrack>(new NullSoundtrack()); }
+    OwnerPtr<ContactTracker> CreateContactTracker() override
+    {
+        return OwnerPtr<ContactTracker>(new NullContactTracker());
+    }
+
+    HeadlessPlanners planners;
+    ActionServices services;
+    GameActionFactory actions{services};
+    RecordedTurns recorded{actions};
+    ActionFactory* previous = nullptr;
+};
+
+RoomSlot ComputerSlot(int32_t index, int32_t type)
+{
+    RoomSlot slot;
+    slot.index = index;
+    slot.type = type;
+    slot.occupied = true;
+    slot.member.name = WString(u"computer");
+    slot.member.character = index + 1;
+    slot.member.ready = true;
+    return slot;
+}
+
+// The playable content's 3 x 2 "Duel" level with its middle column standing
+// (neutral, two layers), and each player's first tile holding an active
+// barrack and four soldiers.
+class HeadlessMatchTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Nothing may open a window; were one opened, it would be offscreen.
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        content.AddPlayableContent();
+        for (const char* name : {"level_map_Duel.Tile_003", "level_map_Duel.Tile_004"})
+            SetInt(content.Staged(name, ""), "num_layers", 2);
+        for (const char* name : {"level_map_Duel.Tile_001", "level_map_Duel.Tile_005"})
+        {
+            SerialisableObject& home = content.Staged(name, "");
+            SetInt(home, "num_total_soldiers", 4);
+            SetInt(home, "num_active_soldiers", 4);
+            SetInt(home, "has_barrack", 1);
+            SetInt(home, "is_barrack_active", 1);
+        }
+        ASSERT_EQ(content.Load(), ReadResult::Ok);
+        String failure;
+        ASSERT_TRUE(TryLoadGameRules(content.Group(), failure)) << failure.CStr();
+        RegisterEventProperties();
+        StartMatch();
+    }
+
+    // A local match of two computer players on the level, with the same seeds
+    // every time.
+    void StartMatch()
+    {
+        GameModeRecord mode;
+        mode.gameMode = kGameModeLocal;
+        state = MakeOwned<PlayState>(mode, 0u, 0u, services);
+        RoomSettings room;
+        room.turnTimeLimit = 0;
+        room.slots[0] = ComputerSlot(0, kSlotComputerExpert);
+        room.slots[1] = ComputerSlot(1, kSlotComputerSkilled);
+        state->StartFromRoom(&app, room, PlayerOrder::Identity(2), 0, true, 7, 9, 0, 0);
+        ASSERT_NE(state->GetMatch(), nullptr);
+        changes = MakeShared<BoardChanges>();
+        // The play state's listener is its broadcaster.
+        static_cast<GameEventBroadcaster*>(state->GetListener())->AddListener(changes);
+    }
+
+    // Frames until the post-game page or the frame limit; the frames played.
+    int PlayToTheEnd()
+    {
+        int frames = 0;
+        const int kMaxFrames = 60000;
+        while (state->GetSubState() != 1 && state->GetSubState() != 2 && frames < kMaxFrames)
+        {
+            Frame();
+            ++frames;
+        }
+        return frames;
+    }
+
+    // Every tile and player of the match, as text.
+    std::string Board() const
+    {
+        const MatchFacade& match = *state->GetMatch();
+        std::string text;
+        const MapGrid& grid = *match.GetMapGrid();
+        for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+        {
+            const Tile& tile = *grid.TileByIndex(i);
+            text += std::to_string(i) + ":" + std::to_string(static_cast<int>(tile.GetState())) + " l" +
+                    std::to_string(tile.GetLayers()) + " o" +
+                    std::to_string(tile.IsOwned() ? tile.GetOwner() : -1) + " s" +
+                    std::to_string(tile.GetActiveSoldiers()) + "/" + std::to_string(tile.GetTotalSoldiers()) +
+                    " b" + std::to_string(tile.HasBarrack()) + std::to_string(tile.HasCannon()) +
+                    std::to_string(tile.HasHarvester()) + "\n";
+        }
+        for (uint32_t i = 0; i < match.GetPlayerCount(); ++i)
+        {
+            const Player& player = *match.GetPlayer(i);
+            text += "p" + std::to_string(i) + " c" + std::to_string(player.GetCredits()) + " t" +
+                    std::to_string(player.GetTaxis()) + " e" + std::to_string(player.IsEliminated()) + "\n";
+        }
+        return text;
+    }
+
+    // Leaving first: the play state goes before the presentation it uses.
+    void TearDown() override { state.Reset(); }
+
+    // One frame of 0.1 s; while a planner thinks, the frame also gives its
+    // thread a moment of real time.
+    void Frame()
+    {
+        clock.Advance(0.1);
+        state->Update();
+        if (presentation.planners.planning)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+
+    RuleContent content;
+    FakeClock clock;
+    FakeMatchApplication app;
+    HeadlessPresentation presentation;
+    PlayStateServices services{&presentation, nullptr, nullptr, nullptr, nullptr, nullptr};
+    OwnerPtr<PlayState> state;
+    SharedPtr<BoardChanges> changes;
+};
+
+// Two computer players fight the match out: their plans reach the board as
+// their own players' events, someone wins, the play state ends on the
+// post-game page, and no planning thread is left running.
+TEST_F(HeadlessMatchTest, ComputersPlayAWholeMatchToAWinnerAndThePostGamePage)
+{
+    const int frames = PlayToTheEnd();
+    MatchFacade& match = *state->GetMatch();
+    ASSERT_EQ(1u, state->GetSubState())
+        << "no end after " << frames << " frames, round " << match.GetRoundCount();
+    EXPECT_TRUE(IsMatchDecided(match));
+    const uint32_t winner = FindWinner(match);
+    EXPECT_FALSE(match.GetPlayer(winner)->IsEliminated());
+    EXPECT_TRUE(match.GetPlayer(1 - winner)->IsEliminated());
+    EXPECT_EQ((std::vector<std::string>{"page 12", "activate"}), app.menu.calls);
+    EXPECT_GE(presentation.planners.starts.load(), 2);
+    EXPECT_FALSE(presentation.planners.planning.load());
+    EXPECT_GT(changes->walks + changes->taxiMoves + changes->shots, 0) << "the match was fought on the board";
+    EXPECT_GT(changes->autoHarvests, 0);
+}
+
+// The commands of a whole match, recorded as messages and played back on a
+// fresh match with the same seeds in place of the computers' planning, bring
+// it to the same end on the same board.
+TEST_F(HeadlessMatchTest, RecordedCommandsReplayToTheSameBoard)
+{
+    PlayToTheEnd();
+    ASSERT_EQ(1u, state->GetSubState());
+    const std::string played = Board();
+    const uint32_t winner = FindWinner(*state->GetMatch());
+    std::vector<uint32_t> made = presentation.recorded.made;
+    const int fought = changes->walks + changes->taxiMoves + changes->shots;
+    size_t commands = 0;
+    for (const auto& turn : presentation.recorded.turns)
+        commands += turn.size();
+    EXPECT_GT(commands, 10u);
+
+    state.Reset();
+    presentation.recorded.replay = true;
+    StartMatch();
+    PlayToTheEnd();
+    ASSERT_EQ(1u, state->GetSubState());
+    EXPECT_EQ(Board(), played);
+    EXPECT_EQ(FindWinner(*state->GetMatch()), winner);
+    EXPECT_EQ(changes->walks + changes->taxiMoves + changes->shots, fought);
+    EXPECT_EQ(presentation.planners.starts.load(), presentation.planners.finishes.load());
+    for (int32_t type : {kEventMoveUnits, kEventFireShell, kEventBuildSoldier, kEventBuildBarrack})
+        EXPECT_EQ(presentation.recorded.made[static_cast<size_t>(type)], 2 * made[static_cast<size_t>(type)])
+            << "type " << type;
+}
+
+// Leaving the match while a computer player plans stops the planner and
+// joins its thread before the play state is gone.
+TEST_F(HeadlessMatchTest, LeavingDuringAComputerTurnEndsThePlanningThread)
+{
+    presentation.planners.slowChecks = true;
+    int frames = 0;
+    while (!presentation.planners.planning && frames < 2000)
+    {
+        Frame();
+        ++frames;
+    }
+    ASSERT_TRUE(presentation.planners.planning.load());
+    state.Reset();
+    EXPECT_FALSE(presentation.planners.planning.load());
+    EXPECT_EQ(presentation.planners.starts.load(), presentation.planners.finishes.load());
+    EXPECT_EQ(0.0, presentation.planners.lastLimit.load());
+}
+} // namespace
