@@ -252,11 +252,43 @@ protected:
             SetInt(home, "has_barrack", 1);
             SetInt(home, "is_barrack_active", 1);
         }
+        AddFieldLevel();
         ASSERT_EQ(content.Load(), ReadResult::Ok);
         String failure;
         ASSERT_TRUE(TryLoadGameRules(content.Group(), failure)) << failure.CStr();
         RegisterEventProperties();
         StartMatch();
+    }
+
+    // A second level, "Field": 7 x 5 tiles of two and three layers, each
+    // player's corner tile (1 and 31) with an active barrack and four soldiers:
+    // room for every kind of command.
+    void AddFieldLevel()
+    {
+        SerialisableObject& level = content.Add("level_map_properties", "level_map_Field", "");
+        SetText(level, "name", "Field");
+        SetInt(level, "num_columns", 7);
+        SetInt(level, "num_rows", 5);
+        SetInt(level, "num_players", 2);
+        int32_t number = 1;
+        for (int32_t column = 0; column < 7; ++column)
+        {
+            for (int32_t row = 0; row < 5; ++row, ++number)
+            {
+                const int32_t faction = column == 0 ? 1 : (column == 6 ? 2 : 0);
+                SerialisableObject& tile = AddTileRecord(content, "level_map_Field", column, row, number,
+                                                         (column + row) % 3 == 0 ? 3 : 2, faction);
+                if (number == 1 || number == 31)
+                {
+                    SetInt(tile, "num_total_soldiers", 4);
+                    SetInt(tile, "num_active_soldiers", 4);
+                    SetInt(tile, "has_barrack", 1);
+                    SetInt(tile, "is_barrack_active", 1);
+                }
+                AddObject(level, "tile_properties_container", &tile);
+            }
+        }
+        AddObject(content.Staged("levels_info", "LevelsInfo"), "levels", &level);
     }
 
     // A local match of two computer players on the level, with the same seeds
@@ -268,6 +300,7 @@ protected:
         state = MakeOwned<PlayState>(mode, 0u, 0u, services);
         RoomSettings room;
         room.turnTimeLimit = 0;
+        room.mapId = mapId;
         room.slots[0] = ComputerSlot(0, kSlotComputerExpert);
         room.slots[1] = ComputerSlot(1, kSlotComputerSkilled);
         state->StartFromRoom(&app, room, PlayerOrder::Identity(2), 0, true, 7, 9, 0, 0);
@@ -335,6 +368,7 @@ protected:
     PlayStateServices services{&presentation, nullptr, nullptr, nullptr, nullptr, nullptr};
     OwnerPtr<PlayState> state;
     SharedPtr<BoardChanges> changes;
+    int32_t mapId = 0;
 };
 
 // Two computer players fight the match out: their plans reach the board as
@@ -357,11 +391,47 @@ TEST_F(HeadlessMatchTest, ComputersPlayAWholeMatchToAWinnerAndThePostGamePage)
     EXPECT_GT(changes->autoHarvests, 0);
 }
 
-// The commands of a whole match, recorded as messages and played back on a
-// fresh match with the same seeds in place of the computers' planning, bring
+// On the larger level the computers use their whole repertoire: builds of
+// every kind, walks, shots and harvests, all through the game's actions.
+TEST_F(HeadlessMatchTest, ComputersUseEveryKindOfCommandOnALargerLevel)
+{
+    state.Reset();
+    mapId = 1;
+    StartMatch();
+    const int frames = PlayToTheEnd();
+    MatchFacade& match = *state->GetMatch();
+    ASSERT_EQ(1u, state->GetSubState())
+        << "no end after " << frames << " frames, round " << match.GetRoundCount();
+    EXPECT_TRUE(IsMatchDecided(match));
+    const std::vector<uint32_t>& made = presentation.recorded.made;
+    std::string kinds;
+    for (int32_t type : {kEventBuildBarrack, kEventBuildCannon, kEventBuildHarvester, kEventBuildShell,
+                         kEventBuildSoldier, kEventBuildTaxi, kEventFireShell, kEventManualHarvest,
+                         kEventMoveUnits, kEventAutoHarvest, kEventTileDrop, kEventTileCrack})
+        kinds += " " + std::to_string(type) + ":" + std::to_string(made[static_cast<size_t>(type)]);
+    std::printf("Commands and board events made:%s; walks %d, taxi moves %d, shots %d, manual harvests %d, "
+                "buildings %d, collapses %d\n",
+                kinds.c_str(), changes->walks, changes->taxiMoves, changes->shots, changes->manualHarvests,
+                changes->buildings, changes->collapses);
+    for (int32_t type : {kEventBuildBarrack, kEventBuildCannon, kEventBuildHarvester, kEventBuildShell,
+                         kEventBuildSoldier, kEventBuildTaxi})
+        EXPECT_GT(made[static_cast<size_t>(type)], 0u) << "type " << type;
+    EXPECT_GT(changes->walks, 0);
+    EXPECT_GT(changes->taxiMoves, 0);
+    EXPECT_GT(changes->shots, 0);
+    EXPECT_GT(changes->manualHarvests, 0);
+    EXPECT_GT(changes->buildings, 0);
+    EXPECT_GT(changes->collapses, 0);
+}
+
+// The commands of a whole match on the larger level, recorded as messages and
+// played back on a fresh match with the same seeds in place of the computers' planning, bring
 // it to the same end on the same board.
 TEST_F(HeadlessMatchTest, RecordedCommandsReplayToTheSameBoard)
 {
+    state.Reset();
+    mapId = 1;
+    StartMatch();
     PlayToTheEnd();
     ASSERT_EQ(1u, state->GetSubState());
     const std::string played = Board();
@@ -371,7 +441,7 @@ TEST_F(HeadlessMatchTest, RecordedCommandsReplayToTheSameBoard)
     size_t commands = 0;
     for (const auto& turn : presentation.recorded.turns)
         commands += turn.size();
-    EXPECT_GT(commands, 10u);
+    EXPECT_GT(commands, 100u);
 
     state.Reset();
     presentation.recorded.replay = true;
@@ -382,7 +452,8 @@ TEST_F(HeadlessMatchTest, RecordedCommandsReplayToTheSameBoard)
     EXPECT_EQ(FindWinner(*state->GetMatch()), winner);
     EXPECT_EQ(changes->walks + changes->taxiMoves + changes->shots, fought);
     EXPECT_EQ(presentation.planners.starts.load(), presentation.planners.finishes.load());
-    for (int32_t type : {kEventMoveUnits, kEventFireShell, kEventBuildSoldier, kEventBuildBarrack})
+    for (int32_t type : {kEventMoveUnits, kEventFireShell, kEventBuildSoldier, kEventBuildBarrack,
+                         kEventBuildTaxi, kEventManualHarvest})
         EXPECT_EQ(presentation.recorded.made[static_cast<size_t>(type)], 2 * made[static_cast<size_t>(type)])
             << "type " << type;
 }
