@@ -140,6 +140,9 @@ void MoveUnitsAction::FollowTaxi(float elapsed)
 void MoveUnitsAction::DepartSource()
 {
     Tile& source = *TileAt(m_source);
+    // Only soldiers that are there can leave (an unchecked command may ask for
+    // more).
+    m_count = std::min(m_count, source.GetTotalSoldiers());
     source.SetActiveSoldiers(SaturatingSubtract(source.GetActiveSoldiers(), m_count));
     source.SetTotalSoldiers(SaturatingSubtract(source.GetTotalSoldiers(), m_count));
     ShowSoldiers(source);

@@ -457,6 +457,38 @@ TEST_F(BoardActionsTest, IllegalPeerCommandsAreSkippedLoggedAndChangeNothing)
     }
 }
 
+// A tutorial's commands are not checked, yet no count wraps below zero: more
+// soldiers leaving than the tile holds (only those there arrive), a shot from
+// an empty cannon, a taxi move without a taxi; and a shot at its own source is
+// refused in any mode.
+TEST_F(BoardActionsTest, UncheckedCommandsNeverWrapACountBelowZero)
+{
+    MakeMatch(7, 7, {kPlayerLocal, kPlayerComputer});
+    context.gameMode = kGameModeTutorial;
+    Tile& source = Own(24, 0, 2);
+    AddActiveCannon(source, 0);
+    Own(48, 1, 2);
+    P(0).SetMoveSource(&source);
+    P(0).SetMoveTarget(&T(3));
+    P(0).SetMoveCount(5);
+    Queue(0, new MoveUnitsEvent(0, true));
+    Queue(0, new FireShellEvent(0, 24, 10));
+    testing::internal::CaptureStderr();
+    Queue(0, new FireShellEvent(0, 24, 24));
+    RunUntilIdle();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(source.GetActiveSoldiers(), 0u);
+    EXPECT_EQ(source.GetTotalSoldiers(), 0u);
+    EXPECT_EQ(source.GetActiveShells(), 0u);
+    EXPECT_EQ(source.GetTotalShells(), 0u);
+    EXPECT_EQ(P(0).GetTaxis(), 0);
+    EXPECT_EQ(P(0).GetTaxisAvailable(), 0u);
+    // Only the soldiers that were there arrive.
+    EXPECT_EQ(T(3).GetTotalSoldiers(), 2u);
+    EXPECT_NE(log.find("type 31"), std::string::npos);
+    EXPECT_EQ(T(24).GetLayers(), 2u);
+}
+
 // Each build applies once its time has passed, charges its price once, and
 // leaves what it adds unable to act this turn.
 TEST_F(BoardActionsTest, BuildsApplyAfterTheirTimeAndChargeOnce)
