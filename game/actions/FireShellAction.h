@@ -19,8 +19,10 @@ public:
     void Start() override;
     void Update() override;
 
-    // The turret's yaw in radians towards target from pivot: 0 along -x,
-    // growing towards -z... as acos(-d.x), mirrored for d.z < 0.
+    // The turret's yaw in radians towards a target at (dx, dz) from the
+    // pivot: acos(-d.x) for the normalised direction d, taken as a full turn
+    // less that when d.z < 0 (0 along -x, 90 degrees along +z). No direction
+    // gives 0.
     static float ComputeTargetYaw(float dx, float dz);
 
 private:

@@ -10,8 +10,7 @@
 class TileLowerAction final : public BoardAction
 {
 public:
-    // impactTime: when the impact effect shows (below 0: none); impactEffect
-    // its name.
+    // impactTime: when the impact effect shows (below 0: none).
     TileLowerAction(ActionServices& services, uint32_t tile, int32_t animationType, int32_t faction,
                     float impactTime);
 
