@@ -299,7 +299,7 @@ protected:
         mode.gameMode = kGameModeLocal;
         state = MakeOwned<PlayState>(mode, 0u, 0u, services);
         RoomSettings room;
-        room.turnTimeLimit = 0;
+        room.turnTimeLimit = turnTimeLimit;
         room.mapId = mapId;
         room.slots[0] = ComputerSlot(0, kSlotComputerExpert);
         room.slots[1] = ComputerSlot(1, kSlotComputerSkilled);
@@ -369,6 +369,7 @@ protected:
     OwnerPtr<PlayState> state;
     SharedPtr<BoardChanges> changes;
     int32_t mapId = 0;
+    int32_t turnTimeLimit = 0;
 };
 
 // Two computer players fight the match out: their plans reach the board as
@@ -431,6 +432,9 @@ TEST_F(HeadlessMatchTest, RecordedCommandsReplayToTheSameBoard)
 {
     state.Reset();
     mapId = 1;
+    // No turn time runs out while a planner thinks on a busy machine: the
+    // recording holds every planned command of a turn, so each must play.
+    turnTimeLimit = static_cast<int32_t>(kTurnTimeUnlimited);
     StartMatch();
     PlayToTheEnd();
     ASSERT_EQ(1u, state->GetSubState());
