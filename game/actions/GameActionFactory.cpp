@@ -1,6 +1,10 @@
 #include "game/actions/GameActionFactory.h"
 
 #include "game/actions/AiTurnAction.h"
+#include "game/actions/AutoHarvestAction.h"
+#include "game/actions/AutoHarvestAllAction.h"
+#include "game/actions/BoardSteps.h"
+#include "game/actions/BuildAction.h"
 #include "game/actions/CameraMoveAction.h"
 #include "game/actions/CancelActionsAction.h"
 #include "game/actions/DebugBuildBarrackAction.h"
@@ -22,8 +26,10 @@
 #include "game/actions/DeselectUnitsAction.h"
 #include "game/actions/EliminationAction.h"
 #include "game/actions/EndTurnAction.h"
+#include "game/actions/FireShellAction.h"
+#include "game/actions/ManualHarvestAction.h"
 #include "game/actions/MatchOverAction.h"
-#include "game/actions/PassAction.h"
+#include "game/actions/MoveUnitsAction.h"
 #include "game/actions/RangeInfoAction.h"
 #include "game/actions/ScriptedTurnAction.h"
 #include "game/actions/SelectCannonAction.h"
@@ -31,23 +37,34 @@
 #include "game/actions/SelectMoveTargetAction.h"
 #include "game/actions/SelectTargetAction.h"
 #include "game/actions/SelectUnitsAction.h"
+#include "game/actions/SequencedCollapseAction.h"
 #include "game/actions/ShellBuildCountAction.h"
 #include "game/actions/SoldierBuildCountAction.h"
 #include "game/actions/SoldierCountAction.h"
 #include "game/actions/StartTurnAction.h"
+#include "game/actions/TileCollapseAction.h"
+#include "game/actions/TileFocusAction.h"
+#include "game/actions/TileLowerAction.h"
+#include "game/actions/TileSinkAction.h"
 #include "game/actions/TurnNoticeAction.h"
 #include "game/actions/TurnStartFocusAction.h"
 #include "game/actions/TurnTimerControlAction.h"
 #include "game/actions/WaitAction.h"
 #include "game/match/events/GameEventType.h"
+#include "game/match/events/HarvestDropEvent.h"
+#include "game/match/events/SequencedCollapseEvent.h"
+#include "game/match/events/TileCrackEvent.h"
+#include "game/match/events/TileDropEvent.h"
 
 OwnerPtr<Action> GameActionFactory::Create(const GameEvent& event)
 {
     return CreateSequenced(event, ActionKind::kOwn);
 }
 
-OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& event, ActionKind)
+OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& event, ActionKind kind)
 {
+    if (SequencedAction* board = CreateBoardAction(event, kind))
+        return OwnerPtr<SequencedAction>(board);
     // The event type names the event's class (the event table), so the casts
     // below are safe.
     SequencedAction* action = nullptr;
@@ -168,8 +185,69 @@ OwnerPtr<SequencedAction> GameActionFactory::CreateSequenced(const GameEvent& ev
         action = new MatchOverAction(m_services);
         break;
     default:
-        action = new PassAction();
+        // An event type without an action is not queued.
         break;
     }
     return OwnerPtr<SequencedAction>(action);
+}
+
+SequencedAction* GameActionFactory::CreateBoardAction(const GameEvent& event, ActionKind kind)
+{
+    ActionServices& services = m_services;
+    switch (event.GetEventType())
+    {
+    case kEventTileDrop:
+    {
+        const auto& drop = static_cast<const TileDropEvent&>(event);
+        if (kind == ActionKind::kTileDrop)
+            return new TileLowerAction(services, drop.GetTile(),
+                                       DropAnimationType(drop.GetFaction(), drop.IsDelayed()),
+                                       drop.GetFaction(), DropImpactTime(drop.GetFaction()));
+        return new TileCollapseAction(services, drop.GetTile(), drop.GetFaction(), drop.IsLastLayer(),
+                                      drop.IsDelayed() ? 0.3f : 0.0f);
+    }
+    case kEventSequencedCollapse:
+    {
+        const auto& collapse = static_cast<const SequencedCollapseEvent&>(event);
+        return new SequencedCollapseAction(services, collapse.GetTile(), collapse.GetFlag(),
+                                           collapse.GetDelay());
+    }
+    case kEventTileCrack:
+    {
+        const auto& crack = static_cast<const TileCrackEvent&>(event);
+        if (kind == ActionKind::kTileCrack)
+            return new TileLowerAction(services, crack.GetTile(), crack.GetEffectId(), -1, -1.0f);
+        return new SequencedCollapseAction(services, crack.GetTile(), crack.GetFlag(), crack.GetDelay());
+    }
+    case kEventHarvestDrop:
+    {
+        const auto& drop = static_cast<const HarvestDropEvent&>(event);
+        if (kind == ActionKind::kHarvestDrop)
+            return new TileLowerAction(services, drop.GetTile(),
+                                       PowerHarvestAnimationType(drop.GetFaction(), false), drop.GetFaction(),
+                                       -1.0f);
+        return new TileSinkAction(services, drop.GetTile(), drop.GetFlag());
+    }
+    case kEventAutoHarvestAll:
+        return new AutoHarvestAllAction(services);
+    case kEventAutoHarvest:
+        return new AutoHarvestAction(static_cast<const AutoHarvestEvent&>(event), services);
+    case kEventManualHarvest:
+        return new ManualHarvestAction(static_cast<const ManualHarvestEvent&>(event), services);
+    case kEventBuildBarrack:
+    case kEventBuildCannon:
+    case kEventBuildHarvester:
+    case kEventBuildShell:
+    case kEventBuildSoldier:
+    case kEventBuildTaxi:
+        return new BuildAction(event, services);
+    case kEventFireShell:
+        return new FireShellAction(static_cast<const FireShellEvent&>(event), services);
+    case kEventMoveUnits:
+        return new MoveUnitsAction(static_cast<const MoveUnitsEvent&>(event), services);
+    case kEventTileFocus:
+        return new TileFocusAction(static_cast<const TileFocusEvent&>(event));
+    default:
+        return nullptr;
+    }
 }

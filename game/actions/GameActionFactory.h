@@ -5,9 +5,9 @@
 #include "game/match/events/ActionFactory.h"
 
 // GameActionFactory: the action of each game event, for the match (installed
-// with SetActionFactory) and for the sequencers. The events whose actions
-// do not exist yet (the board's and the units') are played by a PassAction. The actions it makes reach the
-// HUD, sounds, particles and progress through services.
+// with SetActionFactory) and for the sequencers; an event type it does not
+// know gets none. The actions it makes reach the HUD, sounds, particles and
+// progress through services.
 class GameActionFactory final : public ActionFactory, public SequencedActionFactory
 {
 public:
@@ -20,5 +20,9 @@ public:
     OwnerPtr<SequencedAction> CreateSequenced(const GameEvent& event, ActionKind kind) override;
 
 private:
+    // The action of a board event (tiles, harvests, builds, shots, moves and
+    // focus) as kind; null for another event.
+    SequencedAction* CreateBoardAction(const GameEvent& event, ActionKind kind);
+
     ActionServices& m_services;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Core/SharedPtr.h"
+#include "Core/StringId.h"
 #include "Math/Vector3.h"
 
 class GameEvent;
@@ -73,4 +74,39 @@ public:
     virtual void SetFocusMoveLook(uint32_t playerIndex, uint32_t look) = 0;
     // The tile's visual stands as high as layers layers, lifted by lift.
     virtual void SetTileHeight(const Tile& tile, uint32_t layers, float lift) = 0;
+
+    // What the board actions ask of the view. Until the view answers them a
+    // tile shows nothing, every animation, flight and glide lasts 0 s and the
+    // camera never shakes, so the board changes in the frames the timers give.
+    // Plays a tile animation (the numbering of the collapse and harvest
+    // animations) and returns its length in seconds.
+    virtual float PlayTileAnimation(const Tile& /*tile*/, int32_t /*type*/) { return 0.0f; }
+    // The tile breaks with the collapse variant's model and asset animations;
+    // returns the model animation's length in seconds.
+    virtual float StartTileCollapse(const Tile& /*tile*/, int32_t /*modelType*/, int32_t /*assetType*/)
+    {
+        return 0.0f;
+    }
+    virtual void RemoveVisualTile(const Tile& /*tile*/) {}
+    // The tile model's rotation in 60-degree steps.
+    virtual uint32_t GetTileRotationSector(const Tile& /*tile*/) const { return 0; }
+    // A named particle effect at the tile (faction 4: unowned).
+    virtual void PlayTileEffect(const Tile& /*tile*/, StringId /*effect*/, uint32_t /*faction*/) {}
+    virtual bool IsCameraShaking() const { return false; }
+    virtual void StartCameraShake(StringId /*name*/, bool /*loop*/, float /*intensity*/) {}
+    virtual void FadeOutCameraShake(float /*seconds*/) {}
+    // Turns the source's turret to yaw radians.
+    virtual void SetTurretRotation(const Tile& /*tile*/, float /*yaw*/) {}
+    // The pivot of the tile's turret and the tile's centre, in the tile
+    // container's space.
+    virtual Vector3 GetTurretPivot(const Tile& tile) const { return GetTileAnchorPosition(tile); }
+    // Launches a shell from source to target; returns its flight in seconds.
+    virtual float LaunchShell(const Tile& /*source*/, const Tile& /*target*/) { return 0.0f; }
+    // A taxi flies from source to target for player; returns the seconds of
+    // its legs (x to the pickup, y on to the drop-off, z away).
+    virtual Vector3 LaunchTaxi(const Tile& /*source*/, const Tile& /*target*/, uint32_t /*player*/)
+    {
+        return Vector3();
+    }
+    virtual Vector3 GetCameraRigPosition() const { return Vector3(); }
 };

@@ -9,7 +9,6 @@
 #include "game/actions/ActionSequencer.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/GameActionSequencerSet.h"
-#include "game/actions/PassAction.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/AutoHarvestAllEvent.h"
@@ -19,6 +18,7 @@
 #include "game/match/events/GameEventType.h"
 #include "game/match/events/HarvestDropEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
+#include "game/match/events/RangeInfoEvent.h"
 #include "game/match/events/TileCrackEvent.h"
 #include "game/match/events/TileDropEvent.h"
 #include "game/match/events/WaitEvent.h"
@@ -93,6 +93,13 @@ private:
     Log& m_log;
     int m_declined = 0;
     int m_updates = 0;
+};
+
+// An action that finishes as it starts and changes nothing.
+class PassAction final : public SequencedAction
+{
+public:
+    void Start() override { Finish(); }
 };
 
 // Makes a scripted action per WaitEvent (scripts by name) and a PassAction for
@@ -418,19 +425,24 @@ TEST_F(ActionSequencerTest, TheExclusiveSlotIsHeldByOneActionUntilItFinishes)
     EXPECT_TRUE(second.TryAcquireExclusive());
 }
 
-TEST(GameActionFactoryTest, EventWithoutAnActionOfItsOwnPassesAtOnce)
+// An event type without an action of its own.
+class UnknownEvent final : public GameEvent
+{
+public:
+    UnknownEvent() : GameEvent(kGameEventTypeCount + 7) {}
+};
+
+TEST(GameActionFactoryTest, EveryEventHasItsActionAndAnUnknownTypeNone)
 {
     ActionServices services;
     GameActionFactory factory(services);
     EXPECT_EQ(&factory.GetServices(), &services);
     EXPECT_FALSE(services.progress->IsAchievementsBusy());
     EXPECT_EQ(services.audio->Play1D(MakeStringId("tile_crack")), 0u);
-    AutoHarvestAllEvent event;
-    OwnerPtr<Action> action = factory.Create(event);
-    ASSERT_TRUE(action);
-    OwnerPtr<SequencedAction> pass = factory.CreateSequenced(event, ActionKind::kTileDrop);
-    pass->Start();
-    EXPECT_TRUE(pass->IsDone());
-    EXPECT_TRUE(pass->IsCompleted());
+    RangeInfoEvent event(0, 0, 0);
+    EXPECT_TRUE(factory.Create(event));
+    EXPECT_TRUE(factory.CreateSequenced(AutoHarvestAllEvent(), ActionKind::kOwn));
+    EXPECT_FALSE(factory.Create(UnknownEvent()));
+    EXPECT_FALSE(factory.CreateSequenced(UnknownEvent(), ActionKind::kOwn));
 }
 } // namespace

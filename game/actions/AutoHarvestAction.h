@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/actions/BoardAction.h"
+#include "game/match/events/AutoHarvestEvent.h"
+
+// The automatic harvest of one harvester: its own tile drops one layer and so
+// does every present, destructible neighbour no other harvest of the turn has
+// claimed and that carries no harvester of the current player; once every
+// drop is done the current player earns "credits_per_layer" per lowered tile.
+class AutoHarvestAction final : public BoardAction
+{
+public:
+    AutoHarvestAction(const AutoHarvestEvent& event, ActionServices& services)
+        : BoardAction(services), m_event(event)
+    {
+    }
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool Claim(uint32_t tile);
+
+    const AutoHarvestEvent& m_event;
+    bool m_neighbourDropsQueued = false;
+    Vector<int32_t> m_drops;
+    Vector<uint32_t> m_harvested;
+    int32_t m_faction = 4;
+    // Claims of a harvest that runs without the harvest of all harvesters.
+    Vector<uint32_t> m_ownClaims;
+};

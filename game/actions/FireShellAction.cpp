@@ -1,0 +1,217 @@
+#include "game/actions/FireShellAction.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/actions/ActionSequencer.h"
+#include "game/actions/BoardCommandChecks.h"
+#include "game/actions/BoardSteps.h"
+#include "game/match/board/Player.h"
+#include "game/match/board/Tile.h"
+#include "game/match/events/GameEventListener.h"
+#include "game/match/events/TileCrackEvent.h"
+#include "game/match/play/WorldView.h"
+#include "game/match/rules/CannonProperties.h"
+#include "game/match/rules/GeneralProperties.h"
+#include "game/match/turns/Eliminations.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
+
+namespace
+{
+
+// A cannon rule's frame number in seconds; 0 when the frame rate is not
+// positive.
+float FrameTime(float frame)
+{
+    const float fps = GeneralProperties::GetAnimationFps();
+    return fps > 0.0f ? frame / fps : 0.0f;
+}
+
+// (elapsed - begin) / (end - begin) clamped to [0, 1]; 1 once elapsed reaches
+// an empty span.
+float Progress(float elapsed, float begin, float end)
+{
+    if (!(end > begin))
+        return elapsed >= begin ? 1.0f : 0.0f;
+    return std::fmin(std::fmax((elapsed - begin) / (end - begin), 0.0f), 1.0f);
+}
+} // namespace
+
+float FireShellAction::ComputeTargetYaw(float dx, float dz)
+{
+    const float length = std::sqrt(dx * dx + dz * dz);
+    if (!(length > 0.0f))
+        return 0.0f;
+    float degrees = std::acos(std::fmin(std::fmax(-dx / length, -1.0f), 1.0f)) * 180.0f / kPi;
+    if (dz < 0.0f)
+        degrees = 360.0f - degrees;
+    return degrees * kPi / 180.0f;
+}
+
+void FireShellAction::Start()
+{
+    if (FinishWithoutBoard())
+        return;
+    if (!TryAcquireExclusive() && !HasParent())
+        return;
+    MatchFacade& match = Match();
+    const Tile* source = TileAt(m_event.GetSourceTileId());
+    const Tile* target = TileAt(m_event.GetTargetTileId());
+    // Never a shot without both tiles or at its own source, in any mode.
+    bool holds = source != nullptr && target != nullptr && source != target;
+    if (holds && AreCommandsChecked(*GetContext()))
+        holds = MayFire(match, m_event.GetPlayerId(), m_event.GetSourceTileId(), m_event.GetTargetTileId());
+    if (!holds)
+    {
+        Skip(m_event, match.GetCurrentPlayer());
+        return;
+    }
+    m_source = source->GetIndex();
+    m_target = target->GetIndex();
+    GetContext()->GetListener()->OnShellFired(m_source, m_target);
+    const Vector3 pivot = View().GetTurretPivot(*source);
+    const Vector3 aim = View().GetTileAnchorPosition(*target);
+    m_targetYaw = ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z);
+    SetStarted(true);
+}
+
+void FireShellAction::UpdateTurret(float step)
+{
+    WorldView& view = View();
+    const Tile& source = *TileAt(m_source);
+    switch (m_turretPhase)
+    {
+    case 0:
+        m_turretPhase = 1;
+        [[fallthrough]];
+    case 1:
+    {
+        // The short way round: beyond half a turn the turret turns back.
+        const float goal = m_targetYaw <= kPi ? m_targetYaw : m_targetYaw - 2.0f * kPi;
+        if (step <= 0.0f)
+            m_yaw = goal;
+        else
+            m_yaw = goal >= 0.0f ? std::fmin(m_yaw + step, goal) : std::fmax(m_yaw - step, goal);
+        view.SetTurretRotation(source, m_yaw);
+        if (m_yaw == goal)
+        {
+            m_turretPhase = 2;
+            m_timer.SetRunning(true);
+        }
+        break;
+    }
+    case 2:
+        if (m_timer.GetElapsed() >= FrameTime(CannonProperties::GetTurretReturnBeginFrame()))
+            m_turretPhase = 3;
+        break;
+    default:
+        if (m_yaw != 0.0f)
+        {
+            m_yaw = step <= 0.0f
+                        ? 0.0f
+                        : (m_yaw > 0.0f ? std::fmax(m_yaw - step, 0.0f) : std::fmin(m_yaw + step, 0.0f));
+            view.SetTurretRotation(source, m_yaw);
+        }
+        break;
+    }
+}
+
+void FireShellAction::UpdateBarrel(float elapsed)
+{
+    if (!m_timer.IsRunning())
+        return;
+    const float aimBegin = FrameTime(CannonProperties::GetBarrelAimBeginFrame());
+    const float aimEnd = FrameTime(CannonProperties::GetBarrelAimEndFrame());
+    const float returnBegin = FrameTime(CannonProperties::GetBarrelReturnBeginFrame());
+    const float returnEnd = FrameTime(CannonProperties::GetBarrelReturnEndFrame());
+    if (m_barrelPhase == 0 && elapsed >= aimBegin)
+        m_barrelPhase = 1;
+    if (m_barrelPhase == 1 && Progress(elapsed, aimBegin, aimEnd) >= 1.0f)
+        m_barrelPhase = 2;
+    if (m_barrelPhase == 2 && elapsed >= returnBegin)
+        m_barrelPhase = 3;
+    if (m_barrelPhase == 3 && 1.0f - Progress(elapsed, returnBegin, returnEnd) <= 0.0f)
+        m_barrelPhase = 4;
+}
+
+void FireShellAction::UpdateShot(float elapsed)
+{
+    if (!m_fired)
+    {
+        if (!m_timer.IsRunning() || elapsed < FrameTime(CannonProperties::GetFireBeginFrame()))
+            return;
+        Tile& source = *TileAt(m_source);
+        source.SetActiveShells(SaturatingSubtract(source.GetActiveShells(), 1));
+        source.SetTotalShells(SaturatingSubtract(source.GetTotalShells(), 1));
+        ShowShells(source);
+        m_flightTime = View().LaunchShell(source, *TileAt(m_target));
+        View().PlayTileEffect(source, StringId("Cannon_Fire"), OwnerFaction(Match(), source));
+        ShakeCamera("camshake_canon_fire");
+        m_fired = true;
+        return;
+    }
+    if (m_impactDone)
+        return;
+    m_flightElapsed += FrameDelta();
+    if (m_flightElapsed < m_flightTime)
+        return;
+    m_landed = true;
+    Impact();
+}
+
+void FireShellAction::Impact()
+{
+    MatchFacade& match = Match();
+    match.MarkGoneTiles();
+    Tile& target = *TileAt(m_target);
+    m_crack = EnqueueChild(new TileCrackEvent(m_target, true, 0.0f, kAnimDropImpact));
+    if (target.IsOwned())
+    {
+        const uint32_t killed =
+            static_cast<uint32_t>(std::max(CannonProperties::GetSoldiersKilledPerShell(), 0));
+        if (target.GetOwner() == m_event.GetPlayerId())
+        {
+            target.SetTotalSoldiers(SaturatingSubtract(target.GetTotalSoldiers(), killed));
+            target.SetActiveSoldiers(std::min(target.GetActiveSoldiers(), target.GetTotalSoldiers()));
+        }
+        else
+        {
+            target.SetActiveSoldiers(SaturatingSubtract(target.GetActiveSoldiers(), killed));
+            target.SetTotalSoldiers(SaturatingSubtract(target.GetTotalSoldiers(), killed));
+        }
+        ShowSoldiers(target);
+        View().UpdateWalkerModel(target);
+    }
+    View().PlayTileEffect(target, StringId("Cannon_Impact"), OwnerFaction(match, target));
+    ShakeCamera("camshake_canon_impact");
+    m_impactDone = true;
+}
+
+void FireShellAction::Update()
+{
+    View().UpdateCameraControl(3);
+    const float degreesPerSecond = CannonProperties::GetTurretAngleDelta();
+    m_timer.Update();
+    UpdateTurret(degreesPerSecond * kPi / 180.0f * FrameDelta());
+    const float elapsed = m_timer.GetElapsed();
+    UpdateBarrel(elapsed);
+    UpdateShot(elapsed);
+
+    ActionSequencer& sequencer = *GetSequencer();
+    // Complete only once the impact and its crack are done: the kills count
+    // for the eliminations, and the next command meets a settled board.
+    if (m_turretPhase == 3 && m_yaw == 0.0f && !IsCompleted() && m_impactDone &&
+        sequencer.IsCompletedOrGone(m_crack))
+    {
+        CheckEliminations(*GetContext(), this);
+        SetNonBlocking(true);
+        Complete();
+        GetContext()->GetListener()->OnShellLanded(m_source, m_target);
+    }
+    if (IsCompleted() && m_landed && sequencer.IsGone(m_crack) && m_barrelPhase == 4)
+    {
+        View().FadeOutCameraShake(0.3f);
+        Finish();
+    }
+}
