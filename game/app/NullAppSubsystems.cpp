@@ -15,10 +15,14 @@
 #include "game/ui/QueueIndicator.h"
 #include "game/ui/SubtitledMovieScreen.h"
 
-OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade&, UiManager& ui,
+OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiManager& ui,
                                                            AppInputController& input, RenderDevice* device)
 {
-    return OwnerPtr<MenuManager>(new KitMenuManager(ui, input, device));
+    KitMenuManager* menu = new KitMenuManager(ui, input, device);
+    m_frontEndHost.Reset(new AppFrontEndHost(app));
+    m_frontEndPages = SharedPtr<FrontEndPages>(new FrontEndPages(*menu, *m_frontEndHost));
+    menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_frontEndPages));
+    return OwnerPtr<MenuManager>(menu);
 }
 
 OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, MenuManager& menu)
@@ -31,9 +35,7 @@ OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, Men
                                                            ProgressTables::FromLoadedTables(), m_settings);
     if (m_audio.IsInitialised())
         ApplyVolumeSettings(profile->GetSettings(), m_audio);
-    // The front end starts the load once it exists; until then the profile
-    // loads as soon as it is made.
-    profile->LoadProgress();
+    // The splash page starts the load.
     return OwnerPtr<ProfileManager>(profile);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/app/AppFrontEndHost.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/PlayStateFactory.h"
 #include "game/app/WorldViewAccess.h"
 #include "game/audio/FacadeAppAudio.h"
 #include "game/audio/GameMatchAudio.h"
+#include "game/frontend/FrontEndPages.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ProfileDialog.h"
 #include "game/progress/ProfileMatchProfile.h"
@@ -59,6 +61,10 @@ private:
     NullWorldViewAccess m_worldViews;
     GameMatchAudio m_matchAudio;
     GameSettings m_settings{0, 0};
+    // The front end's pages are made through these; the pages use the host
+    // for as long as the menu manager lives.
+    OwnerPtr<AppFrontEndHost> m_frontEndHost;
+    SharedPtr<FrontEndPages> m_frontEndPages;
     // The profile's dialog over the menu; lives longer than the profile.
     OwnerPtr<ProfileDialog> m_profileDialog;
     ProfileMatchProfile m_matchProfile;

@@ -11,6 +11,7 @@
 #include "game/ui/ButtonListener.h"
 #include "game/ui/FeedCursorToMovie.h"
 #include "game/ui/MenuPage.h"
+#include "game/ui/MenuPageFactory.h"
 #include "game/ui/PlaceholderPage.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiManager.h"
@@ -122,8 +123,14 @@ bool KitMenuManager::IsMovieLoaded() const
 
 void KitMenuManager::CreatePages()
 {
+    const SharedPtr<MenuPageFactory> factory = m_factory.Lock();
     for (uint32_t slot : kCreationOrder)
-        m_pages[slot] = SharedPtr<MenuPage>(new PlaceholderPage(*this, kPageNames[slot]));
+    {
+        SharedPtr<MenuPage> page = factory ? factory->MakePage(slot) : SharedPtr<MenuPage>();
+        if (!page)
+            page = SharedPtr<MenuPage>(new PlaceholderPage(*this, kPageNames[slot]));
+        m_pages[slot] = page;
+    }
     if (!m_music.GetTrack())
         m_music.Build();
     m_handler = SharedPtr<ButtonEventHandler>(new ButtonEventHandler(m_signals));

@@ -5,6 +5,7 @@
 #include "Core/SharedPtr.h"
 #include "Core/Signal.h"
 #include "Core/Vector.h"
+#include "Core/WeakPtr.h"
 #include "game/audio/MenuMusic.h"
 #include "game/ui/ButtonSignals.h"
 #include "game/ui/MenuManager.h"
@@ -12,6 +13,7 @@
 class ButtonEventHandler;
 class InputController;
 class MenuPage;
+class MenuPageFactory;
 class UiManager;
 
 // The front end over the "menu" movie: 22 page slots, the page switch with
@@ -31,7 +33,10 @@ public:
 
     void LoadMovie() override;
     bool IsMovieLoaded() const override;
+    // The pages come from the factory given; slots it leaves empty, and all
+    // slots without a factory, hold placeholders.
     void CreatePages() override;
+    void SetPageFactory(const WeakPtr<MenuPageFactory>& factory) { m_factory = factory; }
     void Activate() override;
     void Deactivate() override;
     bool IsActive() const override { return m_active; }
@@ -76,6 +81,7 @@ private:
     bool m_active = false;
     bool m_pagesCreated = false;
     Vector<SharedPtr<MenuPage>> m_pages;
+    WeakPtr<MenuPageFactory> m_factory;
     uint32_t m_currentPage = 0;
     SharedPtr<UiMovie> m_movie;
     MenuMusic m_music;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/frontend/FrontEndHost.h"
+
+class AppFacade;
+
+// The front-end pages' view of the application.
+class AppFrontEndHost final : public FrontEndHost
+{
+public:
+    explicit AppFrontEndHost(AppFacade& app) : m_app(app) {}
+
+    void RequestExit() override;
+    int32_t GetStatsResult() const override;
+    void SetJoinOnHold(bool hold) override;
+    bool IsInMatch() const override;
+    GameContext* GetPlayState() override;
+    void GoToCampaign() override;
+    WString GetPlayerDisplayName() const override;
+    ProfileManager* GetProfile() override;
+
+private:
+    AppFacade& m_app;
+};

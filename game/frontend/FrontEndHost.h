@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Core/WString.h"
+
+class GameContext;
+class ProfileManager;
+
+// What the front-end pages need of the application: its exit, the start-up
+// statistics request, the hold on lobby joins, the running match and the
+// player's profile and name. The application implements it; the pages never
+// see the application itself.
+class FrontEndHost
+{
+public:
+    virtual ~FrontEndHost() = default;
+
+    // The program ends at the end of the frame.
+    virtual void RequestExit() = 0;
+    // The platform account's start-up statistics request: 0 received, 1 the
+    // user is not logged on, 2 failed or timed out.
+    virtual int32_t GetStatsResult() const = 0;
+    // While held, an incoming lobby join or online match start waits.
+    virtual void SetJoinOnHold(bool hold) = 0;
+    virtual bool IsInMatch() const = 0;
+    // The running match's play state, or null.
+    virtual GameContext* GetPlayState() = 0;
+    // Shows the campaign map (leaving a running match first).
+    virtual void GoToCampaign() = 0;
+    // The platform persona name, or the system user name when that is empty.
+    virtual WString GetPlayerDisplayName() const = 0;
+    // Null before the profile exists.
+    virtual ProfileManager* GetProfile() = 0;
+};

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "Core/OwnerPtr.h"
+#include "Core/WeakPtr.h"
+#include "game/audio/AudioTestBed.h"
+#include "game/audio/UiSounds.h"
+#include "game/frontend/FrontEndHost.h"
+#include "game/frontend/FrontEndPages.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/progress/ProfileManager.h"
+#include "game/progress/ProgressTables.h"
+#include "game/ui/KitMenuManager.h"
+
+#include "fakes/FakeGameContext.h"
+#include "fakes/FakeInputController.h"
+#include "fakes/RecordingMovieUiManager.h"
+
+#include <string>
+#include <vector>
+
+// The application as the pages see it, recording what they ask of it.
+class FakeFrontEndHost final : public FrontEndHost
+{
+public:
+    void RequestExit() override { ++exits; }
+    int32_t GetStatsResult() const override { return statsResult; }
+    void SetJoinOnHold(bool hold) override { holds.push_back(hold); }
+    bool IsInMatch() const override { return match != nullptr; }
+    GameContext* GetPlayState() override { return match; }
+    void GoToCampaign() override { ++campaigns; }
+    WString GetPlayerDisplayName() const override { return name; }
+    ProfileManager* GetProfile() override { return profile; }
+
+    int exits = 0;
+    int campaigns = 0;
+    int32_t statsResult = 0;
+    std::vector<bool> holds;
+    GameContext* match = nullptr;
+    WString name{u"Ada"};
+    ProfileManager* profile = nullptr;
+};
+
+// A profile whose loading and saving the test switches by hand.
+class FakeProfile final : public ProfileManager
+{
+public:
+    void UpdateSavingIndicator() override {}
+    void LoadProgress() override
+    {
+        ++loads;
+        busy = true;
+    }
+    bool SaveProgress() override { return true; }
+    bool SaveSettings() override { return true; }
+    bool SaveProgressWithCallback(const SharedPtr<SaveWriteCompletion>&) override { return true; }
+    bool IsSaving() const override { return saving; }
+    bool IsBusy() const override { return busy || saving; }
+    bool IsSavingEnabled() const override { return true; }
+    PlayerProgress* GetProgress() override { return &progress; }
+    GameSettings& GetSettings() override { return settings; }
+
+    int loads = 0;
+    bool busy = false;
+    bool saving = false;
+    PlayerProgress progress{ProgressTables()};
+    GameSettings settings{0, 0};
+};
+
+// The play state as the pause page drives it.
+class RecordingMatch final : public FakeGameContext
+{
+public:
+    void CloseOverlayPage() override { log.push_back("close"); }
+    void LeaveMatch() override { log.push_back("leave"); }
+    std::vector<std::string> log;
+};
+
+// The menu manager over a recording movie with the front end's pages, the
+// menu sounds as 2D waves 20 + their index.
+struct FrontEndBed
+{
+    FrontEndBed()
+    {
+        for (uint32_t sound = 0; sound <= 10; ++sound)
+            audio.Add1D(GetMenuSoundName(sound), {static_cast<int32_t>(20 + sound)});
+        audio.Index();
+        host.profile = &profile;
+        menu.SetPageFactory(WeakPtr<MenuPageFactory>(pages));
+        menu.LoadMovie();
+        movie = ui.movies.at(0);
+    }
+
+    // Makes the pages (entering the splash) and turns the front end on.
+    void Start()
+    {
+        menu.CreatePages();
+        menu.Activate();
+    }
+
+    // One frame with the given input.
+    void Frame(std::set<uint32_t> pressed = {}, std::set<uint32_t> released = {})
+    {
+        input.pressed = std::move(pressed);
+        input.released = std::move(released);
+        menu.Update(0.0f);
+        input.pressed.clear();
+        input.released.clear();
+    }
+
+    // A button command from the movie, delivered inside the next frame's
+    // advance, with the click that made it when it is a release.
+    void Button(const char* command, const char* name)
+    {
+        movie->QueueCommand(command, name);
+        Frame({}, std::string(command) == "ButtonReleased" ? std::set<uint32_t>{InputAction::MouseLeft}
+                                                           : std::set<uint32_t>{});
+    }
+
+    // The menu sounds started since the last call, by name.
+    std::vector<std::string> TakeSounds()
+    {
+        audio.layer->FinishOpens();
+        audio.Update(0.0);
+        std::vector<std::string> names;
+        for (const auto channel : audio.LiveOf("sound_1d.bank"))
+        {
+            names.push_back(GetMenuSoundName(static_cast<uint32_t>(audio.layer->IndexOf(channel) - 20)));
+            audio.layer->Finish(channel);
+        }
+        audio.Update(0.0);
+        return names;
+    }
+
+    std::u16string HelpLine() const
+    {
+        const auto found = movie->variables.find("frmInfoBar.txtInfoText.text");
+        if (found == movie->variables.end())
+            return u"<unset>";
+        const WString text = found->second.GetWideString();
+        return std::u16string(text.CStr(), text.Size());
+    }
+
+    AudioTestBed audio;
+    RecordingMovieUiManager ui;
+    FakeInputController input;
+    KitMenuManager menu{ui, input, nullptr};
+    FakeFrontEndHost host;
+    FakeProfile profile;
+    SharedPtr<FrontEndPages> pages{new FrontEndPages(menu, host)};
+    RecordingUiMovie* movie = nullptr;
+};
