@@ -28,3 +28,9 @@ void RatingRecord::Write(ByteVector& bytes) const
     bytes.PushBack(m_percent);
     bytes.AppendU32(m_matchesPlayed);
 }
+
+uint16_t RatingRecord::GetShownRating() const
+{
+    const float shown = static_cast<float>(static_cast<long double>(m_percent) / 100.0L * m_rating);
+    return static_cast<uint16_t>(shown + 0.5f);
+}

@@ -25,6 +25,9 @@ public:
     uint8_t GetPercent() const { return m_percent; }
     uint32_t GetMatchesPlayed() const { return m_matchesPlayed; }
 
+    // The rating players see: percent / 100 of the raw rating, rounded.
+    uint16_t GetShownRating() const;
+
     static constexpr uint32_t kFormSize = 7;
 
     // Reads the 7-byte form; fewer bytes fail and change neither the record
