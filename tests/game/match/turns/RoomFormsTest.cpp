@@ -330,4 +330,15 @@ TEST(RoomFormsTest, OnlyRoomsWithOnlineSeatsPublish)
     EXPECT_EQ(4, list[0]);
     EXPECT_EQ(std::vector<size_t>{list.Size()}, publisher.stored);
 }
+
+TEST(RoomFormsTest, ShownRatings)
+{
+    const struct
+    {
+        RatingRecord record;
+        uint16_t shown;
+    } cases[] = {{RatingRecord(), 800}, {RatingRecord(1500, 100, 4), 1500}, {RatingRecord(1001, 85, 2), 851}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, c.record.GetShownRating()) << c.record.GetRating();
+}
 } // namespace
