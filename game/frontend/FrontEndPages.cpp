@@ -10,6 +10,7 @@
 #include "game/frontend/PostGameScreens.h"
 #include "game/frontend/SplashScreen.h"
 #include "game/ui/KitMenuManager.h"
+#include "game/ui/PlaceholderPage.h"
 
 namespace
 {
@@ -49,6 +50,9 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         if (PostGameHost* host = m_host.GetPostGameHost())
             return SharedPtr<MenuPage>(new TrophyCheckScreen(m_menu, *host));
         return SharedPtr<MenuPage>();
+    case kPageGameRoom:
+        // The main menu makes the real room page for every visit.
+        return SharedPtr<MenuPage>(new PlaceholderPage(m_menu, "GameRoomScreen"));
     default:
         return SharedPtr<MenuPage>();
     }

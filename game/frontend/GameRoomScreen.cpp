@@ -43,6 +43,15 @@ const char* const kCpuHelp[] = {"Desc_Beginner", "Desc_Skilled", "Desc_Expert"};
 const char* const kCharacterNames[] = {"Empire", "Freemen", "Cartel", "Pirates"};
 const char* const kTimeButtons[] = {"btnTime60", "btnTime90", "btnTimeUnlimited"};
 const int32_t kTimeCodes[] = {0, 2, 3};
+// The shared clips of the menu movie that only the room shows.
+const char* const kRoomClips[] = {"frmPlayerSlots._visible", "frmMapInfo._visible", "txtMapName._visible",
+                                  "txtGameType._visible"};
+
+void ShowRoomClips(UiMovie& movie, bool shown)
+{
+    for (const char* path : kRoomClips)
+        movie.SetVariable(path, UiMovieValue(shown));
+}
 
 // The program-wide bag the host's own faction comes from when the room gives
 // it none: four rooms in a row get four different factions.
@@ -122,6 +131,7 @@ void GameRoomScreen::Enter()
         m_settings = MakeOwned<RoomSettings>();
     m_state = kNormal;
     m_openMenu = kNoMenu;
+    ShowRoomClips(Movie(), true);
     if (m_isHost)
         ShowHostView();
     else
@@ -143,6 +153,7 @@ void GameRoomScreen::Leave()
     if (IsOnline() && m_entered)
         m_host.LeaveOnlineRoom();
     m_listeners.Disconnect(m_menu.GetButtonSignals());
+    ShowRoomClips(Movie(), false);
 }
 
 void GameRoomScreen::BuildButtons()

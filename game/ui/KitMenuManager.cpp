@@ -131,6 +131,10 @@ void KitMenuManager::CreatePages()
             page = SharedPtr<MenuPage>(new PlaceholderPage(*this, kPageNames[slot]));
         m_pages[slot] = page;
     }
+    // The game room is made by whoever opens it; a factory may give the slot
+    // a page meanwhile.
+    if (factory)
+        m_pages[kPageGameRoom] = factory->MakePage(kPageGameRoom);
     if (!m_music.GetTrack())
         m_music.Build();
     m_handler = SharedPtr<ButtonEventHandler>(new ButtonEventHandler(m_signals));

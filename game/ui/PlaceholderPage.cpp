@@ -18,6 +18,8 @@ void PlaceholderPage::Enter()
     if (movie == nullptr)
         return;
     EnterScreenFrame(*movie, String("Empty"));
+    // The help line of the button that led here goes with its page.
+    SetInfoText(*movie, WString(u"$"));
     ShowLargeDialog(*movie, kDialogTextOnly, WidenString(ConcatString("$", m_name)));
 }
 

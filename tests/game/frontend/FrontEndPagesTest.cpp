@@ -491,3 +491,23 @@ TEST(FrontEndPages, PausePageLeadsToProgressHelpAndSettings)
         EXPECT_TRUE(bed.match.log.empty());
     }
 }
+
+// With the front end's pages every slot holds a page; the slots whose pages
+// do not exist yet lead back to the main menu and leave no help line behind.
+TEST(FrontEndPages, EverySlotHoldsAPageAndThePlaceholdersLeadBack)
+{
+    MainMenuBed bed;
+    for (uint32_t slot = 0; slot < kMenuPageCount; ++slot)
+        EXPECT_NE(bed.menu.GetPage(slot), nullptr) << slot;
+    for (uint32_t slot : {2u, 3u, 5u, 6u, 7u, 8u, 9u, 11u, 12u, 14u, 15u, 17u, 18u, 19u, 20u, 21u})
+    {
+        SCOPED_TRACE(slot);
+        bed.menu.SwitchPage(kPageMainMenu);
+        bed.Button("ButtonRolledOver", "btnCredits");
+        bed.menu.SwitchPage(slot);
+        EXPECT_EQ(bed.HelpLine(), u"$");
+        bed.Frame();
+        bed.Frame({InputAction::Back});
+        EXPECT_EQ(bed.menu.GetCurrentPage(), kPageMainMenu);
+    }
+}
