@@ -18,7 +18,16 @@ public:
     void GoToCampaign() override;
     WString GetPlayerDisplayName() const override;
     ProfileManager* GetProfile() override;
+    GameRoomHost* GetGameRoomHost() override { return m_room; }
+    PostGameHost* GetPostGameHost() override { return m_postGame; }
+    void SetRoomPagesHosts(GameRoomHost* room, PostGameHost* postGame)
+    {
+        m_room = room;
+        m_postGame = postGame;
+    }
 
 private:
     AppFacade& m_app;
+    GameRoomHost* m_room = nullptr;
+    PostGameHost* m_postGame = nullptr;
 };

@@ -20,6 +20,8 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
 {
     KitMenuManager* menu = new KitMenuManager(ui, input, device);
     m_frontEndHost.Reset(new AppFrontEndHost(app));
+    m_gameRoomHost.Reset(new AppGameRoomHost(app, m_matches));
+    m_frontEndHost->SetRoomPagesHosts(m_gameRoomHost.Get(), m_gameRoomHost.Get());
     m_frontEndPages = SharedPtr<FrontEndPages>(new FrontEndPages(*menu, *m_frontEndHost));
     menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_frontEndPages));
     return OwnerPtr<MenuManager>(menu);

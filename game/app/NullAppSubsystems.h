@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/app/AppFrontEndHost.h"
+#include "game/app/AppGameRoomHost.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/PlayStateFactory.h"
 #include "game/audio/FacadeAppAudio.h"
@@ -62,6 +63,7 @@ private:
     // The front end's pages are made through these; the pages use the host
     // for as long as the menu manager lives.
     OwnerPtr<AppFrontEndHost> m_frontEndHost;
+    OwnerPtr<AppGameRoomHost> m_gameRoomHost;
     SharedPtr<FrontEndPages> m_frontEndPages;
     // The profile's dialog over the menu; lives longer than the profile.
     OwnerPtr<ProfileDialog> m_profileDialog;

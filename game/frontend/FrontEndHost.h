@@ -5,6 +5,8 @@
 #include "Core/WString.h"
 
 class GameContext;
+class GameRoomHost;
+class PostGameHost;
 class ProfileManager;
 
 // What the front-end pages need of the application: its exit, the start-up
@@ -32,4 +34,10 @@ public:
     virtual WString GetPlayerDisplayName() const = 0;
     // Null before the profile exists.
     virtual ProfileManager* GetProfile() = 0;
+    // What the game room needs of the application; null leaves the room to a
+    // placeholder.
+    virtual GameRoomHost* GetGameRoomHost() { return nullptr; }
+    // What the post-game pages need of the application; null leaves them to
+    // placeholders.
+    virtual PostGameHost* GetPostGameHost() { return nullptr; }
 };

@@ -2,9 +2,12 @@
 
 #include "game/frontend/CreditsScreen.h"
 #include "game/frontend/EmptyScreen.h"
+#include "game/frontend/FrontEndHost.h"
+#include "game/frontend/GameRoomScreen.h"
 #include "game/frontend/MainMenuScreen.h"
 #include "game/frontend/MyProgressScreen.h"
 #include "game/frontend/PauseScreen.h"
+#include "game/frontend/PostGameScreens.h"
 #include "game/frontend/SplashScreen.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
@@ -14,6 +17,9 @@ namespace
 constexpr uint32_t kPageSplash = 0;
 constexpr uint32_t kPageMyProgress = 4;
 constexpr uint32_t kPagePause = 13;
+constexpr uint32_t kPagePostGameInProgress = 11;
+constexpr uint32_t kPagePostGameFinished = 12;
+constexpr uint32_t kPageTrophyCheck = 20;
 } // namespace
 
 SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
@@ -32,10 +38,31 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         return SharedPtr<MenuPage>(new PauseScreen(m_menu, m_host));
     case kPageEmptyUnderPopups:
         return SharedPtr<MenuPage>(new EmptyScreen(m_menu));
+    case kPagePostGameInProgress:
+        if (PostGameHost* host = m_host.GetPostGameHost())
+            return SharedPtr<MenuPage>(new PostGameInProgressScreen(m_menu, *host));
+        return SharedPtr<MenuPage>();
+    case kPagePostGameFinished:
+        if (PostGameHost* host = m_host.GetPostGameHost())
+            return SharedPtr<MenuPage>(new PostGameFinishedScreen(m_menu, *host));
+        return SharedPtr<MenuPage>();
+    case kPageTrophyCheck:
+        if (PostGameHost* host = m_host.GetPostGameHost())
+            return SharedPtr<MenuPage>(new TrophyCheckScreen(m_menu, *host));
+        return SharedPtr<MenuPage>();
     case kPageGameRoom:
-        // Until the game room exists, its slot leads back like the others.
+        // The main menu makes the real room page for every visit.
         return SharedPtr<MenuPage>(new PlaceholderPage(m_menu, "GameRoomScreen"));
     default:
         return SharedPtr<MenuPage>();
     }
+}
+
+SharedPtr<MenuPage> FrontEndPages::MakeReturnRoomPage(OwnerPtr<RoomSettings> room, bool isHost,
+                                                      uint32_t localSlot)
+{
+    GameRoomHost* host = m_host.GetGameRoomHost();
+    if (host == nullptr)
+        return SharedPtr<MenuPage>();
+    return MakeGameRoomPage(m_menu, *host, static_cast<OwnerPtr<RoomSettings>&&>(room), isHost, localSlot);
 }

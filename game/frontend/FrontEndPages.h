@@ -17,6 +17,8 @@ public:
     FrontEndPages(KitMenuManager& menu, FrontEndHost& host) : m_menu(menu), m_host(host) {}
 
     SharedPtr<MenuPage> MakePage(uint32_t slot) override;
+    SharedPtr<MenuPage> MakeReturnRoomPage(OwnerPtr<RoomSettings> room, bool isHost,
+                                           uint32_t localSlot) override;
 
 private:
     KitMenuManager& m_menu;

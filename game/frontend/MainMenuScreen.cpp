@@ -2,6 +2,7 @@
 
 #include "Core/WString.h"
 #include "game/frontend/FrontEndHost.h"
+#include "game/frontend/GameRoomScreen.h"
 #include "game/frontend/PageButtons.h"
 #include "game/match/rules/PlayerTitles.h"
 #include "game/progress/ProfileManager.h"
@@ -145,6 +146,11 @@ void MainMenuScreen::OnReleased(const String& buttonName)
 void MainMenuScreen::CreateGameRoom()
 {
     // Every visit starts from a fresh room page; the previous one goes.
-    m_menu.RegisterPage(kPageGameRoom, SharedPtr<MenuPage>(new PlaceholderPage(m_menu, "GameRoomScreen")));
+    GameRoomHost* room = m_host.GetGameRoomHost();
+    if (room != nullptr)
+        m_menu.RegisterPage(kPageGameRoom, MakeGameRoomPage(m_menu, *room, MakeLocalRoom(*room), true, 0));
+    else
+        m_menu.RegisterPage(kPageGameRoom,
+                            SharedPtr<MenuPage>(new PlaceholderPage(m_menu, "GameRoomScreen")));
     m_menu.SwitchPage(kPageGameRoom);
 }

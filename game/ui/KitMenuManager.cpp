@@ -241,9 +241,17 @@ void KitMenuManager::DisconnectButtonReleased(const SharedPtr<MenuButtonListener
     m_matchReleased.Disconnect(listener);
 }
 
-void KitMenuManager::RegisterReturnRoomPage(AppFacade&, OwnerPtr<RoomSettings>, uint32_t, uint32_t)
+void KitMenuManager::RegisterReturnRoomPage(AppFacade&, OwnerPtr<RoomSettings> room, uint32_t localSlot,
+                                            uint32_t isHost)
 {
-    RegisterPage(kPageGameRoom, SharedPtr<MenuPage>(new PlaceholderPage(*this, kPageNames[kPageGameRoom])));
+    const SharedPtr<MenuPageFactory> factory = m_factory.Lock();
+    SharedPtr<MenuPage> page;
+    if (factory && room)
+        page =
+            factory->MakeReturnRoomPage(static_cast<OwnerPtr<RoomSettings>&&>(room), isHost != 0, localSlot);
+    if (!page)
+        page = SharedPtr<MenuPage>(new PlaceholderPage(*this, kPageNames[kPageGameRoom]));
+    RegisterPage(kPageGameRoom, page);
 }
 
 void KitMenuManager::PlayMusic()

@@ -2,9 +2,13 @@
 
 #include <cstdint>
 
+class ByteReader;
+class ByteVector;
+
 // RatingRecord, minimal form: the values of one ranked rating that a match
 // seat carries (rating, percent, matches played). The online services add the
-// shown rating, the byte form and the rating files on top of these fields.
+// shown rating and the rating files on top of these fields. Byte form, 7
+// bytes little-endian: u16 rating, u8 percent, u32 matches played.
 class RatingRecord
 {
 public:
@@ -20,6 +24,16 @@ public:
     uint16_t GetRating() const { return m_rating; }
     uint8_t GetPercent() const { return m_percent; }
     uint32_t GetMatchesPlayed() const { return m_matchesPlayed; }
+
+    // The rating players see: percent / 100 of the raw rating, rounded.
+    uint16_t GetShownRating() const;
+
+    static constexpr uint32_t kFormSize = 7;
+
+    // Reads the 7-byte form; fewer bytes fail and change neither the record
+    // nor the reader's cursor.
+    bool Read(ByteReader& reader);
+    void Write(ByteVector& bytes) const;
 
     bool operator==(const RatingRecord& other) const
     {

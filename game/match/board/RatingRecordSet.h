@@ -4,9 +4,12 @@
 
 #include "game/match/board/RatingRecord.h"
 
+class ByteReader;
+class ByteVector;
+
 // RatingRecordSet, minimal form: one person's three ranked ratings, for 2-, 3-
-// and 4-player matches in that order. Copying a set copies all three. The
-// online services add the byte form and the combined figures.
+// and 4-player matches in that order. Copying a set copies all three. The byte
+// form is the three records' 7-byte forms in order: 21 bytes.
 class RatingRecordSet
 {
 public:
@@ -30,6 +33,21 @@ public:
     {
         if (index < kRecordCount)
             m_records[index] = record;
+    }
+
+    static constexpr uint32_t kFormSize = kRecordCount * RatingRecord::kFormSize;
+
+    // Reads the 21-byte form. Fewer bytes fail the whole read: the set keeps
+    // its records and the reader's cursor stays where it was.
+    bool Read(ByteReader& reader);
+    void Write(ByteVector& bytes) const;
+
+    bool operator==(const RatingRecordSet& other) const
+    {
+        for (uint32_t i = 0; i < kRecordCount; ++i)
+            if (!(m_records[i] == other.m_records[i]))
+                return false;
+        return true;
     }
 
 private:

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes the game room's and the post-game pages' frames into movie.json,
+next to this script: "GameRoom", "PostGameFinished" and "PostGameInProgress"
+after the frames of add_pages.py, the clips shown on them, and the buttons the
+game room needs inside the shared map panel and player slots. Run it after
+add_pages.py; running it again gives the same file.
+The pages' logic is C++ (game/frontend)."""
+
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+MOVIE = os.path.join(HERE, "movie.json")
+
+GOLD = "#E0B354"
+TEXT = "#EDE6D2"
+DIM = "#9FB0C0"
+PANEL = "#0F1A28E6"
+PANEL_BOTTOM = "#09111BF0"
+EDGE = "#2E4258"
+
+PAGES = ["GameRoom", "PostGameFinished", "PostGameInProgress"]
+STATES = ["NotSet", "Set", "Unavailable"]
+
+
+def text(name, value, box, size=18, colour=TEXT, align="left", bold=False):
+    node = {"name": name, "kind": "text", "box": box, "text": value, "size": size, "colour": colour,
+            "align": align, "font": "$NormalFont"}
+    if bold:
+        node["bold"] = True
+    return node
+
+
+def rect(name, box, fill, bottom=None, border=None, corner=8):
+    node = {"name": name, "kind": "shape", "box": box, "fill": fill, "corner": corner}
+    if bottom:
+        node["fillBottom"] = bottom
+    if border:
+        node["border"] = border
+        node["borderWidth"] = 2
+    return node
+
+
+def looks(up_fill, up_border):
+    return {"up": {"fill": up_fill, "fillBottom": "#122032", "border": up_border, "text": TEXT},
+            "over": {"fill": "#2E4A6B", "fillBottom": "#1D3350", "border": GOLD, "text": "#FFFFFF"},
+            "down": {"fill": GOLD, "fillBottom": "#B3832E", "border": "#F3D58A", "text": "#1A1408"}}
+
+
+def option(name, x, y, w, h, label, size=18):
+    """A button clip with the frames NotSet, Set and Unavailable; the button
+    inside carries the clip's name, so its events name it."""
+    frames = {state: index + 1 for index, state in enumerate(STATES)}
+    return {"name": name, "kind": "clip", "x": x, "y": y, "frameCount": len(STATES), "autoPlay": False,
+            "labels": frames, "actions": [{"frame": f, "stop": True} for f in frames.values()],
+            "children": [
+                {"name": name, "kind": "button", "box": [0, 0, w, h], "corner": 6, "borderWidth": 2,
+                 "text": label, "size": size, "bold": True, "align": "centre",
+                 "looks": looks("#1C2C40", "#3E5670"), "show": [1, 1]},
+                {"name": name, "kind": "button", "box": [0, 0, w, h], "corner": 6, "borderWidth": 2,
+                 "text": label, "size": size, "bold": True, "align": "centre",
+                 "looks": looks("#6B5422", GOLD), "show": [2, 2]},
+                rect("off", [0, 0, w, h], "#15191E", border="#2A2E33", corner=6) | {"show": [3, 3]},
+                text("txt", label, [0, h / 2 - 11, w, 22], size, "#4A5058", "centre") | {"show": [3, 3]},
+            ]}
+
+
+def plain_button(name, x, y, w, h, label, size=22):
+    """A button clip with a "txt" text over it, as the results page names it."""
+    return {"name": name, "kind": "clip", "x": x, "y": y, "children": [
+        {"name": name, "kind": "button", "box": [0, 0, w, h], "corner": 8, "borderWidth": 2, "text": "",
+         "size": size, "align": "centre", "looks": looks("#1C2C40", "#3E5670")},
+        text("txt", label, [0, h / 2 - 14, w, 28], size, TEXT, "centre", True) | {"takesMouse": False},
+    ]}
+
+
+def on(frame, children):
+    return [dict(child, show=[frame, frame]) for child in children]
+
+
+def slot_buttons(slot_clip, number):
+    """The seat's own button under its texts, and the option buttons of its
+    three menus."""
+    children = slot_clip["children"]
+    name = "playerSlot%d" % number
+    if not any(c["name"] == name for c in children):
+        children.insert(1, {"name": name, "kind": "button", "box": [0, 0, 600, 100], "corner": 10,
+                            "borderWidth": 0, "text": "", "size": 1,
+                            "looks": {"up": {"fill": "#00000000", "border": "#00000000", "text": TEXT},
+                                      "over": {"fill": "#FFFFFF10", "border": GOLD, "text": TEXT},
+                                      "down": {"fill": "#E0B35420", "border": GOLD, "text": TEXT}}})
+    menus = {
+        "setPlayerType": [("btnLocalPlayer", "Label_LocalPlayer"), ("btnCPUPlayer", "Label_CpuPlayer"),
+                          ("btnOnlinePlayer", "Label_OnlinePlayer"), ("btnClearSlot", "Label_ClearSlot")],
+        "setCPUPlayer": [("btnBeginner", "Button_Beginner"), ("btnSkilled", "Button_Skilled"),
+                         ("btnExpert", "Button_Expert")],
+        "selectCharacter": [("character1", "Empire"), ("character2", "Freemen"), ("character3", "Cartel"),
+                            ("character4", "Pirates")],
+    }
+    for menu in children:
+        if menu["name"] not in menus:
+            continue
+        entries = menus[menu["name"]]
+        width = 520 // len(entries)
+        menu["children"] = [c for c in menu["children"] if c["name"] == "menu"]
+        menu["children"][0]["box"] = [0, 0, 540, 100]
+        for index, (option_name, label) in enumerate(entries):
+            menu["children"].append(option(option_name, 10 + index * width, 25, width - 8, 50, "$" + label, 15))
+        menu["visible"] = False
+
+
+def map_cells(map_info):
+    """Buttons "map01" to "map33" over the twelve cells, in the grid's order."""
+    children = map_info["children"]
+    children[:] = [c for c in children if not (c["name"].startswith("map") and len(c["name"]) == 5)]
+    for cell in range(12):
+        shown = next(c for c in children if c["name"] == "mapSelectable%02d" % (cell + 1))
+        suffix = "%d%d" % (cell // 3, cell % 3 + 1)
+        children.append(option("map" + suffix, shown["x"], shown["y"], 106, 106, "$%02d" % (cell + 1)))
+
+
+def result_rows(table, x, y):
+    rows = []
+    for row in range(4):
+        display = {"name": "frmCharacterDisplay", "kind": "clip", "x": 10, "y": 10, "frameCount": 4,
+                   "autoPlay": False,
+                   "labels": {"Kangaroo": 1, "Empire": 2, "Pirates": 3, "Kartel": 4},
+                   "actions": [{"frame": f, "stop": True} for f in range(1, 5)],
+                   "children": [rect("emblem", [0, 0, 60, 60], colour, border=GOLD, corner=30) | {"show": [f, f]}
+                                for f, colour in enumerate(["#7A5C2E", "#2E4F7A", "#6B2E2E", "#3E6B2E"], 1)]}
+        rows.append({"name": "frmCharacter%d" % (row + 1), "kind": "clip", "x": 0, "y": row * 96,
+                     "frameCount": 2, "autoPlay": False, "labels": {"NotHighlighted": 1, "Highlighted": 2},
+                     "actions": [{"frame": 1, "stop": True}, {"frame": 2, "stop": True}],
+                     "children": [
+                         rect("panel", [0, 0, 880, 80], PANEL, PANEL_BOTTOM, EDGE, 10),
+                         display,
+                         text("txtPosition", "", [90, 22, 160, 36], 26, GOLD, bold=True),
+                         text("txtPlayerID", "", [260, 10, 400, 32], 24, TEXT, bold=True),
+                         text("txtPlayerTitle", "", [260, 44, 400, 26], 17, DIM),
+                         text("txtSkillpoints", "", [670, 24, 200, 30], 20, TEXT, "right"),
+                     ]})
+    return {"name": table, "kind": "clip", "x": x, "y": y, "children": rows}
+
+
+def game_room():
+    return [
+        text("txtRoomTitle", "$GAME ROOM", [80, 60, 600, 50], 36, TEXT, bold=True),
+        text("txtCountdown", "$", [80, 560, 600, 36], 24, GOLD, bold=True),
+        text("txtTimeLabel", "Label_TurnTime", [720, 470, 480, 26], 18, DIM),
+        option("btnTime60", 720, 500, 150, 44, "$60 s"),
+        option("btnTime90", 880, 500, 150, 44, "$90 s"),
+        option("btnTimeUnlimited", 1040, 500, 160, 44, "$---"),
+        option("btnFriendly", 720, 560, 200, 40, "Button_Friendly"),
+    ]
+
+
+def post_game_finished():
+    return [
+        text("txtResultsTitle", "$RESULTS", [200, 60, 880, 50], 36, TEXT, bold=True),
+        result_rows("frmPlayerResults", 200, 130),
+        plain_button("btnPlayAgain", 200, 530, 420, 56, "Button_PlayAgain"),
+        plain_button("btnReturn", 660, 530, 420, 56, "Button_ReturnToMenu"),
+    ]
+
+
+def post_game_in_progress():
+    return [
+        text("txtStandingsTitle", "$STANDINGS", [200, 60, 880, 50], 36, TEXT, bold=True),
+        result_rows("frmPlayerProgress", 200, 130),
+        plain_button("btnKeepWatching", 200, 530, 420, 56, "Button_KeepWatching"),
+        plain_button("btnReturn", 660, 530, 420, 56, "Button_ReturnToMenu"),
+    ]
+
+
+def main():
+    with open(MOVIE, encoding="utf-8") as file:
+        movie = json.load(file)
+    root = movie["root"]
+    labels = dict(root.get("labels", {}))
+    for label in PAGES:
+        labels.pop(label, None)
+    first = max(labels.values()) + 1
+    frame = {label: first + index for index, label in enumerate(PAGES)}
+    labels.update(frame)
+    root["labels"] = labels
+    root["frameCount"] = max(labels.values())
+    stops = {action["frame"] for action in root.get("actions", []) if action.get("stop")}
+    root["actions"] = sorted(root.get("actions", []) + [{"frame": f, "stop": True}
+                                                        for f in frame.values() if f not in stops],
+                             key=lambda action: action["frame"])
+    ours = set(frame.values())
+    root["children"] = [c for c in root["children"]
+                        if not (c.get("show") and c["show"][0] == c["show"][1] and c["show"][0] in ours)
+                        and c["name"] != "txtCountdown"]
+    for child in root["children"]:
+        if child["name"] == "frmPlayerSlots":
+            for number, slot in enumerate(child["children"], 1):
+                slot_buttons(slot, number)
+        if child["name"] == "frmMapInfo":
+            map_cells(child)
+    pages = (on(frame["GameRoom"], game_room()) + on(frame["PostGameFinished"], post_game_finished()) +
+             on(frame["PostGameInProgress"], post_game_in_progress()))
+    # The countdown line serves the room and the online results.
+    for child in pages:
+        if child["name"] == "txtCountdown":
+            child["show"] = [frame["GameRoom"], frame["PostGameFinished"]]
+    at = [child["name"] for child in root["children"]].index("screenTitle")
+    root["children"][at:at] = pages
+    with open(MOVIE, "w", encoding="utf-8") as file:
+        json.dump(movie, file, indent=1, ensure_ascii=False)
+        file.write("\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,448 @@
+#include "game/frontend/PostGameScreens.h"
+
+#include "Core/ByteVector.h"
+#include "Core/Format.h"
+#include "game/audio/UiSounds.h"
+#include "game/frontend/PostGameHost.h"
+#include "game/frontend/PostGameRows.h"
+#include "game/match/board/Player.h"
+#include "game/match/events/GameEventListener.h"
+#include "game/match/turns/BuildMenu.h"
+#include "game/match/turns/Eliminations.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/GameModeRecord.h"
+#include "game/match/turns/InterfaceModeTable.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/MatchSetup.h"
+#include "game/match/turns/ProgressWriter.h"
+#include "game/ui/KitMenuManager.h"
+#include "game/ui/ScreenWidgets.h"
+#include "game/ui/UiMovie.h"
+
+namespace
+{
+constexpr uint32_t kSoundForward = 1;
+constexpr uint32_t kSoundSelect = 10;
+constexpr uint32_t kPageCampaignStory = 15;
+constexpr uint32_t kMatchTypeRanked = 1;
+// The passive observer mode: the player can only point at tiles.
+constexpr uint32_t kObserverMode = 10;
+// Sub-state in which only the interface modes run and the turn clock stands.
+constexpr uint32_t kSubStateInterfaceOnly = 2;
+// Online results go back to the main menu by themselves.
+constexpr float kOnlineResultSeconds = 16.0f;
+constexpr float kOnlineLeaveSeconds = 15.25f;
+
+const char* const kResults = "frmPlayerResults";
+const char* const kProgress = "frmPlayerProgress";
+
+void SetText(UiMovie& movie, const char* path, const char16_t* text)
+{
+    movie.SetVariable(path, UiMovieValue(WString(text)));
+}
+
+// The info bar of both post-game pages: Cross "Label_Select" alone.
+void ShowSelectPrompt(UiMovie& movie)
+{
+    SetInfoText(movie, WString(u"$"));
+    SetInfoBarButtonText(movie, 1, String("Label_Select"));
+    for (uint32_t button = 0; button < 5; ++button)
+        SetInfoBarButton(movie, button, button == 1 ? 1 : 2);
+}
+
+void ShowCheckingTrophies(UiMovie& movie, PostGameHost& host)
+{
+    if (host.IsAchievementManagerBusy())
+        ShowLargeDialog(movie, 3, WString(u"Label_CheckingTrophies"));
+}
+
+void WriteLocalSkillPoints(UiMovie& movie, const char* table, const MatchFacade& facade)
+{
+    const Player* local = FindLocalPlayer(facade);
+    if (local != nullptr)
+        WriteRowSkillPoints(movie, table, ResultRowOf(*local), facade.GetRatingBefore().GetShownRating(),
+                            facade.GetRatingAfter().GetShownRating());
+}
+} // namespace
+
+PostGameFinishedScreen::PostGameFinishedScreen(KitMenuManager& menu, PostGameHost& host)
+    : m_menu(menu), m_host(host), m_countdown(CreateTimer(true))
+{
+}
+
+UiMovie& PostGameFinishedScreen::Movie()
+{
+    return *m_menu.GetMovie();
+}
+
+void PostGameFinishedScreen::Enter()
+{
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr || match->GetMatch() == nullptr)
+        return;
+    MatchFacade& facade = *match->GetMatch();
+    UiMovie& movie = Movie();
+    const uint32_t mode = match->GetGameMode();
+    m_host.HideMatchInterface();
+    movie.SetVariable("btnPlayAgain._visible",
+                      UiMovieValue(match->GetMatchType() != kMatchTypeRanked && mode != kGameModeTutorial));
+    const bool empty = mode == kGameModeCampaign || mode == kGameModeTutorial;
+    EnterScreenFrame(movie, String(empty ? "Empty" : "PostGameFinished"));
+    SetInfoBarLayout(movie, false);
+    SetText(movie, "btnPlayAgain.txt.text",
+            mode == kGameModeCampaign ? u"Button_Continue"
+                                      : (match->IsQueuedRoom() ? u"Button_JoinQueue" : u"Button_PlayAgain"));
+    m_menu.SetButtonHighlight(String("btnPlayAgain"), 0);
+    m_menu.SetButtonHighlight(String("btnReturn"), 0);
+    ShowSelectPrompt(movie);
+    for (const SharedPtr<Player>* it = facade.PlayersBegin(); it != facade.PlayersEnd(); ++it)
+    {
+        if (!*it)
+            continue;
+        const uint32_t row = ResultRowOf(**it);
+        WriteResultRow(movie, kResults, row, *match, **it, m_host);
+        if ((*it)->IsLocal() && mode == kGameModeCampaign)
+            if (ProgressWriter* progress = m_host.GetProgressWriter())
+                UpdateLevelPoints(facade, row + 1, *progress);
+    }
+    WriteResultPositions(movie, facade.GetPlayerCount());
+    m_countdown->SetElapsed(0.0f);
+    m_countdown->SetRunning(false);
+    m_winner = FindWinner(facade);
+    m_host.SetJoinOnHold(true);
+    // Ratings are shown when the match stored them; this program uploads no
+    // ranked results.
+    if (match->GetMatchType() == kMatchTypeRanked && facade.HasRatings())
+        WriteLocalSkillPoints(movie, kResults, facade);
+    m_state = kMapUnlocksShown;
+    match->NotifyMapUnlockWon(m_winner);
+    m_listeners.Connect(m_menu.GetButtonSignals(), *this, &PostGameFinishedScreen::OnButtonRolledOver,
+                        &PostGameFinishedScreen::OnButtonRolledOut,
+                        &PostGameFinishedScreen::OnButtonReleased);
+    if (GameEventListener* listener = match->GetListener())
+        listener->OnPostGameShown();
+}
+
+void PostGameFinishedScreen::Leave()
+{
+    m_listeners.Disconnect(m_menu.GetButtonSignals());
+}
+
+void PostGameFinishedScreen::Update()
+{
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr)
+        return;
+    const bool pending = m_host.IsNotificationPending();
+    switch (m_state)
+    {
+    case kMapUnlocksShown:
+        if (pending)
+            break;
+        m_state = kAchievementsChecked;
+        match->NotifyAchievementsWon(m_winner);
+        ShowCheckingTrophies(Movie(), m_host);
+        break;
+    case kAchievementsChecked:
+    case kAchievementsRechecked:
+        if (pending || m_host.IsAchievementManagerBusy())
+            break;
+        HideLargeDialog(Movie());
+        m_state = m_state == kAchievementsChecked ? kTitlesChecked : kTitlesRechecked;
+        match->NotifyTitlesWon(m_winner);
+        break;
+    case kTitlesChecked:
+        if (pending)
+            break;
+        m_state = kAchievementsRechecked;
+        match->NotifyAchievementsWon(m_winner);
+        ShowCheckingTrophies(Movie(), m_host);
+        break;
+    case kTitlesRechecked:
+        if (!pending)
+            FinishSequence(*match);
+        break;
+    case kShowingResults:
+        if (!m_countdown->IsRunning())
+            break;
+        {
+            m_countdown->Update();
+            const float left = kOnlineResultSeconds - m_countdown->GetElapsed();
+            WriteCountdown(left > 0.0f ? static_cast<uint32_t>(left) : 0);
+            if (m_countdown->GetElapsed() >= kOnlineLeaveSeconds)
+            {
+                m_countdown->SetRunning(false);
+                m_menu.Deactivate();
+                match->LeaveMatch();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PostGameFinishedScreen::FinishSequence(GameContext& match)
+{
+    m_host.SetJoinOnHold(false);
+    HideLargeDialog(Movie());
+    switch (match.GetGameMode())
+    {
+    case kGameModeLocal:
+        m_state = kShowingResults;
+        break;
+    case kGameModeOnline:
+        m_countdown->SetElapsed(0.0f);
+        m_countdown->SetRunning(true);
+        m_state = kShowingResults;
+        break;
+    case kGameModeTutorial:
+        match.GoToCampaignMenu();
+        break;
+    case kGameModeCampaign:
+        m_menu.SwitchPage(kPageCampaignStory);
+        break;
+    default:
+        break;
+    }
+}
+
+void PostGameFinishedScreen::WriteCountdown(uint32_t seconds)
+{
+    TextReplacements replacements;
+    String key("Label_1SecondBeforeMainMenu");
+    if (seconds != 1)
+    {
+        Format number("{0}");
+        number << seconds;
+        replacements.PushBack(TextReplacement(String("Label_Number"), WidenString(String(number.CStr()))));
+        key = String("Label_XSecondsBeforeMainMenu");
+    }
+    WString text(u"$");
+    text.Append(m_host.GetLocalizedText(key, replacements).CStr());
+    Movie().SetVariable("txtCountdown.text", UiMovieValue(text));
+}
+
+void PostGameFinishedScreen::OnButtonReleased(const String& name)
+{
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr)
+        return;
+    switch (m_state)
+    {
+    case kRoomClosed:
+        if (name == "btnRight")
+        {
+            m_menu.Deactivate();
+            match->LeaveMatch();
+        }
+        break;
+    case kShowingResults:
+        if (name == "btnReturn")
+        {
+            if (match->GetGameMode() == kGameModeOnline)
+                m_menu.Deactivate();
+            match->LeaveMatch();
+            PlayMenuSound(kSoundForward);
+        }
+        else if (name == "btnPlayAgain")
+        {
+            switch (match->GetGameMode())
+            {
+            case kGameModeLocal:
+            case kGameModeTutorial:
+                match->ReturnToRoom();
+                break;
+            case kGameModeCampaign:
+                match->GoToCampaignMenu();
+                break;
+            default:
+                // No online room outlives its match in this program: the
+                // rematch finds the room closed.
+                Movie().SetVariable("txtCountdown.text", UiMovieValue(WString(u"$")));
+                m_countdown->SetRunning(false);
+                m_state = kRoomClosed;
+                ShowLargeDialog(Movie(), 0, WString(u"Label_GameRoomClosed"));
+                break;
+            }
+            PlayMenuSound(kSoundForward);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void PostGameFinishedScreen::OnButtonRolledOver(const String& name)
+{
+    GameContext* match = m_host.GetPlayState();
+    if (name == "btnPlayAgain")
+        SetInfoText(Movie(), WString(match != nullptr && match->GetGameMode() == kGameModeCampaign
+                                         ? u"Label_ReturnCampaignMap"
+                                         : u"Desc_PlayAgain"));
+    else if (name == "btnReturn")
+        SetInfoText(Movie(), WString(u"Desc_ReturnToMenu"));
+}
+
+void PostGameFinishedScreen::OnButtonRolledOut(const String&)
+{
+    SetInfoText(Movie(), WString(u"$"));
+}
+
+PostGameInProgressScreen::PostGameInProgressScreen(KitMenuManager& menu, PostGameHost& host)
+    : m_menu(menu), m_host(host)
+{
+}
+
+UiMovie& PostGameInProgressScreen::Movie()
+{
+    return *m_menu.GetMovie();
+}
+
+void PostGameInProgressScreen::Enter()
+{
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr || match->GetMatch() == nullptr)
+        return;
+    MatchFacade& facade = *match->GetMatch();
+    UiMovie& movie = Movie();
+    const uint32_t mode = match->GetGameMode();
+    facade.GetBuildMenu().SetActive(false);
+    EnterScreenFrame(movie, String(mode == kGameModeCampaign ? "Empty" : "PostGameInProgress"));
+    SetInfoBarLayout(movie, false);
+    m_menu.SetButtonHighlight(String("btnKeepWatching"), 0);
+    m_menu.SetButtonHighlight(String("btnReturn"), 0);
+    ShowSelectPrompt(movie);
+    uint32_t stillPlaying = facade.GetPlayerCount();
+    uint32_t nextRow = 0;
+    for (const SharedPtr<Player>* it = facade.PlayersBegin(); it != facade.PlayersEnd(); ++it)
+    {
+        if (!*it)
+            continue;
+        uint32_t row = 0;
+        if ((*it)->IsRemoved())
+        {
+            --stillPlaying;
+            row = ResultRowOf(**it);
+        }
+        else
+        {
+            row = nextRow++;
+        }
+        WriteResultRow(movie, kProgress, row, *match, **it, m_host);
+        if ((*it)->IsLocal() && mode == kGameModeCampaign)
+            if (ProgressWriter* progress = m_host.GetProgressWriter())
+                UpdateLevelPoints(facade, row + 1, *progress);
+    }
+    WriteProgressPositions(movie, facade.GetPlayerCount(), stillPlaying);
+    if (match->GetMatchType() == kMatchTypeRanked && facade.HasRatings())
+        WriteLocalSkillPoints(movie, kProgress, facade);
+    m_state = kMapUnlocksShown;
+    // Nobody has won yet: the map-unlock step hears no player's id, so no
+    // eliminated player's streak moves (player 0 included).
+    match->NotifyMapUnlockWon(kNoWinner);
+    m_listeners.Connect(m_menu.GetButtonSignals(), *this, &PostGameInProgressScreen::OnButtonRolledOver,
+                        &PostGameInProgressScreen::OnButtonRolledOut,
+                        &PostGameInProgressScreen::OnButtonReleased);
+    if (GameEventListener* listener = match->GetListener())
+        listener->OnPostGameShown();
+}
+
+void PostGameInProgressScreen::Leave()
+{
+    m_listeners.Disconnect(m_menu.GetButtonSignals());
+}
+
+void PostGameInProgressScreen::Update()
+{
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr)
+        return;
+    if (m_state == kMapUnlocksShown && !m_host.IsNotificationPending())
+    {
+        HideLargeDialog(Movie());
+        m_state = kShowingProgress;
+    }
+    if (m_state == kShowingProgress && match->GetGameMode() == kGameModeCampaign)
+        match->OpenCampaignStory();
+}
+
+void PostGameInProgressScreen::OnButtonReleased(const String& name)
+{
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr || m_state != kShowingProgress)
+        return;
+    if (name == "btnKeepWatching")
+    {
+        m_menu.Deactivate();
+    }
+    else if (name == "btnReturn")
+    {
+        if (match->GetGameMode() == kGameModeOnline)
+            m_menu.Deactivate();
+        match->LeaveMatch();
+    }
+    PlayMenuSound(kSoundForward);
+}
+
+void PostGameInProgressScreen::OnButtonRolledOver(const String& name)
+{
+    if (name == "btnKeepWatching")
+        SetInfoText(Movie(), WString(u"Desc_Spectate"));
+    else if (name == "btnReturn")
+        SetInfoText(Movie(), WString(u"Desc_ReturnToMenu"));
+}
+
+void PostGameInProgressScreen::OnButtonRolledOut(const String&)
+{
+    SetInfoText(Movie(), WString(u"$"));
+}
+
+void TrophyCheckScreen::Enter()
+{
+    EnterScreenFrame(*m_menu.GetMovie(), String("Empty"));
+    m_state = kTitlesPending;
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr || match->GetMatch() == nullptr)
+        return;
+    m_winner = FindWinner(*match->GetMatch());
+    InterfaceModeTable* modes = match->GetInterfaceModes();
+    if (modes != nullptr && modes->GetCurrentIndex() != kObserverMode)
+        modes->RequestMode(kObserverMode);
+    match->SetSubState(kSubStateInterfaceOnly);
+}
+
+void TrophyCheckScreen::Update()
+{
+    GameContext* match = m_host.GetPlayState();
+    if (match == nullptr || m_host.IsNotificationPending())
+        return;
+    UiMovie& movie = *m_menu.GetMovie();
+    switch (m_state)
+    {
+    case kTitlesPending:
+        if (m_host.IsAchievementManagerBusy())
+            break;
+        HideLargeDialog(movie);
+        m_state = kTitlesNotified;
+        match->NotifyTitlesWon(m_winner);
+        break;
+    case kTitlesNotified:
+        m_state = kAchievementsNotified;
+        match->NotifyAchievementsWon(m_winner);
+        ShowCheckingTrophies(movie, m_host);
+        break;
+    case kAchievementsNotified:
+        if (m_host.IsAchievementManagerBusy())
+            break;
+        HideLargeDialog(movie);
+        m_state = kTitlesRenotified;
+        match->NotifyTitlesWon(m_winner);
+        break;
+    case kTitlesRenotified:
+        match->GoToCampaignMenu();
+        break;
+    default:
+        break;
+    }
+}
