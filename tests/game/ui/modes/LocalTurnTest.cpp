@@ -31,7 +31,15 @@ private:
     const GameEvent& m_event;
 };
 
-// The game's actions, but for the focus, selection and range commands, whose
+// Plays a board command by recording it only: what the board actions do is
+// their own tests' business, and their animations would hold this turn.
+class RecordedOnlyAction final : public SequencedAction
+{
+public:
+    void Start() override { Finish(); }
+};
+
+// The game's actions, but for the board commands and the focus, selection and range commands, whose
 // actions the sequencers get from the test; records every event's type.
 class TurnActions final : public SequencedActionFactory
 {
@@ -52,6 +60,10 @@ public:
         case kEventDeselectCannon:
         case kEventRangeInfo:
             return OwnerPtr<SequencedAction>(new ApplyingAction(m_match, event));
+        case kEventMoveUnits:
+        case kEventBuildBarrack:
+        case kEventFireShell:
+            return OwnerPtr<SequencedAction>(new RecordedOnlyAction());
         default:
             return m_game.CreateSequenced(event, kind);
         }
