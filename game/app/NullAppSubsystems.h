@@ -53,6 +53,7 @@ public:
 
     // The settings read at start-up, which the profile starts from.
     void SetStartupSettings(const GameSettings& settings) { m_settings = settings; }
+    void SetComputerPlaysLocalTurns(bool on) { m_matches.SetComputerPlaysLocalTurns(on); }
 
 private:
     StartupContent& m_content;

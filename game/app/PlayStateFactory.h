@@ -34,6 +34,9 @@ public:
                                           const GameModeRecord& mode) override;
     // The general rules' day-night cycle; 0 before the rules are loaded.
     float GetDayNightCycleDuration() const override;
+    // The matches made from now on have their local persons' turns played by
+    // the expert planner (PlayStateServices::computerPlaysLocalTurns).
+    void SetComputerPlaysLocalTurns(bool on) { m_services.computerPlaysLocalTurns = on; }
     // The world views of the matches made here.
     WorldViewAccess& GetWorldViews() { return m_presentation.GetWorldViews(); }
 

@@ -65,5 +65,8 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
             result.lobbyId = lobby;
         }
     }
+    result.computerPlaysLocalTurns = false;
+    if (const String* value = CommandLine::GetValue("DevComputerTurns"))
+        ParseBoolNumber(*value, result.computerPlaysLocalTurns);
     return result;
 }

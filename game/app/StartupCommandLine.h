@@ -8,6 +8,10 @@
 //                                       (with a line on standard error)
 //   Fullscreen=<n>                      0 gives a window; absent: full screen
 //   +connect_lobby <id>                 a lobby to join once the game runs
+//   DevComputerTurns=<n>                developers' test switch: not 0 has the
+//                                       expert planner play the turns of the
+//                                       persons here (never online); absent
+//                                       or 0: off
 struct StartupCommandLine
 {
     uint32_t width;
@@ -17,6 +21,7 @@ struct StartupCommandLine
     bool windowed;
     bool joinLobby;
     uint64_t lobbyId;
+    bool computerPlaysLocalTurns;
 };
 
 // Reads the options of the parsed command line (CommandLine::Parse);

@@ -112,6 +112,7 @@ void SystemShell::ParseCommandLine()
 {
     CommandLine::Parse(m_commandLineText.CStr());
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
+    m_subsystems.SetComputerPlaysLocalTurns(m_commandLine.computerPlaysLocalTurns);
 }
 
 void SystemShell::CreateGpuResourceManagers()

@@ -142,7 +142,8 @@ PlayState::PlayState(const GameModeRecord& mode, uint32_t showCampaignStory, uin
       m_audio(OrNull<MatchAudio, NullMatchAudio>(services.audio)),
       m_hud(OrNull<MatchHud, NullMatchHud>(services.hud)),
       m_profile(OrNull<MatchProfile, NullMatchProfile>(services.profile)),
-      m_remoteLog(OrNull<RemoteWorldLog, NullRemoteWorldLog>(services.remoteLog))
+      m_remoteLog(OrNull<RemoteWorldLog, NullRemoteWorldLog>(services.remoteLog)),
+      m_computerPlaysLocalTurns(services.computerPlaysLocalTurns)
 {
     m_soundtrack = m_presentation.CreateSoundtrack();
     m_contactTracker = m_presentation.CreateContactTracker();
@@ -205,7 +206,8 @@ void PlayState::StartFromLevel(MatchApplication* app, LevelRecordInterface& leve
 {
     m_app = app;
     m_match.Reset();
-    m_match = NewMatchFromLevel(this, {&m_audio, &m_profile.GetProgress(), &m_hud}, level);
+    m_match = NewMatchFromLevel(this, {&m_audio, &m_profile.GetProgress(), &m_hud, m_computerPlaysLocalTurns},
+                                level);
     if (!m_match)
     {
         std::fprintf(stderr, "PlayState: the level's match could not be set up\n");
@@ -220,8 +222,8 @@ void PlayState::StartFromRoom(MatchApplication* app, const RoomSettings& room, c
 {
     m_app = app;
     m_match.Reset();
-    m_match = NewMatchFromRoom(this, {&m_audio, &m_profile.GetProgress(), &m_hud}, room, order, localSlot,
-                               isHost, seedLow, seedHigh, hostSlot, levelIndex);
+    m_match = NewMatchFromRoom(this, {&m_audio, &m_profile.GetProgress(), &m_hud, m_computerPlaysLocalTurns},
+                               room, order, localSlot, isHost, seedLow, seedHigh, hostSlot, levelIndex);
     m_localSlot = localSlot;
     m_roomHost = isHost;
     m_roomSettings = MakeOwned<RoomSettings>(room);

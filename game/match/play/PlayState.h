@@ -241,4 +241,5 @@ private:
     MatchHud& m_hud;
     MatchProfile& m_profile;
     RemoteWorldLog& m_remoteLog;
+    const bool m_computerPlaysLocalTurns;
 };

@@ -21,4 +21,7 @@ struct PlayStateServices
     MatchHud* hud = nullptr;
     MatchProfile* profile = nullptr;
     RemoteWorldLog* remoteLog = nullptr;
+    // Developer switch: the expert planner plays the turns of the persons at
+    // this machine (never online; see MatchFacade::SetComputerPlaysLocalTurns).
+    bool computerPlaysLocalTurns = false;
 };

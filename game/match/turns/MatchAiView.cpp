@@ -101,7 +101,7 @@ AiMatchPlayer MatchAiView::GetPlayer(uint32_t order) const
         result.credits = player->GetCredits();
         result.taxisAvailable = static_cast<int32_t>(player->GetTaxisAvailable());
         result.taxis = player->GetTaxis();
-        result.aiDifficulty = player->GetAiDifficulty();
+        result.aiDifficulty = m_match.IsLocalTurnByComputer(*player) ? kAiExpert : player->GetAiDifficulty();
     }
     return result;
 }

@@ -176,7 +176,8 @@ void MatchFacade::StartTurn()
     if (listener != nullptr)
         listener->OnTurnStarted(m_currentPlayer);
 
-    const bool localTurn = player != nullptr && player->IsLocal();
+    const bool byComputer = player != nullptr && (player->IsComputer() || IsLocalTurnByComputer(*player));
+    const bool localTurn = player != nullptr && player->IsLocal() && !byComputer;
     m_audio.SetGroupMute(MatchAudio::kBoardGroup, !localTurn);
 
     InterfaceModeTable* modes = m_context != nullptr ? m_context->GetInterfaceModes() : nullptr;
@@ -191,11 +192,17 @@ void MatchFacade::StartTurn()
             modes->RequestMode(InterfaceModeTable::kWaitingMode);
         ActionSequencerSet* sequencers = m_context != nullptr ? m_context->GetSequencers() : nullptr;
         if (m_context != nullptr && m_context->GetGameMode() != kGameModeTutorial && player != nullptr &&
-            player->IsComputer() && !IsPlayerEliminated(*this, m_currentPlayer) && sequencers != nullptr)
+            byComputer && !IsPlayerEliminated(*this, m_currentPlayer) && sequencers != nullptr)
             sequencers->AddEvent(m_currentPlayer, SharedPtr<GameEvent>(new ComputerTurnEvent()), false);
     }
     if (modes != nullptr)
         modes->SetEnabled(true);
+}
+
+bool MatchFacade::IsLocalTurnByComputer(const Player& player) const
+{
+    return m_computerPlaysLocalTurns && player.IsLocal() && m_context != nullptr &&
+           m_context->GetGameMode() != kGameModeOnline;
 }
 
 void MatchFacade::EndTurn()

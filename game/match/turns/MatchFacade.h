@@ -89,6 +89,14 @@ public:
     uint32_t NextPlayerInTurnOrder() const;
     bool IsTurnEnded() const { return m_turnEnded; }
 
+    // Developer switch, off by default: a person here has his turns played by
+    // the expert planner as a computer player's would be. Never in online
+    // matches, whose peers must all agree on who plays each turn.
+    void SetComputerPlaysLocalTurns(bool on) { m_computerPlaysLocalTurns = on; }
+    // Whether the planner plays this player's turns in place of a person here
+    // (the switch set, the player local, the match not online).
+    bool IsLocalTurnByComputer(const Player& player) const;
+
     // The income of this turn: the session's tutorial income in a tutorial,
     // else TurnIncome of the present tiles.
     int32_t ComputeTurnIncome() const;
@@ -254,6 +262,7 @@ private:
     MatchHud* m_hud;
     BuildMenu m_buildMenu;
     bool m_turnEnded = false;
+    bool m_computerPlaysLocalTurns = false;
     OwnerPtr<TileRangeSet> m_rangeSet;
     OwnerPtr<Vector<uint32_t>> m_targetList;
 };

@@ -41,6 +41,7 @@ OwnerPtr<MatchFacade> NewMatch(GameContext* context, const MatchServices& servic
 {
     auto match = MakeOwned<MatchFacade>(context, playerCount, AudioOf(services), ProgressOf(services));
     match->SetHud(services.hud);
+    match->SetComputerPlaysLocalTurns(services.computerPlaysLocalTurns);
     return match;
 }
 

@@ -31,6 +31,8 @@ struct MatchServices
     MatchAudio* audio = nullptr;
     const ProgressReader* progress = nullptr;
     MatchHud* hud = nullptr;
+    // See MatchFacade::SetComputerPlaysLocalTurns.
+    bool computerPlaysLocalTurns = false;
 };
 
 // Conversions; every value not listed gives the last result.

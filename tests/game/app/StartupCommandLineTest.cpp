@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -40,6 +41,25 @@ TEST(StartupCommandLine, SizeWindowAndLobbyFromTheOptions)
         EXPECT_EQ(options.windowed, c.windowed) << c.line;
         EXPECT_EQ(options.joinLobby, c.joinLobby) << c.line;
         EXPECT_EQ(options.lobbyId, c.lobby) << c.line;
+    }
+    CommandLine::Parse("");
+}
+
+// The developers' computer-turn switch: off unless given a non-zero number.
+TEST(StartupCommandLine, ComputerTurnsSwitch)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"", false},
+        {"-DevComputerTurns=1", true},
+        {"DevComputerTurns=1 -Fullscreen=0", true},
+        {"-DevComputerTurns=0", false},
+        {"-DevComputerTurns=yes", false},
+        {"-DevComputerTurns", false},
+    };
+    for (const auto& [line, on] : cases)
+    {
+        CommandLine::Parse(line);
+        EXPECT_EQ(ReadStartupCommandLine(1920, 1080).computerPlaysLocalTurns, on) << line;
     }
     CommandLine::Parse("");
 }

@@ -195,6 +195,22 @@ TEST_F(PlayStateTest, StartsFromARoom)
     EXPECT_FALSE(again);
 }
 
+// The services' computer-turn switch reaches the match the play state sets up.
+TEST_F(PlayStateTest, ComputerTurnsSwitchReachesTheMatch)
+{
+    for (const bool on : {false, true})
+    {
+        Peer peer(kGameModeLocal);
+        PlayStateServices services = peer.services.Services();
+        services.computerPlaysLocalTurns = on;
+        GameModeRecord mode;
+        mode.gameMode = kGameModeLocal;
+        peer.state = MakeOwned<PlayState>(mode, 0, 0, services);
+        Start(peer, true);
+        EXPECT_EQ(on, peer.Match().IsLocalTurnByComputer(*peer.Match().GetPlayer(0))) << on;
+    }
+}
+
 // A tutorial runs its script; a room that cannot be played sets nothing up
 // and the frame does nothing.
 TEST_F(PlayStateTest, TutorialsAndUnplayableRooms)

@@ -7,6 +7,8 @@
 #include "fakes/FakeClock.h"
 #include "game/match/MatchRulesFixture.h"
 #include "game/match/events/GameEventType.h"
+#include "game/match/turns/GameModeRecord.h"
+#include "game/match/turns/MatchAiView.h"
 
 namespace
 {
@@ -160,6 +162,48 @@ TEST_F(MatchTurnsTest, StartTurnOfAComputerPlayerQueuesItsTurn)
     ASSERT_EQ(1u, context.recorder.calls.size());
     EXPECT_STREQ("started", context.recorder.calls[0].name);
     EXPECT_EQ(1u, match->GetRoundCount());
+}
+
+// With the developer switch the person here gets a computer turn planned at
+// expert strength; never online, and never without the switch.
+TEST_F(MatchTurnsTest, ComputerPlaysLocalTurnsOnlyWithTheSwitchOffline)
+{
+    struct Case
+    {
+        bool on;
+        uint32_t gameMode;
+        bool computerTurn;
+    };
+    const Case cases[] = {
+        {false, kGameModeLocal, false},
+        {true, kGameModeLocal, true},
+        {true, kGameModeOnline, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "on " << c.on << " mode " << c.gameMode);
+        Players(2);
+        context.gameMode = c.gameMode;
+        match->SetComputerPlaysLocalTurns(c.on);
+        match->StartTurn();
+        EXPECT_EQ(c.computerTurn, match->IsLocalTurnByComputer(P(0)));
+        EXPECT_EQ(std::vector<uint32_t>{c.computerTurn ? 9u : 0u}, context.modes.requested);
+        if (c.computerTurn)
+        {
+            ASSERT_EQ(1u, context.sequencers.added.size());
+            EXPECT_EQ(0u, context.sequencers.added[0].playerIndex);
+            EXPECT_EQ(kEventComputerTurn, context.sequencers.added[0].event->GetEventType());
+        }
+        else
+        {
+            EXPECT_TRUE(context.sequencers.added.empty());
+        }
+        EXPECT_EQ(c.computerTurn ? kAiExpert : kAiNone, MatchAiView(*match).GetPlayer(0).aiDifficulty);
+        // The computer players keep their own strength.
+        EXPECT_FALSE(match->IsLocalTurnByComputer(P(1)));
+        context.modes.requested.clear();
+        context.sequencers.added.clear();
+    }
 }
 
 // A tutorial pays its own income and scripts the opponents' turns itself.
