@@ -1,6 +1,11 @@
 #include "game/worldview/GameWorldView.h"
 
+#include "Collision/CollisionFilter.h"
+#include "Collision/CollisionGroupRegistry.h"
+#include "Collision/PhysicsWorld.h"
 #include "game/match/events/CameraMoveEvent.h"
+#include "game/match/turns/GameContext.h"
+#include "game/worldview/ScreenPicking.h"
 
 GameWorldView::GameWorldView(GameContext& context, MatchHud& hud, WorldViewApplication& app)
     : m_impl(new WorldViewImpl(context, hud, app))
@@ -111,4 +116,17 @@ void GameWorldView::Unload()
 void GameWorldView::SetCameraAspectRatio(float aspect)
 {
     m_impl->SetCameraAspectRatio(aspect);
+}
+
+int32_t GameWorldView::PickTileAtScreenPoint(float x, float y, StringId group, TilePosition& tile)
+{
+    // A group nothing was ever put in holds nothing to hit; looking it up
+    // rather than adding it keeps the pick from registering groups.
+    PhysicsWorld* world = m_impl->GetContext().GetPhysicsWorld();
+    const CollisionGroup* found = world != nullptr ? world->GetGroupRegistry().Find(group) : nullptr;
+    if (found == nullptr)
+        return kPickNone;
+    CollisionFilter filter(&world->GetGroupRegistry());
+    filter.AddGroupBit(*found);
+    return m_impl->PickAtScreenPoint(x, y, tile.column, tile.row, &filter);
 }

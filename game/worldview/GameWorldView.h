@@ -49,6 +49,7 @@ public:
     void ShowFocusArrow(uint32_t playerIndex, const Tile& source, const Tile& target) override;
     void SetFocusMoveLook(uint32_t playerIndex, uint32_t look) override;
     void SetTileHeight(const Tile& tile, uint32_t layers, float lift) override;
+    int32_t PickTileAtScreenPoint(float x, float y, StringId group, TilePosition& tile) override;
 
     // What the application does with it.
     void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);

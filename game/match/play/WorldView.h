@@ -5,6 +5,7 @@
 #include "Core/SharedPtr.h"
 #include "Core/StringId.h"
 #include "Math/Vector3.h"
+#include "game/match/board/TilePosition.h"
 
 class GameEvent;
 class Tile;
@@ -62,6 +63,8 @@ public:
     virtual void ShowBuildHighlight(const Tile& tile, uint32_t kind) = 0;
     virtual void SetHighlightLock(const Tile& tile, bool locked) = 0;
     virtual void RefreshBuildHighlight(const Tile& tile) = 0;
+    // Drops the highlights of one tile (a view without them has none to drop).
+    virtual void ClearTileHighlight(const Tile& /*tile*/) {}
     // The range display of a selection (ShowRangeHighlights) on the match's
     // range set, which was just computed for the tile and kind.
     virtual void ShowRange(uint32_t tileIndex, int32_t kind, uint32_t playerIndex) = 0;
@@ -109,4 +112,16 @@ public:
         return Vector3();
     }
     virtual Vector3 GetCameraRigPosition() const { return Vector3(); }
+
+    // What the interface modes ask of the view.
+    // The tile part under window pixel (x, y) among the collision objects of
+    // the group (0 topping, 1 pillar, 2 walker, 3 building), with the tile's
+    // column and row written, or kPickNone. A view that cannot pick hits
+    // nothing.
+    static constexpr int32_t kPickNone = 5;
+    virtual int32_t PickTileAtScreenPoint(float /*x*/, float /*y*/, StringId /*group*/,
+                                          TilePosition& /*tile*/)
+    {
+        return kPickNone;
+    }
 };

@@ -4,23 +4,24 @@
 
 class GameContext;
 
-// The modes' view over the match's world view as it stands: the camera
-// control goes to the world view; the world view cannot pick yet, so nothing
-// is ever under the pointer, and tiles have no build highlights to show.
+// The modes' view over the match's world view: the pick among the tile
+// toppings, the camera control and the tiles' build highlights go to the
+// world view while there is one; without it nothing is under the pointer.
+// The bird flock is not part of the world view yet.
 class WorldModeView final : public ModeView
 {
 public:
     // context must outlive the view; its world view may come and go.
     explicit WorldModeView(GameContext& context) : m_context(context) {}
 
-    int32_t PickAtScreenPoint(float, float, TilePosition&) override { return kPickNothing; }
+    int32_t PickAtScreenPoint(float x, float y, TilePosition& tile) override;
     void UpdateCameraControl(uint32_t mask) override;
     bool IsFpsVisible() const override { return m_fpsVisible; }
     void SetFpsVisible(bool visible) override { m_fpsVisible = visible; }
     void ExplodeBirdsAtCursor() override {}
-    void ShowBuildHighlight(const Tile&, int32_t) override {}
-    void ClearHighlights(const Tile&) override {}
-    void SetHighlightLock(const Tile&, bool) override {}
+    void ShowBuildHighlight(const Tile& tile, int32_t modeId) override;
+    void ClearHighlights(const Tile& tile) override;
+    void SetHighlightLock(const Tile& tile, bool locked) override;
 
 private:
     GameContext& m_context;

@@ -5,8 +5,10 @@
 // ends, and fog and lights follow the day clock. The frame is saved as
 // world_view_level.tga in the build folder.
 
+#include "../../Drix/Collision/CollisionTestObjects.h"
 #include "Animation/AnimationManager.h"
 #include "Animation/AnimationResourceManager.h"
+#include "Collision/PhysicsWorld.h"
 #include "Content/ResourceFile.h"
 #include "Core/FatalError.h"
 #include "Core/PausableTimer.h"
@@ -47,6 +49,7 @@
 #include "game/match/turns/RoomSettings.h"
 #include "game/worldview/GameWorldView.h"
 #include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/TileCollisionTag.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/VisualSceneInstance.h"
 #include "game/worldview/WorldViews.h"
@@ -125,7 +128,16 @@ public:
     HeldKeys keys;
 };
 
-// The fake presentation, but with the real world view.
+// A collision world for the match, with no contacts to report.
+class WorldOnlyContactTracker final : public ContactTracker
+{
+public:
+    void Update(float) override {}
+    PhysicsWorld* GetPhysicsWorld() override { return &world; }
+    PhysicsWorld world;
+};
+
+// The fake presentation, but with the real world view and a collision world.
 class WorldViewPresentation final : public FakeMatchPresentation
 {
 public:
@@ -133,6 +145,10 @@ public:
     SharedPtr<WorldView> CreateWorldView(GameContext& context, MatchHud& hud) override
     {
         return m_views.Create(context, hud);
+    }
+    OwnerPtr<ContactTracker> CreateContactTracker() override
+    {
+        return OwnerPtr<ContactTracker>(new WorldOnlyContactTracker());
     }
 
 private:
@@ -590,4 +606,41 @@ TEST_F(WorldViewGlTest, ANightStartIsLitAndTheCameraPansToOneTileInsideTheBoard)
     }
     EXPECT_EQ(view.GetRig()->GetVelocityX(), 0.0f);
     view.Unload();
+}
+
+TEST_F(WorldViewGlTest, ATileToppingIsPickedWhereItsAnchorShowsOnScreen)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    PhysicsWorld* world = m_state->GetPhysicsWorld();
+    ASSERT_NE(world, nullptr);
+    const MapGrid* grid = m_state->GetMatch()->GetMapGrid();
+    ASSERT_NE(grid, nullptr);
+    const Tile* tile = nullptr;
+    uint32_t x = 0;
+    uint32_t y = 0;
+    for (uint32_t i = 0; tile == nullptr && i < grid->GetTileCount(); ++i)
+        if (grid->TileByIndex(i)->GetState() == kTileStatePresent &&
+            PixelOf(m_view->GetTileAnchorPosition(*grid->TileByIndex(i)), x, y))
+            tile = grid->TileByIndex(i);
+    ASSERT_NE(tile, nullptr);
+
+    const Vector3 at = m_view->GetTileAnchorPosition(*tile);
+    TileCollisionTag tag{kTileCollisionTopping, tile->GetPosition().column, tile->GetPosition().row};
+    OwnerPtr<CollisionObject> topping = MakeCube(5.0f, at.x, at.y, at.z, "ToppingCollisionGroup");
+    topping->SetUserValue(reinterpret_cast<uintptr_t>(&tag));
+    world->AddObject(*topping);
+
+    TilePosition picked{99, 99};
+    const float px = static_cast<float>(x) + 0.5f;
+    const float py = static_cast<float>(y) + 0.5f;
+    EXPECT_EQ(m_view->PickTileAtScreenPoint(px, py, StringId("ToppingCollisionGroup"), picked),
+              kTileCollisionTopping);
+    EXPECT_EQ(picked, tile->GetPosition());
+    // Other groups do not see the topping; a group nothing was put in hits nothing.
+    EXPECT_EQ(m_view->PickTileAtScreenPoint(px, py, StringId("WalkerCollisionGroup"), picked),
+              WorldView::kPickNone);
+    world->RemoveObject(*topping);
+    m_view->GetImpl().Unload();
 }

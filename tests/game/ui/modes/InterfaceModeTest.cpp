@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ModesFixture.h"
+#include "fakes/RecordingWorldView.h"
 #include "game/match/events/RangeInfoEvent.h"
 #include "game/match/events/TileFocusEvent.h"
 #include "game/match/play/NullWorldView.h"
@@ -336,5 +337,49 @@ TEST(WorldModeView, CameraControlReachesTheMatchWorldViewWhileThereIsOne)
     TilePosition tile{7, 7};
     EXPECT_EQ(modeView.PickAtScreenPoint(10.0f, 10.0f, tile), kPickNothing);
     EXPECT_EQ(world.masks, (std::vector<uint32_t>{3}));
+}
+
+// Answers a pick at pixel (100, 50) with tile (3, 2)'s topping, and records
+// the group each pick asks for and the per-tile clears.
+class PickingWorldView final : public RecordingWorldView
+{
+public:
+    int32_t PickTileAtScreenPoint(float x, float y, StringId group, TilePosition& tile) override
+    {
+        groups.push_back(group);
+        if (x != 100.0f || y != 50.0f)
+            return kPickNone;
+        tile = TilePosition{3, 2};
+        return 0;
+    }
+    void ClearTileHighlight(const Tile& tile) override
+    {
+        calls.push_back("clear " + std::to_string(tile.GetIndex()));
+    }
+    std::vector<StringId> groups;
+};
+
+TEST(WorldModeView, PicksAndHighlightsGoToTheMatchWorldView)
+{
+    WorldViewContext context;
+    WorldModeView modeView(context);
+    const Tile tile(4, TilePosition{3, 2}, kTileStatePresent);
+    TilePosition picked{7, 7};
+    // Without a world view nothing is hit and no highlight call has anywhere to go.
+    EXPECT_EQ(modeView.PickAtScreenPoint(100.0f, 50.0f, picked), kPickNothing);
+    modeView.ShowBuildHighlight(tile, 3);
+
+    PickingWorldView world;
+    context.view = &world;
+    EXPECT_EQ(modeView.PickAtScreenPoint(100.0f, 50.0f, picked), kPickTile);
+    EXPECT_EQ(picked, (TilePosition{3, 2}));
+    EXPECT_EQ(modeView.PickAtScreenPoint(0.0f, 0.0f, picked), kPickNothing);
+    EXPECT_EQ(world.groups, (std::vector<StringId>(2, StringId("ToppingCollisionGroup"))));
+
+    modeView.ShowBuildHighlight(tile, 3);
+    modeView.SetHighlightLock(tile, true);
+    modeView.ClearHighlights(tile);
+    modeView.ShowBuildHighlight(tile, -1);
+    EXPECT_EQ(world.calls, (Lines{"highlight 4 3", "lock 4 1", "clear 4"}));
 }
 } // namespace
