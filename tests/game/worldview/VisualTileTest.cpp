@@ -104,6 +104,20 @@ public:
     SharedPtr<ParticleSystemManager> particles{new FakeParticleManager()};
 };
 
+// Makes fake effects and keeps the name of each configuration asked for.
+class KeyRecordingParticleFactory final : public ParticleSystemFactory
+{
+public:
+    OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup*,
+                                            const ParticleConfigurationKey& key) override
+    {
+        keys.push_back(key.name);
+        return OwnerPtr<ParticleSystemInstance>(new FakeParticleInstance());
+    }
+
+    std::vector<StringId> keys;
+};
+
 std::string Prefix(uint32_t column)
 {
     return column < 4 ? WorldContentCatalogue::FactionPrefix(column) : "neutral";
@@ -409,7 +423,7 @@ protected:
     RecordingMatchAudio audio;
     NullProgressReader progress;
     OwnerPtr<MatchFacade> match;
-    FakeParticleFactory particleFactory;
+    KeyRecordingParticleFactory particleFactory;
     OwnerPtr<Scene> scene;
     TransformNode* container = nullptr;
     PhysicsWorld physics;
@@ -786,4 +800,74 @@ TEST_F(VisualTileTest, AMissingCollisionShapeFailsTheTile)
     String missing;
     EXPECT_FALSE(VisualTile::Create(setup, missing));
     EXPECT_STREQ(missing.CStr(), "TileToppingCollisionShape");
+}
+
+TEST_F(VisualTileTest, EffectsPlayUnderTheirNodesWithTheFactionsConfiguration)
+{
+    VisualTile& tile = Make(3, 0); // cartel
+    T(3, 0).AddCannon();
+    T(3, 0).AddHarvester();
+    T(3, 0).SetTotalSoldiers(1);
+    tile.RefreshAll();
+    using Play = void (VisualTile::*)(uint32_t);
+    struct Case
+    {
+        Play play;
+        uint32_t faction;
+        const char* parent;
+        const char* node;
+        const char* effect;
+    };
+    const Case cases[] = {
+        {&VisualTile::PlayTakeoverEffect, 0, "", "take_over_effect", "TileTakeover_Kangaroo"},
+        {&VisualTile::PlayCannonHitEffect, 9, "", "cannon_impact_effect", "Canon_Hit_Neutral"},
+        {&VisualTile::PlayTileDropEffect, 1, "", "tile_drop_effect", "Tile_Drop_Empire"},
+        {&VisualTile::PlayPowerHarvestDropEffect, 2, "", "tile_drop_effect",
+         "Tile_Drop_Powerharvest_Pirates"},
+        {&VisualTile::PlayBrokenDropEffect, 3, "", "tile_drop_broken_effect", "Tile_Drop_Broken_Kartel"},
+        {&VisualTile::PlayBuildBarrackEffect, 3, "cannonbarrack_TRANSFORM", "build_barrack_effect",
+         "Build_Cannonbarrack_Kartel"},
+        {&VisualTile::PlayBuildCannonEffect, 3, "cannonbarrack_TRANSFORM", "build_cannon_effect",
+         "Build_Cannonbarrack_Kartel"},
+        {&VisualTile::PlayBuildHarvesterEffect, 3, "harvester_TRANSFORM", "build_harvester_effect",
+         "Build_Harvester_Kartel"},
+        {&VisualTile::PlayBuildWalkerEffect, 3, "walker_TRANSFORM", "build_walker_effect",
+         "Build_Walker_Kartel"},
+        {&VisualTile::PlayTaxiPickupEffect, 3, "walker_TRANSFORM", "taxi_pickup_effect",
+         "Taxi_Pickup_Kartel"},
+        {&VisualTile::PlayTaxiDropoffEffect, 3, "walker_TRANSFORM", "taxi_dropoff_effect",
+         "Taxi_Dropoff_Kartel"},
+    };
+    auto countUnder = [](SceneNode* parent, const char* name)
+    {
+        size_t n = 0;
+        for (SceneNode* child : parent->GetChildren())
+            n += child->GetName() == StringId(name);
+        return n;
+    };
+    for (const Case& c : cases)
+    {
+        particleFactory.keys.clear();
+        (tile.*c.play)(c.faction);
+        SceneNode* parent = c.parent[0] == '\0' ? tile.GetLocationNode()
+                                                : FindNodeByName(tile.GetLocationNode(), StringId(c.parent));
+        ASSERT_NE(parent, nullptr) << c.node;
+        EXPECT_GE(countUnder(parent, c.node), 1u) << c.node;
+        ASSERT_EQ(particleFactory.keys.size(), 1u) << c.node;
+        EXPECT_EQ(particleFactory.keys[0], StringId(c.effect)) << c.node;
+    }
+    // Two take-overs in one frame: two nodes, both playing.
+    tile.PlayTakeoverEffect(1);
+    EXPECT_EQ(countUnder(tile.GetLocationNode(), "take_over_effect"), 2u);
+
+    // Firing: the blast on the building anchor and the flash at the barrel's
+    // end.
+    particleFactory.keys.clear();
+    tile.PlayCannonFireEffect(3);
+    ASSERT_EQ(particleFactory.keys.size(), 2u);
+    EXPECT_EQ(particleFactory.keys[0], StringId("Canon_Fire_Kartel"));
+    EXPECT_EQ(particleFactory.keys[1], StringId("Canon_FireDirection_Kartel"));
+    EXPECT_EQ(countUnder(FindNodeByName(tile.GetBuildingNode(), StringId("shell_SPAWN_end")),
+                         "cannon_fire_muzzleflash"),
+              1u);
 }
