@@ -158,6 +158,7 @@ SharedPtr<VisualTile> VisualTile::Create(const VisualTileSetup& setup, String& m
     SharedPtr<VisualTile> tile(new VisualTile(setup));
     if (!tile->CreateCollisionObjects(missing))
         return SharedPtr<VisualTile>();
+    tile->ClearHighlights();
     return tile;
 }
 
@@ -215,7 +216,6 @@ bool VisualTile::CreateCollisionObjects(String& missing)
         m_physics->AddObject(*m_objects[0]);
         m_physics->AddObject(*m_objects[1]);
     }
-    ClearHighlights();
     return true;
 }
 
