@@ -486,6 +486,19 @@ TEST_F(VisualTileTest, IntactAndCrackedTilesOfEveryOwnerShowTheirModelAndLayerMa
         tile->Rebuild();
     Draw("visual_tiles");
 
+    // The anchor is the animated node's place; the box is the hexagon's
+    // flat extent at the tile's top.
+    VisualTile& first = *tiles[0];
+    const Vector3 anchor =
+        FindNodeByName(first.GetTileNode(), StringId("tile_ANIM"))->GetWorldMatrix().GetTranslation();
+    EXPECT_EQ(first.GetAnchorPosition().y, anchor.y);
+    EXPECT_EQ(first.GetAnchorPosition().x, anchor.x);
+    const Vector3 top = first.GetTileNode()->GetWorldMatrix().GetTranslation();
+    EXPECT_FLOAT_EQ(top.y, 18.0f);
+    EXPECT_FLOAT_EQ(first.GetBounds().Max().x - first.GetBounds().Min().x, 23.3f);
+    EXPECT_FLOAT_EQ(first.GetBounds().Min().y, 18.0f);
+    EXPECT_FLOAT_EQ(first.GetBounds().Max().z, top.z + 13.5f);
+
     // Every tile drew: the pixel at its centre is not the background.
     PerspectiveCamera& camera = *scene->GetActiveCamera()->GetPerspectiveCamera();
     Matrix4 viewProjection;
