@@ -3,6 +3,7 @@
 #include "game/progress/AchievementManager.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProfileManager.h"
+#include "game/worldview/WorldNotifications.h"
 
 bool AppActionProgress::IsAchievementsBusy()
 {
@@ -15,4 +16,9 @@ void AppActionProgress::ResetStreak()
     ProfileManager* profile = GetProfileManager();
     if (PlayerProgress* progress = profile != nullptr ? profile->GetProgress() : nullptr)
         progress->SetWinningStreak(0);
+}
+
+bool AppActionProgress::IsNotificationPending()
+{
+    return ::IsNotificationPending();
 }

@@ -1,9 +1,9 @@
 #include "game/app/AppMatchPresentation.h"
 
 #include "game/actions/GameActionSequencerSet.h"
-#include "game/app/HudOnlyWorldView.h"
 #include "game/app/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
+#include "game/match/play/NullWorldView.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
 
 AppMatchPresentation::AppMatchPresentation()
@@ -25,13 +25,16 @@ void AppMatchPresentation::UsePlanners(AppFacade& app)
     // Made once: a running computer turn keeps using it.
     if (m_planners)
         return;
+    m_worldViewApp.SetApplication(&app);
     m_planners = OwnerPtr<AppPlannerAccess>(new AppPlannerAccess(app));
     m_services.planners = m_planners.Get();
 }
 
 SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext& context, MatchHud& hud)
 {
-    return SharedPtr<WorldView>(new HudOnlyWorldView(context, hud));
+    if (!m_worldViewApp.HasApplication())
+        return SharedPtr<WorldView>(new NullWorldView());
+    return m_worldViews.Create(context, hud);
 }
 
 void AppMatchPresentation::SetHud(Hud* hud)

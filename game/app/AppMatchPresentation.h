@@ -6,14 +6,17 @@
 #include "game/app/AppActionProgress.h"
 #include "game/app/AppActionUiSounds.h"
 #include "game/app/AppPlannerAccess.h"
+#include "game/app/AppWorldViewApplication.h"
 #include "game/match/play/MatchPresentation.h"
+#include "game/worldview/WorldViews.h"
 
 // The application's presentation of a match as far as it exists: the real
 // action sequencers, whose actions the game's action factory makes (it is
 // installed as the match's action factory while this object lives), the
 // interface mode table, the audio subsystem's soundtrack, the contact tracking
-// that owns the match's collision world, and a world-view stand-in that
-// steps the HUD each frame.
+// that owns the match's collision world, and the world view of the
+// application's scene (a stand-in that shows nothing until an application is
+// given).
 class AppMatchPresentation final : public MatchPresentation
 {
 public:
@@ -30,9 +33,13 @@ public:
     OwnerPtr<Soundtrack> CreateSoundtrack() override;
     OwnerPtr<ContactTracker> CreateContactTracker() override;
 
-    // The computer turns plan with app's planners from now on (the first
-    // application given stays).
+    // The computer turns plan with app's planners, and the world views show
+    // in app's scene, from now on (the first application given stays).
     void UsePlanners(AppFacade& app);
+    // The sounds the world view plays (the level's entry).
+    void SetMatchAudio(MatchAudio* audio) { m_worldViewApp.SetMatchAudio(audio); }
+    // The world views made here, as the application draws and unloads them.
+    WorldViewAccess& GetWorldViews() { return m_worldViews; }
 
     // The HUD the actions show on; null leaves them its stand-in.
     void SetHud(Hud* hud);
@@ -46,4 +53,6 @@ private:
     GameActionFactory m_actions{m_services};
     OwnerPtr<AppPlannerAccess> m_planners;
     ActionFactory* m_previousFactory = nullptr;
+    AppWorldViewApplication m_worldViewApp;
+    WorldViews m_worldViews{m_worldViewApp};
 };

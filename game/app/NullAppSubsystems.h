@@ -2,7 +2,6 @@
 
 #include "game/app/AppSubsystems.h"
 #include "game/app/PlayStateFactory.h"
-#include "game/app/WorldViewAccess.h"
 #include "game/audio/FacadeAppAudio.h"
 #include "game/audio/GameMatchAudio.h"
 #include "game/progress/GameSettings.h"
@@ -17,10 +16,10 @@ class VideoPlayerInterface;
 // The subsystems of the game as far as they exist: the start-up content it
 // is given, real play states (with the application's presentation and the
 // audio subsystem's sounds, the player's profile and its trackers; their HUD
-// and remote log are stand-ins), and a null stand-in for every
-// subsystem not built yet (front end, online, overlays, particles, world
-// view). The intro is the movie screen over the video player it is given.
-// Its audio is the process-wide audio system.
+// and remote log are stand-ins), the world views of those play states, and a
+// null stand-in for every subsystem not built yet (front end, online,
+// overlays, particles). The intro is the movie screen over the video player it
+// is given. Its audio is the process-wide audio system.
 class NullAppSubsystems final : public AppSubsystems
 {
 public:
@@ -45,7 +44,7 @@ public:
     OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) override;
 
     AppAudio& GetAudio() override { return m_audio; }
-    WorldViewAccess& GetWorldViews() override { return m_worldViews; }
+    WorldViewAccess& GetWorldViews() override { return m_matches.GetWorldViews(); }
     MatchFactory& GetMatches() override { return m_matches; }
     StartupContent& GetContent() override { return m_content; }
 
@@ -56,7 +55,6 @@ private:
     StartupContent& m_content;
     VideoPlayerInterface* m_videoPlayer = nullptr;
     FacadeAppAudio m_audio;
-    NullWorldViewAccess m_worldViews;
     GameMatchAudio m_matchAudio;
     GameSettings m_settings{0, 0};
     // The profile's dialog over the menu; lives longer than the profile.

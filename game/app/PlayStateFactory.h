@@ -20,6 +20,7 @@ public:
     {
         if (m_services.presentation == nullptr)
             m_services.presentation = &m_presentation;
+        m_presentation.SetMatchAudio(m_services.audio);
     }
 
     PlayStateFactory(const PlayStateFactory&) = delete;
@@ -33,6 +34,8 @@ public:
                                           const GameModeRecord& mode) override;
     // The general rules' day-night cycle; 0 before the rules are loaded.
     float GetDayNightCycleDuration() const override;
+    // The world views of the matches made here.
+    WorldViewAccess& GetWorldViews() { return m_presentation.GetWorldViews(); }
 
     WString GetPlayerDisplayName() override;
     // The key's text in the player's language through the UI manager's text

@@ -78,6 +78,40 @@ Colour PostProcessSettings::GetCloudColour(float time) const
     return SampleColour(m_cloudColour, time);
 }
 
+const char* PostProcessSettings::FindMissingCurve() const
+{
+    const struct
+    {
+        bool present;
+        const char* key;
+    } curves[] = {
+        {m_bloomIntensity != nullptr, "BloomIntensity"},
+        {m_brightPassTreshold != nullptr, "BrightPassTreshold"},
+        {m_noiseIntensity != nullptr, "NoiseIntensity"},
+        {m_softLightBlendColour1 != nullptr, "SoftLightBlendColour1"},
+        {m_softLightBlendColour2 != nullptr, "SoftLightBlendColour2"},
+        {m_sunLight != nullptr, "SunLight"},
+        {m_sunLight == nullptr || m_sunLight->GetLightIntensity() != nullptr, "SunLight.LightIntensity"},
+        {m_sunLight == nullptr || m_sunLight->GetLightColour() != nullptr, "SunLight.LightColour"},
+        {m_fillLight != nullptr, "FillLight"},
+        {m_fillLight == nullptr || m_fillLight->GetLightIntensity() != nullptr, "FillLight.LightIntensity"},
+        {m_fillLight == nullptr || m_fillLight->GetLightColour() != nullptr, "FillLight.LightColour"},
+        {m_ambientLight != nullptr, "AmbientLight"},
+        {m_ambientLight == nullptr || m_ambientLight->GetLightIntensity() != nullptr,
+         "AmbientLight.LightIntensity"},
+        {m_ambientLight == nullptr || m_ambientLight->GetLightColour() != nullptr,
+         "AmbientLight.LightColour"},
+        {m_fogColour != nullptr, "FogColour"},
+        {m_cloudColour != nullptr, "CloudColour"},
+    };
+    for (const auto& entry : curves)
+    {
+        if (!entry.present)
+            return entry.key;
+    }
+    return nullptr;
+}
+
 const char* GetPostProcessSettingsName()
 {
     return PostProcessSettings::StaticType()->GetName();

@@ -55,6 +55,10 @@ public:
     LightCurve* GetAmbientLight() const { return m_ambientLight; }
     ColourCurve* GetFogColourCurve() const { return m_fogColour; }
 
+    // The key of the first curve the settings lack ("SunLight.LightColour"
+    // for a light curve's part), or null when every curve is there.
+    const char* FindMissingCurve() const;
+
     bool IsPostEffectsEnabled() const { return m_postEffectsEnabled; }
     void SetPostEffectsEnabled(bool enabled) { m_postEffectsEnabled = enabled; }
     bool IsTimeLocked() const { return m_timeLocked; }

@@ -15,7 +15,7 @@
 #include "game/worldview/TileHighlightRules.h"
 #include "game/worldview/TileMaterialNames.h"
 #include "game/worldview/ViewRandom.h"
-#include "game/worldview/VisualSceneInstances.h"
+#include "game/worldview/VisualSceneInstance.h"
 #include "game/worldview/VisualTileWorld.h"
 #include "game/worldview/WorldContentCatalogue.h"
 
@@ -222,10 +222,10 @@ bool VisualTile::CreateCollisionObjects(String& missing)
 VisualTile::~VisualTile()
 {
     // The objects leave their world before the tags their user values name go.
+    // The world view drops the tile from its emissive lists itself: it may be
+    // going away at the same time.
     for (OwnerPtr<CollisionObject>& object : m_objects)
         object.Reset();
-    for (EmissiveList list : {EmissiveList::Harvesters, EmissiveList::Buildings, EmissiveList::Walkers})
-        m_world->RemoveFromEmissiveList(list, this);
 }
 
 MatchFacade* VisualTile::GetMatch() const

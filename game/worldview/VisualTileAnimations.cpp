@@ -10,7 +10,7 @@
 #include "game/match/board/Tile.h"
 #include "game/match/turns/GameContext.h"
 #include "game/worldview/TileAnimationTable.h"
-#include "game/worldview/VisualSceneInstances.h"
+#include "game/worldview/VisualSceneInstance.h"
 #include "game/worldview/VisualTile.h"
 #include "game/worldview/VisualTileWorld.h"
 

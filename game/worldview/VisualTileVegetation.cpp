@@ -5,7 +5,7 @@
 #include "Math/Quaternion.h"
 #include "Scene/TransformNode.h"
 #include "game/animation/FindNodeByName.h"
-#include "game/worldview/VisualSceneInstances.h"
+#include "game/worldview/VisualSceneInstance.h"
 #include "game/worldview/VisualTile.h"
 #include "game/worldview/VisualTileWorld.h"
 

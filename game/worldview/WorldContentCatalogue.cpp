@@ -329,7 +329,7 @@ const char* FactionPrefix(uint32_t faction)
 
 const char* FactionDisplayName(uint32_t faction)
 {
-    return faction < kFactionCount ? kFactionDisplayNames[faction] : "";
+    return faction < kFactionCount ? kFactionDisplayNames[faction] : "Neutral";
 }
 
 const char* FactionTextureFolder(uint32_t faction)

@@ -61,8 +61,8 @@ constexpr uint32_t kFactionCount = 4;
 constexpr uint32_t kThemeCount = 3;
 
 // The faction asset prefix ("kangaroo", "empire", "pirates", "cartel"), its
-// texture folder, its display name in effect names, and the theme suffix; an
-// index out of range gives "".
+// texture folder, its display name in effect names ("Neutral" for no
+// faction), and the theme suffix; an index out of range gives "".
 const char* FactionPrefix(uint32_t faction);
 const char* FactionDisplayName(uint32_t faction);
 const char* FactionTextureFolder(uint32_t faction);

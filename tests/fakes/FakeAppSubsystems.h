@@ -13,7 +13,6 @@
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/StartupContent.h"
-#include "game/app/WorldViewAccess.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/progress/ProfileManager.h"
@@ -21,6 +20,7 @@
 #include "game/ui/MovieScreen.h"
 #include "game/ui/QueueIndicator.h"
 #include "game/ui/UiManager.h"
+#include "game/worldview/WorldViewAccess.h"
 
 #include <functional>
 #include <string>

@@ -9,8 +9,8 @@
 
 // Records what the world view and the play state ask of the HUD as lines:
 // "hide error dialog", "<method>(<argument>)", "update", "clear ...",
-// "paused <paused><build menu active><tutorial>"; and what the match showed
-// on it.
+// "paused <paused><build menu active><tutorial>", "player left <name>"; and
+// what the match showed on it.
 class RecordingMatchHud : public MatchHud
 {
 public:
@@ -26,6 +26,13 @@ public:
         calls.push_back(std::string(method) + "(" + argument + ")");
     }
     void Update(GameContext&) override { calls.push_back("update"); }
+    void ShowPlayerLeftMessage(const WString& name) override
+    {
+        std::string text;
+        for (size_t i = 0; i < name.Size(); ++i)
+            text.push_back(static_cast<char>(name.CStr()[i]));
+        calls.push_back("player left " + text);
+    }
 
     void SetTurnIncome(int32_t credits) override { incomes.push_back(credits); }
     void SetCurrentPlayer(uint32_t playerIndex) override { currentPlayers.push_back(playerIndex); }

@@ -34,6 +34,8 @@ public:
         return 0;
     }
 
+    // Fades the playing sound of the play id out over seconds, then stops it.
+    virtual void FadeOutSound(uint32_t /*playId*/, float /*seconds*/) {}
     virtual void SetGroupMute(uint32_t /*group*/, bool /*muted*/) {}
 
     // A 3D sound made from the sound_3d record of that name; empty when the

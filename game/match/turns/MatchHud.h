@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Core/WString.h"
+
 class BuildMenu;
 class GameContext;
 
@@ -27,6 +29,10 @@ public:
     virtual void HideErrorDialog() = 0;
     // Invokes method on the HUD movie with one text argument.
     virtual void InvokeMovie(const char* method, const char* argument) = 0;
+    // Shows in the error dialog that the named player left the match.
+    virtual void ShowPlayerLeftMessage(const WString& /*name*/) {}
+    // Sets a variable of the HUD movie ("_root.framerate._visible" "true").
+    virtual void SetMovieVariable(const char* /*path*/, const char* /*value*/) {}
     // The HUD's step of one frame: player panels, timer, tile information.
     virtual void Update(GameContext& context) = 0;
 

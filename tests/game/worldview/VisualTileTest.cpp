@@ -7,7 +7,6 @@
 #include "Animation/AnimationResourceManager.h"
 #include "Collision/CollisionFilter.h"
 #include "Collision/CollisionObject.h"
-#include "Collision/CollisionShapeLibrary.h"
 #include "Collision/CollisionShapeManager.h"
 #include "Collision/PhysicsWorld.h"
 #include "Content/ResourceFile.h"
@@ -35,6 +34,7 @@
 #include "fakes/MatchTestContext.h"
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingResourceFileListener.h"
+#include "fakes/TileCollisionShapes.h"
 #include "game/animation/AnimationPlayer.h"
 #include "game/animation/FindNodeByName.h"
 #include "game/audio/AudioConfiguration.h"
@@ -48,7 +48,7 @@
 #include "game/worldview/TileMaterialNames.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/ViewRandom.h"
-#include "game/worldview/VisualSceneInstances.h"
+#include "game/worldview/VisualSceneInstance.h"
 #include "game/worldview/VisualTileWorld.h"
 #include "game/worldview/WorldContentCatalogue.h"
 #include "platform/os/PosixAsyncFileIo.h"
@@ -161,7 +161,7 @@ protected:
         for (int i = 0; i < 1000000 && listener->calls == 0; ++i)
             FileSystem::Update();
         ASSERT_TRUE(listener->calls == 1 && listener->lastLoaded);
-        CreateCollisionShapes();
+        CreateTileCollisionShapes(s_bed->GroupId());
         CreateLookMaterials();
     }
 
@@ -184,29 +184,6 @@ protected:
         DestroyMaterialManager();
         DestroyStaticBufferPool();
         DestroyGpuResourceManagers();
-    }
-
-    // Flat boxes a tile wide: the topping on y 0 to 1, the pillar below, the
-    // walker and building standing on their anchors.
-    static void CreateCollisionShapes()
-    {
-        CollisionShapeLibrary* library = CollisionShapeManager::Get()->CreateLibrary(s_bed->GroupId(), 0);
-        auto box = [&](const char* name, float half, float bottom, float top)
-        {
-            Vector<Vector3> v;
-            for (int i = 0; i < 8; ++i)
-                v.PushBack(Vector3((i & 1) ? half : -half, (i & 2) ? top : bottom, (i & 4) ? half : -half));
-            Vector<uint32_t> indices;
-            for (uint32_t index : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
-                                   2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3})
-                indices.PushBack(index);
-            RefPtr<ResourceHandle> shape;
-            library->CreateShape(shape, StringId(name), v, indices);
-        };
-        box("TileToppingCollisionShape", 11.0f, 0.0f, 1.0f);
-        box("TilePillarCollisionShape", 11.0f, -200.0f, -0.5f);
-        box("WalkerCollisionShape", 3.75f, 0.0f, 7.5f);
-        box("CannonBarrackCollisionShape", 3.75f, 0.0f, 7.5f);
     }
 
     // The faction and layer materials level set-up makes, with looks to tell

@@ -7,8 +7,7 @@ class SceneRenderer;
 
 // What the application does with the world view of a running match: draw it,
 // unload it before the match is deleted, and make its camera follow the back
-// buffer's shape after a device reset. The world-view subsystem implements it
-// over the match's world view.
+// buffer's shape after a device reset.
 class WorldViewAccess
 {
 public:
@@ -17,13 +16,4 @@ public:
                       RenderDevice* device) = 0;
     virtual void Unload(GameContext& match) = 0;
     virtual void SetCameraAspectRatio(GameContext& match, float aspect) = 0;
-};
-
-// Stands in until the world view exists: a match shows nothing.
-class NullWorldViewAccess final : public WorldViewAccess
-{
-public:
-    void Draw(GameContext&, SceneRenderer*, ParticleRenderer*, RenderDevice*) override {}
-    void Unload(GameContext&) override {}
-    void SetCameraAspectRatio(GameContext&, float) override {}
 };

@@ -1,0 +1,322 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Core/OwnerPtr.h"
+#include "Core/PausableTimer.h"
+#include "Core/RefPtr.h"
+#include "Core/SharedPtr.h"
+#include "Core/String.h"
+#include "Core/Timer.h"
+#include "Core/Vector.h"
+#include "Math/Aabb.h"
+#include "Rendering/Texture.h"
+#include "Resources/ResourceHandle.h"
+#include "game/match/play/WorldViewFrame.h"
+#include "game/match/play/WorldViewScene.h"
+#include "game/match/turns/PlayerSequencers.h"
+#include "game/worldview/AnimationPlayerView.h"
+#include "game/worldview/FlightWorld.h"
+#include "game/worldview/PostProcessLook.h"
+#include "game/worldview/ViewRandom.h"
+#include "game/worldview/VisualTile.h"
+#include "game/worldview/VisualTileWorld.h"
+#include "game/worldview/WorldViewApplication.h"
+
+class AnimationPlayer;
+class GameContext;
+class LightNode;
+class MatchHud;
+class MatchSound;
+class ParticleEffectNode;
+class ParticleRenderer;
+class ParticleSystemManager;
+class PerspectiveCameraNode;
+class PooledRenderTarget;
+class PostProcessSettings;
+class RenderContext;
+class RenderDevice;
+class RenderTarget;
+class Scene;
+class SceneRenderer;
+class Tile;
+class TransformNode;
+
+// The 3D presentation of one running match: the level scene built around the
+// board in the application's scene, one visual per present tile, the day
+// clock with its fog and lights, the intro camera, the overlays, and the
+// frame's update and draw. The facade (GameWorldView) owns it; the frame step
+// (WorldViewFrame) drives it through WorldViewScene.
+//
+// Set-up lives in WorldViewSetup.cpp, the frame's update in
+// WorldViewUpdate.cpp, the draw in WorldViewDraw.cpp and the overlays in
+// WorldViewOverlays.cpp.
+class WorldViewImpl final : public WorldViewScene, public FlightWorld, public VisualTileWorld
+{
+public:
+    WorldViewImpl(GameContext& context, MatchHud& hud, WorldViewApplication& app);
+    ~WorldViewImpl() override;
+
+    WorldViewImpl(const WorldViewImpl&) = delete;
+    WorldViewImpl& operator=(const WorldViewImpl&) = delete;
+
+    // --- Set-up and lifecycle (WorldViewSetup.cpp) ---
+
+    // Builds the level in the application's scene: theme, lighting, camera,
+    // faction materials, the tile nodes with their visuals, the day clock
+    // started at startSeconds, and the graphics options.
+    void SetupLevelScene(uint32_t levelTheme, float startSeconds, const WorldGraphicsSettings& settings);
+    bool IsSceneReady() const { return m_sceneReady; }
+    // Deletes every node under the application scene's root.
+    void Unload();
+    // Where a tile sits in the tile container: columns 23.3 apart in x, rows
+    // 27 apart towards -z, odd columns a further half row (13.5) towards -z.
+    static Vector3 GetTilePosition(const Tile& tile);
+    // Where the tile container stands so that a board of width x height is
+    // centred on the scene's origin.
+    static Vector3 GetTileContainerPosition(uint32_t width, uint32_t height);
+    // The name of a tile's location node under the tile container.
+    static String TileLocationName(uint32_t column, uint32_t row);
+    // Removes the visual and the location node of a collapsed tile.
+    void RemoveVisualTile(const Tile& tile);
+
+    // --- The frame (WorldViewUpdate.cpp) ---
+
+    void Update();
+
+    // --- The picture (WorldViewDraw.cpp, WorldViewOverlays.cpp) ---
+
+    void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);
+    void SetCameraAspectRatio(float aspect);
+
+    // --- Queries and operations of the play state and the presentation ---
+
+    PerspectiveCameraNode* GetCamera() const { return m_camera; }
+    TransformNode* GetCameraRig() const { return m_cameraRig; }
+    Vector3 GetCameraRigPosition() const;
+    void SetCameraRigPosition(const Vector3& position);
+    Vector3 GetTileAnchorPosition(const Tile& tile) const;
+    TransformNode* GetLevelMapNode() const { return m_levelMap; }
+    TransformNode* GetTileContainerNode() const { return m_tileContainer; }
+    // The location node of a board position; null where no present tile was
+    // placed.
+    TransformNode* GetTileLocation(::TilePosition position) const;
+    bool HasVisualTile(const Tile& tile) const;
+    const SharedPtr<ParticleSystemManager>& GetParticleSystem() const { return m_particles; }
+    const RefPtr<ResourceHandle>& GetSceneHandle() const { return m_scene; }
+    Scene* GetScenePointer() const;
+    const Aabb& GetSceneBox() const { return m_sceneBox; }
+    float GetHighestTileY() const;
+    uint32_t GetVisualTheme() const { return m_visualTheme; }
+    const PostProcessSettings* GetPostProcessSettings() const { return m_look.GetSettings(); }
+
+    bool IsIntroCameraFinished() const { return m_introView.IsFinished(); }
+    void SkipIntro();
+    bool IsHudMovieActive() const { return m_hudMovieActive; }
+
+    // The time of day in [0, 1) from the day clock (0 without one); locked
+    // time is not applied here.
+    float GetTimeOfDay() const;
+    int32_t GetLightPhaseValue() const { return m_lightPhase; }
+    void SetLightPhase(int32_t phase) { m_lightPhase = phase; }
+    // The tiles whose night lights follow the day.
+    void AddHarvesterTile(uint32_t tileIndex) { AddEmissiveTile(m_harvesterTiles, tileIndex); }
+    void AddBuildingTile(uint32_t tileIndex) { AddEmissiveTile(m_buildingTiles, tileIndex); }
+    void AddWalkerTile(uint32_t tileIndex) { AddEmissiveTile(m_walkerTiles, tileIndex); }
+    void RemoveHarvesterTile(uint32_t tileIndex) { RemoveEmissiveTile(m_harvesterTiles, tileIndex); }
+    void RemoveBuildingTile(uint32_t tileIndex) { RemoveEmissiveTile(m_buildingTiles, tileIndex); }
+    void RemoveWalkerTile(uint32_t tileIndex) { RemoveEmissiveTile(m_walkerTiles, tileIndex); }
+    const Vector<uint32_t>& GetHarvesterTiles() const { return m_harvesterTiles; }
+    const Vector<uint32_t>& GetBuildingTiles() const { return m_buildingTiles; }
+    const Vector<uint32_t>& GetWalkerTiles() const { return m_walkerTiles; }
+
+    // The HUD indicator over the view: mode 1 holds the value back for 2 s,
+    // mode 0 passes it on (or keeps it while a hold runs).
+    void SetHudIndicator(uint32_t mode, uint32_t value);
+    void ClearHudIndicator();
+    // Shows the player-left message of the first player with the network id
+    // (none when no player has it) and starts the error dialog's 5 s.
+    void ShowPlayerLeft(uint64_t networkId);
+
+    // Graphics options, read by every draw.
+    int32_t ArePostEffectsOn() const { return m_postEffectsOn ? 1 : 0; }
+    void SetPostEffects(int32_t value) { m_postEffectsOn = value == 1; }
+    int32_t GetParticleLevel() const { return m_particleLevel; }
+    void SetParticleLevel(int32_t level) { m_particleLevel = level; }
+    int32_t GetShadowLevel() const { return m_shadowLevel; }
+    void SetShadowLevel(int32_t level) { m_shadowLevel = level; }
+    int32_t GetLightingLevel() const { return m_lightingLevel; }
+    void SetLightingLevel(int32_t level) { m_lightingLevel = level; }
+    int32_t IsAntialiasingOn() const { return m_antialiasing == 2 ? 1 : 0; }
+    void SetAntialiasing(int32_t value) { m_antialiasing = value == 1 ? 2 : 0; }
+
+    bool IsFpsVisible() const { return m_fpsShown; }
+    void SetFpsVisible(bool shown) { m_fpsShown = shown; }
+    bool IsTileCountVisible() const { return m_tileCountShown; }
+    void SetTileCountVisible(bool shown) { m_tileCountShown = shown; }
+    bool IsRenderingEnabled() const { return m_renderingEnabled; }
+    void SetRenderingEnabled(bool enabled) { m_renderingEnabled = enabled; }
+    int32_t GetCameraControlMask() const { return m_cameraControlMask; }
+    void SetCameraControlMask(int32_t mask) { m_cameraControlMask = mask; }
+
+    // The world view's own random sequence for presentation draws.
+    ViewRandom& GetRandom() { return m_random; }
+    GameContext& GetContext() const { return m_context; }
+    WorldViewApplication& GetApplication() const { return m_app; }
+    const WorldViewFrame& GetFrame() const { return m_frame; }
+
+    // --- WorldViewScene ---
+    TileVisual* FindTileVisual(::TilePosition position) override;
+    ViewAnimation& GetIntroCamera() override { return m_introView; }
+    ViewAnimation& GetDayAnimation() override { return m_dayView; }
+    ViewAnimation* GetCameraZoom() override;
+    const TimeOfDayLook& GetTimeOfDayLook() const override { return m_look; }
+    void SetFogColour(const Vector3& colour) override;
+    Vector3 GetFogColour() const override;
+    void ApplyFog(const Vector3& colour, float start, float planeTop, float planeBottom) override;
+    bool HasCloudDeck() const override { return m_cloudDeck != nullptr; }
+    void SetCloudColour(const Vector4& colour) override;
+    void SetLight(DayLight light, const Vector3& colour, float intensity) override;
+    void UpdateBird() override;
+    void UpdateNightLights() override;
+    void UpdateCameraShake() override;
+    void UpdateCameraMotion() override;
+    void UpdateHudIndicatorHold() override;
+    void UpdateDebugLines() override;
+    void UpdateScene() override;
+    void UpdateParticles(float frameDelta) override;
+    void UpdateLeaves() override;
+    void UpdateSceneBounds() override;
+    Aabb GetRegionBounds(const TileRegion& region) const override;
+    SharedPtr<TileVisual> NearestVisualTileInRegion(const TileRegion& region, float x,
+                                                    float z) const override;
+    void MarkTargetsOutOfRange() override;
+
+    // --- FlightWorld ---
+    bool AreBirdKeysHeld() const override { return m_app.AreBirdKeysHeld(); }
+    void HitBirdsInBox(SceneNode* node) override;
+    uint32_t GetLightPhase() const override { return static_cast<uint32_t>(m_lightPhase); }
+    void ApplyEmissiveMaterial(SceneNode* node, StringId material) override;
+
+    // Hex extent of a tile around its location: half its width and depth.
+    static constexpr float kTileHalfWidth = 11.65f;
+    static constexpr float kTileHalfDepth = 13.5f;
+    static constexpr float kColumnSpacing = 23.3f;
+    static constexpr float kRowSpacing = 27.0f;
+    // Seconds the level-entry sound fades out over when the intro ends.
+    static constexpr float kSoundFadeSeconds = 6.0f;
+    // Seconds a held HUD indicator value waits.
+    static constexpr float kHudHoldSeconds = 2.0f;
+
+private:
+    // The sequencers of the context's match as the frame step asks them
+    // (the play state makes them after the world view); idle without them.
+    class ContextSequencers final : public PlayerSequencers
+    {
+    public:
+        explicit ContextSequencers(GameContext& context) : m_context(context) {}
+        int32_t AddEvent(uint32_t playerIndex, const SharedPtr<GameEvent>& event, bool send) override;
+        bool IsCurrentPlayerIdle() const override;
+
+    private:
+        GameContext& m_context;
+    };
+
+    // Set-up steps (WorldViewSetup.cpp).
+    void SetupLighting(float startSeconds);
+    void CollectBirdPaths();
+    // The faction textures and materials of the match's resource group
+    // (WorldViewMaterials.cpp).
+    void BuildFactionMaterials();
+    void CreateTileNodes();
+    void CreateTileVisual(const Tile& tile, TransformNode* location);
+    // VisualTileWorld: the emissive lists by tile index, and the particles.
+    void AddToEmissiveList(EmissiveList list, VisualTile* tile) override;
+    void RemoveFromEmissiveList(EmissiveList list, VisualTile* tile) override;
+    SharedPtr<ParticleSystemManager> GetParticles() const override { return m_particles; }
+    void CreateArrowAndIndicators();
+    void RebuildTileVisuals();
+    void SwitchAllNightLightsOn();
+    void StartEntrySound();
+    void ApplyGraphicsSettings(const WorldGraphicsSettings& settings);
+    // Starts the day clock at startSeconds; returns the start reduced into
+    // one cycle.
+    float StartDayAnimation(float startSeconds);
+    uint32_t ViewGridSlot(::TilePosition position) const;
+
+    // Draw steps (WorldViewDraw.cpp, WorldViewOverlays.cpp).
+    void RenderToTarget(SceneRenderer* renderer, ParticleRenderer* particles, RenderTarget* target,
+                        RenderDevice* device);
+    void FitShadowCamera();
+    void DrawOverlays(SceneRenderer* renderer, RenderDevice* device);
+    void UpdateFrameRate();
+
+    static void AddEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex);
+    static void RemoveEmissiveTile(Vector<uint32_t>& list, uint32_t tileIndex);
+
+    GameContext& m_context;
+    MatchHud& m_hud;
+    WorldViewApplication& m_app;
+
+    OwnerPtr<RenderContext> m_copyPass;
+    bool m_postEffectsOn = false;
+    int32_t m_particleLevel = 0;
+    int32_t m_shadowLevel = 0;
+    int32_t m_lightingLevel = 0;
+    int32_t m_antialiasing = 0;
+
+    bool m_sceneReady = false;
+    uint32_t m_gridRows = 0;
+    TransformNode* m_levelMap = nullptr;
+    TransformNode* m_tileContainer = nullptr;
+    bool m_debugPageClosed = true;
+    int32_t m_debugPageArgument = 1;
+    PerspectiveCameraNode* m_camera = nullptr;
+    TransformNode* m_cameraRig = nullptr;
+
+    // One slot per board position (rows x column + row): the tile's location
+    // node and its visual, both empty where no present tile was placed.
+    Vector<TransformNode*> m_tileLocations;
+    Vector<SharedPtr<VisualTile>> m_viewGrid;
+
+    OwnerPtr<AnimationPlayer> m_dayAnimation;
+    OwnerPtr<AnimationPlayer> m_introCamera;
+    OwnerPtr<AnimationPlayer> m_cameraView;
+    AnimationPlayerView m_dayView;
+    AnimationPlayerView m_introView;
+    AnimationPlayerView m_cameraViewView;
+    // Sun, fill and ambient, in DayLight order.
+    LightNode* m_lights[kDayLightCount] = {};
+    ParticleEffectNode* m_cloudDeck = nullptr;
+    TextureRef m_fogTexture;
+    RefPtr<ResourceHandle> m_scene;
+    SharedPtr<ParticleSystemManager> m_particles;
+    Aabb m_sceneBox;
+    bool m_tileCountShown = false;
+    Vector<uint32_t> m_harvesterTiles;
+    Vector<uint32_t> m_buildingTiles;
+    Vector<uint32_t> m_walkerTiles;
+    int32_t m_lightPhase = 0;
+    // The start time of the day clock, reduced into one cycle (seconds).
+    float m_dayStart = 0.0f;
+
+    uint32_t m_frameCounter = 0;
+    bool m_fpsShown = false;
+    int32_t m_hudHold = 0;
+    PausableTimer m_holdTimer;
+    int32_t m_heldValue = 0;
+    OwnerPtr<Timer> m_fpsTimer;
+    String m_fpsText;
+    uint32_t m_visualTheme = 0;
+    PostProcessLook m_look;
+    bool m_hudMovieActive = false;
+    int32_t m_cameraControlMask = 3;
+    bool m_renderingEnabled = true;
+    SharedPtr<MatchSound> m_entrySound;
+    uint32_t m_entrySoundId = 0;
+    bool m_collisionDebug = false;
+
+    ViewRandom m_random;
+    ContextSequencers m_sequencers;
+    WorldViewFrame m_frame;
+};

@@ -1,0 +1,88 @@
+// The world view's step of one frame: WorldViewFrame runs the order of the
+// steps; the steps of the view's own parts are here.
+
+#include "game/worldview/WorldViewImpl.h"
+
+#include "Scene/Scene.h"
+#include "Scene/TransformNode.h"
+#include "game/match/play/TileVisual.h"
+
+void WorldViewImpl::Update()
+{
+    m_frame.Update();
+}
+
+void WorldViewImpl::UpdateBird()
+{
+    // Birds fly once the level's bird paths are collected.
+}
+
+void WorldViewImpl::UpdateNightLights()
+{
+    // The light phase and the staggered night lights of the listed tiles
+    // follow the day clock once the tile visuals carry night lights.
+}
+
+void WorldViewImpl::UpdateCameraShake()
+{
+    // Camera shakes start with the camera control.
+}
+
+void WorldViewImpl::UpdateCameraMotion()
+{
+    // The camera rig moves with the camera control.
+}
+
+void WorldViewImpl::UpdateDebugLines()
+{
+    // No debug lines are drawn over the level.
+}
+
+void WorldViewImpl::UpdateScene()
+{
+    if (Scene* scene = GetScenePointer())
+        scene->Update();
+}
+
+void WorldViewImpl::UpdateParticles(float)
+{
+    // The particle systems are kept, not advanced, until they exist.
+}
+
+void WorldViewImpl::UpdateLeaves()
+{
+    // Leaves fall with the vegetation of the tile visuals.
+}
+
+void WorldViewImpl::UpdateSceneBounds()
+{
+    // Each tile covers half a hex each way around its location, flat in y.
+    m_sceneBox = Aabb();
+    bool any = false;
+    for (const TransformNode* location : m_tileLocations)
+    {
+        if (location == nullptr)
+            continue;
+        const Vector3 p = location->GetWorldMatrix().GetTranslation();
+        const Vector3 low(p.x - kTileHalfWidth, p.y, p.z - kTileHalfDepth);
+        const Vector3 high(p.x + kTileHalfWidth, p.y, p.z + kTileHalfDepth);
+        if (!any)
+            m_sceneBox = Aabb(low, high);
+        else
+        {
+            m_sceneBox.Extend(low);
+            m_sceneBox.Extend(high);
+        }
+        any = true;
+    }
+}
+
+void WorldViewImpl::MarkTargetsOutOfRange()
+{
+    // Range highlights show on the tile visuals.
+}
+
+void WorldViewImpl::HitBirdsInBox(SceneNode*)
+{
+    // No birds fly yet.
+}

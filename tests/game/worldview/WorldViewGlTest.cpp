@@ -1,0 +1,528 @@
+// The world view over the built content package: a two-player room's map set
+// up by a play state whose presentation makes the real world view, run for a
+// while and drawn offscreen over OpenGL. Tiles show as land, the rest of the
+// picture as the fog colour the application clears with; the intro camera
+// ends, and fog and lights follow the day clock. The frame is saved as
+// world_view_level.tga in the build folder.
+
+#include "Animation/AnimationManager.h"
+#include "Animation/AnimationResourceManager.h"
+#include "Collision/CollisionShapeManager.h"
+#include "Content/ResourceFile.h"
+#include "Core/FatalError.h"
+#include "Core/PausableTimer.h"
+#include "Drix/Content/ContentTestBed.h"
+#include "Drix/Rendering/RenderTestImages.h"
+#include "FileSystem/FileSystem.h"
+#include "Particles/ColourCurve.h"
+#include "Rendering/GpuResourceManagers.h"
+#include "Rendering/Materials/MaterialManager.h"
+#include "Rendering/Parameters/ParameterValueFactory.h"
+#include "Rendering/Parameters/PerspectiveCamera.h"
+#include "Rendering/PostEffects/PostEffectChain.h"
+#include "Rendering/RenderTargetPool.h"
+#include "Rendering/Renderer/SceneRenderer.h"
+#include "Rendering/StaticBufferPool.h"
+#include "Scene/LightNode.h"
+#include "Scene/PerspectiveCameraNode.h"
+#include "Scene/Scene.h"
+#include "Scene/SceneManager.h"
+#include "Scene/SceneResource.h"
+#include "Scene/TransformNode.h"
+#include "fakes/FakeClock.h"
+#include "fakes/FakeMatchApplication.h"
+#include "fakes/FakePlayStateServices.h"
+#include "fakes/RecordingResourceFileListener.h"
+#include "fakes/TileCollisionShapes.h"
+#include "game/animation/FindNodeByName.h"
+#include "game/audio/AudioConfiguration.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/board/Tile.h"
+#include "game/match/play/PlayState.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/ContentFetch.h"
+#include "game/match/rules/GameRules.h"
+#include "game/match/rules/GeneralProperties.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/PlayerOrder.h"
+#include "game/match/turns/RoomSettings.h"
+#include "game/worldview/GameWorldView.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
+#include "game/worldview/VisualSceneInstance.h"
+#include "game/worldview/WorldViews.h"
+#include "platform/os/PosixAsyncFileIo.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr uint32_t kWidth = 480;
+constexpr uint32_t kHeight = 320;
+constexpr uint64_t kLocalId = 100;
+
+// The application around the world view: the package's game scene, a scene
+// renderer and the device, the fog colour it clears with, no scene target and
+// no post effects, and graphics options without post effects.
+class TestWorldViewApplication final : public WorldViewApplication
+{
+public:
+    RefPtr<ResourceHandle> scene;
+    SceneRenderer* renderer = nullptr;
+    RenderDevice* device = nullptr;
+    ColourRgb fog;
+    uint32_t themeOverride = 0;
+
+    RefPtr<ResourceHandle> GetScene() const override { return scene; }
+    SceneRenderer* GetSceneRenderer() const override { return renderer; }
+    RenderDevice* GetRenderDevice() const override { return device; }
+    PooledRenderTarget* sceneTarget = nullptr;
+    PostEffectChain* postEffects = nullptr;
+
+    PooledRenderTarget* GetSceneTarget() const override { return sceneTarget; }
+    PostEffectChain* GetPostEffects() const override { return postEffects; }
+    void SetFogColour(const ColourRgb& colour) override { fog = colour; }
+    ColourRgb GetFogColour() const override { return fog; }
+    Colour GetClearColour() const override { return Colour{fog.r, fog.g, fog.b, 1.0f}; }
+    void SetAntialiasing(uint32_t) override {}
+    uint32_t GetVisualTheme() const override { return themeOverride; }
+    bool AreCloudsEnabled() const override { return false; }
+    bool AreBirdKeysHeld() const override { return false; }
+    WorldGraphicsSettings GetGraphicsSettings() const override
+    {
+        WorldGraphicsSettings settings;
+        settings.postEffects = 0;
+        settings.shadows = 0;
+        return settings;
+    }
+    MatchAudio* GetMatchAudio() const override { return nullptr; }
+};
+
+// The fake presentation, but with the real world view.
+class WorldViewPresentation final : public FakeMatchPresentation
+{
+public:
+    explicit WorldViewPresentation(WorldViews& views) : m_views(views) {}
+    SharedPtr<WorldView> CreateWorldView(GameContext& context, MatchHud& hud) override
+    {
+        return m_views.Create(context, hud);
+    }
+
+private:
+    WorldViews& m_views;
+};
+
+class ContentApplication final : public FakeMatchApplication
+{
+public:
+    const ResourceGroup* group = nullptr;
+    const ResourceGroup* GetResourceGroup() const override { return group; }
+};
+
+class WorldViewGlTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        PauseAllTimers(false);
+        m_bed.reset(new ContentTestBed());
+        RegisterGameRuleTypes();
+        RegisterCameraSettingsType();
+        RegisterAudioTypes();
+        RegisterCurveTypes();
+        RegisterVegetationTypes();
+        RegisterPostProcessSettingsType();
+        CreateGpuResourceManagers();
+        CreateMaterialManager();
+        AnimationManager::Create();
+        SceneManager::Create();
+        CollisionShapeManager::Create();
+        DeviceSettings settings;
+        settings.title = "world view test";
+        settings.width = kWidth;
+        settings.height = kHeight;
+        m_owner = CreateRenderDevice(settings);
+        ASSERT_TRUE(m_owner) << "no OpenGL device";
+        m_device = m_owner->Get();
+        m_bed->targets.textures = GetTextureManager();
+        m_bed->targets.geometry = GetGeometryManager();
+        m_bed->targets.materials = GetMaterialManager();
+        m_bed->targets.animations = AnimationResourceManager::Get();
+        m_bed->targets.scenes = SceneManager::Get();
+        m_bed->targets.parameterValues = &GetParameterValueFactory();
+        SetContentTargets(m_bed->targets);
+        FileSystem::Shutdown();
+        FileSystem::Init(m_io);
+        const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+        LoadResourceFile(m_bed->group.Get(), VANTORR_ROOT_PACKAGE, WeakPtr<ResourceFileListener>(listener),
+                         m_device);
+        for (int i = 0; i < 1000000 && listener->calls == 0; ++i)
+            FileSystem::Update();
+        ASSERT_TRUE(listener->calls == 1 && listener->lastLoaded);
+        CreateTileCollisionShapes(m_bed->GroupId());
+        String failure;
+        ASSERT_TRUE(TryLoadGameRules(m_bed->group.Get(), failure)) << failure.CStr();
+        for (const auto& [code, message] : ContentTestBed::FatalErrors())
+            ADD_FAILURE() << "fatal error " << code << ": " << message;
+
+        m_renderer = CreateSceneRenderer(m_device);
+        // The application's game scene, empty until a level is set up in it.
+        m_application.scene =
+            SceneManager::Get()
+                ->GetScope(m_bed->GroupId(), StringId("RIRScope"))
+                ->CreateScene(StringId("RIRScene"), &GetParameterValueFactory(), &m_bed->particleSystems);
+        ASSERT_NE(GetHeldScene(m_application.scene), nullptr);
+        m_application.renderer = m_renderer.Get();
+        m_application.device = m_device;
+        m_app.group = m_bed->group.Get();
+    }
+
+    void TearDown() override
+    {
+        m_state.Reset();
+        m_application.scene = RefPtr<ResourceHandle>();
+        m_renderer.Reset();
+        if (m_bed)
+        {
+            const uint64_t group = m_bed->GroupId();
+            SceneManager::Get()->OnGroupUnloaded(group);
+            AnimationResourceManager::Get()->OnGroupUnloaded(group);
+            GetMaterialManager()->OnGroupUnloaded(group);
+            GetGeometryManager()->OnGroupUnloaded(group);
+            GetTextureManager()->OnGroupUnloaded(group);
+            FileSystem::Shutdown();
+            FileSystem::Init(m_bed->io);
+            m_bed.reset();
+        }
+        m_owner.Reset();
+        CollisionShapeManager::Destroy();
+        SceneManager::Destroy();
+        AnimationManager::Destroy();
+        DestroyMaterialManager();
+        DestroyStaticBufferPool();
+        DestroyGpuResourceManagers();
+    }
+
+    static RoomSlot Slot(int32_t index, int32_t type, uint64_t userId)
+    {
+        RoomSlot slot;
+        slot.index = index;
+        slot.type = type;
+        slot.occupied = true;
+        slot.member.name = WString(u"member");
+        slot.member.userId = userId;
+        slot.member.ready = true;
+        return slot;
+    }
+
+    // A local person against a computer player on the first two-player map.
+    void StartMatch(float dayStart)
+    {
+        GameModeRecord mode;
+        mode.visualTheme = 0;
+        mode.dayNightCycleOffset = dayStart;
+        PlayStateServices services = m_services.Services();
+        services.presentation = &m_presentation;
+        m_state = MakeOwned<PlayState>(mode, 0, 0, services);
+        RoomSettings room;
+        room.mapId = 0;
+        room.slots[0] = Slot(0, kSlotLocal, kLocalId);
+        room.slots[1] = Slot(1, kSlotComputerBeginner, 0);
+        m_state->StartFromRoom(&m_app, room, PlayerOrder::Identity(2), 0, true, 7, 9, 0, 0);
+        ASSERT_NE(m_state->GetMatch(), nullptr);
+        m_view = m_views.Find(*m_state);
+        ASSERT_NE(m_view, nullptr);
+    }
+
+    void Frame(double seconds)
+    {
+        m_clock.Advance(seconds);
+        m_state->Update();
+    }
+
+    std::vector<float> Draw(const char* imageName)
+    {
+        m_device->BeginScene();
+        m_views.Draw(*m_state, m_renderer.Get(), nullptr, m_device);
+        m_device->EndScene();
+        std::vector<float> rgba;
+        Platform::GpuDevice* gpu = m_device->GetGpuDevice();
+        EXPECT_EQ(gpu->ReadSurface(gpu->GetBackBuffer(), rgba), Platform::kGpuOk);
+        if (rgba.size() == kWidth * kHeight * 4)
+            WriteRenderTestImage(imageName, rgba, kWidth, kHeight);
+        return rgba;
+    }
+
+    // The pixel a world position lands on; false when it is off the picture.
+    bool PixelOf(const Vector3& world, uint32_t& x, uint32_t& y)
+    {
+        PerspectiveCamera& camera = *m_view->GetImpl().GetCamera()->GetPerspectiveCamera();
+        Matrix4 viewProjection;
+        Matrix4::Multiply(viewProjection, camera.GetView(), camera.GetProjection(*m_device));
+        float clip[4];
+        for (int c = 0; c < 4; ++c)
+            clip[c] = world.x * viewProjection(0, c) + world.y * viewProjection(1, c) +
+                      world.z * viewProjection(2, c) + viewProjection(3, c);
+        const float u = (clip[0] / clip[3] + 1.0f) * 0.5f;
+        const float v = (1.0f - clip[1] / clip[3]) * 0.5f;
+        if (clip[3] <= 0.0f || u < 0.0f || u >= 1.0f || v < 0.0f || v >= 1.0f)
+            return false;
+        x = static_cast<uint32_t>(u * kWidth);
+        y = static_cast<uint32_t>(v * kHeight);
+        return true;
+    }
+
+    static float Distance(const float* pixel, const ColourRgb& colour)
+    {
+        const float r = pixel[0] - colour.r;
+        const float g = pixel[1] - colour.g;
+        const float b = pixel[2] - colour.b;
+        return std::sqrt(r * r + g * g + b * b);
+    }
+
+    std::unique_ptr<ContentTestBed> m_bed;
+    Platform::PosixAsyncFileIo m_io;
+    OwnerPtr<RenderDeviceOwner> m_owner;
+    RenderDevice* m_device = nullptr;
+    OwnerPtr<SceneRenderer> m_renderer;
+    FakeClock m_clock;
+    TestWorldViewApplication m_application;
+    WorldViews m_views{m_application};
+    WorldViewPresentation m_presentation{m_views};
+    FakePlayStateServices m_services;
+    ContentApplication m_app;
+    OwnerPtr<PlayState> m_state;
+    GameWorldView* m_view = nullptr;
+};
+
+TEST_F(WorldViewGlTest, AuthoredLevelShowsLandWhereTilesAreAndFogElsewhere)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    ASSERT_TRUE(view.IsSceneReady());
+    // The picture once the intro camera has come to rest.
+    for (int i = 0; i < 300 && !view.IsIntroCameraFinished(); ++i)
+        Frame(1.0 / 30.0);
+    Frame(1.0 / 30.0);
+
+    const std::vector<float> rgba = Draw("world_view_level");
+    ASSERT_EQ(rgba.size(), kWidth * kHeight * 4);
+    const ColourRgb fog = m_application.fog;
+    EXPECT_GT(fog.r + fog.g + fog.b, 0.0f) << "the day's fog colour reached the application";
+
+    const MapGrid& grid = *m_state->GetMatch()->GetMapGrid();
+    uint32_t landSeen = 0;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const Tile& tile = *grid.TileByIndex(i);
+        if (tile.GetState() != kTileStatePresent)
+            continue;
+        uint32_t x = 0;
+        uint32_t y = 0;
+        ASSERT_TRUE(PixelOf(view.GetTileAnchorPosition(tile), x, y)) << "tile " << i << " is in view";
+        EXPECT_GT(Distance(&rgba[(y * kWidth + x) * 4], fog), 0.1f) << "land at tile " << i;
+        ++landSeen;
+    }
+    EXPECT_GT(landSeen, 4u);
+    for (const auto& [x, y] :
+         {std::pair<uint32_t, uint32_t>{2, 2}, {kWidth - 3, 2}, {2, kHeight - 3}, {kWidth - 3, kHeight - 3}})
+        EXPECT_LT(Distance(&rgba[(y * kWidth + x) * 4], fog), 0.02f) << "fog at " << x << ", " << y;
+
+    // The last column's tiles collapse: their visuals and location nodes go,
+    // and the scene box shrinks to the tiles left.
+    const size_t locations = view.GetTileContainerNode()->GetChildren().Size();
+    const Aabb before = view.GetSceneBox();
+    size_t removed = 0;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const Tile& tile = *grid.TileByIndex(i);
+        if (tile.GetState() != kTileStatePresent || tile.GetPosition().column + 1 != grid.GetWidth())
+            continue;
+        ASSERT_TRUE(view.HasVisualTile(tile));
+        view.RemoveVisualTile(tile);
+        EXPECT_FALSE(view.HasVisualTile(tile));
+        ++removed;
+    }
+    ASSERT_GT(removed, 0u);
+    EXPECT_EQ(view.GetTileContainerNode()->GetChildren().Size(), locations - removed);
+    Frame(1.0 / 30.0);
+    Aabb expected;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const Tile& tile = *grid.TileByIndex(i);
+        if (tile.GetState() != kTileStatePresent || tile.GetPosition().column + 1 == grid.GetWidth())
+            continue;
+        const Vector3 p = view.GetTileAnchorPosition(tile);
+        expected.Extend(
+            Vector3(p.x - WorldViewImpl::kTileHalfWidth, p.y, p.z - WorldViewImpl::kTileHalfDepth));
+        expected.Extend(
+            Vector3(p.x + WorldViewImpl::kTileHalfWidth, p.y, p.z + WorldViewImpl::kTileHalfDepth));
+    }
+    const Aabb after = view.GetSceneBox();
+    EXPECT_LT(after.Max().x, before.Max().x - 1.0f);
+    for (int axis = 0; axis < 3; ++axis)
+    {
+        EXPECT_NEAR((&after.Min().x)[axis], (&expected.Min().x)[axis], 1e-3f) << axis;
+        EXPECT_NEAR((&after.Max().x)[axis], (&expected.Max().x)[axis], 1e-3f) << axis;
+    }
+    view.Unload();
+}
+
+TEST_F(WorldViewGlTest, SceneTargetPathsShowTheSameLevel)
+{
+    // The application's scene target and post effects, as it makes them.
+    RenderTargetRef target =
+        m_device->GetRenderTargetPool()->Create(StringId("scene"), kWidth, kHeight, kTextureA8R8G8B8, 0, 1);
+    PostEffectChain chain(m_device);
+    const ResourceGroup* group = m_bed->group.Get();
+    chain.SetTextures(
+        GetTexture(group, StringId("Graphics/Textures/PostEffects/noise.tga"), StringId()).Get(),
+        GetTexture(group, StringId("Graphics/Textures/PostEffects/vignette.tga"), StringId()).Get());
+    m_application.sceneTarget = target.Get();
+    m_application.postEffects = &chain;
+
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    for (int i = 0; i < 300 && !view.IsIntroCameraFinished(); ++i)
+        Frame(1.0 / 30.0);
+    Frame(1.0 / 30.0);
+    const std::vector<float> direct = Draw("world_view_direct");
+    view.SetAntialiasing(1);
+    const std::vector<float> copied = Draw("world_view_copied");
+    view.SetAntialiasing(0);
+    view.SetPostEffects(1);
+    const std::vector<float> composed = Draw("world_view_post_effects");
+    ASSERT_EQ(direct.size(), kWidth * kHeight * 4);
+    ASSERT_EQ(copied.size(), direct.size());
+    ASSERT_EQ(composed.size(), direct.size());
+
+    // The copy through the scene target shows the direct picture; the post
+    // effects keep land apart from the fog.
+    const MapGrid& grid = *m_state->GetMatch()->GetMapGrid();
+    const ColourRgb fog = m_application.fog;
+    const float* corner = &composed[(2 * kWidth + 2) * 4];
+    const ColourRgb composedFog{corner[0], corner[1], corner[2]};
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const Tile& tile = *grid.TileByIndex(i);
+        uint32_t x = 0;
+        uint32_t y = 0;
+        if (tile.GetState() != kTileStatePresent || !PixelOf(view.GetTileAnchorPosition(tile), x, y))
+            continue;
+        const size_t at = (y * kWidth + x) * 4;
+        const ColourRgb land{direct[at], direct[at + 1], direct[at + 2]};
+        EXPECT_LT(Distance(&copied[at], land), 0.05f) << "tile " << i;
+        EXPECT_GT(Distance(&direct[at], fog), 0.1f) << "tile " << i;
+        EXPECT_GT(Distance(&composed[at], composedFog), 0.1f) << "tile " << i;
+    }
+    view.Unload();
+    m_device->GetRenderTargetPool()->Release(target.Get());
+}
+
+TEST_F(WorldViewGlTest, PlayStateRunsTheFrameUntilTheIntroEndsWithFogAndLightsFollowingTheDay)
+{
+    // Half a day in: the clock starts in the night.
+    const float cycle = GeneralProperties::GetDayNightCycleDuration();
+    StartMatch(cycle * 1.5f);
+    WorldViewImpl& view = m_view->GetImpl();
+    EXPECT_NEAR(view.GetTimeOfDay(), 0.5f, 0.001f) << "a start beyond a cycle is reduced into it";
+    EXPECT_FALSE(view.IsIntroCameraFinished());
+    EXPECT_FALSE(view.IsHudMovieActive());
+
+    Scene& scene = *GetHeldScene(m_application.scene);
+    const LightNode* sun = static_cast<const LightNode*>(
+        FindNodeOfKind(scene.GetRoot(), SceneNodeKind::DirectionalLight, StringId("sun")));
+    ASSERT_NE(sun, nullptr);
+    const TimeOfDayLook& look = view.GetTimeOfDayLook();
+    std::vector<ColourRgb> fogs;
+    int frames = 0;
+    for (; frames < 120; ++frames)
+    {
+        Frame(0.5);
+        // This frame's look is the day's at the frame's time of day.
+        const float t = view.GetFrame().GetTimeOfDay();
+        const Vector3 fog = look.EvaluateFogColour(t);
+        EXPECT_NEAR(m_application.fog.r, fog.x, 1e-6f);
+        EXPECT_NEAR(m_application.fog.b, fog.z, 1e-6f);
+        Vector3 colour;
+        float intensity = 0.0f;
+        look.EvaluateLight(kDayLightSun, t, colour, intensity);
+        EXPECT_NEAR(sun->GetIntensity(), intensity, 1e-6f);
+        EXPECT_NEAR(sun->GetColour().y, colour.y, 1e-6f);
+        if (view.IsIntroCameraFinished() && view.IsHudMovieActive())
+            break;
+    }
+    EXPECT_LT(frames, 120) << "the intro camera ends and the play state leaves the intro";
+    const ColourRgb night = m_application.fog;
+
+    // The first dawn: the fog is another colour, and the clock keeps running.
+    const float before = view.GetTimeOfDay();
+    for (int i = 0; i < 200; ++i)
+        Frame(1.0);
+    EXPECT_NEAR(view.GetTimeOfDay() - before, 200.0f / cycle, 0.01f);
+    const ColourRgb later = m_application.fog;
+    EXPECT_GT(std::fabs(later.r - night.r) + std::fabs(later.g - night.g) + std::fabs(later.b - night.b),
+              0.05f);
+
+    // A member that no player is shows nothing; a player's notice goes
+    // after 5 s.
+    std::vector<std::string>& hud = m_services.hud.calls;
+    hud.clear();
+    m_view->ShowMemberLeftNotice(12345);
+    m_view->ShowMemberLeftNotice(kLocalId);
+    for (int i = 0; i < 7; ++i)
+        Frame(1.0);
+    std::vector<std::string> notices;
+    for (const std::string& call : hud)
+    {
+        if (call.rfind("player left", 0) == 0 || call == "hide error dialog")
+            notices.push_back(call);
+    }
+    EXPECT_EQ(notices, (std::vector<std::string>{"player left member", "hide error dialog"}));
+    view.Unload();
+    EXPECT_TRUE(scene.GetRoot()->GetChildren().IsEmpty());
+}
+
+TEST_F(WorldViewGlTest, ContentTheLevelCannotGoWithoutIsAFatalContentErrorNamingIt)
+{
+    // The grass theme's sun loses its colour curve, the lighting scene its
+    // sun and the camera scene its rig.
+    const ResourceGroup* group = m_bed->group.Get();
+    String failure;
+    const PostProcessSettings* settings =
+        FetchTypedContentObject<PostProcessSettings>(group, "PostProcessSettings", "", failure);
+    ASSERT_NE(settings, nullptr) << failure.CStr();
+    settings->GetSunLight()->SetLightColour(nullptr);
+    FindNodeOfKind(FindVisualScene(group, StringId("lighting"))->GetRoot(), SceneNodeKind::DirectionalLight,
+                   StringId("sun"))
+        ->RemoveFromParent();
+    FindNodeByName(FindVisualScene(group, StringId("camera_out"))->GetRoot(), StringId("camera_TRANSFORM"))
+        ->RemoveFromParent();
+
+    ContentTestBed::FatalErrors().clear();
+    StartMatch(0.0f);
+    std::vector<std::string> reported;
+    for (const auto& [code, message] : ContentTestBed::FatalErrors())
+    {
+        EXPECT_EQ(code, 1) << message;
+        reported.push_back(message);
+    }
+    const std::vector<std::string> expected = {
+        "The level scene has no curve \"PostProcessSettings.SunLight.LightColour\".",
+        "The level scene has no node \"camera_TRANSFORM\".",
+        "The level scene has no perspective camera \"Camera\".",
+        "The level scene has no light \"sun\".",
+    };
+    EXPECT_EQ(reported, expected);
+    // The level still runs without what is missing.
+    for (int i = 0; i < 3; ++i)
+        Frame(0.5);
+    m_view->GetImpl().Unload();
+}
+
+} // namespace
