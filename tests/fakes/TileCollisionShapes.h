@@ -17,7 +17,8 @@ inline void CreateTileCollisionShapes(uint64_t groupId)
     {
         Vector<Vector3> vertices;
         for (int i = 0; i < 8; ++i)
-            vertices.PushBack(Vector3((i & 1) ? half : -half, (i & 2) ? top : bottom, (i & 4) ? half : -half));
+            vertices.PushBack(
+                Vector3((i & 1) ? half : -half, (i & 2) ? top : bottom, (i & 4) ? half : -half));
         Vector<uint32_t> indices;
         for (uint32_t index : {0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
                                2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3})
