@@ -1,21 +1,12 @@
 #pragma once
 
 #include "Core/Vector.h"
+#include "game/worldview/EmissiveList.h"
 
 #include <cstdint>
 
 class Soundtrack;
 class ViewRandom;
-
-// The three kinds of night light a tile can show, each with its own list of
-// tiles and its own flag on the tile's visual.
-enum class EmissiveList : uint32_t
-{
-    Harvester = 0,
-    Building = 1,
-    Walker = 2,
-};
-constexpr uint32_t kEmissiveListCount = 3;
 
 // Where the day stands for the night lights: 0 before the first step, 1 dusk
 // (lights turning on), 2 night, 3 dawn (lights turning off), 4 day.

@@ -8,6 +8,7 @@
 #include "Resources/ObjectHandle.h"
 #include "Resources/SerialisableManager.h"
 #include "Resources/SerialisableScope.h"
+#include "game/worldview/ViewRandom.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(VegetationModel, SerialisableObject, "VegetationModel")
 DRIX_DEFINE_REFLECTED_TYPE(VegetationConfiguration, SerialisableObject, "VegetationConfiguration")
@@ -44,7 +45,7 @@ void Vegetation::OnLoaded(SerialisableScope* scope)
     }
 }
 
-Vector<VegetationSpawn> Vegetation::ChooseModels(StringId key, MersenneTwister& random) const
+template <class Draw> Vector<VegetationSpawn> Vegetation::Choose(StringId key, Draw draw) const
 {
     Vector<VegetationSpawn> spawns;
     const StringId* name = m_mappings.Find(key);
@@ -62,16 +63,26 @@ Vector<VegetationSpawn> Vegetation::ChooseModels(StringId key, MersenneTwister& 
     {
         if (model == nullptr)
             continue;
-        const float roll = RandomFloat(random, 0.0f, 1.0f);
+        const float roll = draw(0.0f, 1.0f);
         if (!(model->GetSpawnChance() >= roll))
             continue;
         VegetationSpawn spawn;
         spawn.model = model->GetModel();
-        spawn.scale = RandomFloat(random, model->GetScaleMin(), model->GetScaleMax());
-        spawn.rotation = RandomFloat(random, 0.0f, kTwoPi);
+        spawn.scale = draw(model->GetScaleMin(), model->GetScaleMax());
+        spawn.rotation = draw(0.0f, kTwoPi);
         spawns.PushBack(spawn);
     }
     return spawns;
+}
+
+Vector<VegetationSpawn> Vegetation::ChooseModels(StringId key, MersenneTwister& random) const
+{
+    return Choose(key, [&random](float a, float b) { return RandomFloat(random, a, b); });
+}
+
+Vector<VegetationSpawn> Vegetation::ChooseModels(StringId key, ViewRandom& random) const
+{
+    return Choose(key, [&random](float a, float b) { return random.Float(a, b); });
 }
 
 const char* GetVegetationName()

@@ -10,6 +10,7 @@
 
 class MersenneTwister;
 class ResourceGroup;
+class ViewRandom;
 
 // One plant model with its spawn chance and scale range.
 class VegetationModel : public SerialisableObject
@@ -77,6 +78,8 @@ public:
     // all drawn from random. Empty for an unmapped key or a missing
     // configuration.
     Vector<VegetationSpawn> ChooseModels(StringId key, MersenneTwister& random) const;
+    // The same draws from the world view's own sequence.
+    Vector<VegetationSpawn> ChooseModels(StringId key, ViewRandom& random) const;
 
     const HashMap<StringId, StringId>& GetMappings() const { return m_mappings; }
     const Vector<VegetationConfiguration*>& GetConfigurations() const { return m_configurations; }
@@ -84,6 +87,8 @@ public:
 
 private:
     friend void RegisterVegetationTypes();
+
+    template <class Draw> Vector<VegetationSpawn> Choose(StringId key, Draw draw) const;
 
     Vector<VegetationConfiguration*> m_configurations;
     Vector<String> m_mappingEntries;

@@ -55,7 +55,7 @@ bool WorldViewImpl::ContextSequencers::IsCurrentPlayerIdle() const
 WorldViewImpl::WorldViewImpl(GameContext& context, MatchHud& hud, WorldViewApplication& app)
     : m_context(context), m_hud(hud), m_app(app),
       m_particles(SharedPtr<ParticleSystemManager>(new NullParticleSystemManager())),
-      m_holdTimer(CreateTimer(true)), m_fpsTimer(CreateTimer()), m_nightFlags(context),
+      m_holdTimer(CreateTimer(true)), m_fpsTimer(CreateTimer()),
       m_nightLights(m_nightFlags, m_random, RuleLightFrames()), m_sequencers(context),
       m_frame(context, *this, hud, m_sequencers, FogPlane(&GeneralProperties::GetFogPlaneTop),
               FogPlane(&GeneralProperties::GetFogPlaneBottom))
@@ -97,10 +97,15 @@ TransformNode* WorldViewImpl::GetTileLocation(::TilePosition position) const
     return slot < m_tileLocations.Size() ? m_tileLocations[slot] : nullptr;
 }
 
-TileVisual* WorldViewImpl::FindTileVisual(::TilePosition position)
+VisualTile* WorldViewImpl::GetVisualTile(::TilePosition position) const
 {
     const uint32_t slot = ViewGridSlot(position);
     return slot < m_viewGrid.Size() ? m_viewGrid[slot].Get() : nullptr;
+}
+
+TileVisual* WorldViewImpl::FindTileVisual(::TilePosition position)
+{
+    return GetVisualTile(position);
 }
 
 bool WorldViewImpl::HasVisualTile(const Tile& tile) const
@@ -110,8 +115,8 @@ bool WorldViewImpl::HasVisualTile(const Tile& tile) const
 
 Vector3 WorldViewImpl::GetTileAnchorPosition(const Tile& tile) const
 {
-    // The location node stands where the tile's anchor rests until the tile's
-    // own animated node exists.
+    if (const VisualTile* visual = GetVisualTile(tile.GetPosition()))
+        return visual->GetAnchorPosition();
     if (TransformNode* location = GetTileLocation(tile.GetPosition()))
         return location->GetWorldMatrix().GetTranslation();
     const Vector3 local = GetTilePosition(tile);
@@ -119,6 +124,45 @@ Vector3 WorldViewImpl::GetTileAnchorPosition(const Tile& tile) const
         return local;
     const Vector4 world = m_tileContainer->GetWorldMatrix().Transform(Vector4(local, 1.0f));
     return Vector3(world.x, world.y, world.z);
+}
+
+VisualTile* WorldViewImpl::VisualTileNightFlags::Find(uint32_t tile) const
+{
+    const MatchFacade* match = m_view.m_context.GetMatch();
+    const MapGrid* grid = match != nullptr ? match->GetMapGrid() : nullptr;
+    const Tile* found = grid != nullptr ? grid->TileByIndex(tile) : nullptr;
+    return found != nullptr ? m_view.GetVisualTile(found->GetPosition()) : nullptr;
+}
+
+bool WorldViewImpl::VisualTileNightFlags::IsTilePresent(uint32_t tile) const
+{
+    const VisualTile* visual = Find(tile);
+    return visual != nullptr && visual->GetTile().GetState() == kTileStatePresent;
+}
+
+bool WorldViewImpl::VisualTileNightFlags::IsNightOn(EmissiveList list, uint32_t tile) const
+{
+    const VisualTile* visual = Find(tile);
+    if (visual == nullptr)
+        return false;
+    if (list == EmissiveList::Harvester)
+        return visual->IsHarvesterNight();
+    if (list == EmissiveList::Building)
+        return visual->IsBuildingNight();
+    return visual->IsWalkerNight();
+}
+
+void WorldViewImpl::VisualTileNightFlags::SetNight(EmissiveList list, uint32_t tile, bool on)
+{
+    VisualTile* visual = Find(tile);
+    if (visual == nullptr)
+        return;
+    if (list == EmissiveList::Harvester)
+        visual->SetHarvesterNight(on);
+    else if (list == EmissiveList::Building)
+        visual->SetBuildingNight(on);
+    else
+        visual->SetWalkerNight(on);
 }
 
 float WorldViewImpl::GetHighestTileY() const

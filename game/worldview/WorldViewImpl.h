@@ -22,8 +22,9 @@
 #include "game/worldview/NightLights.h"
 #include "game/worldview/PlayerFocusIndicator.h"
 #include "game/worldview/PostProcessLook.h"
-#include "game/worldview/TileNightFlags.h"
 #include "game/worldview/ViewRandom.h"
+#include "game/worldview/VisualTile.h"
+#include "game/worldview/VisualTileWorld.h"
 #include "game/worldview/WorldViewApplication.h"
 
 class AnimationPlayer;
@@ -56,7 +57,7 @@ class TransformNode;
 // Set-up lives in WorldViewSetup.cpp, the frame's update in
 // WorldViewUpdate.cpp, the draw in WorldViewDraw.cpp and the overlays in
 // WorldViewOverlays.cpp.
-class WorldViewImpl final : public WorldViewScene, public FlightWorld
+class WorldViewImpl final : public WorldViewScene, public FlightWorld, public VisualTileWorld
 {
 public:
     WorldViewImpl(GameContext& context, MatchHud& hud, WorldViewApplication& app);
@@ -106,6 +107,8 @@ public:
     // The location node of a board position; null where no present tile was
     // placed.
     TransformNode* GetTileLocation(::TilePosition position) const;
+    // The visual of a board position; null where none was made.
+    VisualTile* GetVisualTile(::TilePosition position) const;
     bool HasVisualTile(const Tile& tile) const;
     const SharedPtr<ParticleSystemManager>& GetParticleSystem() const { return m_particles; }
     const RefPtr<ResourceHandle>& GetSceneHandle() const { return m_scene; }
@@ -251,6 +254,22 @@ private:
         WorldViewImpl& m_view;
     };
 
+    // The night flags of the tiles' visuals by tile index; a tile without a
+    // visual counts as not present.
+    class VisualTileNightFlags final : public NightLightTiles
+    {
+    public:
+        explicit VisualTileNightFlags(WorldViewImpl& view) : m_view(view) {}
+        bool IsTilePresent(uint32_t tile) const override;
+        bool IsNightOn(EmissiveList list, uint32_t tile) const override;
+        void SetNight(EmissiveList list, uint32_t tile, bool on) override;
+
+    private:
+        VisualTile* Find(uint32_t tile) const;
+
+        WorldViewImpl& m_view;
+    };
+
     // The sequencers of the context's match as the frame step asks them
     // (the play state makes them after the world view); idle without them.
     class ContextSequencers final : public PlayerSequencers
@@ -274,6 +293,10 @@ private:
     void BuildFactionMaterials();
     void CreateTileNodes();
     void CreateTileVisual(const Tile& tile, TransformNode* location);
+    // VisualTileWorld: the emissive lists by tile index, and the particles.
+    void AddToEmissiveList(EmissiveList list, VisualTile* tile) override;
+    void RemoveFromEmissiveList(EmissiveList list, VisualTile* tile) override;
+    SharedPtr<ParticleSystemManager> GetParticles() const override { return m_particles; }
     void CreateArrowAndIndicators();
     void RebuildTileVisuals();
     void SwitchAllNightLightsOn();
@@ -314,7 +337,7 @@ private:
     // One slot per board position (rows x column + row): the tile's location
     // node and its visual, both empty where no present tile was placed.
     Vector<TransformNode*> m_tileLocations;
-    Vector<SharedPtr<TileVisual>> m_viewGrid;
+    Vector<SharedPtr<VisualTile>> m_viewGrid;
 
     OwnerPtr<AnimationPlayer> m_dayAnimation;
     OwnerPtr<AnimationPlayer> m_introCamera;
@@ -350,7 +373,7 @@ private:
     bool m_collisionDebug = false;
 
     ViewRandom m_random;
-    TileNightFlags m_nightFlags;
+    VisualTileNightFlags m_nightFlags{*this};
     NightLights m_nightLights;
     OwnerPtr<CameraRig> m_rig;
     OwnerPtr<CameraControl> m_cameraControl;

@@ -42,6 +42,11 @@ MaterialResource WorldViewImpl::IndicatorHost::GetArrowMaterial(uint32_t colour)
 
 TransformNode* WorldViewImpl::IndicatorHost::GetTileNode(const Tile& tile)
 {
-    // The tile's location node stands where its tile node rests.
+    // The location node stands in while the visual has no tile node.
+    if (const VisualTile* visual = m_view.GetVisualTile(tile.GetPosition()))
+    {
+        if (TransformNode* node = visual->GetTileNode())
+            return node;
+    }
     return m_view.GetTileLocation(tile.GetPosition());
 }

@@ -26,6 +26,7 @@
 #include "game/match/turns/MatchAudio.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
 #include "game/worldview/VisualSceneInstance.h"
 #include "game/worldview/WorldContentCatalogue.h"
 
@@ -252,18 +253,51 @@ void WorldViewImpl::CreateTileNodes()
     RebuildTileVisuals();
 }
 
-void WorldViewImpl::CreateTileVisual(const Tile&, TransformNode* location)
+void WorldViewImpl::CreateTileVisual(const Tile& tile, TransformNode* location)
 {
-    // Until tiles have their own visuals, each present tile shows the neutral
-    // tile model at its location.
-    InstantiateVisualSceneNode(m_context.GetResourceGroup(), location, StringId("neutral_tile"),
-                               StringId("tile_TRANSFORM"));
+    MatchFacade* match = m_context.GetMatch();
+    Tile* shown = match != nullptr ? match->GetMapGrid()->TileAtPosition(tile.GetPosition()) : nullptr;
+    if (shown == nullptr)
+        return;
+    String failure;
+    const String vegetationName = Themed("vegetation{0}", WorldContentCatalogue::ThemeSuffix(m_visualTheme));
+    VisualTileSetup setup;
+    setup.context = &m_context;
+    setup.tile = shown;
+    setup.location = location;
+    setup.group = m_context.GetResourceGroup();
+    setup.vegetation = FetchTypedContentObject<Vegetation>(setup.group, vegetationName.CStr(), "", failure);
+    setup.theme = m_visualTheme;
+    setup.physics = m_context.GetPhysicsWorld();
+    setup.world = this;
+    setup.random = &m_random;
+    String missing;
+    SharedPtr<VisualTile> visual = VisualTile::Create(setup, missing);
+    if (!visual)
+    {
+        ReportMissingContent("collision shape", missing);
+        return;
+    }
+    m_viewGrid[ViewGridSlot(tile.GetPosition())] = visual;
+}
+
+void WorldViewImpl::AddToEmissiveList(EmissiveList list, VisualTile* tile)
+{
+    m_nightLights.Add(list, tile->GetTile().GetIndex());
+}
+
+void WorldViewImpl::RemoveFromEmissiveList(EmissiveList list, VisualTile* tile)
+{
+    m_nightLights.Remove(list, tile->GetTile().GetIndex());
 }
 
 void WorldViewImpl::RebuildTileVisuals()
 {
-    // Each tile visual builds its owner's model, buildings and soldiers once
-    // the visuals exist; the stand-in models need nothing more.
+    for (SharedPtr<VisualTile>& visual : m_viewGrid)
+    {
+        if (visual)
+            visual->Rebuild();
+    }
 }
 
 void WorldViewImpl::CollectBirdPaths()
@@ -306,7 +340,7 @@ void WorldViewImpl::RemoveVisualTile(const Tile& tile)
     if (TransformNode* location = m_tileLocations[slot])
         location->RemoveFromParent();
     m_tileLocations[slot] = nullptr;
-    m_viewGrid[slot] = SharedPtr<TileVisual>();
+    m_viewGrid[slot] = SharedPtr<VisualTile>();
 }
 
 void WorldViewImpl::Unload()

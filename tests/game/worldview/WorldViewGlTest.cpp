@@ -8,6 +8,7 @@
 #include "../../Drix/Collision/CollisionTestObjects.h"
 #include "Animation/AnimationManager.h"
 #include "Animation/AnimationResourceManager.h"
+#include "Collision/CollisionShapeManager.h"
 #include "Collision/PhysicsWorld.h"
 #include "Content/ResourceFile.h"
 #include "Core/FatalError.h"
@@ -35,6 +36,7 @@
 #include "fakes/FakeMatchApplication.h"
 #include "fakes/FakePlayStateServices.h"
 #include "fakes/RecordingResourceFileListener.h"
+#include "fakes/TileCollisionShapes.h"
 #include "game/animation/FindNodeByName.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/board/MapGrid.h"
@@ -179,6 +181,7 @@ protected:
         CreateMaterialManager();
         AnimationManager::Create();
         SceneManager::Create();
+        CollisionShapeManager::Create();
         DeviceSettings settings;
         settings.title = "world view test";
         settings.width = kWidth;
@@ -201,6 +204,7 @@ protected:
         for (int i = 0; i < 1000000 && listener->calls == 0; ++i)
             FileSystem::Update();
         ASSERT_TRUE(listener->calls == 1 && listener->lastLoaded);
+        CreateTileCollisionShapes(m_bed->GroupId());
         String failure;
         ASSERT_TRUE(TryLoadGameRules(m_bed->group.Get(), failure)) << failure.CStr();
         for (const auto& [code, message] : ContentTestBed::FatalErrors())
@@ -236,6 +240,7 @@ protected:
             m_bed.reset();
         }
         m_owner.Reset();
+        CollisionShapeManager::Destroy();
         SceneManager::Destroy();
         AnimationManager::Destroy();
         DestroyMaterialManager();
