@@ -16,6 +16,7 @@
 #include "game/ui/LookupText.h"
 #include "game/ui/UiManager.h"
 #include "game/ui/UiTranslator.h"
+#include "game/worldview/WorldNotifications.h"
 
 namespace
 {
@@ -118,6 +119,11 @@ void AppGameRoomHost::ReturnToMainMenu()
 GameContext* AppGameRoomHost::GetPlayState()
 {
     return m_app.GetPlayState();
+}
+
+bool AppGameRoomHost::IsNotificationPending()
+{
+    return ::IsNotificationPending();
 }
 
 bool AppGameRoomHost::IsAchievementManagerBusy()

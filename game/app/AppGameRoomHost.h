@@ -36,7 +36,7 @@ public:
     void ReturnToMainMenu() override;
 
     GameContext* GetPlayState() override;
-    bool IsNotificationPending() override { return false; }
+    bool IsNotificationPending() override;
     bool IsAchievementManagerBusy() override;
     WString GetPlayerTitleText(GameContext& match, const Player& player) override;
     void HideMatchInterface() override;
