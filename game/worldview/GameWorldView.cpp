@@ -3,9 +3,14 @@
 #include "Collision/CollisionFilter.h"
 #include "Collision/CollisionGroupRegistry.h"
 #include "Collision/PhysicsWorld.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
 #include "game/match/events/CameraMoveEvent.h"
+#include "game/match/play/RangeHighlights.h"
 #include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
 #include "game/worldview/ScreenPicking.h"
+#include "game/worldview/VisualTile.h"
 
 GameWorldView::GameWorldView(GameContext& context, MatchHud& hud, WorldViewApplication& app)
     : m_impl(new WorldViewImpl(context, hud, app))
@@ -73,9 +78,22 @@ void GameWorldView::ClearHudIndicator()
 
 void GameWorldView::ClearSelection() {}
 
-void GameWorldView::ClearTileHighlights() {}
+void GameWorldView::ClearTileHighlights()
+{
+    ForEachVisualTile([](VisualTile& visual) { visual.ClearHighlights(); });
+}
 
-void GameWorldView::ClearRangeHighlights() {}
+void GameWorldView::ClearRangeHighlights()
+{
+    // The range display's overlays go, and the build highlights it held off
+    // show again.
+    ForEachVisualTile(
+        [](VisualTile& visual)
+        {
+            visual.ClearHighlights();
+            visual.LockBuildHighlight();
+        });
+}
 
 void GameWorldView::OnTurnStarted() {}
 
@@ -83,21 +101,74 @@ void GameWorldView::RebuildTile(const Tile&) {}
 
 void GameWorldView::UpdateWalkerModel(const Tile&) {}
 
-// Highlights, ranges and focus indicators show nothing until the tiles and
-// indicators are wired into this view.
-void GameWorldView::ShowBuildHighlight(const Tile&, uint32_t) {}
+VisualTile* GameWorldView::FindVisualTile(const Tile& tile) const
+{
+    return m_impl->GetVisualTile(tile.GetPosition());
+}
 
-void GameWorldView::SetHighlightLock(const Tile&, bool) {}
+void GameWorldView::ForEachVisualTile(void (*apply)(VisualTile&)) const
+{
+    MatchFacade* match = m_impl->GetContext().GetMatch();
+    const MapGrid* grid = match != nullptr ? match->GetMapGrid() : nullptr;
+    if (grid == nullptr)
+        return;
+    for (uint32_t i = 0; i < grid->GetTileCount(); ++i)
+        if (VisualTile* visual = FindVisualTile(*grid->TileByIndex(i)))
+            apply(*visual);
+}
 
-void GameWorldView::RefreshBuildHighlight(const Tile&) {}
+void GameWorldView::ShowBuildHighlight(const Tile& tile, uint32_t kind)
+{
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->ShowBuildHighlight(kind);
+}
 
-void GameWorldView::ShowRange(uint32_t, int32_t, uint32_t) {}
+void GameWorldView::SetHighlightLock(const Tile& tile, bool locked)
+{
+    // The callers' lock is the tile's switch for its highlights: false hides
+    // them and keeps them hidden, true lets them show again.
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->SetHighlightsEnabled(locked);
+}
 
-void GameWorldView::PlaceFocusIndicator(uint32_t, uint32_t, float) {}
+void GameWorldView::RefreshBuildHighlight(const Tile& tile)
+{
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->RefreshBuildHighlight();
+}
 
+void GameWorldView::ClearTileHighlight(const Tile& tile)
+{
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->ClearHighlights();
+}
+
+void GameWorldView::ShowRange(uint32_t tileIndex, int32_t kind, uint32_t playerIndex)
+{
+    if (MatchFacade* match = m_impl->GetContext().GetMatch())
+        ShowRangeHighlights(*match, *match, *m_impl, tileIndex, kind, playerIndex);
+}
+
+void GameWorldView::PlaceFocusIndicator(uint32_t playerIndex, uint32_t layers, float lift)
+{
+    // The indicator stands over the player's focused tile; without one there
+    // is nowhere to place it.
+    MatchFacade* match = m_impl->GetContext().GetMatch();
+    const Player* player = match != nullptr ? match->GetPlayer(playerIndex) : nullptr;
+    PlayerFocusIndicator* indicator = m_impl->GetFocusIndicator(playerIndex);
+    if (player != nullptr && player->GetFocusTile() != nullptr && indicator != nullptr)
+        indicator->PlaceOnTile(layers, lift);
+}
+
+void GameWorldView::ShowFocusArrow(uint32_t playerIndex, const Tile& source, const Tile& target)
+{
+    if (PlayerFocusIndicator* indicator = m_impl->GetFocusIndicator(playerIndex))
+        indicator->ShowArrow(source, target);
+}
+
+// The indicator's visibility and move look, and a tile's height while it
+// rises, are not yet shown by this view.
 void GameWorldView::SetFocusIndicatorVisible(uint32_t, bool) {}
-
-void GameWorldView::ShowFocusArrow(uint32_t, const Tile&, const Tile&) {}
 
 void GameWorldView::SetFocusMoveLook(uint32_t, uint32_t) {}
 

@@ -49,6 +49,7 @@ public:
     void ShowFocusArrow(uint32_t playerIndex, const Tile& source, const Tile& target) override;
     void SetFocusMoveLook(uint32_t playerIndex, uint32_t look) override;
     void SetTileHeight(const Tile& tile, uint32_t layers, float lift) override;
+    void ClearTileHighlight(const Tile& tile) override;
     int32_t PickTileAtScreenPoint(float x, float y, StringId group, TilePosition& tile) override;
 
     // What the application does with it.
@@ -57,5 +58,9 @@ public:
     void SetCameraAspectRatio(float aspect);
 
 private:
+    // The visual of a board tile; null where none was made.
+    VisualTile* FindVisualTile(const Tile& tile) const;
+    void ForEachVisualTile(void (*apply)(VisualTile&)) const;
+
     OwnerPtr<WorldViewImpl> m_impl;
 };

@@ -54,6 +54,8 @@
 #include "game/worldview/TileCollisionTag.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/VisualSceneInstance.h"
+#include "game/worldview/VisualTile.h"
+#include "game/worldview/WorldContentCatalogue.h"
 #include "game/worldview/WorldViews.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
@@ -647,5 +649,59 @@ TEST_F(WorldViewGlTest, ATileToppingIsPickedWhereItsAnchorShowsOnScreen)
     EXPECT_EQ(m_view->PickTileAtScreenPoint(px, py, StringId("WalkerCollisionGroup"), picked),
               WorldView::kPickNone);
     world->RemoveObject(*topping);
+    m_view->GetImpl().Unload();
+}
+
+TEST_F(WorldViewGlTest, HighlightCallsReachTheBoardsVisualTiles)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    const MapGrid* grid = m_state->GetMatch()->GetMapGrid();
+    ASSERT_NE(grid, nullptr);
+    std::vector<const Tile*> tiles;
+    for (uint32_t i = 0; i < grid->GetTileCount(); ++i)
+        if (m_view->GetImpl().GetVisualTile(grid->TileByIndex(i)->GetPosition()) != nullptr)
+            tiles.push_back(grid->TileByIndex(i));
+    ASSERT_GE(tiles.size(), 2u);
+    auto visual = [&](const Tile* tile) { return m_view->GetImpl().GetVisualTile(tile->GetPosition()); };
+    size_t count = 0;
+    const char* const* names = WorldContentCatalogue::HighlightNames(count);
+    const uint32_t outOfRange =
+        static_cast<uint32_t>(std::find(names, names + count, std::string("out_of_range")) - names);
+    ASSERT_LT(outOfRange, count);
+    auto shown = [&](const Tile* tile)
+    {
+        uint32_t n = 0;
+        for (uint32_t i = 0; i < count; ++i)
+            n += visual(tile)->IsHighlightVisible(i) ? 1 : 0;
+        return n;
+    };
+
+    // The lock switches the tile's highlights off and on again.
+    m_view->SetHighlightLock(*tiles[0], false);
+    EXPECT_FALSE(visual(tiles[0])->AreHighlightsEnabled());
+    m_view->SetHighlightLock(*tiles[0], true);
+    EXPECT_TRUE(visual(tiles[0])->AreHighlightsEnabled());
+
+    // One tile's highlights, then every tile's.
+    visual(tiles[0])->ShowOnlyHighlight(12);
+    visual(tiles[1])->ShowOnlyHighlight(12);
+    m_view->ClearTileHighlight(*tiles[0]);
+    EXPECT_EQ(shown(tiles[0]), 0u);
+    EXPECT_EQ(shown(tiles[1]), 1u);
+    m_view->ClearTileHighlights();
+    EXPECT_EQ(shown(tiles[1]), 0u);
+
+    // The end of a range display lets the build highlights show again.
+    visual(tiles[0])->ShowOutOfRange();
+    ASSERT_TRUE(visual(tiles[0])->IsHighlightVisible(outOfRange));
+    m_view->ClearRangeHighlights();
+    EXPECT_FALSE(visual(tiles[0])->IsHighlightVisible(outOfRange));
+    EXPECT_TRUE(visual(tiles[0])->IsBuildHighlightLocked());
+
+    // A player without a focused tile has nowhere to place an indicator.
+    m_state->GetMatch()->GetPlayer(0)->SetFocusTile(nullptr, 0);
+    m_view->PlaceFocusIndicator(0, 2, 0.0f);
     m_view->GetImpl().Unload();
 }
