@@ -19,6 +19,7 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
                                                            AppInputController& input, RenderDevice* device)
 {
     KitMenuManager* menu = new KitMenuManager(ui, input, device);
+    m_announcer.SetUiManager(&ui);
     m_frontEndHost.Reset(new AppFrontEndHost(app));
     m_gameRoomHost.Reset(new AppGameRoomHost(app, m_matches));
     m_frontEndHost->SetRoomPagesHosts(m_gameRoomHost.Get(), m_gameRoomHost.Get());

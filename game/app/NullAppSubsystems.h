@@ -2,6 +2,7 @@
 
 #include "game/app/AppFrontEndHost.h"
 #include "game/app/AppGameRoomHost.h"
+#include "game/app/AppProgressAnnouncer.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/PlayStateFactory.h"
 #include "game/audio/FacadeAppAudio.h"
@@ -10,7 +11,6 @@
 #include "game/progress/GameSettings.h"
 #include "game/progress/ProfileDialog.h"
 #include "game/progress/ProfileMatchProfile.h"
-#include "game/progress/ProgressAnnouncer.h"
 #include "game/progress/ProgressMatchTrackers.h"
 
 class StartupContent;
@@ -69,9 +69,9 @@ private:
     // The profile's dialog over the menu; lives longer than the profile.
     OwnerPtr<ProfileDialog> m_profileDialog;
     ProfileMatchProfile m_matchProfile;
-    // Texts and notifications of the trackers: stand-ins until the world
-    // view's notifications and the string tables are reachable from here.
-    NullProgressAnnouncer m_announcer;
+    // Texts and notifications of the trackers, from the interface given with
+    // the menu.
+    AppProgressAnnouncer m_announcer;
     ProgressMatchTrackers m_trackers{m_announcer};
     // No presentation given: the factory uses the application's own.
     PlayStateFactory m_matches{

@@ -13,12 +13,3 @@ public:
     virtual WString LookupText(const String& key) = 0;
     virtual void QueueNotification(const WString& text) = 0;
 };
-
-// Stands in until the texts and notifications are reachable: each key is its
-// own text, and notifications are dropped.
-class NullProgressAnnouncer final : public ProgressAnnouncer
-{
-public:
-    WString LookupText(const String& key) override;
-    void QueueNotification(const WString&) override {}
-};
