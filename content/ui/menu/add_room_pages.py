@@ -205,6 +205,10 @@ def main():
         if child["name"] == "txtCountdown":
             child["show"] = [frame["GameRoom"], frame["PostGameFinished"]]
     at = [child["name"] for child in root["children"]].index("screenTitle")
+    # The room and results pages name themselves where the shared title
+    # stands; it shows on the pages before them only.
+    assert max(frame.values()) == root["frameCount"] and len(frame) == root["frameCount"] - min(frame.values()) + 1
+    root["children"][at]["show"] = [1, min(frame.values()) - 1]
     root["children"][at:at] = pages
     with open(MOVIE, "w", encoding="utf-8") as file:
         json.dump(movie, file, indent=1, ensure_ascii=False)
