@@ -201,3 +201,8 @@ int32_t GameWorldView::PickTileAtScreenPoint(float x, float y, StringId group, T
     filter.AddGroupBit(*found);
     return m_impl->PickAtScreenPoint(x, y, tile.column, tile.row, &filter);
 }
+
+void GameWorldView::HitBirdsAtCursor()
+{
+    m_impl->HitBirdsAtCursor();
+}

@@ -51,6 +51,7 @@ public:
     void SetTileHeight(const Tile& tile, uint32_t layers, float lift) override;
     void ClearTileHighlight(const Tile& tile) override;
     int32_t PickTileAtScreenPoint(float x, float y, StringId group, TilePosition& tile) override;
+    void HitBirdsAtCursor() override;
 
     // What the application does with it.
     void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);

@@ -11,6 +11,7 @@
 #include "Math/Quaternion.h"
 #include "Math/Vector3.h"
 #include "game/match/play/TileVisual.h"
+#include "game/worldview/FallingLeaves.h"
 #include "game/worldview/TileCollisionTag.h"
 #include "game/worldview/Vegetation.h"
 
@@ -32,8 +33,7 @@ class VisualTileWorld;
 struct TreeRecord
 {
     TransformNode* node = nullptr;
-    float elapsed = 0.0f;
-    float interval = -1.0f; // not drawn yet
+    LeafTree leaves;
 };
 
 // Everything a visual tile is built over; all of it outlives the tile.

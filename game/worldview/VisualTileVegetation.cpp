@@ -31,7 +31,7 @@ void VisualTile::PlaceVegetation(StringId locatorId)
         locator->SetScale(Vector3(spawn.scale, spawn.scale, spawn.scale));
         locator->SetRotation(Quaternion::FromAxisAngle(spawn.rotation, Vector3(0.0f, 1.0f, 0.0f)));
         if (StringId(spawn.model.CStr()) == tree)
-            m_trees.PushBack(TreeRecord{locator, 0.0f, -1.0f});
+            m_trees.PushBack(TreeRecord{locator, LeafTree()});
     }
 }
 

@@ -16,8 +16,10 @@
 #include "game/match/play/WorldViewScene.h"
 #include "game/match/turns/PlayerSequencers.h"
 #include "game/worldview/AnimationPlayerView.h"
+#include "game/worldview/Birds.h"
 #include "game/worldview/CameraControl.h"
 #include "game/worldview/CameraRig.h"
+#include "game/worldview/FallingLeaves.h"
 #include "game/worldview/FlightWorld.h"
 #include "game/worldview/NightLights.h"
 #include "game/worldview/PlayerFocusIndicator.h"
@@ -193,6 +195,13 @@ public:
     WorldViewApplication& GetApplication() const { return m_app; }
     const WorldViewFrame& GetFrame() const { return m_frame; }
 
+    // Birds and falling leaves (WorldViewBirds.cpp)
+    // Bursts every part of a flying bird whose screen box holds the cursor,
+    // with the click's bonus sounds; a bird already hit stays quiet.
+    void HitBirdsAtCursor();
+    // The birds of the level (null before its set-up and after its unload).
+    Birds* GetBirds() const { return m_birds.Get(); }
+
     // --- WorldViewScene ---
     TileVisual* FindTileVisual(::TilePosition position) override;
     ViewAnimation& GetIntroCamera() override { return m_introView; }
@@ -313,6 +322,28 @@ private:
     void FitShadowCamera();
     void DrawOverlays(SceneRenderer* renderer, RenderDevice* device);
     void UpdateFrameRate();
+
+    // Birds and falling leaves (WorldViewBirds.cpp)
+    // The leaves' view of the board: present, unowned tiles column by
+    // column and row by row, with their visuals' trees.
+    class VisualTileLeafBoard final : public LeafBoard
+    {
+    public:
+        explicit VisualTileLeafBoard(WorldViewImpl& view) : m_view(view) {}
+        uint32_t GetTileCount() const override { return static_cast<uint32_t>(m_view.m_viewGrid.Size()); }
+        bool DropsLeaves(uint32_t slot) const override;
+        uint32_t GetTreeCount(uint32_t slot) const override;
+        LeafTree& GetTree(uint32_t slot, uint32_t tree) override;
+        void PlayLeavesEffect(uint32_t slot, uint32_t tree) override;
+
+    private:
+        WorldViewImpl& m_view;
+    };
+    // The birds let go of their nodes before the level's nodes go.
+    void UnloadBirds();
+    OwnerPtr<Birds> m_birds;
+    OwnerPtr<FallingLeaves> m_leaves;
+    VisualTileLeafBoard m_leafBoard{*this};
 
     GameContext& m_context;
     MatchHud& m_hud;

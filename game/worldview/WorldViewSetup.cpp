@@ -300,11 +300,6 @@ void WorldViewImpl::RebuildTileVisuals()
     }
 }
 
-void WorldViewImpl::CollectBirdPaths()
-{
-    // The bird locators and the birds' paths come with the birds.
-}
-
 void WorldViewImpl::SwitchAllNightLightsOn()
 {
     m_nightLights.SwitchAllOn();
@@ -365,6 +360,7 @@ void WorldViewImpl::Unload()
     for (OwnerPtr<PlayerFocusIndicator>& indicator : m_indicators)
         indicator.Reset();
     m_arrowModel = nullptr;
+    UnloadBirds();
     TransformNode* root = scene->GetRoot();
     while (!root->GetChildren().IsEmpty())
         root->GetChildren()[root->GetChildren().Size() - 1]->RemoveFromParent();

@@ -14,11 +14,6 @@ void WorldViewImpl::Update()
     m_frame.Update();
 }
 
-void WorldViewImpl::UpdateBird()
-{
-    // Birds fly once the level's bird paths are collected.
-}
-
 void WorldViewImpl::UpdateNightLights()
 {
     // The frame step has just advanced the day clock.
@@ -40,11 +35,6 @@ void WorldViewImpl::UpdateScene()
 void WorldViewImpl::UpdateParticles(float)
 {
     // The particle systems are kept, not advanced, until they exist.
-}
-
-void WorldViewImpl::UpdateLeaves()
-{
-    // Leaves fall with the vegetation of the tile visuals.
 }
 
 void WorldViewImpl::UpdateSceneBounds()
@@ -73,9 +63,4 @@ void WorldViewImpl::UpdateSceneBounds()
 void WorldViewImpl::MarkTargetsOutOfRange()
 {
     // Range highlights show on the tile visuals.
-}
-
-void WorldViewImpl::HitBirdsInBox(SceneNode*)
-{
-    // No birds fly yet.
 }

@@ -124,4 +124,9 @@ public:
     {
         return kPickNone;
     }
+
+    // Birds and falling leaves
+    // Bursts every flying bird under the cursor (a click with left Control
+    // and left Shift held); a view without birds has none to hit.
+    virtual void HitBirdsAtCursor() {}
 };

@@ -236,6 +236,9 @@ int32_t InterfaceMode::Step()
     }
     if (Pressed(InputAction::ToggleFrameRate))
         m_services.view->SetFpsVisible(!m_services.view->IsFpsVisible());
+    if (Released(InputAction::MouseLeft) && m_services.input->IsActionHeld(InputAction::ModifierControl) &&
+        m_services.input->IsActionHeld(InputAction::ModifierShift))
+        m_services.view->ExplodeBirdsAtCursor();
 
     const PointerPick pick = PickUnderPointer(GetContext(), m_services);
     const bool clicked = Released(InputAction::MouseLeft) && !pick.overHud;

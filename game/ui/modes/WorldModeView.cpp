@@ -21,6 +21,13 @@ void WorldModeView::UpdateCameraControl(uint32_t mask)
         view->UpdateCameraControl(mask);
 }
 
+void WorldModeView::ExplodeBirdsAtCursor()
+{
+    WorldView* view = m_context.GetWorldView();
+    if (view != nullptr)
+        view->HitBirdsAtCursor();
+}
+
 void WorldModeView::ShowBuildHighlight(const Tile& tile, int32_t modeId)
 {
     WorldView* view = m_context.GetWorldView();

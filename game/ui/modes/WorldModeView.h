@@ -7,7 +7,6 @@ class GameContext;
 // The modes' view over the match's world view: the pick among the tile
 // toppings, the camera control and the tiles' build highlights go to the
 // world view while there is one; without it nothing is under the pointer.
-// The bird flock is not part of the world view yet.
 class WorldModeView final : public ModeView
 {
 public:
@@ -18,7 +17,7 @@ public:
     void UpdateCameraControl(uint32_t mask) override;
     bool IsFpsVisible() const override { return m_fpsVisible; }
     void SetFpsVisible(bool visible) override { m_fpsVisible = visible; }
-    void ExplodeBirdsAtCursor() override {}
+    void ExplodeBirdsAtCursor() override;
     void ShowBuildHighlight(const Tile& tile, int32_t modeId) override;
     void ClearHighlights(const Tile& tile) override;
     void SetHighlightLock(const Tile& tile, bool locked) override;

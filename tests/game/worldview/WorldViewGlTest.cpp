@@ -10,9 +10,11 @@
 #include "Animation/AnimationResourceManager.h"
 #include "Collision/CollisionShapeManager.h"
 #include "Collision/PhysicsWorld.h"
+#include "Content/ParticleSystemFactory.h"
 #include "Content/ResourceFile.h"
 #include "Core/FatalError.h"
 #include "Core/PausableTimer.h"
+#include "Core/Random.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "Drix/Rendering/RenderTestImages.h"
 #include "FileSystem/FileSystem.h"
@@ -27,6 +29,7 @@
 #include "Rendering/StaticBufferPool.h"
 #include "Scene/LightNode.h"
 #include "Scene/ModelNode.h"
+#include "Scene/ParticleSystemManager.h"
 #include "Scene/PerspectiveCameraNode.h"
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
@@ -35,6 +38,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
 #include "fakes/FakePlayStateServices.h"
+#include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingResourceFileListener.h"
 #include "fakes/TileCollisionShapes.h"
 #include "game/animation/FindNodeByName.h"
@@ -51,12 +55,14 @@
 #include "game/match/turns/RoomSettings.h"
 #include "game/worldview/GameWorldView.h"
 #include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/ScreenProjection.h"
 #include "game/worldview/TileCollisionTag.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/VisualSceneInstance.h"
 #include "game/worldview/VisualTile.h"
 #include "game/worldview/WorldContentCatalogue.h"
 #include "game/worldview/WorldViews.h"
+#include "platform/os/CrtRandom.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include <gtest/gtest.h>
@@ -73,17 +79,20 @@ constexpr uint32_t kWidth = 480;
 constexpr uint32_t kHeight = 320;
 constexpr uint64_t kLocalId = 100;
 
-// Keys the test holds over a window whose cursor rests in the middle.
+// Keys the test holds over a window whose cursor rests in the middle
+// unless the test moves it.
 class HeldKeys final : public CameraInput
 {
 public:
     std::vector<uint32_t> held;
+    float cursorX = kWidth / 2.0f;
+    float cursorY = kHeight / 2.0f;
 
     bool IsMenuActive() const override { return false; }
     uint32_t GetViewWidth() const override { return kWidth; }
     uint32_t GetViewHeight() const override { return kHeight; }
-    float GetCursorX() const override { return kWidth / 2.0f; }
-    float GetCursorY() const override { return kHeight / 2.0f; }
+    float GetCursorX() const override { return cursorX; }
+    float GetCursorY() const override { return cursorY; }
     bool IsActionHeld(uint32_t action) const override
     {
         return std::find(held.begin(), held.end(), action) != held.end();
@@ -125,11 +134,12 @@ public:
         settings.shadows = 0;
         return settings;
     }
-    MatchAudio* GetMatchAudio() const override { return nullptr; }
+    MatchAudio* GetMatchAudio() const override { return audio; }
     CameraInput* GetCameraInput() override { return &keys; }
     CameraCurve GetCameraCurve() const override { return CameraCurve{1.0f, 1.0f, 0.0f}; }
 
     HeldKeys keys;
+    MatchAudio* audio = nullptr;
 };
 
 // A collision world for the match, with no contacts to report.
@@ -157,6 +167,20 @@ public:
 
 private:
     WorldViews& m_views;
+};
+
+// Makes no particle instance, as before the particle systems exist, and
+// records the effects asked for.
+class RecordingParticleFactory final : public ParticleSystemFactory
+{
+public:
+    OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup*,
+                                            const ParticleConfigurationKey& key) override
+    {
+        effects.push_back(key.name);
+        return OwnerPtr<ParticleSystemInstance>();
+    }
+    std::vector<StringId> effects;
 };
 
 class ContentApplication final : public FakeMatchApplication
@@ -217,7 +241,7 @@ protected:
         m_application.scene =
             SceneManager::Get()
                 ->GetScope(m_bed->GroupId(), StringId("RIRScope"))
-                ->CreateScene(StringId("RIRScene"), &GetParameterValueFactory(), &m_bed->particleSystems);
+                ->CreateScene(StringId("RIRScene"), &GetParameterValueFactory(), &m_particleFactory);
         ASSERT_NE(GetHeldScene(m_application.scene), nullptr);
         m_application.renderer = m_renderer.Get();
         m_application.device = m_device;
@@ -333,6 +357,7 @@ protected:
     RenderDevice* m_device = nullptr;
     OwnerPtr<SceneRenderer> m_renderer;
     FakeClock m_clock;
+    RecordingParticleFactory m_particleFactory;
     TestWorldViewApplication m_application;
     WorldViews m_views{m_application};
     WorldViewPresentation m_presentation{m_views};
@@ -704,4 +729,149 @@ TEST_F(WorldViewGlTest, HighlightCallsReachTheBoardsVisualTiles)
     m_state->GetMatch()->GetPlayer(0)->SetFocusTile(nullptr, 0);
     m_view->PlaceFocusIndicator(0, 2, 0.0f);
     m_view->GetImpl().Unload();
+}
+
+namespace
+{
+// The nodes named name anywhere below node.
+void CollectNamed(const SceneNode* node, StringId name, std::vector<SceneNode*>& found)
+{
+    for (SceneNode* child : node->GetChildren())
+    {
+        if (child->GetName() == name)
+            found.push_back(child);
+        CollectNamed(child, name, found);
+    }
+}
+} // namespace
+
+TEST_F(WorldViewGlTest, BirdsAndLeavesLiveOverTheLevelAndABirdUnderTheCursorBurstsOnce)
+{
+    RecordingMatchAudio audio;
+    m_application.audio = &audio;
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    WorldViewImpl& view = m_view->GetImpl();
+    ASSERT_NE(view.GetBirds(), nullptr);
+    EXPECT_EQ(view.GetBirds()->GetPathCount(), 3u);
+
+    // A minute of the level draws birds and leaves from the view's own
+    // sequence only.
+    Platform::SeedRand(4321);
+    for (int i = 0; i < 60 * 30; ++i)
+        Frame(1.0 / 30.0);
+    const int next = RandomInt(0, 32767);
+    Platform::SeedRand(4321);
+    EXPECT_EQ(next, RandomInt(0, 32767)) << "the process-wide generator moved";
+    const auto asked = [this](const char* effect) {
+        return std::count(m_particleFactory.effects.begin(), m_particleFactory.effects.end(),
+                          StringId(effect));
+    };
+    EXPECT_GT(asked("Leaves"), 0);
+    ASSERT_GT(view.GetBirds()->GetFlyingCount(), 0u);
+
+    // The first bird whose body shows on the picture, inside its screen box,
+    // once a draw has fitted the camera to the picture.
+    Draw("world_view_birds_minute");
+    const CameraNode& camera = *view.GetCamera();
+    SceneNode* body = nullptr;
+    float x = 0.0f;
+    float y = 0.0f;
+    for (int i = 0; i < 120 * 30 && body == nullptr; ++i)
+    {
+        Frame(1.0 / 30.0);
+        for (uint32_t b = 0; b < view.GetBirds()->GetFlyingCount() && body == nullptr; ++b)
+        {
+            SceneNode* part = FindNodeByName(view.GetBirds()->GetBirdNode(b), StringId("bird_body"));
+            ASSERT_NE(part, nullptr);
+            Matrix4 matrix;
+            CameraViewProjection(matrix, camera);
+            Vector2 centre;
+            ProjectToPixels(centre, static_cast<TransformNode*>(part)->GetWorldMatrix().GetTranslation(),
+                            matrix, kWidth, kHeight);
+            x = std::floor(centre.x) + 0.5f;
+            y = std::floor(centre.y) + 0.5f;
+            if (ScreenBoxContainsPoint(part->GetBounds(), camera, kWidth, kHeight, x, y))
+                body = part;
+        }
+    }
+    ASSERT_NE(body, nullptr) << "a bird flies over the picture";
+    const std::vector<float> before = Draw("world_view_birds");
+
+    // Every part under the cursor bursts once: its sounds, the click's bonus
+    // sounds and its explosion; a second click and a flight touching the
+    // body find them burst already.
+    SceneNode* bird = body->GetParent();
+    uint32_t under = 0;
+    for (SceneNode* part : bird->GetChildNodes())
+        under += ScreenBoxContainsPoint(part->GetBounds(), camera, kWidth, kHeight, x, y) ? 1 : 0;
+    m_application.keys.cursorX = x;
+    m_application.keys.cursorY = y;
+    audio.played.clear();
+    m_view->HitBirdsAtCursor();
+    m_view->HitBirdsAtCursor();
+    view.HitBirdsInBox(body);
+    std::vector<uint64_t> expected;
+    for (uint32_t i = 0; i < under; ++i)
+        for (const char* name : {"easter_egg_bird_dying", "easter_egg_bird_explosion",
+                                 "easter_egg_bird_bonus", "easter_egg_bird_laser"})
+            expected.push_back(StringId(name).GetValue());
+    std::vector<uint64_t> played;
+    for (const RecordingMatchAudio::Play& play : audio.played)
+        played.push_back(play.name);
+    EXPECT_EQ(played, expected);
+    std::vector<SceneNode*> explosions;
+    CollectNamed(bird, StringId("easter_egg_bird_explosion"), explosions);
+    EXPECT_EQ(explosions.size(), under);
+    EXPECT_EQ(asked("EasterEgg_BirdExplosion"), under);
+
+    // The burst body showed in the picture and is gone from the next one;
+    // nothing else changed.
+    const std::vector<float> after = Draw("world_view_birds_hit");
+    ASSERT_EQ(before.size(), kWidth * kHeight * 4);
+    ASSERT_EQ(after.size(), before.size());
+    Matrix4 matrix;
+    CameraViewProjection(matrix, camera);
+    const auto screenRect = [&](const Aabb& box, float rect[4])
+    {
+        rect[0] = rect[1] = 1e9f;
+        rect[2] = rect[3] = -1e9f;
+        for (int corner = 0; corner < 8; ++corner)
+        {
+            const Vector3 p((corner & 1) ? box.Max().x : box.Min().x,
+                            (corner & 2) ? box.Max().y : box.Min().y,
+                            (corner & 4) ? box.Max().z : box.Min().z);
+            Vector2 at;
+            ProjectToPixels(at, p, matrix, kWidth, kHeight);
+            rect[0] = std::min(rect[0], at.x - 1.0f);
+            rect[1] = std::min(rect[1], at.y - 1.0f);
+            rect[2] = std::max(rect[2], at.x + 1.0f);
+            rect[3] = std::max(rect[3], at.y + 1.0f);
+        }
+    };
+    float bodyRect[4];
+    float birdRect[4];
+    screenRect(body->GetBounds(), bodyRect);
+    screenRect(bird->GetBounds(), birdRect);
+    const auto inside = [](const float rect[4], uint32_t px, uint32_t py)
+    { return rect[0] <= px && px <= rect[2] && rect[1] <= py && py <= rect[3]; };
+    uint32_t changedOnBody = 0;
+    uint32_t changedElsewhere = 0;
+    for (uint32_t py = 0; py < kHeight; ++py)
+        for (uint32_t px = 0; px < kWidth; ++px)
+        {
+            const size_t at = (py * kWidth + px) * 4;
+            const ColourRgb shown{before[at], before[at + 1], before[at + 2]};
+            if (Distance(&after[at], shown) < 0.05f)
+                continue;
+            changedOnBody += inside(bodyRect, px, py) ? 1 : 0;
+            changedElsewhere += inside(birdRect, px, py) ? 0 : 1;
+        }
+    EXPECT_GT(changedOnBody, 0u);
+    EXPECT_EQ(changedElsewhere, 0u);
+    // The level's unload takes the birds with their nodes: a frame after it
+    // touches none of them.
+    view.Unload();
+    EXPECT_EQ(view.GetBirds(), nullptr);
+    Frame(1.0 / 30.0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,34 @@ TEST_F(InterfaceModeTest, RangeInspectionGoesBackToTheModeItCameFrom)
     EXPECT_EQ(TakeSounds(), (std::vector<uint64_t>{Sound("interface_generic_undo")}));
 }
 
+TEST_F(InterfaceModeTest, AClickBurstsBirdsOnlyWhileLeftControlAndLeftShiftAreBothHeld)
+{
+    const uint32_t control = InputAction::ModifierControl;
+    const uint32_t shift = InputAction::ModifierShift;
+    struct Case
+    {
+        std::set<uint32_t> held;
+        bool click;
+        int birds;
+    };
+    const Case cases[] = {{{}, true, 0},
+                          {{control}, true, 0},
+                          {{shift}, true, 0},
+                          {{control, shift}, false, 0},
+                          {{control, shift}, true, 1}};
+    Enter(0);
+    PointNowhere();
+    for (const Case& c : cases)
+    {
+        view.birds = 0;
+        input.held = c.held;
+        if (c.click)
+            Click();
+        Frame();
+        EXPECT_EQ(view.birds, c.birds) << c.held.size() << " " << c.click;
+    }
+}
+
 TEST_F(InterfaceModeTest, WaitingStateSubmitsNothingAndEndTurnOnlyDropsTheComputerPauses)
 {
     Enter(9);
@@ -316,7 +345,9 @@ class CameraWorldView final : public NullWorldView
 {
 public:
     void UpdateCameraControl(uint32_t mask) override { masks.push_back(mask); }
+    void HitBirdsAtCursor() override { ++birds; }
     std::vector<uint32_t> masks;
+    int birds = 0;
 };
 
 class WorldViewContext final : public MatchTestContext
@@ -326,17 +357,20 @@ public:
     WorldView* GetWorldView() override { return view; }
 };
 
-TEST(WorldModeView, CameraControlReachesTheMatchWorldViewWhileThereIsOne)
+TEST(WorldModeView, CameraControlAndTheBirdClickReachTheMatchWorldViewWhileThereIsOne)
 {
     WorldViewContext context;
     WorldModeView modeView(context);
     modeView.UpdateCameraControl(3);
+    modeView.ExplodeBirdsAtCursor();
     CameraWorldView world;
     context.view = &world;
     modeView.UpdateCameraControl(3);
+    modeView.ExplodeBirdsAtCursor();
     TilePosition tile{7, 7};
     EXPECT_EQ(modeView.PickAtScreenPoint(10.0f, 10.0f, tile), kPickNothing);
     EXPECT_EQ(world.masks, (std::vector<uint32_t>{3}));
+    EXPECT_EQ(world.birds, 1);
 }
 
 // Answers a pick at pixel (100, 50) with tile (3, 2)'s topping, and records
