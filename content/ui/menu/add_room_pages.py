@@ -94,8 +94,8 @@ def slot_buttons(slot_clip, number):
                           ("btnOnlinePlayer", "Label_OnlinePlayer"), ("btnClearSlot", "Label_ClearSlot")],
         "setCPUPlayer": [("btnBeginner", "Button_Beginner"), ("btnSkilled", "Button_Skilled"),
                          ("btnExpert", "Button_Expert")],
-        "selectCharacter": [("character1", "Empire"), ("character2", "Freemen"), ("character3", "Cartel"),
-                            ("character4", "Pirates")],
+        "selectCharacter": [("character1", "Label_Empire"), ("character2", "Label_Freemen"),
+                            ("character3", "Label_Cartel"), ("character4", "Label_Pirates")],
     }
     for menu in children:
         if menu["name"] not in menus:
@@ -105,7 +105,7 @@ def slot_buttons(slot_clip, number):
         menu["children"] = [c for c in menu["children"] if c["name"] == "menu"]
         menu["children"][0]["box"] = [0, 0, 540, 100]
         for index, (option_name, label) in enumerate(entries):
-            menu["children"].append(option(option_name, 10 + index * width, 25, width - 8, 50, "$" + label, 15))
+            menu["children"].append(option(option_name, 10 + index * width, 25, width - 8, 50, label, 15))
         menu["visible"] = False
 
 
@@ -119,44 +119,84 @@ def map_cells(map_info):
         children.append(option("map" + suffix, shown["x"], shown["y"], 106, 106, "$%02d" % (cell + 1)))
 
 
+# The factions' emblem colours, as the player slots show them.
+FACTION_COLOURS = {"Kangaroo": "#D89A3A", "Empire": "#C43C3C", "Pirates": "#3C6CC4", "Kartel": "#3C8C5A"}
+
+
 def result_rows(table, x, y):
     rows = []
+    factions = ["Kangaroo", "Empire", "Pirates", "Kartel"]
     for row in range(4):
         display = {"name": "frmCharacterDisplay", "kind": "clip", "x": 10, "y": 10, "frameCount": 4,
                    "autoPlay": False,
-                   "labels": {"Kangaroo": 1, "Empire": 2, "Pirates": 3, "Kartel": 4},
+                   "labels": {faction: f for f, faction in enumerate(factions, 1)},
                    "actions": [{"frame": f, "stop": True} for f in range(1, 5)],
-                   "children": [rect("emblem", [0, 0, 60, 60], colour, border=GOLD, corner=30) | {"show": [f, f]}
-                                for f, colour in enumerate(["#7A5C2E", "#2E4F7A", "#6B2E2E", "#3E6B2E"], 1)]}
+                   "children": [rect("emblem", [0, 0, 60, 60], FACTION_COLOURS[faction], border=GOLD, corner=30)
+                                | {"shape": "ellipse", "show": [f, f]}
+                                for f, faction in enumerate(factions, 1)]}
         rows.append({"name": "frmCharacter%d" % (row + 1), "kind": "clip", "x": 0, "y": row * 96,
                      "frameCount": 2, "autoPlay": False, "labels": {"NotHighlighted": 1, "Highlighted": 2},
                      "actions": [{"frame": 1, "stop": True}, {"frame": 2, "stop": True}],
                      "children": [
                          rect("panel", [0, 0, 880, 80], PANEL, PANEL_BOTTOM, EDGE, 10),
                          display,
-                         text("txtPosition", "", [90, 22, 160, 36], 26, GOLD, bold=True),
-                         text("txtPlayerID", "", [260, 10, 400, 32], 24, TEXT, bold=True),
-                         text("txtPlayerTitle", "", [260, 44, 400, 26], 17, DIM),
-                         text("txtSkillpoints", "", [670, 24, 200, 30], 20, TEXT, "right"),
+                         text("txtPosition", "", [86, 24, 180, 32], 22, GOLD, bold=True),
+                         text("txtPlayerID", "", [280, 12, 380, 30], 24, TEXT, bold=True),
+                         text("txtPlayerTitle", "", [280, 46, 380, 24], 17, DIM),
+                         text("txtSkillpoints", "", [670, 24, 190, 30], 20, TEXT, "right"),
                      ]})
     return {"name": table, "kind": "clip", "x": x, "y": y, "children": rows}
 
 
+# The strip under the seats and the map panel.
+STRIP_Y = 566
+
+
 def game_room():
+    """The title line (the game type at its right, the countdown over the map
+    panel) and, under the seats, the turn time; under the map panel the game
+    type's button, the map's name at its right."""
     return [
-        text("txtRoomTitle", "$GAME ROOM", [80, 60, 600, 50], 36, TEXT, bold=True),
-        text("txtCountdown", "$", [80, 560, 600, 36], 24, GOLD, bold=True),
-        text("txtTimeLabel", "Label_TurnTime", [720, 470, 480, 26], 18, DIM),
-        option("btnTime60", 720, 500, 150, 44, "$60 s"),
-        option("btnTime90", 880, 500, 150, 44, "$90 s"),
-        option("btnTimeUnlimited", 1040, 500, 160, 44, "$---"),
-        option("btnFriendly", 720, 560, 200, 40, "Button_Friendly"),
+        text("txtRoomTitle", "Label_GameRoom", [80, 60, 600, 50], 36, TEXT, bold=True),
+        text("txtCountdown", "$", [680, 72, 540, 30], 20, GOLD, "right", True),
+        text("txtTimeLabel", "Label_TurnTime", [80, STRIP_Y + 11, 150, 24], 18, DIM),
+        option("btnTime60", 232, STRIP_Y, 130, 44, "$60 s"),
+        option("btnTime90", 372, STRIP_Y, 130, 44, "$90 s"),
+        option("btnTimeUnlimited", 512, STRIP_Y, 168, 44, "Label_TimeUnlimited"),
+        option("btnFriendly", 720, STRIP_Y, 200, 44, "Button_Friendly"),
     ]
+
+
+def shared_room_clips(root):
+    """Places the shared clips only the room shows: the game type on the title
+    line, the map's name under the map panel, and in each seat the player-type
+    tag and the ready badge inside the seat's right edge, named in the
+    interface's language."""
+    for child in root["children"]:
+        if child["name"] == "txtGameType":
+            child.update(box=[380, 72, 300, 30], align="right", size=20)
+        elif child["name"] == "txtMapName":
+            child.update(box=[930, STRIP_Y + 7, 290, 30], align="right", size=22)
+        elif child["name"] == "frmPlayerSlots":
+            for slot in child["children"]:
+                info = next(c for c in slot["children"] if c["name"] == "playerSlotInfo")
+                for part in info["children"]:
+                    if part["name"] in ("txtPlayerID", "txtPlayerTitle"):
+                        part["box"][2] = 280
+                    elif part["name"] == "frmPlayerType":
+                        part.update(x=392, y=12)
+                        tags = ["Label_LocalPlayer", "Label_CpuPlayer", "Label_OnlinePlayer", "Label_OnlinePlayer"]
+                        for node in part["children"]:
+                            node["box"][2] = 96
+                            if node["kind"] == "text":
+                                node["text"] = tags[node["show"][0] - 1]
+                    elif part["name"] == "frmReady":
+                        part.update(x=368, y=56)
 
 
 def post_game_finished():
     return [
-        text("txtResultsTitle", "$RESULTS", [200, 60, 880, 50], 36, TEXT, bold=True),
+        text("txtResultsTitle", "Label_Results", [200, 60, 880, 50], 36, TEXT, bold=True),
         result_rows("frmPlayerResults", 200, 130),
         plain_button("btnPlayAgain", 200, 530, 420, 56, "Button_PlayAgain"),
         plain_button("btnReturn", 660, 530, 420, 56, "Button_ReturnToMenu"),
@@ -165,7 +205,7 @@ def post_game_finished():
 
 def post_game_in_progress():
     return [
-        text("txtStandingsTitle", "$STANDINGS", [200, 60, 880, 50], 36, TEXT, bold=True),
+        text("txtStandingsTitle", "Label_Standings", [200, 60, 880, 50], 36, TEXT, bold=True),
         result_rows("frmPlayerProgress", 200, 130),
         plain_button("btnKeepWatching", 200, 530, 420, 56, "Button_KeepWatching"),
         plain_button("btnReturn", 660, 530, 420, 56, "Button_ReturnToMenu"),
@@ -198,6 +238,7 @@ def main():
                 slot_buttons(slot, number)
         if child["name"] == "frmMapInfo":
             map_cells(child)
+    shared_room_clips(root)
     pages = (on(frame["GameRoom"], game_room()) + on(frame["PostGameFinished"], post_game_finished()) +
              on(frame["PostGameInProgress"], post_game_in_progress()))
     # The countdown line serves the room and the online results.
