@@ -78,6 +78,10 @@ def on(frame, children):
     return [dict(child, show=[frame, frame]) for child in children]
 
 
+# The seats' menus start where the map panel does (the seats stand at 80).
+MENU_X = 640
+
+
 def slot_buttons(slot_clip, number):
     """The seat's own button under its texts, and the option buttons of its
     three menus."""
@@ -98,25 +102,73 @@ def slot_buttons(slot_clip, number):
                             ("character3", "Label_Cartel"), ("character4", "Label_Pirates")],
     }
     for menu in children:
+        if menu["name"] == "setOnlinePlayer":
+            menu["x"] = MENU_X
         if menu["name"] not in menus:
             continue
         entries = menus[menu["name"]]
-        width = 520 // len(entries)
+        width = 480 // len(entries)
+        # Beside the seat, over the map panel and as wide as it.
+        menu["x"] = MENU_X
         menu["children"] = [c for c in menu["children"] if c["name"] == "menu"]
-        menu["children"][0]["box"] = [0, 0, 540, 100]
+        menu["children"][0]["box"] = [0, 0, 500, 100]
         for index, (option_name, label) in enumerate(entries):
             menu["children"].append(option(option_name, 10 + index * width, 25, width - 8, 50, label, 15))
         menu["visible"] = False
 
 
+def room_maps():
+    """The room maps' names in levels-table order (content/levels/rooms.txt):
+    twelve for two players, twelve for three, twelve for four."""
+    path = os.path.join(HERE, "..", "..", "levels", "rooms.txt")
+    with open(path, encoding="utf-8") as file:
+        names = [line.strip() for line in file if line.strip() and not line.startswith("#")]
+    assert len(names) == 36, path
+    return names
+
+
+def map_cell_face(name, x, y, maps, selectable):
+    """What a cell shows of its map, above its button: the cell's number and
+    the short name of the map in it, one frame per player count, labelled
+    with the map's name in capitals (the room sends the cell there). A locked
+    cell covers the button with its own dim face."""
+    frames = {level.upper(): index + 1 for index, level in enumerate(maps)}
+    colour = TEXT if selectable else "#4A5058"
+    children = [] if selectable else [rect("locked", [0, 0, 106, 106], "#15191E", border="#2A2E33", corner=6)]
+    children.append(text("txtNumber", "$" + name[-2:], [0, 14, 106, 24], 18, colour, "centre", True))
+    children += [text("txtName", "Level_%s_Short" % level, [6, 48, 94, 48], 14, colour, "centre")
+                 | {"wrap": True, "show": [f, f]} for f, level in enumerate(maps, 1)]
+    node = {"name": name, "kind": "clip", "x": x, "y": y, "frameCount": len(maps), "autoPlay": False,
+            "labels": frames, "actions": [{"frame": f, "stop": True} for f in frames.values()],
+            "children": children, "show": [2, 4]}
+    if not selectable:
+        node["visible"] = False
+    return node
+
+
 def map_cells(map_info):
-    """Buttons "map01" to "map33" over the twelve cells, in the grid's order."""
+    """Buttons "map01" to "map33" over the twelve cells, in the grid's order,
+    and over them each cell's face with its map's name; the cells show once
+    the room has two seats or more."""
     children = map_info["children"]
-    children[:] = [c for c in children if not (c["name"].startswith("map") and len(c["name"]) == 5)]
+    cells = []
     for cell in range(12):
         shown = next(c for c in children if c["name"] == "mapSelectable%02d" % (cell + 1))
+        cells.append((shown["x"], shown["y"]))
+    children[:] = [c for c in children if not (c["name"].startswith("map") and len(c["name"]) == 5)
+                   and not c["name"].startswith("mapSelectable") and not c["name"].startswith("mapUnavailable")]
+    names = room_maps()
+    for cell, (x, y) in enumerate(cells):
         suffix = "%d%d" % (cell // 3, cell % 3 + 1)
-        children.append(option("map" + suffix, shown["x"], shown["y"], 106, 106, "$%02d" % (cell + 1)))
+        button = option("map" + suffix, x, y, 106, 106, "$", 18)
+        for part in button["children"]:
+            if part["kind"] == "text":
+                part["text"] = "$"
+        children.append(button | {"show": [2, 4]})
+    for cell, (x, y) in enumerate(cells):
+        maps = [names[cell], names[12 + cell], names[24 + cell]]
+        children.append(map_cell_face("mapUnavailable%02d" % (cell + 1), x, y, maps, False))
+        children.append(map_cell_face("mapSelectable%02d" % (cell + 1), x, y, maps, True))
 
 
 # The factions' emblem colours, as the player slots show them.

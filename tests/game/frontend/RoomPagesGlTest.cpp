@@ -29,6 +29,7 @@
 #include "game/ui/KitUiManager.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/LookupText.h"
+#include "game/ui/input/InputAction.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/Vegetation.h"
 #include "platform/os/PosixAsyncFileIo.h"
@@ -64,6 +65,11 @@ bool Light(const float* p)
 bool Gold(const float* p)
 {
     return p[0] > 0.55f && p[1] > 0.45f && p[2] < 0.5f && p[0] > p[2] + 0.3f;
+}
+// Small light text, thinned by its edges.
+bool Bright(const float* p)
+{
+    return p[0] + p[1] + p[2] > 1.5f;
 }
 // The face of a set option: warm, darker than the gold edge.
 bool Warm(const float* p)
@@ -168,13 +174,14 @@ private:
     const KitUiManager& m_ui;
 };
 
-// The menu movie over the root package's texts and levels.
+// The menu movie over the root package's texts and levels, in English.
 class RoomPagesGlTest : public MenuGlTest
 {
 protected:
+    RoomPagesGlTest() { s_language = 1; }
+
     void SetUp() override
     {
-        s_language = 1;
         m_content.reset(new ContentTestBed());
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
@@ -228,6 +235,21 @@ protected:
         m_menu->RegisterPage(pageId, page);
         m_menu->SwitchPage(pageId);
         m_menu->Update(0.0f);
+        m_menu->Update(0.0f);
+    }
+
+    // A click with the pointer at a stage position, one frame down and one up.
+    void Click(float x, float y)
+    {
+        m_input.cursor = {x / 2, y / 2};
+        m_input.mouseMoved = true;
+        m_menu->Update(0.0f);
+        m_input.pressed = {InputAction::MouseLeft};
+        m_menu->Update(0.0f);
+        m_input.pressed.clear();
+        m_input.released = {InputAction::MouseLeft};
+        m_menu->Update(0.0f);
+        m_input.released.clear();
         m_menu->Update(0.0f);
     }
 
@@ -304,6 +326,42 @@ TEST_F(RoomPagesGlTest, GameRoomWithAComputerSeatedAndAMapChosen)
     // between them leave the bar's background.
     EXPECT_GT(image.Count(1070, 664, 1180, 694, Drawn), 40u) << "the Start prompt's label";
     EXPECT_EQ(image.Count(240, 660, 1000, 698, Drawn), 0u) << "the hidden prompts";
+}
+
+// The movie loaded in German.
+class GermanRoomPagesGlTest : public RoomPagesGlTest
+{
+protected:
+    GermanRoomPagesGlTest() { s_language = 3; }
+};
+
+// In German, a click on the third seat opens its player-type menu beside it,
+// over the map panel: four labelled choices, the online one locked, and the
+// seat's help line.
+TEST_F(GermanRoomPagesGlTest, SeatMenu)
+{
+    OwnerPtr<RoomSettings> room = MakeLocalRoom(*m_roomHost);
+    room->slots[0].member.character = 1;
+    Show(kPageGameRoom,
+         MakeGameRoomPage(*m_menu, *m_roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0));
+    Click(380, 396);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "game_room_seat_menu_de.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+
+    // The menu stands over the map panel (stage 720-1220, 346-446), its
+    // choices 112 wide from 730: a person and a computer may sit down; the
+    // online choice is locked, and so is clearing a seat nobody holds.
+    const bool offered[] = {true, true, false, false};
+    for (int choice = 0; choice < 4; ++choice)
+    {
+        const float left = 730.0f + 120.0f * static_cast<float>(choice);
+        EXPECT_GT(image.Count(left + 8, 380, left + 104, 406, Drawn), 40u)
+            << "the label of choice " << choice;
+        EXPECT_EQ(image.Count(left + 8, 380, left + 104, 406, Bright) > 0, offered[choice])
+            << "choice " << choice;
+    }
+    EXPECT_GT(image.Count(60, 632, 1220, 660, Drawn), 80u) << "the help line";
 }
 
 TEST_F(RoomPagesGlTest, ResultsOfAFinishedTwoPlayerMatch)
