@@ -133,7 +133,7 @@ def map_cell_face(name, x, y, maps, selectable):
     with the map's name in capitals (the room sends the cell there). A locked
     cell covers the button with its own dim face."""
     frames = {level.upper(): index + 1 for index, level in enumerate(maps)}
-    colour = TEXT if selectable else "#4A5058"
+    colour = TEXT if selectable else "#66707C"
     children = [] if selectable else [rect("locked", [0, 0, 106, 106], "#15191E", border="#2A2E33", corner=6)]
     children.append(text("txtNumber", "$" + name[-2:], [0, 14, 106, 24], 18, colour, "centre", True))
     children += [text("txtName", "Level_%s_Short" % level, [6, 48, 94, 48], 14, colour, "centre")
