@@ -78,6 +78,10 @@ def on(frame, children):
     return [dict(child, show=[frame, frame]) for child in children]
 
 
+# The seats' menus start where the map panel does (the seats stand at 80).
+MENU_X = 640
+
+
 def slot_buttons(slot_clip, number):
     """The seat's own button under its texts, and the option buttons of its
     three menus."""
@@ -94,69 +98,157 @@ def slot_buttons(slot_clip, number):
                           ("btnOnlinePlayer", "Label_OnlinePlayer"), ("btnClearSlot", "Label_ClearSlot")],
         "setCPUPlayer": [("btnBeginner", "Button_Beginner"), ("btnSkilled", "Button_Skilled"),
                          ("btnExpert", "Button_Expert")],
-        "selectCharacter": [("character1", "Empire"), ("character2", "Freemen"), ("character3", "Cartel"),
-                            ("character4", "Pirates")],
+        "selectCharacter": [("character1", "Label_Empire"), ("character2", "Label_Freemen"),
+                            ("character3", "Label_Cartel"), ("character4", "Label_Pirates")],
     }
     for menu in children:
+        if menu["name"] == "setOnlinePlayer":
+            menu["x"] = MENU_X
         if menu["name"] not in menus:
             continue
         entries = menus[menu["name"]]
-        width = 520 // len(entries)
+        width = 480 // len(entries)
+        # Beside the seat, over the map panel and as wide as it.
+        menu["x"] = MENU_X
         menu["children"] = [c for c in menu["children"] if c["name"] == "menu"]
-        menu["children"][0]["box"] = [0, 0, 540, 100]
+        menu["children"][0]["box"] = [0, 0, 500, 100]
         for index, (option_name, label) in enumerate(entries):
-            menu["children"].append(option(option_name, 10 + index * width, 25, width - 8, 50, "$" + label, 15))
+            menu["children"].append(option(option_name, 10 + index * width, 25, width - 8, 50, label, 15))
         menu["visible"] = False
 
 
+def room_maps():
+    """The room maps' names in levels-table order (content/levels/rooms.txt):
+    twelve for two players, twelve for three, twelve for four."""
+    path = os.path.join(HERE, "..", "..", "levels", "rooms.txt")
+    with open(path, encoding="utf-8") as file:
+        names = [line.strip() for line in file if line.strip() and not line.startswith("#")]
+    assert len(names) == 36, path
+    return names
+
+
+def map_cell_face(name, x, y, maps, selectable):
+    """What a cell shows of its map, above its button: the cell's number and
+    the short name of the map in it, one frame per player count, labelled
+    with the map's name in capitals (the room sends the cell there). A locked
+    cell covers the button with its own dim face."""
+    frames = {level.upper(): index + 1 for index, level in enumerate(maps)}
+    colour = TEXT if selectable else "#66707C"
+    children = [] if selectable else [rect("locked", [0, 0, 106, 106], "#15191E", border="#2A2E33", corner=6)]
+    children.append(text("txtNumber", "$" + name[-2:], [0, 14, 106, 24], 18, colour, "centre", True))
+    children += [text("txtName", "Level_%s_Short" % level, [6, 48, 94, 48], 14, colour, "centre")
+                 | {"wrap": True, "show": [f, f]} for f, level in enumerate(maps, 1)]
+    node = {"name": name, "kind": "clip", "x": x, "y": y, "frameCount": len(maps), "autoPlay": False,
+            "labels": frames, "actions": [{"frame": f, "stop": True} for f in frames.values()],
+            "children": children, "show": [2, 4]}
+    if not selectable:
+        node["visible"] = False
+    return node
+
+
 def map_cells(map_info):
-    """Buttons "map01" to "map33" over the twelve cells, in the grid's order."""
+    """Buttons "map01" to "map33" over the twelve cells, in the grid's order,
+    and over them each cell's face with its map's name; the cells show once
+    the room has two seats or more."""
     children = map_info["children"]
-    children[:] = [c for c in children if not (c["name"].startswith("map") and len(c["name"]) == 5)]
+    cells = []
     for cell in range(12):
         shown = next(c for c in children if c["name"] == "mapSelectable%02d" % (cell + 1))
+        cells.append((shown["x"], shown["y"]))
+    children[:] = [c for c in children if not (c["name"].startswith("map") and len(c["name"]) == 5)
+                   and not c["name"].startswith("mapSelectable") and not c["name"].startswith("mapUnavailable")]
+    names = room_maps()
+    for cell, (x, y) in enumerate(cells):
         suffix = "%d%d" % (cell // 3, cell % 3 + 1)
-        children.append(option("map" + suffix, shown["x"], shown["y"], 106, 106, "$%02d" % (cell + 1)))
+        button = option("map" + suffix, x, y, 106, 106, "$", 18)
+        for part in button["children"]:
+            if part["kind"] == "text":
+                part["text"] = "$"
+        children.append(button | {"show": [2, 4]})
+    for cell, (x, y) in enumerate(cells):
+        maps = [names[cell], names[12 + cell], names[24 + cell]]
+        children.append(map_cell_face("mapUnavailable%02d" % (cell + 1), x, y, maps, False))
+        children.append(map_cell_face("mapSelectable%02d" % (cell + 1), x, y, maps, True))
+
+
+# The factions' emblem colours, as the player slots show them.
+FACTION_COLOURS = {"Kangaroo": "#D89A3A", "Empire": "#C43C3C", "Pirates": "#3C6CC4", "Kartel": "#3C8C5A"}
 
 
 def result_rows(table, x, y):
     rows = []
+    factions = ["Kangaroo", "Empire", "Pirates", "Kartel"]
     for row in range(4):
         display = {"name": "frmCharacterDisplay", "kind": "clip", "x": 10, "y": 10, "frameCount": 4,
                    "autoPlay": False,
-                   "labels": {"Kangaroo": 1, "Empire": 2, "Pirates": 3, "Kartel": 4},
+                   "labels": {faction: f for f, faction in enumerate(factions, 1)},
                    "actions": [{"frame": f, "stop": True} for f in range(1, 5)],
-                   "children": [rect("emblem", [0, 0, 60, 60], colour, border=GOLD, corner=30) | {"show": [f, f]}
-                                for f, colour in enumerate(["#7A5C2E", "#2E4F7A", "#6B2E2E", "#3E6B2E"], 1)]}
+                   "children": [rect("emblem", [0, 0, 60, 60], FACTION_COLOURS[faction], border=GOLD, corner=30)
+                                | {"shape": "ellipse", "show": [f, f]}
+                                for f, faction in enumerate(factions, 1)]}
         rows.append({"name": "frmCharacter%d" % (row + 1), "kind": "clip", "x": 0, "y": row * 96,
                      "frameCount": 2, "autoPlay": False, "labels": {"NotHighlighted": 1, "Highlighted": 2},
                      "actions": [{"frame": 1, "stop": True}, {"frame": 2, "stop": True}],
                      "children": [
                          rect("panel", [0, 0, 880, 80], PANEL, PANEL_BOTTOM, EDGE, 10),
                          display,
-                         text("txtPosition", "", [90, 22, 160, 36], 26, GOLD, bold=True),
-                         text("txtPlayerID", "", [260, 10, 400, 32], 24, TEXT, bold=True),
-                         text("txtPlayerTitle", "", [260, 44, 400, 26], 17, DIM),
-                         text("txtSkillpoints", "", [670, 24, 200, 30], 20, TEXT, "right"),
+                         text("txtPosition", "", [86, 24, 180, 32], 22, GOLD, bold=True),
+                         text("txtPlayerID", "", [280, 12, 380, 30], 24, TEXT, bold=True),
+                         text("txtPlayerTitle", "", [280, 46, 380, 24], 17, DIM),
+                         text("txtSkillpoints", "", [670, 24, 190, 30], 20, TEXT, "right"),
                      ]})
     return {"name": table, "kind": "clip", "x": x, "y": y, "children": rows}
 
 
+# The strip under the seats and the map panel.
+STRIP_Y = 566
+
+
 def game_room():
+    """The title line (the game type at its right, the countdown over the map
+    panel) and, under the seats, the turn time; under the map panel the game
+    type's button, the map's name at its right."""
     return [
-        text("txtRoomTitle", "$GAME ROOM", [80, 60, 600, 50], 36, TEXT, bold=True),
-        text("txtCountdown", "$", [80, 560, 600, 36], 24, GOLD, bold=True),
-        text("txtTimeLabel", "Label_TurnTime", [720, 470, 480, 26], 18, DIM),
-        option("btnTime60", 720, 500, 150, 44, "$60 s"),
-        option("btnTime90", 880, 500, 150, 44, "$90 s"),
-        option("btnTimeUnlimited", 1040, 500, 160, 44, "$---"),
-        option("btnFriendly", 720, 560, 200, 40, "Button_Friendly"),
+        text("txtRoomTitle", "Label_GameRoom", [80, 60, 600, 50], 36, TEXT, bold=True),
+        text("txtCountdown", "$", [680, 72, 540, 30], 20, GOLD, "right", True),
+        text("txtTimeLabel", "Label_TurnTime", [80, STRIP_Y + 11, 150, 24], 18, DIM),
+        option("btnTime60", 232, STRIP_Y, 130, 44, "$60 s"),
+        option("btnTime90", 372, STRIP_Y, 130, 44, "$90 s"),
+        option("btnTimeUnlimited", 512, STRIP_Y, 168, 44, "Label_TimeUnlimited"),
+        option("btnFriendly", 720, STRIP_Y, 200, 44, "Button_Friendly"),
     ]
+
+
+def shared_room_clips(root):
+    """Places the shared clips only the room shows: the game type on the title
+    line, the map's name under the map panel, and in each seat the player-type
+    tag and the ready badge inside the seat's right edge, named in the
+    interface's language."""
+    for child in root["children"]:
+        if child["name"] == "txtGameType":
+            child.update(box=[380, 72, 300, 30], align="right", size=20)
+        elif child["name"] == "txtMapName":
+            child.update(box=[930, STRIP_Y + 7, 290, 30], align="right", size=22)
+        elif child["name"] == "frmPlayerSlots":
+            for slot in child["children"]:
+                info = next(c for c in slot["children"] if c["name"] == "playerSlotInfo")
+                for part in info["children"]:
+                    if part["name"] in ("txtPlayerID", "txtPlayerTitle"):
+                        part["box"][2] = 280
+                    elif part["name"] == "frmPlayerType":
+                        part.update(x=392, y=12)
+                        tags = ["Label_LocalPlayer", "Label_CpuPlayer", "Label_OnlinePlayer", "Label_OnlinePlayer"]
+                        for node in part["children"]:
+                            node["box"][2] = 96
+                            if node["kind"] == "text":
+                                node["text"] = tags[node["show"][0] - 1]
+                    elif part["name"] == "frmReady":
+                        part.update(x=368, y=56)
 
 
 def post_game_finished():
     return [
-        text("txtResultsTitle", "$RESULTS", [200, 60, 880, 50], 36, TEXT, bold=True),
+        text("txtResultsTitle", "Label_Results", [200, 60, 880, 50], 36, TEXT, bold=True),
         result_rows("frmPlayerResults", 200, 130),
         plain_button("btnPlayAgain", 200, 530, 420, 56, "Button_PlayAgain"),
         plain_button("btnReturn", 660, 530, 420, 56, "Button_ReturnToMenu"),
@@ -165,7 +257,7 @@ def post_game_finished():
 
 def post_game_in_progress():
     return [
-        text("txtStandingsTitle", "$STANDINGS", [200, 60, 880, 50], 36, TEXT, bold=True),
+        text("txtStandingsTitle", "Label_Standings", [200, 60, 880, 50], 36, TEXT, bold=True),
         result_rows("frmPlayerProgress", 200, 130),
         plain_button("btnKeepWatching", 200, 530, 420, 56, "Button_KeepWatching"),
         plain_button("btnReturn", 660, 530, 420, 56, "Button_ReturnToMenu"),
@@ -198,6 +290,7 @@ def main():
                 slot_buttons(slot, number)
         if child["name"] == "frmMapInfo":
             map_cells(child)
+    shared_room_clips(root)
     pages = (on(frame["GameRoom"], game_room()) + on(frame["PostGameFinished"], post_game_finished()) +
              on(frame["PostGameInProgress"], post_game_in_progress()))
     # The countdown line serves the room and the online results.

@@ -1,0 +1,411 @@
+// The game room and the two post-game pages drawn by the UI kit on an
+// offscreen OpenGL device, with the texts and levels of the root package the
+// build made: a room with the player and a computer seated and a map chosen,
+// the results of a finished two-player match and the standings seen by an
+// eliminated player. The images land in the build folder.
+
+#include "FrontEndBed.h"
+#include "MenuGlBed.h"
+
+#include "Content/ResourceFile.h"
+#include "Core/ByteVector.h"
+#include "Drix/Content/ContentTestBed.h"
+#include "FileSystem/FileSystem.h"
+#include "Particles/ColourCurve.h"
+#include "game/audio/AudioConfiguration.h"
+#include "game/frontend/GameRoomHost.h"
+#include "game/frontend/GameRoomScreen.h"
+#include "game/frontend/PostGameHost.h"
+#include "game/frontend/PostGameScreens.h"
+#include "game/match/board/Player.h"
+#include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/GameRules.h"
+#include "game/match/rules/LevelTables.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/MatchLauncher.h"
+#include "game/match/turns/NullMatchAudio.h"
+#include "game/match/turns/NullProgressReader.h"
+#include "game/match/turns/RoomDataPublisher.h"
+#include "game/ui/KitUiManager.h"
+#include "game/ui/LanguageTextTables.h"
+#include "game/ui/LookupText.h"
+#include "game/ui/input/InputAction.h"
+#include "game/worldview/PostProcessSettings.h"
+#include "game/worldview/Vegetation.h"
+#include "platform/os/PosixAsyncFileIo.h"
+
+#include "fakes/RecordingResourceFileListener.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+int s_language = 1;
+
+int CurrentLanguage()
+{
+    return s_language;
+}
+
+WString Text(const KitUiManager& ui, const char* key,
+             const TextReplacements& replacements = NoTextReplacements())
+{
+    const LanguageTextTables* tables = ui.GetTextTables();
+    return tables != nullptr ? LookupText(*tables, String(key), replacements, kLanguageCurrent) : WString();
+}
+
+// Colour tests for the drawn pixels.
+bool Light(const float* p)
+{
+    return p[0] + p[1] + p[2] > 2.0f;
+}
+bool Gold(const float* p)
+{
+    return p[0] > 0.55f && p[1] > 0.45f && p[2] < 0.5f && p[0] > p[2] + 0.3f;
+}
+// Small light text, thinned by its edges.
+bool Bright(const float* p)
+{
+    return p[0] + p[1] + p[2] > 1.5f;
+}
+// The face of a set option: warm, darker than the gold edge.
+bool Warm(const float* p)
+{
+    return p[0] > 0.3f && p[0] > p[2] + 0.15f;
+}
+bool EmpireRed(const float* p)
+{
+    return p[0] > 0.6f && p[1] < 0.35f && p[2] < 0.35f;
+}
+bool CartelGreen(const float* p)
+{
+    return p[1] > p[0] + 0.2f && p[1] > p[2] + 0.1f;
+}
+// Anything brighter than the backdrop: panels' edges, texts, emblems.
+bool Drawn(const float* p)
+{
+    return p[0] + p[1] + p[2] > 0.6f;
+}
+
+class NoLauncher final : public MatchLauncher
+{
+public:
+    WString GetPlayerDisplayName() override { return WString(u"Ada"); }
+    WString GetLocalizedText(const String&) override { return WString(); }
+    bool GetSelectedTitle(int32_t&) override { return false; }
+    OwnerPtr<GameContext> CreateMatch(const RoomSettings&, const PlayerOrder&, uint32_t,
+                                      const GameModeRecord&, bool, uint32_t, uint32_t, uint32_t, uint32_t,
+                                      uint32_t) override
+    {
+        return OwnerPtr<GameContext>();
+    }
+};
+
+// The room's view of the application: the authored levels, the first three
+// maps of a size unlocked, texts from the interface's tables.
+class TextRoomHost final : public GameRoomHost
+{
+public:
+    explicit TextRoomHost(const KitUiManager& ui) : m_ui(ui) {}
+
+    WString GetPlayerDisplayName() override { return WString(u"Ada Lovelace"); }
+    bool GetSelectedTitle(int32_t& title) override
+    {
+        title = 13;
+        return true;
+    }
+    bool IsProfileSaving() override { return false; }
+    void SetJoinOnHold(bool) override {}
+    Vector<int32_t> ListMaps(int32_t amount) override { return ListMapsForPlayerCount(amount); }
+    Vector<int32_t> ListUnlockedMaps(int32_t amount) override
+    {
+        Vector<int32_t> maps = ListMapsForPlayerCount(amount);
+        while (maps.Size() > 3)
+            maps.PopBack();
+        return maps;
+    }
+    WString GetMapHelpText(int32_t) override { return WString(u"$"); }
+    WString GetLocalizedText(const String& key, const TextReplacements& replacements) override
+    {
+        return Text(m_ui, key.CStr(), replacements);
+    }
+    float GetCountdownDuration() override { return 5.0f; }
+    float GetDayNightCycleDuration() override { return 600.0f; }
+    uint32_t GetRandomSeed() override { return 1; }
+    MatchLauncher& GetMatchLauncher() override { return m_launcher; }
+    void InstallMatch(OwnerPtr<GameContext>) override {}
+    RoomDataPublisher& GetRoomPublisher() override { return m_publisher; }
+    void SendMatchStart(const ByteVector&) override {}
+    void LeaveOnlineRoom() override {}
+    void ReturnToMainMenu() override {}
+
+private:
+    const KitUiManager& m_ui;
+    NoLauncher m_launcher;
+    NullRoomDataPublisher m_publisher;
+};
+
+class TextPostGameHost final : public PostGameHost
+{
+public:
+    explicit TextPostGameHost(const KitUiManager& ui) : m_ui(ui) {}
+
+    GameContext* GetPlayState() override { return match; }
+    void SetJoinOnHold(bool) override {}
+    bool IsNotificationPending() override { return false; }
+    bool IsAchievementManagerBusy() override { return false; }
+    WString GetPlayerTitleText(GameContext&, const Player& player) override
+    {
+        return Text(m_ui, player.GetId() == 0 ? "Title_Dictator" : "Button_Expert");
+    }
+    void HideMatchInterface() override {}
+    WString GetLocalizedText(const String& key, const TextReplacements& replacements) override
+    {
+        return Text(m_ui, key.CStr(), replacements);
+    }
+    ProgressWriter* GetProgressWriter() override { return nullptr; }
+
+    GameContext* match = nullptr;
+
+private:
+    const KitUiManager& m_ui;
+};
+
+// The menu movie over the root package's texts and levels, in English.
+class RoomPagesGlTest : public MenuGlTest
+{
+protected:
+    RoomPagesGlTest() { s_language = 1; }
+
+    void SetUp() override
+    {
+        m_content.reset(new ContentTestBed());
+        RegisterGameRuleTypes();
+        RegisterCameraSettingsType();
+        RegisterAudioTypes();
+        RegisterCurveTypes();
+        RegisterVegetationTypes();
+        RegisterPostProcessSettingsType();
+        FileSystem::Shutdown();
+        FileSystem::Init(m_io);
+        const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
+        LoadResourceFile(m_content->group.Get(), VANTORR_ROOT_PACKAGE,
+                         WeakPtr<ResourceFileListener>(listener), nullptr);
+        for (int i = 0; i < 1000000 && listener->calls == 0; ++i)
+            FileSystem::Update();
+        ASSERT_TRUE(listener->calls == 1 && listener->lastLoaded);
+        String failure;
+        ASSERT_TRUE(TryLoadGameRules(m_content->group.Get(), failure)) << failure.CStr();
+        MenuGlTest::SetUp();
+        if (m_device == nullptr)
+            return;
+        m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), &CurrentLanguage));
+        ASSERT_TRUE(m_ui->Init(m_device));
+        m_ui->LoadTextTables(m_content->group.Get());
+        m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
+        m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_frontEndHost));
+        m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
+        m_menu->LoadMovie();
+        ASSERT_TRUE(m_menu->GetMovie()->IsLoaded());
+        m_menu->CreatePages();
+        m_menu->Activate();
+        m_roomHost.reset(new TextRoomHost(*m_ui));
+        m_postHost.reset(new TextPostGameHost(*m_ui));
+    }
+
+    void TearDown() override
+    {
+        m_menu.reset();
+        m_pages = SharedPtr<FrontEndPages>();
+        m_ui.reset();
+        MenuGlTest::TearDown();
+        if (m_content)
+        {
+            FileSystem::Shutdown();
+            FileSystem::Init(m_content->io);
+            m_content.reset();
+        }
+    }
+
+    void Show(uint32_t pageId, const SharedPtr<MenuPage>& page)
+    {
+        m_menu->RegisterPage(pageId, page);
+        m_menu->SwitchPage(pageId);
+        m_menu->Update(0.0f);
+        m_menu->Update(0.0f);
+    }
+
+    // A click with the pointer at a stage position, one frame down and one up.
+    void Click(float x, float y)
+    {
+        m_input.cursor = {x / 2, y / 2};
+        m_input.mouseMoved = true;
+        m_menu->Update(0.0f);
+        m_input.pressed = {InputAction::MouseLeft};
+        m_menu->Update(0.0f);
+        m_input.pressed.clear();
+        m_input.released = {InputAction::MouseLeft};
+        m_menu->Update(0.0f);
+        m_input.released.clear();
+        m_menu->Update(0.0f);
+    }
+
+    // Ada (here, the Empire) against one or two computers (the Cartel, the
+    // Pirates). Removed players carry their place as the match gives it: the
+    // last one removed gets 1, the winner stays in the turn order.
+    void MakeMatch(uint32_t players, std::vector<std::pair<uint32_t, int32_t>> removed)
+    {
+        m_facade.reset(new MatchFacade(&m_match, players, m_audio, m_progress));
+        m_match.match = m_facade.get();
+        m_facade->AddPlayer(0, WString(u"Ada Lovelace"), 1, kPlayerLocal, true, true, 0);
+        const int32_t factions[] = {3, 2};
+        for (uint32_t i = 1; i < players; ++i)
+            m_facade->AddPlayer(
+                i, WStringConcat(Text(*m_ui, "Label_CpuPlayer"), WidenString(String(i == 1 ? " 1" : " 2"))),
+                factions[i - 1], kPlayerComputer, false, false, static_cast<int32_t>(i));
+        for (const auto& [player, place] : removed)
+        {
+            m_facade->GetPlayer(player)->MarkRemoved();
+            m_facade->GetPlayer(player)->SetPlace(place);
+        }
+        m_postHost->match = &m_match;
+    }
+
+    Platform::PosixAsyncFileIo m_io;
+    std::unique_ptr<ContentTestBed> m_content;
+    std::unique_ptr<KitUiManager> m_ui;
+    FakeInputController m_input;
+    std::unique_ptr<KitMenuManager> m_menu;
+    FakeFrontEndHost m_frontEndHost;
+    SharedPtr<FrontEndPages> m_pages;
+    std::unique_ptr<TextRoomHost> m_roomHost;
+    std::unique_ptr<TextPostGameHost> m_postHost;
+    FakeGameContext m_match;
+    NullMatchAudio m_audio;
+    NullProgressReader m_progress;
+    std::unique_ptr<MatchFacade> m_facade;
+};
+
+TEST_F(RoomPagesGlTest, GameRoomWithAComputerSeatedAndAMapChosen)
+{
+    OwnerPtr<RoomSettings> room = MakeLocalRoom(*m_roomHost);
+    room->slots[0].member.character = 1;
+    RoomSlot& computer = room->slots[1];
+    computer.type = kSlotComputerSkilled;
+    computer.occupied = true;
+    computer.member.name = Text(*m_ui, "Label_CpuPlayer");
+    computer.member.character = 3;
+    room->mapId = 2;
+    Show(kPageGameRoom,
+         MakeGameRoomPage(*m_menu, *m_roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0));
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "game_room.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+
+    // The seats: names where the slots' name fields stand, nothing in the
+    // third seat's.
+    EXPECT_GT(image.Count(180, 144, 460, 174, Light), 150u) << "the player's name";
+    EXPECT_GT(image.Count(180, 252, 460, 282, Light), 150u) << "the computer's name";
+    EXPECT_EQ(image.Count(180, 360, 460, 390, Light), 0u) << "an empty seat shows no name";
+    EXPECT_GT(image.Count(88, 138, 172, 222, EmpireRed), 900u) << "the player's faction";
+    EXPECT_GT(image.Count(88, 246, 172, 330, CartelGreen), 900u) << "the computer's faction";
+    // The map grid: the third cell chosen, the first two offered, the fourth
+    // locked.
+    EXPECT_GT(image.Count(980, 194, 1078, 292, Warm), 500u) << "the chosen map";
+    for (const float left : {744.0f, 862.0f, 1098.0f})
+        EXPECT_EQ(image.Count(left, 194, left + 98, 292, Warm), 0u) << "a map that is not chosen at " << left;
+    EXPECT_GT(image.Count(930, 573, 1220, 603, Light), 150u) << "the chosen map's name";
+    // The turn time: 60 seconds set, its label beside it.
+    EXPECT_GT(image.Count(236, 570, 358, 606, Warm), 150u) << "60 s is set";
+    EXPECT_EQ(image.Count(376, 570, 498, 606, Warm), 0u) << "90 s is not";
+    EXPECT_GT(image.Count(80, 577, 230, 601, Drawn), 60u) << "the turn time's label";
+    // The info bar: Back and Start with their labels; the hidden prompts
+    // between them leave the bar's background.
+    EXPECT_GT(image.Count(1070, 664, 1180, 694, Drawn), 40u) << "the Start prompt's label";
+    EXPECT_EQ(image.Count(240, 660, 1000, 698, Drawn), 0u) << "the hidden prompts";
+}
+
+// The movie loaded in German.
+class GermanRoomPagesGlTest : public RoomPagesGlTest
+{
+protected:
+    GermanRoomPagesGlTest() { s_language = 3; }
+};
+
+// In German, a click on the third seat opens its player-type menu beside it,
+// over the map panel: four labelled choices, the online one locked, and the
+// seat's help line.
+TEST_F(GermanRoomPagesGlTest, SeatMenu)
+{
+    OwnerPtr<RoomSettings> room = MakeLocalRoom(*m_roomHost);
+    room->slots[0].member.character = 1;
+    Show(kPageGameRoom,
+         MakeGameRoomPage(*m_menu, *m_roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0));
+    Click(380, 396);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "game_room_seat_menu_de.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+
+    // The menu stands over the map panel (stage 720-1220, 346-446), its
+    // choices 112 wide from 730: a person and a computer may sit down; the
+    // online choice is locked, and so is clearing a seat nobody holds.
+    const bool offered[] = {true, true, false, false};
+    for (int choice = 0; choice < 4; ++choice)
+    {
+        const float left = 730.0f + 120.0f * static_cast<float>(choice);
+        EXPECT_GT(image.Count(left + 8, 380, left + 104, 406, Drawn), 40u)
+            << "the label of choice " << choice;
+        EXPECT_EQ(image.Count(left + 8, 380, left + 104, 406, Bright) > 0, offered[choice])
+            << "choice " << choice;
+    }
+    EXPECT_GT(image.Count(60, 632, 1220, 660, Drawn), 80u) << "the help line";
+}
+
+TEST_F(RoomPagesGlTest, ResultsOfAFinishedTwoPlayerMatch)
+{
+    MakeMatch(2, {{1, 1}});
+    Show(kPageGameRoom, SharedPtr<MenuPage>(new PostGameFinishedScreen(*m_menu, *m_postHost)));
+    for (int frame = 0; frame < 8; ++frame)
+        m_menu->Update(0.0f);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "post_game_finished.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+
+    // Rows by place: the winner (Ada, the Empire) first, then the computer
+    // (the Cartel); the two rows a two-player match does not use are gone.
+    EXPECT_GT(image.Count(212, 142, 268, 198, EmpireRed), 450u) << "the winner's faction";
+    EXPECT_GT(image.Count(212, 238, 268, 294, CartelGreen), 450u) << "the runner-up's faction";
+    EXPECT_GT(image.Count(286, 154, 466, 186, Gold), 60u) << "the winner's place";
+    EXPECT_GT(image.Count(286, 250, 466, 282, Gold), 10u) << "the runner-up's place";
+    for (const float top : {142.0f, 238.0f})
+        EXPECT_GT(image.Count(480, top, 860, top + 30, Light), 150u) << "a player's name at " << top;
+    EXPECT_EQ(image.Count(200, 322, 1080, 500, Drawn), 0u) << "the unused rows";
+    // Both buttons labelled.
+    for (const float left : {200.0f, 660.0f})
+        EXPECT_GT(image.Count(left + 60, 544, left + 360, 572, Light), 150u) << "the button at " << left;
+}
+
+TEST_F(RoomPagesGlTest, StandingsOfAnEliminatedPlayer)
+{
+    MakeMatch(3, {{0, 2}});
+    Show(kPageGameRoom, SharedPtr<MenuPage>(new PostGameInProgressScreen(*m_menu, *m_postHost)));
+    for (int frame = 0; frame < 4; ++frame)
+        m_menu->Update(0.0f);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "post_game_in_progress.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+
+    // The two computers still playing first, the player third; no fourth row
+    // in a three-player match.
+    EXPECT_GT(image.Count(212, 142, 268, 198, CartelGreen), 450u) << "the first computer";
+    EXPECT_GT(image.Count(212, 334, 268, 390, EmpireRed), 450u) << "the eliminated player";
+    for (const float top : {154.0f, 250.0f, 346.0f})
+        EXPECT_GT(image.Count(286, top, 466, top + 32, Gold), 10u) << "the place at " << top;
+    EXPECT_EQ(image.Count(200, 418, 1080, 500, Drawn), 0u) << "the unused row";
+    for (const float left : {200.0f, 660.0f})
+        EXPECT_GT(image.Count(left + 60, 544, left + 360, 572, Light), 150u) << "the button at " << left;
+}
+} // namespace
