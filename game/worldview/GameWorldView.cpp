@@ -106,10 +106,10 @@ void GameWorldView::ClearHudIndicator()
 
 void GameWorldView::ClearSelection()
 {
-    // The focus indicators keep nothing of a selection. The build menu goes
-    // when nobody at this machine may build any more: the game is over, the
-    // turn is not a local player's, or his harvesters still stand (the
-    // harvest comes first).
+    // The focus indicators keep nothing of a selection. The build menu is
+    // put away when the game is over, when the turn is not a local player's,
+    // and when that local player owns a harvester; otherwise it stays as it
+    // is. The HUD's end-turn dialog goes in every case.
     MatchFacade* match = m_impl->GetContext().GetMatch();
     if (match != nullptr)
     {
