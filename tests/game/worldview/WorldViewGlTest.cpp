@@ -51,6 +51,7 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/match/turns/RuleQueries.h"
 #include "game/worldview/ArrowResources.h"
 #include "game/worldview/CameraMoves.h"
 #include "game/worldview/GameWorldView.h"
@@ -1011,5 +1012,45 @@ TEST_F(WorldViewGlTest, TurnStartsAndClearedSelectionsSetTheBuildMenuAndTellTheH
                 : std::vector<std::string>{"_root.HideEndTurnDialog()"};
         EXPECT_EQ(hud, expected) << c.current << c.harvester;
     }
+    m_view->GetImpl().Unload();
+}
+
+TEST_F(WorldViewGlTest, AMoveRangeShowsTheTilesOutsideItAsOutOfRange)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    MatchFacade& match = *m_state->GetMatch();
+    const MapGrid& grid = *match.GetMapGrid();
+    const Tile* home = nullptr;
+    for (uint32_t i = 0; home == nullptr && i < grid.GetTileCount(); ++i)
+        if (grid.TileByIndex(i)->IsOwned() && grid.TileByIndex(i)->GetOwner() == 0)
+            home = grid.TileByIndex(i);
+    ASSERT_NE(home, nullptr);
+    size_t count = 0;
+    const char* const* names = WorldContentCatalogue::HighlightNames(count);
+    const uint32_t outOfRange =
+        static_cast<uint32_t>(std::find(names, names + count, std::string("out_of_range")) - names);
+    ASSERT_LT(outOfRange, count);
+
+    // The soldiers' reach from the tile: the present tiles beyond it, and
+    // only those, show as out of range.
+    match.ComputeRangeSet(home->GetIndex(), kRangeSoldierMove);
+    m_view->ShowRange(home->GetIndex(), kRangeSoldierMove, 0);
+    ASSERT_TRUE(match.HasTargetList());
+    uint32_t outside = 0;
+    uint32_t inside = 0;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const VisualTile* visual = m_view->GetImpl().GetVisualTile(grid.TileByIndex(i)->GetPosition());
+        if (visual == nullptr)
+            continue;
+        const bool target = std::find(match.GetTargetList()->begin(), match.GetTargetList()->end(), i) !=
+                            match.GetTargetList()->end();
+        EXPECT_EQ(visual->IsHighlightVisible(outOfRange), target) << "tile " << i;
+        (target ? outside : inside) += 1;
+    }
+    EXPECT_GT(outside, 0u);
+    EXPECT_GT(inside, 0u);
     m_view->GetImpl().Unload();
 }
