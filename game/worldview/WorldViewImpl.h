@@ -194,7 +194,7 @@ public:
     WorldViewApplication& GetApplication() const { return m_app; }
     const WorldViewFrame& GetFrame() const { return m_frame; }
 
-    // --- Camera moves towards players and tiles (WorldViewCamera.cpp) ---
+    // --- Camera moves towards players and tiles, and the HUD (WorldViewCamera.cpp) ---
 
     // The camera's forward axis in the world; +z without a camera.
     Vector3 GetCameraDirection() const;

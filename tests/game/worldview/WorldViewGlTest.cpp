@@ -946,6 +946,10 @@ TEST_F(WorldViewGlTest, CameraShakesFadeOutAndCameraMovesEndOverAPlayersFocusTil
         const Vector3 sight = Normalized(anchor - Vector3(move.GetTo().x, 0.0f, move.GetTo().z));
         const Vector3 forward = view.GetCameraDirection();
         EXPECT_NEAR(std::fabs(Dot(sight, forward)), 1.0f, 1e-4f) << player;
+        // A move to that tile itself ends at the same place.
+        const SharedPtr<GameEvent> toTile = view.MakeCameraMoveToTile(focus->GetTile());
+        ASSERT_TRUE(toTile);
+        EXPECT_TRUE(ApproxEqual(static_cast<const CameraMoveEvent&>(*toTile).GetTo(), move.GetTo(), 1e-3f));
 
         m_view->SetCameraRigPosition(move.GetTo());
         Frame(0.05);
