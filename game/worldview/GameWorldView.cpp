@@ -3,14 +3,43 @@
 #include "Collision/CollisionFilter.h"
 #include "Collision/CollisionGroupRegistry.h"
 #include "Collision/PhysicsWorld.h"
+#include "game/animation/AnimationPlayer.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
-#include "game/match/events/CameraMoveEvent.h"
 #include "game/match/play/RangeHighlights.h"
+#include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
+#include "game/match/turns/MatchHud.h"
+#include "game/match/turns/RuleQueries.h"
 #include "game/worldview/ScreenPicking.h"
 #include "game/worldview/VisualTile.h"
+
+namespace
+{
+// The tile effects the actions name, each with the visual's effect that
+// plays it in the faction's colours.
+struct NamedTileEffect
+{
+    const char* name;
+    void (VisualTile::*play)(uint32_t faction);
+};
+
+constexpr NamedTileEffect kTileEffects[] = {
+    {"Cannon_Fire", &VisualTile::PlayCannonFireEffect},
+    {"Cannon_Impact", &VisualTile::PlayCannonHitEffect},
+    {"Tile_Drop", &VisualTile::PlayTileDropEffect},
+    {"Tile_Drop_Powerharvest", &VisualTile::PlayPowerHarvestDropEffect},
+    {"Tile_Drop_Broken", &VisualTile::PlayBrokenDropEffect},
+    {"TileTakeover", &VisualTile::PlayTakeoverEffect},
+    {"Build_Barrack", &VisualTile::PlayBuildBarrackEffect},
+    {"Build_Cannon", &VisualTile::PlayBuildCannonEffect},
+    {"Build_Harvester", &VisualTile::PlayBuildHarvesterEffect},
+    {"Build_Walker", &VisualTile::PlayBuildWalkerEffect},
+    {"Taxi_Pickup", &VisualTile::PlayTaxiPickupEffect},
+    {"Taxi_Dropoff", &VisualTile::PlayTaxiDropoffEffect},
+};
+} // namespace
 
 GameWorldView::GameWorldView(GameContext& context, MatchHud& hud, WorldViewApplication& app)
     : m_impl(new WorldViewImpl(context, hud, app))
@@ -49,11 +78,10 @@ void GameWorldView::ShowMemberLeftNotice(uint64_t memberId)
     m_impl->ShowPlayerLeft(memberId);
 }
 
-SharedPtr<GameEvent> GameWorldView::MakeCameraMoveToPlayerEvent(uint32_t)
+SharedPtr<GameEvent> GameWorldView::MakeCameraMoveToPlayerEvent(uint32_t playerIndex)
 {
-    // The camera stays where it is until the camera control moves it.
-    const Vector3 here = m_impl->GetCameraRigPosition();
-    return SharedPtr<GameEvent>(new CameraMoveEvent(here, here));
+    // Null for a player without a tile to look at: the camera stays.
+    return m_impl->MakeCameraMoveToPlayer(playerIndex);
 }
 
 void GameWorldView::SetCameraRigPosition(const Vector3& position)
@@ -76,7 +104,29 @@ void GameWorldView::ClearHudIndicator()
     m_impl->ClearHudIndicator();
 }
 
-void GameWorldView::ClearSelection() {}
+void GameWorldView::ClearSelection()
+{
+    // The focus indicators keep nothing of a selection. The build menu is
+    // put away when the game is over, when the turn is not a local player's,
+    // and when that local player owns a harvester; otherwise it stays as it
+    // is. The HUD's end-turn dialog goes in every case.
+    MatchFacade* match = m_impl->GetContext().GetMatch();
+    if (match != nullptr)
+    {
+        const uint32_t current = match->GetCurrentPlayer();
+        const Player* player = match->GetPlayer(current);
+        bool deactivate = IsGameOver(*match) || !IsLocalPlayer(*match, current);
+        if (!deactivate && player != nullptr && match->GetMapGrid() != nullptr)
+        {
+            Vector<Tile*> harvesters;
+            player->CollectHarvesterTiles(*match->GetMapGrid(), harvesters);
+            deactivate = !harvesters.IsEmpty();
+        }
+        if (deactivate)
+            match->GetBuildMenu().SetActive(false);
+    }
+    m_impl->GetHud().InvokeMovie("_root.HideEndTurnDialog", "");
+}
 
 void GameWorldView::ClearTileHighlights()
 {
@@ -95,11 +145,34 @@ void GameWorldView::ClearRangeHighlights()
         });
 }
 
-void GameWorldView::OnTurnStarted() {}
+void GameWorldView::OnTurnStarted()
+{
+    // The build menu is the new current player's when he sits at this
+    // machine, worked out afresh for him.
+    MatchFacade* match = m_impl->GetContext().GetMatch();
+    if (match == nullptr)
+        return;
+    const uint32_t current = match->GetCurrentPlayer();
+    const bool local = IsLocalPlayer(*match, current);
+    match->GetBuildMenu().SetActive(local);
+    const Player* player = match->GetPlayer(current);
+    if (!local || player == nullptr)
+        return;
+    match->GetBuildMenu().Update(*player);
+    m_impl->GetHud().InvokeMovie("_root.actionFrame.Update", "");
+}
 
-void GameWorldView::RebuildTile(const Tile&) {}
+void GameWorldView::RebuildTile(const Tile& tile)
+{
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->Rebuild();
+}
 
-void GameWorldView::UpdateWalkerModel(const Tile&) {}
+void GameWorldView::UpdateWalkerModel(const Tile& tile)
+{
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->UpdateWalkerModel();
+}
 
 VisualTile* GameWorldView::FindVisualTile(const Tile& tile) const
 {
@@ -166,13 +239,91 @@ void GameWorldView::ShowFocusArrow(uint32_t playerIndex, const Tile& source, con
         indicator->ShowArrow(source, target);
 }
 
-// The indicator's visibility and move look, and a tile's height while it
-// rises, are not yet shown by this view.
-void GameWorldView::SetFocusIndicatorVisible(uint32_t, bool) {}
+// The indicator's visibility and move look are those of the move arrow it
+// drives: shown or hidden, in its normal (0) or red (1) colour.
+void GameWorldView::SetFocusIndicatorVisible(uint32_t playerIndex, bool visible)
+{
+    if (PlayerFocusIndicator* indicator = m_impl->GetFocusIndicator(playerIndex))
+        indicator->SetArrowVisible(visible);
+}
 
-void GameWorldView::SetFocusMoveLook(uint32_t, uint32_t) {}
+void GameWorldView::SetFocusMoveLook(uint32_t playerIndex, uint32_t look)
+{
+    if (PlayerFocusIndicator* indicator = m_impl->GetFocusIndicator(playerIndex))
+        indicator->SetArrowColour(look);
+}
 
-void GameWorldView::SetTileHeight(const Tile&, uint32_t, float) {}
+void GameWorldView::SetTileHeight(const Tile& tile, uint32_t layers, float lift)
+{
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->SetHeight(layers, lift);
+}
+
+float GameWorldView::PlayTileAnimation(const Tile& tile, int32_t type)
+{
+    VisualTile* visual = type >= 0 ? FindVisualTile(tile) : nullptr;
+    const SharedPtr<AnimationPlayer> player =
+        visual != nullptr ? visual->PlayAnimation(static_cast<uint32_t>(type)) : SharedPtr<AnimationPlayer>();
+    return player ? player->GetLength() : 0.0f;
+}
+
+float GameWorldView::StartTileCollapse(const Tile& tile, int32_t modelType, int32_t assetType)
+{
+    VisualTile* visual = FindVisualTile(tile);
+    if (visual == nullptr || modelType < 0 || assetType < 0)
+        return 0.0f;
+    visual->StartCollapse(static_cast<uint32_t>(modelType), static_cast<uint32_t>(assetType));
+    return visual->GetAnimationLength(static_cast<uint32_t>(modelType));
+}
+
+void GameWorldView::RemoveVisualTile(const Tile& tile)
+{
+    m_impl->RemoveVisualTile(tile);
+}
+
+uint32_t GameWorldView::GetTileRotationSector(const Tile& tile) const
+{
+    const VisualTile* visual = FindVisualTile(tile);
+    return visual != nullptr ? static_cast<uint32_t>(visual->GetRotationSector()) : 0u;
+}
+
+void GameWorldView::PlayTileEffect(const Tile& tile, StringId effect, uint32_t faction)
+{
+    VisualTile* visual = FindVisualTile(tile);
+    if (visual == nullptr)
+        return;
+    for (const NamedTileEffect& named : kTileEffects)
+    {
+        if (StringId(named.name) == effect)
+        {
+            (visual->*named.play)(faction);
+            return;
+        }
+    }
+}
+
+bool GameWorldView::IsCameraShaking() const
+{
+    const CameraRig* rig = m_impl->GetRig();
+    return rig != nullptr && rig->IsShaking();
+}
+
+void GameWorldView::StartCameraShake(StringId name, bool loop, float intensity)
+{
+    if (CameraRig* rig = m_impl->GetRig())
+        rig->StartShake(name, loop, intensity);
+}
+
+void GameWorldView::FadeOutCameraShake(float seconds)
+{
+    if (CameraRig* rig = m_impl->GetRig())
+        rig->FadeOutShake(seconds);
+}
+
+Vector3 GameWorldView::GetCameraRigPosition() const
+{
+    return m_impl->GetCameraRigPosition();
+}
 
 void GameWorldView::Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device)
 {

@@ -40,6 +40,16 @@ public:
     void OnTurnStarted() override;
     void RebuildTile(const Tile& tile) override;
     void UpdateWalkerModel(const Tile& tile) override;
+    // Tiles, collapse and camera for the board actions
+    float PlayTileAnimation(const Tile& tile, int32_t type) override;
+    float StartTileCollapse(const Tile& tile, int32_t modelType, int32_t assetType) override;
+    void RemoveVisualTile(const Tile& tile) override;
+    uint32_t GetTileRotationSector(const Tile& tile) const override;
+    void PlayTileEffect(const Tile& tile, StringId effect, uint32_t faction) override;
+    bool IsCameraShaking() const override;
+    void StartCameraShake(StringId name, bool loop, float intensity) override;
+    void FadeOutCameraShake(float seconds) override;
+    Vector3 GetCameraRigPosition() const override;
     void ShowBuildHighlight(const Tile& tile, uint32_t kind) override;
     void SetHighlightLock(const Tile& tile, bool locked) override;
     void RefreshBuildHighlight(const Tile& tile) override;

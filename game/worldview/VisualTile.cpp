@@ -414,6 +414,16 @@ void VisualTile::RefreshAll()
     RefreshBuildingMaterial();
     RefreshWalker();
     RebindAnimations();
+    PlaceNodes();
+}
+
+void VisualTile::PlaceNodes()
+{
+    // New nodes have no place in the world until the scene's next update,
+    // but the actions read the tile's anchor and nodes in the same frame.
+    const SceneNode* parent = m_location->GetParent();
+    m_location->UpdateSubtree(parent != nullptr ? static_cast<const TransformNode*>(parent)->GetWorldMatrix()
+                                                : Matrix4::kIdentity);
 }
 
 bool VisualTile::IsOwnedByCurrentPlayer() const

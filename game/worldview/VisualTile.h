@@ -224,6 +224,8 @@ private:
     Quaternion RotationQuaternion() const;
     TransformNode* Find(StringId name) const;
     TransformNode* NewTileRoot();
+    // Brings the world places of the location's nodes up to date.
+    void PlaceNodes();
     void PruneEmptyNodes();
     void AddBuildingObject();
     void ReplaceAnimation(OwnerPtr<AnimationPlayer>& slot, SceneNode* node, const String& clip);

@@ -6,9 +6,14 @@
 
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "Scene/PerspectiveCameraNode.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/play/PlayerViewTile.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/worldview/CameraMoves.h"
 #include "game/worldview/ScreenPicking.h"
+#include "game/worldview/ScreenProjection.h"
 #include "game/worldview/ShadowCameraFit.h"
 
 namespace
@@ -71,4 +76,41 @@ int32_t WorldViewImpl::PickAtScreenPoint(float x, float y, uint32_t& column, uin
     if (m_camera == nullptr || device == nullptr)
         return kPickNothing;
     return ::PickAtScreenPoint(x, y, *m_camera, *device, column, row, m_context.GetPhysicsWorld(), filter);
+}
+
+Vector3 WorldViewImpl::GetCameraDirection() const
+{
+    CameraAccess camera;
+    camera.Set(m_camera);
+    return camera.GetForward();
+}
+
+SharedPtr<VisualTile> WorldViewImpl::FindFocusTileOfPlayer(uint32_t playerIndex) const
+{
+    const MatchFacade* match = m_context.GetMatch();
+    const MapGrid* grid = match != nullptr ? match->GetMapGrid() : nullptr;
+    if (grid == nullptr)
+        return SharedPtr<VisualTile>();
+    const SharedPtr<TileVisual> found = FindPlayerViewTile(*grid, playerIndex, *this);
+    // The scene answers with one of this view's own visuals; its slot holds
+    // it as the visual tile it is.
+    for (const SharedPtr<VisualTile>& visual : m_viewGrid)
+    {
+        if (found && static_cast<const TileVisual*>(visual.Get()) == found.Get())
+            return visual;
+    }
+    return SharedPtr<VisualTile>();
+}
+
+SharedPtr<GameEvent> WorldViewImpl::MakeCameraMoveToPlayer(uint32_t playerIndex) const
+{
+    const SharedPtr<VisualTile> focus = FindFocusTileOfPlayer(playerIndex);
+    if (!focus)
+        return SharedPtr<GameEvent>();
+    return MakeCameraMoveEvent(GetCameraRigPosition(), GetCameraDirection(), focus->GetAnchorPosition());
+}
+
+SharedPtr<GameEvent> WorldViewImpl::MakeCameraMoveToTile(const Tile& tile) const
+{
+    return MakeCameraMoveEvent(GetCameraRigPosition(), GetCameraDirection(), GetTileAnchorPosition(tile));
 }

@@ -32,6 +32,7 @@
 class AnimationPlayer;
 class CollisionFilter;
 class GameContext;
+class GameEvent;
 class LightNode;
 class ModelNode;
 class MatchHud;
@@ -201,6 +202,21 @@ public:
     void HitBirdsAtCursor();
     // The birds of the level (null before its set-up and after its unload).
     Birds* GetBirds() const { return m_birds.Get(); }
+
+    // --- Camera moves towards players and tiles, and the HUD (WorldViewCamera.cpp) ---
+
+    // The camera's forward axis in the world; +z without a camera.
+    Vector3 GetCameraDirection() const;
+    // The visual at the centre of the player's largest region of present
+    // tiles; null for a player without one.
+    SharedPtr<VisualTile> FindFocusTileOfPlayer(uint32_t playerIndex) const;
+    // A camera move from the rig's position to where the point comes into
+    // the middle of the view: the anchor of the player's focus tile (null
+    // for a player without one), or of a tile.
+    SharedPtr<GameEvent> MakeCameraMoveToPlayer(uint32_t playerIndex) const;
+    SharedPtr<GameEvent> MakeCameraMoveToTile(const Tile& tile) const;
+    // The HUD the view tells of turns and selections.
+    MatchHud& GetHud() const { return m_hud; }
 
     // --- WorldViewScene ---
     TileVisual* FindTileVisual(::TilePosition position) override;

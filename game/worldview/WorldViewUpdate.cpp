@@ -6,8 +6,10 @@
 #include "Scene/Scene.h"
 #include "Scene/TransformNode.h"
 #include "game/animation/AnimationPlayer.h"
+#include "game/match/board/MapGrid.h"
 #include "game/match/play/TileVisual.h"
 #include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
 
 void WorldViewImpl::Update()
 {
@@ -62,5 +64,16 @@ void WorldViewImpl::UpdateSceneBounds()
 
 void WorldViewImpl::MarkTargetsOutOfRange()
 {
-    // Range highlights show on the tile visuals.
+    // Every tile of the match's target list shows as out of range.
+    const MatchFacade* match = m_context.GetMatch();
+    const MapGrid* grid = match != nullptr ? match->GetMapGrid() : nullptr;
+    const Vector<uint32_t>* targets = match != nullptr ? match->GetTargetList() : nullptr;
+    if (grid == nullptr || targets == nullptr)
+        return;
+    for (uint32_t index : *targets)
+    {
+        const Tile* tile = grid->TileByIndex(index);
+        if (VisualTile* visual = tile != nullptr ? GetVisualTile(tile->GetPosition()) : nullptr)
+            visual->ShowOutOfRange();
+    }
 }

@@ -34,6 +34,7 @@
 #include "Scene/Scene.h"
 #include "Scene/SceneManager.h"
 #include "Scene/SceneResource.h"
+#include "Scene/SubMesh.h"
 #include "Scene/TransformNode.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
@@ -45,6 +46,7 @@
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Tile.h"
+#include "game/match/events/CameraMoveEvent.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/ContentFetch.h"
@@ -53,9 +55,13 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/match/turns/RuleQueries.h"
+#include "game/worldview/ArrowResources.h"
+#include "game/worldview/CameraMoves.h"
 #include "game/worldview/GameWorldView.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/ScreenProjection.h"
+#include "game/worldview/TileAnimationTable.h"
 #include "game/worldview/TileCollisionTag.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/VisualSceneInstance.h"
@@ -137,9 +143,17 @@ public:
     MatchAudio* GetMatchAudio() const override { return audio; }
     CameraInput* GetCameraInput() override { return &keys; }
     CameraCurve GetCameraCurve() const override { return CameraCurve{1.0f, 1.0f, 0.0f}; }
+    GeometryRef GetArrowGeometry() const override { return arrowGeometry; }
+    MaterialResource GetArrowMaterial(uint32_t colour) const override
+    {
+        return colour < 2 ? arrowMaterials[colour] : MaterialResource();
+    }
 
     HeldKeys keys;
     MatchAudio* audio = nullptr;
+    // The move arrow's resources; none unless a test makes them.
+    GeometryRef arrowGeometry;
+    MaterialResource arrowMaterials[2];
 };
 
 // A collision world for the match, with no contacts to report.
@@ -874,4 +888,343 @@ TEST_F(WorldViewGlTest, BirdsAndLeavesLiveOverTheLevelAndABirdUnderTheCursorBurs
     view.Unload();
     EXPECT_EQ(view.GetBirds(), nullptr);
     Frame(1.0 / 30.0);
+}
+
+namespace
+{
+// Model nodes anywhere below node.
+size_t CountModels(const SceneNode* node)
+{
+    if (node == nullptr)
+        return 0;
+    size_t count = node->GetKind() == SceneNodeKind::Model ? 1 : 0;
+    for (const SceneNode* child : node->GetChildren())
+        count += CountModels(child);
+    return count;
+}
+} // namespace
+
+TEST_F(WorldViewGlTest, BuildsSoldiersHeightsAndCollapsesReachTheBoardThroughTheMatchsView)
+{
+    const ResourceGroup* group = m_bed->group.Get();
+    m_application.arrowGeometry = CreateArrowGeometry(group, m_device);
+    m_application.arrowMaterials[0] = CreateArrowMaterial(group);
+    m_application.arrowMaterials[1] = CreateRedArrowMaterial(group);
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    WorldViewImpl& view = m_view->GetImpl();
+    MatchFacade& match = *m_state->GetMatch();
+    const MapGrid& grid = *match.GetMapGrid();
+    // The opening camera move to the local player comes to its end.
+    const Vector3 start = m_view->GetCameraRigPosition();
+    Vector3 rig = start;
+    for (int i = 0; i < 200; ++i)
+    {
+        Frame(0.1);
+        const Vector3 now = m_view->GetCameraRigPosition();
+        if (!ApproxEqual(now, start, 1.0f) && ApproxEqual(now, rig, 1e-4f))
+            break;
+        rig = now;
+    }
+    ASSERT_FALSE(ApproxEqual(m_view->GetCameraRigPosition(), start, 1.0f)) << "the camera went to the player";
+
+    // A tile of the local player's, and the farthest unowned tile in the
+    // picture (the top-most: little stands behind it) to collapse.
+    Tile* home = nullptr;
+    Tile* victim = nullptr;
+    uint32_t vx = 0;
+    uint32_t vy = kHeight;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        Tile* tile = grid.TileByIndex(i);
+        uint32_t x = 0;
+        uint32_t y = 0;
+        if (tile->GetState() != kTileStatePresent || !PixelOf(view.GetTileAnchorPosition(*tile), x, y))
+            continue;
+        if (home == nullptr && tile->IsOwned() && tile->GetOwner() == 0)
+            home = tile;
+        else if (!tile->IsOwned() && y < vy)
+        {
+            victim = tile;
+            vx = x;
+            vy = y;
+        }
+    }
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(victim, nullptr);
+    VisualTile* built = view.GetVisualTile(home->GetPosition());
+    ASSERT_NE(built, nullptr);
+
+    // A cannon and a barrack go up and soldiers move in: the rebuilt visual
+    // shows them; the soldiers leave and their walker goes.
+    home->AddCannon();
+    home->AddBarrack();
+    home->SetTotalSoldiers(4);
+    EXPECT_FALSE(built->IsCannonShown());
+    const Vector3 anchor = m_view->GetTileAnchorPosition(*home);
+    m_view->RebuildTile(*home);
+    EXPECT_TRUE(ApproxEqual(m_view->GetTileAnchorPosition(*home), anchor, 1e-3f))
+        << "the rebuilt model stands in its place at once";
+    EXPECT_TRUE(built->IsCannonShown());
+    EXPECT_TRUE(built->IsBarrackShown());
+    EXPECT_GT(CountModels(built->GetCannonBarrackNode()), 0u);
+    EXPECT_TRUE(built->IsWalkerShown());
+    home->SetTotalSoldiers(0);
+    m_view->UpdateWalkerModel(*home);
+    EXPECT_FALSE(built->IsWalkerShown());
+    home->SetTotalSoldiers(2);
+    m_view->UpdateWalkerModel(*home);
+    EXPECT_TRUE(built->IsWalkerShown());
+    EXPECT_GT(CountModels(built->GetWalkerNode()), 0u);
+
+    // The tile rises half a layer above three and settles again.
+    m_view->SetTileHeight(*home, 3, 0.5f);
+    EXPECT_FLOAT_EQ(built->GetLocationNode()->GetTranslation().y, 21.0f);
+    m_view->SetTileHeight(*home, home->GetLayers(), 0.0f);
+    EXPECT_FLOAT_EQ(built->GetLocationNode()->GetTranslation().y,
+                    6.0f * static_cast<float>(home->GetLayers()));
+
+    // The move arrow from the tile to the victim: shown, red, normal, hidden.
+    ModelNode* arrow = view.GetArrowModel();
+    ASSERT_NE(arrow, nullptr);
+    auto arrowIn = [&](const MaterialResource& material)
+    {
+        bool all = arrow->SubMeshesBegin() != arrow->SubMeshesEnd();
+        for (SubMesh* const* it = arrow->SubMeshesBegin(); it != arrow->SubMeshesEnd(); ++it)
+            all = all && (*it)->GetMaterialHandle().Get() == material.GetHandle().Get();
+        return all;
+    };
+    m_view->ShowFocusArrow(0, *home, *victim);
+    m_view->SetFocusIndicatorVisible(0, true);
+    EXPECT_TRUE(arrow->IsVisible());
+    m_view->SetFocusMoveLook(0, 1);
+    EXPECT_TRUE(arrowIn(m_application.arrowMaterials[1]));
+    m_view->SetFocusMoveLook(0, 0);
+    EXPECT_TRUE(arrowIn(m_application.arrowMaterials[0]));
+    m_view->SetFocusIndicatorVisible(0, false);
+    EXPECT_FALSE(arrow->IsVisible());
+
+    // The victim is picked where it shows, until it breaks.
+    const float px = static_cast<float>(vx) + 0.5f;
+    const float py = static_cast<float>(vy) + 0.5f;
+    TilePosition picked{99, 99};
+    EXPECT_EQ(m_view->PickTileAtScreenPoint(px, py, StringId("ToppingCollisionGroup"), picked),
+              kTileCollisionTopping);
+    EXPECT_EQ(picked, victim->GetPosition());
+    EXPECT_LT(m_view->GetTileRotationSector(*victim), 6u);
+    Frame(0.1);
+    const std::vector<float> standing = Draw("world_view_before_collapse");
+    ASSERT_EQ(standing.size(), kWidth * kHeight * 4);
+
+    const float length = m_view->StartTileCollapse(*victim, 0, 10);
+    EXPECT_GT(length, 0.0f);
+    victim->Remove();
+    picked = TilePosition{99, 99};
+    m_view->PickTileAtScreenPoint(px, py, StringId("ToppingCollisionGroup"), picked);
+    EXPECT_NE(picked, victim->GetPosition());
+    // Half way down the broken tile still stands in the scene; at the end
+    // of its animation it goes, and the picture no longer shows it.
+    Frame(length * 0.5f);
+    ASSERT_TRUE(view.HasVisualTile(*victim));
+    const size_t locations = view.GetTileContainerNode()->GetChildren().Size();
+    Frame(length * 0.5f);
+    m_view->RemoveVisualTile(*victim);
+    EXPECT_FALSE(view.HasVisualTile(*victim));
+    EXPECT_EQ(view.GetVisualTile(victim->GetPosition()), nullptr);
+    EXPECT_EQ(view.GetTileContainerNode()->GetChildren().Size(), locations - 1);
+    EXPECT_EQ(m_view->GetTileRotationSector(*victim), 0u);
+    EXPECT_EQ(m_view->PlayTileAnimation(*victim, 0), 0.0f) << "a tile without a visual plays nothing";
+    Frame(0.1);
+    const std::vector<float> gone = Draw("world_view_build_and_collapse");
+    ASSERT_EQ(gone.size(), standing.size());
+    const size_t at = (vy * kWidth + vx) * 4;
+    const ColourRgb before{standing[at], standing[at + 1], standing[at + 2]};
+    EXPECT_GT(Distance(&gone[at], before), 0.05f) << "the collapsed tile is no longer drawn";
+
+    view.Unload();
+    RemoveArrowMaterials();
+}
+
+TEST_F(WorldViewGlTest, TileAnimationsLastAsTheirClipsAndUnknownTypesPlayNothing)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    const MapGrid& grid = *m_state->GetMatch()->GetMapGrid();
+    const Tile* tile = nullptr;
+    for (uint32_t i = 0; tile == nullptr && i < grid.GetTileCount(); ++i)
+        if (m_view->GetImpl().HasVisualTile(*grid.TileByIndex(i)))
+            tile = grid.TileByIndex(i);
+    ASSERT_NE(tile, nullptr);
+    const struct
+    {
+        int32_t type;
+        bool plays;
+    } cases[] = {{0, true},
+                 {static_cast<int32_t>(TileAnimationTable::kDropImpact), true},
+                 {static_cast<int32_t>(TileAnimationTable::kTypeCount) - 1, true},
+                 {static_cast<int32_t>(TileAnimationTable::kTypeCount), false},
+                 {-1, false}};
+    for (const auto& c : cases)
+    {
+        const float length = m_view->PlayTileAnimation(*tile, c.type);
+        if (c.plays)
+            EXPECT_GT(length, 0.0f) << c.type;
+        else
+            EXPECT_EQ(length, 0.0f) << c.type;
+    }
+    m_view->GetImpl().Unload();
+}
+
+TEST_F(WorldViewGlTest, CameraShakesFadeOutAndCameraMovesEndOverAPlayersFocusTile)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    WorldViewImpl& view = m_view->GetImpl();
+
+    // A looping shake runs until its fade has passed, scaled down on the way.
+    EXPECT_FALSE(m_view->IsCameraShaking());
+    m_view->StartCameraShake(StringId("camshake_cracked"), true, 1.0f);
+    EXPECT_TRUE(m_view->IsCameraShaking());
+    Frame(0.1);
+    m_view->FadeOutCameraShake(0.5f);
+    Frame(0.3);
+    EXPECT_TRUE(m_view->IsCameraShaking());
+    EXPECT_GT(view.GetRig()->GetShakeIntensity(), 0.0f);
+    EXPECT_LT(view.GetRig()->GetShakeIntensity(), 1.0f);
+    Frame(0.3);
+    EXPECT_FALSE(m_view->IsCameraShaking());
+
+    // Each player's camera move starts at the rig, keeps its height and ends
+    // where the camera's line of sight through the player's focus tile meets
+    // the ground; that tile is the player's, and stays in view there.
+    for (uint32_t player = 0; player < 2; ++player)
+    {
+        const SharedPtr<VisualTile> focus = view.FindFocusTileOfPlayer(player);
+        ASSERT_TRUE(focus) << player;
+        EXPECT_EQ(focus->GetTile().GetOwner(), static_cast<int32_t>(player));
+        const SharedPtr<GameEvent> event = m_view->MakeCameraMoveToPlayerEvent(player);
+        ASSERT_TRUE(event) << player;
+        ASSERT_EQ(event->GetEventType(), kEventCameraMove);
+        const CameraMoveEvent& move = static_cast<const CameraMoveEvent&>(*event);
+        const Vector3 rig = m_view->GetCameraRigPosition();
+        EXPECT_FLOAT_EQ(move.GetFrom().x, rig.x);
+        EXPECT_FLOAT_EQ(move.GetFrom().z, rig.z);
+        EXPECT_FLOAT_EQ(move.GetTo().y, rig.y);
+        const Vector3 anchor = focus->GetAnchorPosition();
+        const Vector3 sight = Normalized(anchor - Vector3(move.GetTo().x, 0.0f, move.GetTo().z));
+        const Vector3 forward = view.GetCameraDirection();
+        EXPECT_NEAR(std::fabs(Dot(sight, forward)), 1.0f, 1e-4f) << player;
+        // A move to that tile itself ends at the same place.
+        const SharedPtr<GameEvent> toTile = view.MakeCameraMoveToTile(focus->GetTile());
+        ASSERT_TRUE(toTile);
+        EXPECT_TRUE(ApproxEqual(static_cast<const CameraMoveEvent&>(*toTile).GetTo(), move.GetTo(), 1e-3f));
+
+        m_view->SetCameraRigPosition(move.GetTo());
+        Frame(0.05);
+        uint32_t x = 0;
+        uint32_t y = 0;
+        EXPECT_TRUE(PixelOf(focus->GetAnchorPosition(), x, y)) << player;
+    }
+    // A seat without a player has no tile to look at: no move.
+    EXPECT_FALSE(m_view->MakeCameraMoveToPlayerEvent(3));
+    view.Unload();
+}
+
+TEST_F(WorldViewGlTest, TurnStartsAndClearedSelectionsSetTheBuildMenuAndTellTheHud)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    MatchFacade& match = *m_state->GetMatch();
+    const MapGrid& grid = *match.GetMapGrid();
+    Tile* home = nullptr;
+    for (uint32_t i = 0; home == nullptr && i < grid.GetTileCount(); ++i)
+        if (grid.TileByIndex(i)->IsOwned() && grid.TileByIndex(i)->GetOwner() == 0 &&
+            !grid.TileByIndex(i)->HasHarvester())
+            home = grid.TileByIndex(i);
+    ASSERT_NE(home, nullptr);
+    ASSERT_TRUE(match.GetPlayer(0)->IsLocal());
+    ASSERT_FALSE(match.GetPlayer(1)->IsLocal());
+    Vector<Tile*> harvesters;
+    match.GetPlayer(0)->CollectHarvesterTiles(grid, harvesters);
+    for (Tile* tile : harvesters)
+        tile->RemoveHarvester();
+
+    // current player, a harvester of the local player's, the menu's state
+    // before, and what the turn start and the cleared selection leave.
+    const struct
+    {
+        uint32_t current;
+        bool harvester;
+        bool before;
+        bool afterTurnStart;
+        bool afterClear;
+    } cases[] = {
+        {0, false, false, true, true},
+        {0, true, false, true, false},
+        {1, false, true, false, false},
+    };
+    std::vector<std::string>& hud = m_services.hud.calls;
+    for (const auto& c : cases)
+    {
+        match.SetCurrentPlayer(c.current);
+        if (c.harvester)
+            home->AddHarvester();
+        else if (home->HasHarvester())
+            home->RemoveHarvester();
+        match.GetBuildMenu().SetActive(c.before);
+        hud.clear();
+        m_view->OnTurnStarted();
+        EXPECT_EQ(match.GetBuildMenu().IsActive(), c.afterTurnStart) << c.current << c.harvester;
+        m_view->ClearSelection();
+        EXPECT_EQ(match.GetBuildMenu().IsActive(), c.afterClear) << c.current << c.harvester;
+        const std::vector<std::string> expected =
+            c.current == 0
+                ? std::vector<std::string>{"_root.actionFrame.Update()", "_root.HideEndTurnDialog()"}
+                : std::vector<std::string>{"_root.HideEndTurnDialog()"};
+        EXPECT_EQ(hud, expected) << c.current << c.harvester;
+    }
+    m_view->GetImpl().Unload();
+}
+
+TEST_F(WorldViewGlTest, AMoveRangeShowsTheTilesOutsideItAsOutOfRange)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    MatchFacade& match = *m_state->GetMatch();
+    const MapGrid& grid = *match.GetMapGrid();
+    const Tile* home = nullptr;
+    for (uint32_t i = 0; home == nullptr && i < grid.GetTileCount(); ++i)
+        if (grid.TileByIndex(i)->IsOwned() && grid.TileByIndex(i)->GetOwner() == 0)
+            home = grid.TileByIndex(i);
+    ASSERT_NE(home, nullptr);
+    size_t count = 0;
+    const char* const* names = WorldContentCatalogue::HighlightNames(count);
+    const uint32_t outOfRange =
+        static_cast<uint32_t>(std::find(names, names + count, std::string("out_of_range")) - names);
+    ASSERT_LT(outOfRange, count);
+
+    // The soldiers' reach from the tile: the present tiles beyond it, and
+    // only those, show as out of range.
+    match.ComputeRangeSet(home->GetIndex(), kRangeSoldierMove);
+    m_view->ShowRange(home->GetIndex(), kRangeSoldierMove, 0);
+    ASSERT_TRUE(match.HasTargetList());
+    uint32_t outside = 0;
+    uint32_t inside = 0;
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+    {
+        const VisualTile* visual = m_view->GetImpl().GetVisualTile(grid.TileByIndex(i)->GetPosition());
+        if (visual == nullptr)
+            continue;
+        const bool target = std::find(match.GetTargetList()->begin(), match.GetTargetList()->end(), i) !=
+                            match.GetTargetList()->end();
+        EXPECT_EQ(visual->IsHighlightVisible(outOfRange), target) << "tile " << i;
+        (target ? outside : inside) += 1;
+    }
+    EXPECT_GT(outside, 0u);
+    EXPECT_GT(inside, 0u);
+    m_view->GetImpl().Unload();
 }
