@@ -818,7 +818,14 @@ TEST_F(WorldViewGlTest, BirdsAndLeavesLiveOverTheLevelAndABirdUnderTheCursorBurs
     SceneNode* bird = body->GetParent();
     uint32_t under = 0;
     for (SceneNode* part : bird->GetChildNodes())
-        under += ScreenBoxContainsPoint(part->GetBounds(), camera, kWidth, kHeight, x, y) ? 1 : 0;
+    {
+        // A part bursts only while it shows a model.
+        const auto& models = part->GetModelNodes();
+        const bool shows =
+            std::any_of(models.begin(), models.end(),
+                        [](SceneNode* model) { return static_cast<ModelNode*>(model)->IsVisible(); });
+        under += shows && ScreenBoxContainsPoint(part->GetBounds(), camera, kWidth, kHeight, x, y) ? 1 : 0;
+    }
     m_application.keys.cursorX = x;
     m_application.keys.cursorY = y;
     audio.played.clear();
