@@ -18,6 +18,7 @@ void TileCollapseAction::Start()
 {
     if (!BeginStart())
         return;
+    FindChainSounds();
     Tile* tile = TileAt(m_tile);
     if (tile == nullptr || !tile->IsDestructible() || tile->GetState() != kTileStatePresent)
     {
@@ -33,6 +34,12 @@ void TileCollapseAction::Start()
 }
 
 void TileCollapseAction::Update()
+{
+    Step();
+    UpdateChainRumble();
+}
+
+void TileCollapseAction::Step()
 {
     m_timer.Update();
     Tile& tile = *TileAt(m_tile);

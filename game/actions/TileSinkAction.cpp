@@ -13,6 +13,7 @@ void TileSinkAction::Start()
 {
     if (!BeginStart())
         return;
+    FindChainSounds();
     Tile* tile = TileAt(m_tile);
     if (tile != nullptr)
         ReportCollapse(*tile);
@@ -23,6 +24,7 @@ void TileSinkAction::Start()
         Finish();
         return;
     }
+    View().SetHighlightLock(*tile, false);
     tile->MarkCollapsing();
     m_animationLength = CollapseTile(*tile, m_chain, false, m_chained);
     m_timer.SetRunning(true);
@@ -41,4 +43,5 @@ void TileSinkAction::Update()
         View().FadeOutCameraShake(0.3f);
         Finish();
     }
+    UpdateChainRumble();
 }
