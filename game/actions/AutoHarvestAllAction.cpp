@@ -1,7 +1,6 @@
 #include "game/actions/AutoHarvestAllAction.h"
 
 #include "game/actions/ActionServices.h"
-
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"

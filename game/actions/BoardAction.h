@@ -72,6 +72,8 @@ protected:
     // The sounds of the chain this action is part of: those of its nearest
     // ancestor that starts a chain (the harvest of all harvesters, a shot, a
     // power harvest); null without one (a crack from the developer menu).
+    // Looked up at the first call: an origin stays queued until its chain is
+    // gone.
     ChainSounds* FindChainSounds();
     // The chain's rumble step, when there is a chain.
     void UpdateChainRumble();

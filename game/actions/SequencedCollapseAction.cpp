@@ -17,7 +17,6 @@ void SequencedCollapseAction::Start()
 {
     if (!BeginStart())
         return;
-    FindChainSounds();
     Tile* tile = TileAt(m_tile);
     // A tile a chain reaches shows no highlight from now on.
     if (tile != nullptr)

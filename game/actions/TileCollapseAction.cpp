@@ -18,7 +18,6 @@ void TileCollapseAction::Start()
 {
     if (!BeginStart())
         return;
-    FindChainSounds();
     Tile* tile = TileAt(m_tile);
     if (tile == nullptr || !tile->IsDestructible() || tile->GetState() != kTileStatePresent)
     {

@@ -13,7 +13,6 @@ void TileSinkAction::Start()
 {
     if (!BeginStart())
         return;
-    FindChainSounds();
     Tile* tile = TileAt(m_tile);
     if (tile != nullptr)
         ReportCollapse(*tile);
