@@ -23,6 +23,7 @@
 #include "game/actions/ActionSequencer.h"
 #include "game/actions/ActionServices.h"
 #include "game/actions/BoardSteps.h"
+#include "game/actions/ChainSounds.h"
 #include "game/actions/FireShellAction.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/GameActionSequencerSet.h"
@@ -55,6 +56,7 @@
 #include "game/match/rules/HarvesterProperties.h"
 #include "game/match/rules/SoldierProperties.h"
 #include "game/match/rules/TaxiProperties.h"
+#include "game/match/rules/TileProperties.h"
 #include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullProgressReader.h"
@@ -1069,6 +1071,47 @@ TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
             EXPECT_TRUE(sounds.playing.empty()) << c.name;
         }
     }
+}
+
+// The rumble under a chain starts once while it plays, and once asked to stop
+// it goes on for the tiles' rumble_delay_duration_before_fadeout (on the
+// game's pausable clock) before it fades out; a chain that goes with its
+// rumble still on fades it out.
+TEST_F(BoardActionsTest, ChainRumbleFadesOutAfterItsDelay)
+{
+    MakeMatch(3, 3, {kPlayerLocal, kPlayerComputer});
+    SetFloat(const_cast<TileProperties&>(*TileProperties::GetLoaded()),
+             "rumble_delay_duration_before_fadeout", 2.0f);
+    RecordingActionAudio sounds;
+    const StringId rumble("general_rumble");
+    {
+        ChainSounds chain(sounds);
+        chain.StopRumbleAfterDelay(); // nothing plays yet
+        chain.StartRumble();
+        chain.StartRumble();
+        ASSERT_EQ(sounds.plays.size(), 1u);
+        EXPECT_EQ(sounds.plays[0].kind, RecordingActionAudio::kLoop1D);
+        EXPECT_EQ(sounds.plays[0].record, rumble);
+        chain.StopRumbleAfterDelay();
+        for (int i = 0; i < 19; ++i)
+        {
+            Frame(0.1);
+            chain.UpdateRumble();
+        }
+        PauseAllTimers(true);
+        Frame(5.0);
+        chain.UpdateRumble();
+        PauseAllTimers(false);
+        EXPECT_TRUE(sounds.calls.empty()) << "faded before its delay";
+        Frame(0.2);
+        chain.UpdateRumble();
+        EXPECT_EQ(sounds.calls, std::vector<std::string>{"fade 1"});
+
+        // Started again, it is faded when the chain goes.
+        chain.StartRumble();
+        EXPECT_EQ(sounds.HandleOf(rumble), 2u);
+    }
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"fade 1", "fade 2"}));
 }
 
 // The harvest of a turn shows each tile it lowered rising with its credits, in
