@@ -3,8 +3,9 @@
 #include <cstdint>
 
 // ActionHud: the HUD and its popups as the actions drive them: the soldier and shell figures over the tiles,
-// the move and build-ammo indicators, the elimination and victory popups and the player panels. Implemented
-// above the actions by the subsystem that owns it; NullActionHud stands in until it does.
+// the cannon's info and the harvest shown over a tile, the move and build-ammo indicators, the elimination
+// and victory popups and the player panels. Implemented above the actions by the subsystem that owns it;
+// NullActionHud stands in until it does.
 class ActionHud
 {
 public:
@@ -16,6 +17,9 @@ public:
     virtual void SetTileTotalShells(uint32_t tile, int32_t count) = 0;
     virtual void ShowTileAsFriend(uint32_t tile, bool friendly) = 0;
     virtual void SetTileInfoVisible(uint32_t tile, bool visible) = 0;
+    virtual void SetCannonInfoVisible(uint32_t tile, bool visible) = 0;
+    // The harvest's figure rising over a tile that was just harvested.
+    virtual void StartHarvest(uint32_t tile) = 0;
     virtual void SetTileHeightIndicatorVisible(bool visible) = 0;
     virtual void SetMoveIndicatorVisible(bool visible) = 0;
     virtual void SetMoveIndicatorType(int32_t type) = 0;

@@ -2,8 +2,10 @@
 
 #include "Core/String.h"
 #include "game/actions/ActionSequencer.h"
+#include "game/actions/ActionServices.h"
 #include "game/actions/AutoHarvestAllAction.h"
 #include "game/actions/BoardSteps.h"
+#include "game/actions/ChainSounds.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
@@ -38,10 +40,14 @@ void AutoHarvestAction::Start()
     }
     MatchFacade& match = Match();
     m_faction = static_cast<int32_t>(OwnerFaction(match, *tile));
-    View().PlayTileAnimation(*tile, kAnimHarvest);
+    m_animationLength = View().PlayTileAnimation(*tile, kAnimHarvest);
+    m_timer.SetRunning(true);
     ShakeCamera(String::ConcatCString(String(FactionNamePrefix(static_cast<uint32_t>(m_faction))),
                                       "_camshake_harvest")
                     .CStr());
+    ChainSounds* sounds = FindChainSounds();
+    if (sounds != nullptr)
+        sounds->Play(ChainSounds::kHarvest, View().GetTileAnchorPosition(*tile));
 
     Claim(tile->GetIndex());
     m_harvested.PushBack(tile->GetIndex());
@@ -59,26 +65,48 @@ void AutoHarvestAction::Start()
         if (Claim(neighbour->GetIndex()))
             m_harvested.PushBack(neighbour->GetIndex());
     }
+    m_rumblePending = tile->GetLayers() == 1;
     m_drops.PushBack(EnqueueChild(new TileDropEvent(tile->GetIndex(), m_faction, false, false)));
     SetStarted(true);
 }
 
 void AutoHarvestAction::Update()
 {
+    ChainSounds* sounds = FindChainSounds();
+    m_timer.Update();
+    // Once the harvester's animation has ended.
+    if (m_neighbourDropsQueued && m_rumblePending && m_timer.GetElapsed() >= m_animationLength)
+    {
+        if (sounds != nullptr)
+            sounds->StartRumble();
+        m_rumblePending = false;
+    }
     if (!m_neighbourDropsQueued)
     {
         for (size_t i = 1; i < m_harvested.Size(); ++i)
+        {
+            const Tile* neighbour = TileAt(m_harvested[i]);
+            m_rumblePending |= neighbour != nullptr && neighbour->GetLayers() == 1;
             m_drops.PushBack(EnqueueChild(new TileDropEvent(m_harvested[i], m_faction, false, true)));
+        }
         m_neighbourDropsQueued = true;
     }
     if (!IsCompleted() && AllCompletedOrGone(m_drops))
     {
+        if (sounds != nullptr)
+            sounds->StopRumbleAfterDelay();
         Player* player = CurrentPlayer();
+        const bool shown = IsCurrentPlayerLocal();
         for (size_t i = 0; player != nullptr && i < m_harvested.Size(); ++i)
+        {
             player->SetCredits(static_cast<int64_t>(player->GetCredits()) +
                                TileProperties::GetCreditsPerLayer());
+            if (shown)
+                Services().hud->StartHarvest(m_harvested[i]);
+        }
         Complete();
     }
-    if (IsCompleted() && AllGone(m_drops))
+    const bool soundDone = sounds == nullptr || !sounds->IsPlaying(ChainSounds::kHarvest);
+    if (IsCompleted() && soundDone && AllGone(m_drops))
         Finish();
 }

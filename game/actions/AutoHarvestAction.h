@@ -6,7 +6,10 @@
 // The automatic harvest of one harvester: its own tile drops one layer and so
 // does every present, destructible neighbour no other harvest of the turn has
 // claimed and that carries no harvester of the current player; once every
-// drop is done the current player earns "credits_per_layer" per lowered tile.
+// drop is done the current player earns "credits_per_layer" per lowered tile,
+// shown rising over each tile to a player at this machine. The chain's rumble
+// starts when a harvested tile had one layer left, once the harvester's
+// animation has ended; the action lasts as long as its harvest sound.
 class AutoHarvestAction final : public BoardAction
 {
 public:
@@ -23,6 +26,8 @@ private:
 
     const AutoHarvestEvent& m_event;
     bool m_neighbourDropsQueued = false;
+    bool m_rumblePending = false;
+    float m_animationLength = 0.0f;
     Vector<int32_t> m_drops;
     Vector<uint32_t> m_harvested;
     int32_t m_faction = 4;

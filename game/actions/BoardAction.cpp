@@ -5,11 +5,13 @@
 #include "game/actions/ActionServices.h"
 #include "game/actions/BoardCommandChecks.h"
 #include "game/actions/BoardSteps.h"
+#include "game/actions/ChainSounds.h"
 #include "game/actions/TurnFlowSteps.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/GameEvent.h"
+#include "game/match/events/GameEventType.h"
 #include "game/match/events/SequencedCollapseEvent.h"
 #include "game/match/play/WorldView.h"
 #include "game/match/rules/TileProperties.h"
@@ -118,26 +120,49 @@ void BoardAction::Skip(const GameEvent& event, uint32_t player)
     Finish();
 }
 
-float BoardAction::CollapseTile(Tile& tile, bool chain, bool randomDelays, Vector<int32_t>& chained)
+ChainSounds* BoardAction::FindChainSounds()
+{
+    if (!m_chainLooked && GetSequencer() != nullptr)
+    {
+        static const int32_t kOrigins[] = {kEventAutoHarvestAll, kEventFireShell, kEventManualHarvest};
+        m_chainOrigin = GetSequencer()->FindAncestorOfTypes(*this, kOrigins, 3);
+        m_chainLooked = true;
+    }
+    // The event types of a chain's origin name board actions.
+    return m_chainOrigin ? static_cast<BoardAction&>(*m_chainOrigin).GetOwnChainSounds() : nullptr;
+}
+
+void BoardAction::UpdateChainRumble()
+{
+    if (ChainSounds* sounds = FindChainSounds())
+        sounds->UpdateRumble();
+}
+
+float BoardAction::CollapseTile(Tile& tile, bool chain, bool sequenced, Vector<int32_t>& chained)
 {
     WorldView& view = View();
     const CollapseVariant variant = ChooseCollapseVariant(Match(), tile, view.GetTileRotationSector(tile));
     const float length = view.StartTileCollapse(tile, variant.model, variant.asset);
     m_services.hud->SetTileInfoVisible(tile.GetIndex(), false);
     tile.Remove();
-    if (!chain)
-        return length;
-    const MapGrid& grid = Grid();
-    const Vector2 delays = TileProperties::GetChainReactionCollapseDelay();
-    for (uint32_t direction = 0; direction < 6; ++direction)
+    if (chain)
     {
-        const Tile* neighbour = grid.GetNeighbour(&tile, direction);
-        if (neighbour == nullptr || !neighbour->IsDestructible() || neighbour->GetHarvestMark() ||
-            neighbour->GetState() != kTileStatePresent || neighbour->GetLayers() != 1)
-            continue;
-        const float delay = randomDelays ? PresentationRandomFloat(delays.x, delays.y) : 0.0f;
-        chained.PushBack(EnqueueChild(new SequencedCollapseEvent(neighbour->GetIndex(), true, delay)));
+        const MapGrid& grid = Grid();
+        const Vector2 delays = TileProperties::GetChainReactionCollapseDelay();
+        for (uint32_t direction = 0; direction < 6; ++direction)
+        {
+            const Tile* neighbour = grid.GetNeighbour(&tile, direction);
+            if (neighbour == nullptr || !neighbour->IsDestructible() || neighbour->GetHarvestMark() ||
+                neighbour->GetState() != kTileStatePresent || neighbour->GetLayers() != 1)
+                continue;
+            const float delay = sequenced ? PresentationRandomFloat(delays.x, delays.y) : 0.0f;
+            chained.PushBack(EnqueueChild(new SequencedCollapseEvent(neighbour->GetIndex(), true, delay)));
+        }
     }
+    if (ChainSounds* sounds = FindChainSounds())
+        sounds->PlayTileSound(sequenced && variant.model >= kFirstSideCollapse
+                                  ? ChainSounds::kTileSideCollapse
+                                  : ChainSounds::kTileCollapse);
     return length;
 }
 
@@ -153,7 +178,11 @@ void BoardAction::SettleLoweredTile(const Tile& tile)
             view.PlaceFocusIndicator(index, tile.GetLayers(), 0.0f);
     }
     if (tile.GetLayers() == 1)
+    {
         ShakeCamera("camshake_cracked");
+        if (ChainSounds* sounds = FindChainSounds())
+            sounds->PlayTileSound(ChainSounds::kTileCritical);
+    }
 }
 
 void BoardAction::ShakeCamera(const char* name)

@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "Core/PausableTimer.h"
+#include "Core/SharedPtr.h"
 #include "Core/Vector.h"
 #include "game/actions/SequencedAction.h"
 
 struct ActionServices;
+class ChainSounds;
 class GameEvent;
 class MapGrid;
 class MatchFacade;
@@ -55,13 +57,26 @@ protected:
 
     // The moment a tile collapses: its visual breaks (variant chosen now), it
     // leaves the board, and with chain its present, destructible, unmarked
-    // one-layer neighbours collapse after it as children (each after a random
-    // chain delay when randomDelays, else at once). Returns the model
-    // animation's length.
-    float CollapseTile(Tile& tile, bool chain, bool randomDelays, Vector<int32_t>& chained);
+    // one-layer neighbours collapse after it as children; then the chain's
+    // collapse sound. A link of a chain (sequenced) sets its neighbours off
+    // after random chain delays, else at once, and a sideways fall sounds as
+    // one. Returns the model animation's length.
+    float CollapseTile(Tile& tile, bool chain, bool sequenced, Vector<int32_t>& chained);
     // The end of a drop or crack: the visual settles at the tile's new height;
-    // a tile down to one layer cracks and shakes the camera.
+    // a tile down to one layer cracks, shakes the camera and sounds critical.
     void SettleLoweredTile(const Tile& tile);
+
+    // The sounds this action owns as the start of a chain of tile actions;
+    // none unless it starts one.
+    virtual ChainSounds* GetOwnChainSounds() { return nullptr; }
+    // The sounds of the chain this action is part of: those of its nearest
+    // ancestor that starts a chain (the harvest of all harvesters, a shot, a
+    // power harvest); null without one (a crack from the developer menu).
+    // Looked up at the first call: an origin stays queued until its chain is
+    // gone.
+    ChainSounds* FindChainSounds();
+    // The chain's rumble step, when there is a chain.
+    void UpdateChainRumble();
     // Starts a camera shake unless one is playing.
     void ShakeCamera(const char* name);
     // Tells the listener that tile collapsed in this action's chain.
@@ -74,4 +89,7 @@ protected:
 
 private:
     ActionServices& m_services;
+    // The chain's origin, held so that its sounds outlive this action's use.
+    SharedPtr<SequencedAction> m_chainOrigin;
+    bool m_chainLooked = false;
 };

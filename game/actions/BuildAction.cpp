@@ -169,6 +169,7 @@ void BuildAction::Apply()
             listener.OnCannonBuilt(tile.GetIndex());
             tile.AddCannon();
             ShowShells(tile);
+            services.hud->SetCannonInfoVisible(tile.GetIndex(), true);
             ChargeCredits(player, CannonProperties::GetCannonPrice());
         }
         else

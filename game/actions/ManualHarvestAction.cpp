@@ -2,6 +2,7 @@
 
 #include "Core/String.h"
 #include "game/actions/ActionSequencer.h"
+#include "game/actions/ActionServices.h"
 #include "game/actions/BoardCommandChecks.h"
 #include "game/actions/BoardSteps.h"
 #include "game/match/board/MapGrid.h"
@@ -16,6 +17,11 @@
 #include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
+
+ManualHarvestAction::ManualHarvestAction(const ManualHarvestEvent& event, ActionServices& services)
+    : BoardAction(services), m_event(event), m_sounds(*services.audio)
+{
+}
 
 void ManualHarvestAction::Start()
 {
@@ -38,14 +44,24 @@ void ManualHarvestAction::Start()
     match.MarkGoneTiles();
     if (Player* owner = match.GetPlayer(static_cast<uint32_t>(m_owner)))
         owner->SetMoveTarget(nullptr);
+    // The selection that ordered the harvest goes, and the harvested tile
+    // shows no highlight while it is mined.
+    View().ClearSelection();
+    View().ClearTileHighlight(*tile);
+    m_sounds.Init(m_faction, false);
     m_timer.SetRunning(false);
     SetStarted(true);
 }
 
 void ManualHarvestAction::HarvestStep(Tile& tile)
 {
+    // The harvester's sounds sit at the tile.
+    const Vector3 harvester = View().GetTileAnchorPosition(tile);
     if (tile.GetLayers() != 1)
+    {
         m_lastDrop = EnqueueChild(new HarvestDropEvent(tile.GetIndex(), m_faction, false));
+        m_sounds.Play(ChainSounds::kPowerLayer, harvester);
+    }
     if (m_firstStep)
     {
         m_firstStep = false;
@@ -55,7 +71,10 @@ void ManualHarvestAction::HarvestStep(Tile& tile)
     if (tile.GetLayers() == 1)
     {
         if (!m_timer.IsRunning())
+        {
+            m_sounds.Play(ChainSounds::kPowerLast, harvester);
             m_timer.SetRunning(true);
+        }
         m_timer.Update();
         if (IsInDropWindow(m_faction, m_animationTime, m_animationLength, FrameDelta()))
         {
@@ -77,6 +96,7 @@ void ManualHarvestAction::HarvestStep(Tile& tile)
             }
             QueueNeighbourEvents(tile, true);
             m_phase = 1;
+            m_sounds.StartRumble();
         }
     }
     const String shake = String::ConcatCString(String(FactionNamePrefix(static_cast<uint32_t>(m_faction))),
@@ -143,6 +163,7 @@ void ManualHarvestAction::Update()
     {
         if (!IsCompleted() && AllCompletedOrGone(m_cracks) && sequencer.IsCompletedOrGone(m_lastDrop))
         {
+            m_sounds.StopRumbleAfterDelay();
             if (IsCurrentPlayerLocal())
                 View().SetHudIndicator(0, 0);
             CheckEliminations(*GetContext(), this);
@@ -157,4 +178,9 @@ void ManualHarvestAction::Update()
         if (IsCompleted() && AllGone(m_cracks) && sequencer.IsGone(m_lastDrop))
             Finish();
     }
+    // The sounds of the power harvest follow the harvester while its tile stands.
+    if (tile.GetState() != kTileStateGone)
+        for (uint32_t sound : {ChainSounds::kPowerLayer, ChainSounds::kPowerLast})
+            if (m_sounds.IsPlaying(sound))
+                m_sounds.SetPosition(sound, View().GetTileAnchorPosition(tile));
 }

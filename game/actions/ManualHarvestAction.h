@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actions/BoardAction.h"
+#include "game/actions/ChainSounds.h"
 #include "game/match/events/ManualHarvestEvent.h"
 
 // The power harvest of one harvester tile by its owner: the tile is mined down
@@ -11,13 +12,13 @@
 class ManualHarvestAction final : public BoardAction
 {
 public:
-    ManualHarvestAction(const ManualHarvestEvent& event, ActionServices& services)
-        : BoardAction(services), m_event(event)
-    {
-    }
+    ManualHarvestAction(const ManualHarvestEvent& event, ActionServices& services);
 
     void Start() override;
     void Update() override;
+
+protected:
+    ChainSounds* GetOwnChainSounds() override { return &m_sounds; }
 
 private:
     void HarvestStep(Tile& tile);
@@ -34,4 +35,5 @@ private:
     float m_animationTime = 0.0f;
     float m_animationLength = 0.0f;
     Vector<Tile*> m_protected;
+    ChainSounds m_sounds;
 };

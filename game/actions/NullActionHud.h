@@ -12,6 +12,8 @@ public:
     void SetTileTotalShells(uint32_t, int32_t) override {}
     void ShowTileAsFriend(uint32_t, bool) override {}
     void SetTileInfoVisible(uint32_t, bool) override {}
+    void SetCannonInfoVisible(uint32_t, bool) override {}
+    void StartHarvest(uint32_t) override {}
     void SetTileHeightIndicatorVisible(bool) override {}
     void SetMoveIndicatorVisible(bool) override {}
     void SetMoveIndicatorType(int32_t) override {}

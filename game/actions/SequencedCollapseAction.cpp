@@ -18,6 +18,9 @@ void SequencedCollapseAction::Start()
     if (!BeginStart())
         return;
     Tile* tile = TileAt(m_tile);
+    // A tile a chain reaches shows no highlight from now on.
+    if (tile != nullptr)
+        View().SetHighlightLock(*tile, false);
     if (tile == nullptr || !tile->IsDestructible() || tile->GetState() != kTileStatePresent)
     {
         Match().UpdateIncomePreview();
@@ -28,6 +31,7 @@ void SequencedCollapseAction::Start()
     }
     tile->MarkCollapsing();
     m_timer.SetRunning(true);
+    View().ClearTileHighlight(*tile);
     SetStarted(true);
 }
 

@@ -34,6 +34,12 @@ void TileCollapseAction::Start()
 
 void TileCollapseAction::Update()
 {
+    Step();
+    UpdateChainRumble();
+}
+
+void TileCollapseAction::Step()
+{
     m_timer.Update();
     Tile& tile = *TileAt(m_tile);
     if (m_phase == 0 && m_timer.GetElapsed() >= DropImpactTime(m_faction))

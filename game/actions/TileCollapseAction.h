@@ -15,6 +15,8 @@ public:
     void Update() override;
 
 private:
+    void Step();
+
     uint32_t m_tile;
     int32_t m_faction;
     bool m_chain;

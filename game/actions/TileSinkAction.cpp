@@ -23,6 +23,7 @@ void TileSinkAction::Start()
         Finish();
         return;
     }
+    View().SetHighlightLock(*tile, false);
     tile->MarkCollapsing();
     m_animationLength = CollapseTile(*tile, m_chain, false, m_chained);
     m_timer.SetRunning(true);
@@ -41,4 +42,5 @@ void TileSinkAction::Update()
         View().FadeOutCameraShake(0.3f);
         Finish();
     }
+    UpdateChainRumble();
 }

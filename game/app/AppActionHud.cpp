@@ -52,6 +52,18 @@ void AppActionHud::SetTileInfoVisible(uint32_t tile, bool visible)
         m_hud->SetTileInfoVisible(tile, visible);
 }
 
+void AppActionHud::SetCannonInfoVisible(uint32_t tile, bool visible)
+{
+    if (m_hud != nullptr)
+        m_hud->SetCannonInfoVisible(tile, visible);
+}
+
+void AppActionHud::StartHarvest(uint32_t tile)
+{
+    if (m_hud != nullptr)
+        m_hud->StartHarvest(tile);
+}
+
 void AppActionHud::SetTileHeightIndicatorVisible(bool visible)
 {
     if (m_hud != nullptr)

@@ -21,6 +21,8 @@ public:
     void SetTileTotalShells(uint32_t tile, int32_t count) override;
     void ShowTileAsFriend(uint32_t tile, bool friendly) override;
     void SetTileInfoVisible(uint32_t tile, bool visible) override;
+    void SetCannonInfoVisible(uint32_t tile, bool visible) override;
+    void StartHarvest(uint32_t tile) override;
     void SetTileHeightIndicatorVisible(bool visible) override;
     void SetMoveIndicatorVisible(bool visible) override;
     void SetMoveIndicatorType(int32_t type) override;

@@ -39,6 +39,13 @@ SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext& context,
     return m_worldViews.Create(context, hud);
 }
 
+void AppMatchPresentation::SetMatchAudio(MatchAudio* audio)
+{
+    m_worldViewApp.SetMatchAudio(audio);
+    m_actionAudio.SetAudio(audio);
+    m_services.audio = audio != nullptr ? static_cast<ActionAudio*>(&m_actionAudio) : &m_services.nullAudio;
+}
+
 void AppMatchPresentation::SetHud(Hud* hud)
 {
     m_actionHud.SetHud(hud);

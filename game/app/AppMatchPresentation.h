@@ -2,6 +2,7 @@
 
 #include "Core/OwnerPtr.h"
 #include "game/actions/GameActionFactory.h"
+#include "game/app/AppActionAudio.h"
 #include "game/app/AppActionHud.h"
 #include "game/app/AppActionProgress.h"
 #include "game/app/AppActionUiSounds.h"
@@ -38,8 +39,9 @@ public:
     // The computer turns plan with app's planners, and the world views show
     // in app's scene, from now on (the first application given stays).
     void UsePlanners(AppFacade& app);
-    // The sounds the world view plays (the level's entry).
-    void SetMatchAudio(MatchAudio* audio) { m_worldViewApp.SetMatchAudio(audio); }
+    // The sounds the world view (the level's entry) and the actions play; a
+    // null audio leaves the actions their stand-in.
+    void SetMatchAudio(MatchAudio* audio);
     // The world views made here, as the application draws and unloads them.
     WorldViewAccess& GetWorldViews() { return m_worldViews; }
 
@@ -55,6 +57,7 @@ private:
     ActionServices m_services;
     AppActionProgress m_progress;
     AppActionHud m_actionHud;
+    AppActionAudio m_actionAudio;
     AppActionUiSounds m_uiSounds;
     GameActionFactory m_actions{m_services};
     OwnerPtr<AppPlannerAccess> m_planners;

@@ -1,23 +1,82 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/actions/ActionAudio.h"
 
-// The 2D sounds the actions play, by record.
+// The sounds the actions play, by record: the 2D plays in played, and every
+// play of any kind in plays, in order. Each play gets the next handle (from 1);
+// a 2D play ends at once, a loop or a 3D play plays until the test ends it or
+// it is faded or stopped.
 class RecordingActionAudio : public ActionAudio
 {
 public:
+    enum Kind
+    {
+        kOnce1D,
+        kLoop1D,
+        kWorld3D,
+        kListener3D
+    };
+    struct Play
+    {
+        Kind kind;
+        StringId record;
+        Vector3 position;
+    };
+
     std::vector<StringId> played;
+    std::vector<Play> plays;
+    // "fade 3", "stop 3", "move 3" by handle.
+    std::vector<std::string> calls;
+    std::set<uint32_t> playing;
 
     uint32_t Play1D(StringId record) override
     {
         played.push_back(record);
+        return Add(kOnce1D, record, Vector3());
+    }
+    uint32_t PlayLoop1D(StringId record, float) override { return Add(kLoop1D, record, Vector3()); }
+    uint32_t Play3D(StringId record, const Vector3& position) override
+    {
+        return Add(kWorld3D, record, position);
+    }
+    uint32_t Play3DAtListener(StringId record) override { return Add(kListener3D, record, Vector3()); }
+    void SetPosition(uint32_t handle, const Vector3&) override { Call("move", handle); }
+    void FadeOut(uint32_t handle, float) override
+    {
+        Call("fade", handle);
+        playing.erase(handle);
+    }
+    void Stop(uint32_t handle) override
+    {
+        Call("stop", handle);
+        playing.erase(handle);
+    }
+    bool IsPlaying(uint32_t handle) override { return playing.count(handle) != 0; }
+
+    // The handle of the latest play of record; 0 when it never played.
+    uint32_t HandleOf(StringId record) const
+    {
+        for (size_t i = plays.size(); i-- > 0;)
+            if (plays[i].record == record)
+                return static_cast<uint32_t>(i + 1);
         return 0;
     }
-    uint32_t Play3D(StringId, const Vector3&) override { return 0; }
-    void SetPosition(uint32_t, const Vector3&) override {}
-    void FadeOut(uint32_t, float) override {}
-    void Stop(uint32_t) override {}
-    bool IsPlaying(uint32_t) override { return false; }
+
+private:
+    uint32_t Add(Kind kind, StringId record, const Vector3& position)
+    {
+        plays.push_back({kind, record, position});
+        const auto handle = static_cast<uint32_t>(plays.size());
+        if (kind != kOnce1D)
+            playing.insert(handle);
+        return handle;
+    }
+    void Call(const char* name, uint32_t handle)
+    {
+        calls.push_back(std::string(name) + " " + std::to_string(handle));
+    }
 };

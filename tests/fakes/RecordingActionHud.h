@@ -17,6 +17,8 @@ public:
     void SetTileTotalShells(uint32_t tile, int32_t count) override { Add("total shells", tile, count); }
     void ShowTileAsFriend(uint32_t tile, bool friendly) override { Add("friend", tile, friendly); }
     void SetTileInfoVisible(uint32_t tile, bool visible) override { Add("info", tile, visible); }
+    void SetCannonInfoVisible(uint32_t tile, bool visible) override { Add("cannon info", tile, visible); }
+    void StartHarvest(uint32_t tile) override { Add("harvest", tile); }
     void SetTileHeightIndicatorVisible(bool visible) override { Add("height indicator", visible); }
     void SetMoveIndicatorVisible(bool visible) override { Add("move visible", visible); }
     void SetMoveIndicatorType(int32_t type) override { Add("move type", type); }

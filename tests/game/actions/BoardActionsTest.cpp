@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -15,12 +16,14 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
 #include "fakes/MatchTestContext.h"
+#include "fakes/RecordingActionAudio.h"
 #include "fakes/RecordingActionHud.h"
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingMatchHud.h"
 #include "game/actions/ActionSequencer.h"
 #include "game/actions/ActionServices.h"
 #include "game/actions/BoardSteps.h"
+#include "game/actions/ChainSounds.h"
 #include "game/actions/FireShellAction.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/GameActionSequencerSet.h"
@@ -43,6 +46,7 @@
 #include "game/match/events/MoveUnitsEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/events/SequencedCollapseEvent.h"
+#include "game/match/events/TileCrackEvent.h"
 #include "game/match/events/TileDropEvent.h"
 #include "game/match/play/MatchMessageReceiver.h"
 #include "game/match/play/WorldView.h"
@@ -52,6 +56,7 @@
 #include "game/match/rules/HarvesterProperties.h"
 #include "game/match/rules/SoldierProperties.h"
 #include "game/match/rules/TaxiProperties.h"
+#include "game/match/rules/TileProperties.h"
 #include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullProgressReader.h"
@@ -61,7 +66,8 @@ namespace
 constexpr float kDegrees = 3.14159265f / 180.0f;
 
 // The view as the board actions see it: animation, shell and taxi times set by
-// the test, tile anchors on a plane, and a record of the turret's yaws.
+// the test, tile anchors on a plane, and a record of the turret's yaws and of
+// the selection and highlight calls ("clear selection", "clear 5", "lock 5 0").
 class BoardView : public WorldView
 {
 public:
@@ -91,14 +97,22 @@ public:
     void UpdateCameraControl(uint32_t) override {}
     void SetHudIndicator(uint32_t, uint32_t) override {}
     void ClearHudIndicator() override {}
-    void ClearSelection() override {}
+    std::vector<std::string> highlights;
+    void ClearSelection() override { highlights.push_back("clear selection"); }
     void ClearTileHighlights() override {}
     void ClearRangeHighlights() override {}
     void OnTurnStarted() override {}
     void RebuildTile(const Tile&) override {}
     void UpdateWalkerModel(const Tile&) override {}
     void ShowBuildHighlight(const Tile&, uint32_t) override {}
-    void SetHighlightLock(const Tile&, bool) override {}
+    void SetHighlightLock(const Tile& tile, bool locked) override
+    {
+        highlights.push_back("lock " + std::to_string(tile.GetIndex()) + (locked ? " 1" : " 0"));
+    }
+    void ClearTileHighlight(const Tile& tile) override
+    {
+        highlights.push_back("clear " + std::to_string(tile.GetIndex()));
+    }
     void RefreshBuildHighlight(const Tile&) override {}
     void ShowRange(uint32_t, int32_t, uint32_t) override {}
     void PlaceFocusIndicator(uint32_t, uint32_t, float) override {}
@@ -513,6 +527,7 @@ TEST_F(BoardActionsTest, BuildsApplyAfterTheirTimeAndChargeOnce)
          {
              EXPECT_TRUE(t.T(0).HasCannon());
              EXPECT_FALSE(t.T(0).IsCannonActive());
+             EXPECT_TRUE(t.hud.Has("cannon info 0 1"));
          }},
         {"harvester", [] { return new BuildHarvesterEvent(0, 0); }, 1.5f, 5,
          [](BoardActionsTest& t) { EXPECT_TRUE(t.T(0).HasHarvester()); }},
@@ -951,6 +966,226 @@ TEST_F(BoardActionsTest, CollapseChainStopsAtIndestructibleAndMarkedTiles)
                                              kTileStateGone,    kTileStatePresent, kTileStatePresent};
     for (uint32_t i = 0; i < 6; ++i)
         EXPECT_EQ(T(i).GetState(), expected[i]) << i;
+}
+
+// The sounds of a chain are shared by every tile it brings down: the acting
+// faction's harvest sounds (one harvest sound at the listener for several
+// harvesters), a tile sound started again only once its last play has ended
+// (here every 3D play lasts one frame), and the rumble under tiles down to
+// their last layer, faded out once the chain is over. A crack with no harvest
+// above it plays nothing.
+TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
+{
+    using Audio = RecordingActionAudio;
+    struct Play
+    {
+        Audio::Kind kind;
+        const char* record;
+    };
+    struct Case
+    {
+        const char* name;
+        std::function<GameEvent*(BoardActionsTest&)> make;
+        std::vector<Play> plays;
+    };
+    const auto harvester = [](BoardActionsTest& t, uint32_t tile)
+    {
+        t.Own(tile, 0, 0);
+        t.T(tile).AddHarvester();
+        t.T(tile).SetHarvesterActive(true);
+    };
+    const Case cases[] = {
+        {"automatic harvest beside a last layer",
+         [&](BoardActionsTest& t)
+         {
+             harvester(t, 12);
+             t.N(12, 0)->SetLayers(1);
+             return new AutoHarvestAllEvent();
+         },
+         {{Audio::kWorld3D, "kangaroo_harvester_harvest"},
+          {Audio::kListener3D, "tile_critical"},
+          {Audio::kLoop1D, "general_rumble"},
+          {Audio::kListener3D, "tile_broken_self_collapse"}}},
+        {"automatic harvest of two harvesters",
+         [&](BoardActionsTest& t)
+         {
+             harvester(t, 12);
+             harvester(t, 0);
+             return new AutoHarvestAllEvent();
+         },
+         {{Audio::kListener3D, "kangaroo_harvester_harvest"}, {Audio::kListener3D, "tile_critical"}}},
+        {"power harvest of three layers",
+         [&](BoardActionsTest& t)
+         {
+             harvester(t, 12);
+             t.T(12).SetLayers(3);
+             return new ManualHarvestEvent(12);
+         },
+         {{Audio::kWorld3D, "kangaroo_harvester_power"},
+          {Audio::kWorld3D, "kangaroo_harvester_power"},
+          {Audio::kListener3D, "tile_critical"},
+          {Audio::kWorld3D, "kangaroo_harvest_power_last"},
+          {Audio::kLoop1D, "general_rumble"},
+          {Audio::kListener3D, "tile_broken_self_collapse"},
+          {Audio::kListener3D, "tile_critical"}}},
+        {"crack without a harvest",
+         [](BoardActionsTest& t)
+         {
+             t.T(12).SetLayers(1);
+             return new TileCrackEvent(12, true, 0.0f, kAnimDropImpact);
+         },
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
+        Own(4, 0, 1);
+        Own(24, 1, 1);
+        Audio sounds;
+        services.audio = &sounds;
+        Queue(0, c.make(*this));
+        for (int i = 0; i < 600 && !Idle(); ++i)
+        {
+            Frame();
+            for (size_t handle = 1; handle <= sounds.plays.size(); ++handle)
+                if (sounds.plays[handle - 1].kind != Audio::kLoop1D)
+                    sounds.playing.erase(static_cast<uint32_t>(handle));
+        }
+        EXPECT_TRUE(Idle()) << c.name;
+        // The chain's origin goes with the queue.
+        context.set.Reset();
+        services.audio = &services.nullAudio;
+
+        ASSERT_EQ(sounds.plays.size(), c.plays.size()) << c.name;
+        for (size_t i = 0; i < c.plays.size(); ++i)
+        {
+            EXPECT_EQ(sounds.plays[i].kind, c.plays[i].kind) << c.name << " " << i;
+            EXPECT_EQ(sounds.plays[i].record, StringId(c.plays[i].record)) << c.name << " " << i;
+        }
+        const uint32_t rumble = sounds.HandleOf(StringId("general_rumble"));
+        if (rumble != 0)
+        {
+            EXPECT_TRUE(
+                std::count(sounds.calls.begin(), sounds.calls.end(), "fade " + std::to_string(rumble)))
+                << c.name;
+            EXPECT_TRUE(sounds.playing.empty()) << c.name;
+        }
+    }
+}
+
+// The rumble under a chain starts once while it plays, and once asked to stop
+// it goes on for the tiles' rumble_delay_duration_before_fadeout (on the
+// game's pausable clock) before it fades out; a chain that goes with its
+// rumble still on fades it out.
+TEST_F(BoardActionsTest, ChainRumbleFadesOutAfterItsDelay)
+{
+    MakeMatch(3, 3, {kPlayerLocal, kPlayerComputer});
+    SetFloat(const_cast<TileProperties&>(*TileProperties::GetLoaded()),
+             "rumble_delay_duration_before_fadeout", 2.0f);
+    RecordingActionAudio sounds;
+    const StringId rumble("general_rumble");
+    {
+        ChainSounds chain(sounds);
+        chain.StopRumbleAfterDelay(); // nothing plays yet
+        chain.StartRumble();
+        chain.StartRumble();
+        ASSERT_EQ(sounds.plays.size(), 1u);
+        EXPECT_EQ(sounds.plays[0].kind, RecordingActionAudio::kLoop1D);
+        EXPECT_EQ(sounds.plays[0].record, rumble);
+        chain.StopRumbleAfterDelay();
+        for (int i = 0; i < 19; ++i)
+        {
+            Frame(0.1);
+            chain.UpdateRumble();
+        }
+        PauseAllTimers(true);
+        Frame(5.0);
+        chain.UpdateRumble();
+        PauseAllTimers(false);
+        EXPECT_TRUE(sounds.calls.empty()) << "faded before its delay";
+        Frame(0.2);
+        chain.UpdateRumble();
+        EXPECT_EQ(sounds.calls, std::vector<std::string>{"fade 1"});
+
+        // Started again, it is faded when the chain goes.
+        chain.StartRumble();
+        EXPECT_EQ(sounds.HandleOf(rumble), 2u);
+    }
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"fade 1", "fade 2"}));
+}
+
+// The harvest of a turn shows each tile it lowered rising with its credits, in
+// its order, to a player at this machine only; meanwhile every present tile's
+// highlights are held off, and given back to the tiles still standing.
+TEST_F(BoardActionsTest, AutoHarvestShowsItsHarvestHereAndHoldsHighlightsOff)
+{
+    for (PlayerKind kind : {kPlayerLocal, kPlayerComputer})
+    {
+        MakeMatch(3, 3, {kind, kPlayerComputer});
+        Own(4, 0, 1);
+        T(4).AddHarvester();
+        T(4).SetHarvesterActive(true);
+        Own(8, 1, 1);
+        Tile& last = *N(4, 0);
+        last.SetLayers(1);
+        std::vector<std::string> harvests = {"harvest 4"};
+        std::vector<std::string> locks;
+        std::vector<std::string> unlocks;
+        for (uint32_t d = 0; d < 6; ++d)
+            if (const Tile* n = N(4, d))
+                harvests.push_back("harvest " + std::to_string(n->GetIndex()));
+        for (uint32_t i = 0; i < 9; ++i)
+        {
+            locks.push_back("lock " + std::to_string(i) + " 0");
+            if (i != last.GetIndex())
+                unlocks.push_back("lock " + std::to_string(i) + " 1");
+        }
+        hud.calls.clear();
+        context.view.highlights.clear();
+
+        Queue(0, new AutoHarvestAllEvent());
+        RunUntilIdle();
+
+        std::vector<std::string> shown;
+        for (const std::string& call : hud.calls)
+            if (call.rfind("harvest ", 0) == 0)
+                shown.push_back(call);
+        EXPECT_EQ(shown, kind == kPlayerLocal ? harvests : std::vector<std::string>{}) << kind;
+        EXPECT_EQ(last.GetState(), kTileStateGone);
+        std::vector<std::string> expected = locks;
+        expected.insert(expected.end(), unlocks.begin(), unlocks.end());
+        EXPECT_EQ(context.view.highlights, expected) << kind;
+    }
+}
+
+// A power harvest drops the selection that ordered it and the harvested tile's
+// highlights when it starts; every tile it brings down shows none from then on.
+TEST_F(BoardActionsTest, ManualHarvestClearsTheSelectionAndTheFallingTilesHighlights)
+{
+    MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
+    const uint32_t h = 12;
+    Own(h, 0, 0);
+    T(h).AddHarvester();
+    T(h).SetHarvesterActive(true);
+    Own(4, 0, 1);
+    Own(24, 1, 1);
+    const std::string low = std::to_string(N(h, 0)->GetIndex());
+    N(h, 0)->SetLayers(1);
+
+    Queue(0, new ManualHarvestEvent(static_cast<int32_t>(h)));
+    RunUntilIdle();
+
+    const std::vector<std::string>& calls = context.view.highlights;
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[0], "clear selection");
+    EXPECT_EQ(calls[1], "clear 12");
+    for (const std::string& line :
+         std::vector<std::string>{"lock 12 0", "lock " + low + " 0", "clear " + low})
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), line), 1) << line;
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                            [](const std::string& line)
+                            { return line.size() > 2 && line.substr(line.size() - 2) == " 1"; }),
+              0);
 }
 
 // Scripted draws in place of the presentation's random sequence: the rolls

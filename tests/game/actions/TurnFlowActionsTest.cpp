@@ -282,7 +282,8 @@ protected:
 
 // The end of a turn moves the camera to the next player with the timer held,
 // then passes the turn; the start of the next turn pays his income once the
-// harvests have played, and the view hears it. Without camera following the
+// harvests have played (the tiles' highlights held off meanwhile), and the
+// view hears it. Without camera following the
 // turn passes in the frame the end-turn action starts.
 TEST_F(TurnFlowActionsTest, EndThenStartOfATurnInOrderWithTheIncome)
 {
@@ -322,8 +323,10 @@ TEST_F(TurnFlowActionsTest, EndThenStartOfATurnInOrderWithTheIncome)
             Frame();
         EXPECT_GT(P(1).GetCredits(), 0);
         EXPECT_FALSE(match->IsTurnTimerPaused());
+        // The harvest of the turn holds every tile's highlights off while it plays.
         EXPECT_EQ((std::vector<std::string>{"clear indicator", "clear selection", "clear highlights",
-                                            "turn started"}),
+                                            "lock 0 0", "lock 1 0", "lock 2 0", "lock 0 1", "lock 1 1",
+                                            "lock 2 1", "turn started"}),
                   context.view.calls);
         ASSERT_FALSE(listener.calls.empty());
         EXPECT_STREQ("started", listener.calls.back().name);

@@ -66,3 +66,54 @@ TEST(MatchSoundtrack, PlaysTheThemesPlaylistUntilStopped)
     match.Stop();
     EXPECT_EQ(soundtrack.GetPlaylist().GetState(), MusicPlaylist::kFinishing);
 }
+
+// 3D sounds of sound_3d records: placed in the world or at the listener, moved
+// while they play, asked whether they play, and faded by the play id alone,
+// which stays apart from another sound's play of the same object-local id.
+TEST(GameMatchAudio, PlaysMovesAndFadesPositionalSounds)
+{
+    AudioTestBed bed;
+    bed.Add3D("tile_critical", {1});
+    bed.Add3D("cannonball_scream", {2});
+    bed.Index();
+    GameMatchAudio audio;
+    MatchAudio& match = audio;
+    EXPECT_FALSE(match.CreateSound3D(MakeStringId("no_such_sound")));
+    EXPECT_EQ(match.PlaySound3D(SharedPtr<MatchSound>(), Vector3(), false, false, 1.0f, 0.0f), 0u);
+
+    const SharedPtr<MatchSound> critical = match.CreateSound3D(MakeStringId("tile_critical"));
+    const SharedPtr<MatchSound> scream = match.CreateSound3D(MakeStringId("cannonball_scream"));
+    ASSERT_TRUE(critical);
+    ASSERT_TRUE(scream);
+    EXPECT_FALSE(match.IsSoundPlaying(critical));
+
+    const uint32_t first = match.PlaySound3D(critical, Vector3(1.0f, 2.0f, 3.0f), false, false, 1.0f, 0.0f);
+    const Platform::ChannelHandle placed = bed.layer->Live().back();
+    const uint32_t second = match.PlaySound3D(scream, Vector3(), true, false, 1.0f, 0.0f);
+    const Platform::ChannelHandle atListener = bed.layer->Live().back();
+    EXPECT_NE(first, 0u);
+    EXPECT_NE(second, 0u);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(bed.layer->channels.at(placed).mode.space, Platform::SoundSpace::WorldRelative);
+    EXPECT_EQ(bed.layer->channels.at(placed).position.z, 3.0f);
+    EXPECT_EQ(bed.layer->channels.at(atListener).mode.space, Platform::SoundSpace::HeadRelative);
+    EXPECT_EQ(bed.layer->PathOf(placed), "sound_3d.bank");
+    EXPECT_TRUE(match.IsSoundPlaying(critical));
+
+    match.SetSound3DPosition(critical, Vector3(7.0f, 8.0f, 9.0f));
+    EXPECT_EQ(bed.layer->channels.at(placed).position.x, 7.0f);
+
+    // A 3D sound played through the 2D entry plays without position.
+    EXPECT_NE(match.PlaySound1D(match.CreateSound3D(MakeStringId("tile_critical")), false, 1.0f, 0.0f), 0u);
+    EXPECT_EQ(bed.layer->channels.at(bed.layer->Live().back()).mode.space, Platform::SoundSpace::TwoD);
+
+    match.FadeOutSound(second, 0.5f);
+    bed.Update(1.0);
+    EXPECT_TRUE(bed.layer->channels.at(atListener).ended);
+    EXPECT_FALSE(bed.layer->channels.at(placed).ended);
+    EXPECT_FALSE(match.IsSoundPlaying(scream));
+    match.FadeOutSound(first, 0.5f);
+    bed.Update(1.0);
+    EXPECT_TRUE(bed.layer->channels.at(placed).ended);
+    EXPECT_FALSE(match.IsSoundPlaying(critical));
+}
