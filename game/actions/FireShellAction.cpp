@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/String.h"
+#include "game/actions/ActionAudio.h"
 #include "game/actions/ActionSequencer.h"
+#include "game/actions/ActionServices.h"
 #include "game/actions/BoardCommandChecks.h"
 #include "game/actions/BoardSteps.h"
 #include "game/match/board/Player.h"
@@ -72,7 +75,10 @@ void FireShellAction::Start()
     GetContext()->GetListener()->OnShellFired(m_source, m_target);
     const Vector3 pivot = View().GetTurretPivot(*source);
     const Vector3 aim = View().GetTileAnchorPosition(*target);
-    m_targetYaw = ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z);
+    // The fire animation is chosen for the aim, and some turn the turret a
+    // little further.
+    m_targetYaw = View().PrepareFireAnimation(*source, ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z));
+    m_faction = OwnerFaction(match, *source);
     SetStarted(true);
 }
 
@@ -84,6 +90,7 @@ void FireShellAction::UpdateTurret(float step)
     {
     case 0:
         m_turretPhase = 1;
+        PlayMoveSound();
         [[fallthrough]];
     case 1:
     {
@@ -97,13 +104,18 @@ void FireShellAction::UpdateTurret(float step)
         if (m_yaw == goal)
         {
             m_turretPhase = 2;
+            FadeMoveSound();
+            view.PlayFireAnimation(source);
             m_timer.SetRunning(true);
         }
         break;
     }
     case 2:
         if (m_timer.GetElapsed() >= FrameTime(CannonProperties::GetTurretReturnBeginFrame()))
+        {
             m_turretPhase = 3;
+            PlayMoveSound();
+        }
         break;
     default:
         if (m_yaw != 0.0f)
@@ -113,6 +125,8 @@ void FireShellAction::UpdateTurret(float step)
                         : (m_yaw > 0.0f ? std::fmax(m_yaw - step, 0.0f) : std::fmin(m_yaw + step, 0.0f));
             view.SetTurretRotation(source, m_yaw);
         }
+        if (m_yaw == 0.0f)
+            FadeMoveSound();
         break;
     }
 }
@@ -125,14 +139,33 @@ void FireShellAction::UpdateBarrel(float elapsed)
     const float aimEnd = FrameTime(CannonProperties::GetBarrelAimEndFrame());
     const float returnBegin = FrameTime(CannonProperties::GetBarrelReturnBeginFrame());
     const float returnEnd = FrameTime(CannonProperties::GetBarrelReturnEndFrame());
+    const Tile& source = *TileAt(m_source);
     if (m_barrelPhase == 0 && elapsed >= aimBegin)
+    {
         m_barrelPhase = 1;
-    if (m_barrelPhase == 1 && Progress(elapsed, aimBegin, aimEnd) >= 1.0f)
-        m_barrelPhase = 2;
+        PrepareShell();
+        const char* fire = m_faction == 2 ? "_cannon_fire_front" : "_cannon_fire";
+        Services().audio->Play3D(
+            StringId(String::ConcatCString(String(FactionNamePrefix(m_faction)), fire).CStr()),
+            View().GetTurretPivot(source));
+    }
+    // The barrel tilts up to the shell's launch angle and back.
+    if (m_barrelPhase == 1)
+    {
+        const float t = Progress(elapsed, aimBegin, aimEnd);
+        View().SetBarrelRotation(source, m_aimAngle * t);
+        if (t >= 1.0f)
+            m_barrelPhase = 2;
+    }
     if (m_barrelPhase == 2 && elapsed >= returnBegin)
         m_barrelPhase = 3;
-    if (m_barrelPhase == 3 && 1.0f - Progress(elapsed, returnBegin, returnEnd) <= 0.0f)
-        m_barrelPhase = 4;
+    if (m_barrelPhase == 3)
+    {
+        const float s = 1.0f - Progress(elapsed, returnBegin, returnEnd);
+        View().SetBarrelRotation(source, m_aimAngle * s);
+        if (s <= 0.0f)
+            m_barrelPhase = 4;
+    }
 }
 
 void FireShellAction::UpdateShot(float elapsed)
@@ -145,19 +178,52 @@ void FireShellAction::UpdateShot(float elapsed)
         source.SetActiveShells(SaturatingSubtract(source.GetActiveShells(), 1));
         source.SetTotalShells(SaturatingSubtract(source.GetTotalShells(), 1));
         ShowShells(source);
-        m_flightTime = View().LaunchShell(source, *TileAt(m_target));
+        PrepareShell();
+        if (m_shell != 0)
+            View().FireShell(m_shell);
+        else
+            m_flightTime = View().LaunchShell(source, *TileAt(m_target));
         View().PlayTileEffect(source, StringId("Cannon_Fire"), OwnerFaction(Match(), source));
         ShakeCamera("camshake_canon_fire");
         m_fired = true;
         return;
     }
-    if (m_impactDone)
-        return;
-    m_flightElapsed += FrameDelta();
-    if (m_flightElapsed < m_flightTime)
+    if (m_impactDone || !HasShellLanded())
         return;
     m_landed = true;
     Impact();
+}
+
+void FireShellAction::PrepareShell()
+{
+    if (m_shellPrepared)
+        return;
+    m_shellPrepared = true;
+    m_shell = View().PrepareShell(*TileAt(m_source), *TileAt(m_target));
+    m_aimAngle = m_shell != 0 ? View().GetShellBarrelAngle(m_shell) : 0.0f;
+}
+
+bool FireShellAction::HasShellLanded()
+{
+    if (m_shell != 0)
+        return View().HasShellLanded(m_shell);
+    m_flightElapsed += FrameDelta();
+    return m_flightElapsed >= m_flightTime;
+}
+
+void FireShellAction::PlayMoveSound()
+{
+    m_moveSound = Services().audio->Play3D(
+        StringId(String::ConcatCString(String(FactionNamePrefix(m_faction)), "_cannon_move").CStr()),
+        View().GetTurretPivot(*TileAt(m_source)));
+}
+
+void FireShellAction::FadeMoveSound()
+{
+    if (m_moveSound == 0)
+        return;
+    Services().audio->FadeOut(m_moveSound, 0.3f);
+    m_moveSound = 0;
 }
 
 void FireShellAction::Impact()
@@ -209,7 +275,8 @@ void FireShellAction::Update()
         Complete();
         GetContext()->GetListener()->OnShellLanded(m_source, m_target);
     }
-    if (IsCompleted() && m_landed && sequencer.IsGone(m_crack) && m_barrelPhase == 4)
+    if (IsCompleted() && m_landed && sequencer.IsGone(m_crack) && m_barrelPhase == 4 &&
+        !View().IsFireAnimationPlaying(*TileAt(m_source)))
     {
         View().FadeOutCameraShake(0.3f);
         Finish();

@@ -7,7 +7,9 @@
 // leaves (one shell fewer on the source) and flies; at its impact it kills
 // soldiers on the target and cracks it as a chain of its own. The shot is
 // complete (eliminations checked, the queue released) once the turret is back
-// and the impact and its crack are done, whatever the turret's timing.
+// and the impact and its crack are done, whatever the turret's timing. A view
+// that flies the shell itself reports its landing; otherwise the flight time
+// LaunchShell returns times it.
 class FireShellAction final : public BoardAction
 {
 public:
@@ -30,6 +32,12 @@ private:
     void UpdateBarrel(float elapsed);
     void UpdateShot(float elapsed);
     void Impact();
+    // The shell waits at the muzzle from the barrel's aim on.
+    void PrepareShell();
+    bool HasShellLanded();
+    // The cannon's sounds at the source: its turret turning, its shot.
+    void PlayMoveSound();
+    void FadeMoveSound();
 
     const FireShellEvent& m_event;
     uint32_t m_source = 0;
@@ -44,4 +52,9 @@ private:
     float m_targetYaw = 0.0f;
     float m_flightTime = 0.0f;
     float m_flightElapsed = 0.0f;
+    uint32_t m_faction = 4;
+    uint32_t m_shell = 0;
+    bool m_shellPrepared = false;
+    float m_aimAngle = 0.0f;
+    uint32_t m_moveSound = 0;
 };

@@ -365,6 +365,8 @@ void WorldViewImpl::Unload()
     for (OwnerPtr<PlayerFocusIndicator>& indicator : m_indicators)
         indicator.Reset();
     m_arrowModel = nullptr;
+    // Flights let go of their nodes before the nodes go.
+    ClearFlights();
     TransformNode* root = scene->GetRoot();
     while (!root->GetChildren().IsEmpty())
         root->GetChildren()[root->GetChildren().Size() - 1]->RemoveFromParent();
