@@ -35,6 +35,7 @@
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
 #include "fakes/FakePlayStateServices.h"
+#include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingResourceFileListener.h"
 #include "fakes/TileCollisionShapes.h"
 #include "game/animation/FindNodeByName.h"
@@ -50,10 +51,14 @@
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
 #include "game/worldview/GameWorldView.h"
+#include "game/worldview/NodePositionInAncestor.h"
+#include "game/worldview/ParabolicPath.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/TileCollisionTag.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/VisualSceneInstance.h"
+#include "game/worldview/VisualShell.h"
+#include "game/worldview/VisualTaxi.h"
 #include "game/worldview/VisualTile.h"
 #include "game/worldview/WorldContentCatalogue.h"
 #include "game/worldview/WorldViews.h"
@@ -125,7 +130,8 @@ public:
         settings.shadows = 0;
         return settings;
     }
-    MatchAudio* GetMatchAudio() const override { return nullptr; }
+    MatchAudio* GetMatchAudio() const override { return audio; }
+    MatchAudio* audio = nullptr;
     CameraInput* GetCameraInput() override { return &keys; }
     CameraCurve GetCameraCurve() const override { return CameraCurve{1.0f, 1.0f, 0.0f}; }
 
@@ -704,4 +710,180 @@ TEST_F(WorldViewGlTest, HighlightCallsReachTheBoardsVisualTiles)
     m_state->GetMatch()->GetPlayer(0)->SetFocusTile(nullptr, 0);
     m_view->PlaceFocusIndicator(0, 2, 0.0f);
     m_view->GetImpl().Unload();
+}
+
+namespace
+{
+// Counts a taxi's calls.
+class CountingTaxiCalls final : public TaxiFlightListener
+{
+public:
+    int pickups = 0;
+    int dropOffs = 0;
+    void OnTaxiPickup() override { ++pickups; }
+    void OnTaxiDropOff() override { ++dropOffs; }
+};
+
+bool HasChild(const SceneNode* parent, const SceneNode* child)
+{
+    for (const SceneNode* entry : parent->GetChildren())
+        if (entry == child)
+            return true;
+    return false;
+}
+
+// The level's present tiles, ordered by index.
+std::vector<Tile*> PresentTiles(const MatchFacade& match)
+{
+    std::vector<Tile*> present;
+    const MapGrid& grid = *match.GetMapGrid();
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+        if (grid.TileByIndex(i)->GetState() == kTileStatePresent)
+            present.push_back(grid.TileByIndex(i));
+    return present;
+}
+} // namespace
+
+// A shell from a cannon to a tile of another height: it leaves the muzzle,
+// slows to the top of its arc and speeds up after it for the times its path
+// gives, lands on the target's top in the frame its flight ends, and its
+// impact sounds once.
+TEST_F(WorldViewGlTest, AShellBetweenTilesOfDifferentHeightsLandsOnTime)
+{
+    RecordingMatchAudio audio;
+    m_application.audio = &audio;
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    Frame(1.0 / 30.0);
+    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
+    Tile* source = nullptr;
+    Tile* target = nullptr;
+    for (Tile* a : present)
+        for (Tile* b : present)
+            if (source == nullptr && a->GetLayers() > b->GetLayers())
+            {
+                source = a;
+                target = b;
+            }
+    ASSERT_NE(source, nullptr) << "the level has tiles of two heights";
+    source->SetOwner(0);
+    source->AddCannon();
+    VisualTile& cannon = *view.GetVisualTile(source->GetPosition());
+    cannon.Rebuild();
+    ASSERT_NE(cannon.GetShellSpawnBegin(), nullptr);
+
+    const uint32_t shell = m_view->PrepareShell(*source, *target);
+    ASSERT_NE(shell, 0u);
+    const VisualShell& flying = *view.FindShell(shell);
+    const SceneNode* node = flying.GetNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_LE(m_view->GetShellBarrelAngle(shell), 0.0f);
+    // The times from the apex speed 0.3 and the slowing and speeding of 0.35
+    // over the path from the muzzle to the target's top.
+    Vector3 landing = WorldViewImpl::GetTilePosition(*target);
+    landing.y += 6.0f * static_cast<float>(target->GetLayers());
+    const ParabolicPath path(
+        NodePositionInAncestor(cannon.GetShellSpawnBegin(), StringId("TN_TileContainer")), landing, 40.0f);
+    const float p = path.GetApexFraction();
+    const float up = (std::sqrt(0.09f + 0.7f * p) - 0.3f) / 0.35f;
+    const float down = (std::sqrt(0.09f + 0.7f * (1.0f - p)) - 0.3f) / 0.35f;
+    EXPECT_GT(std::fabs(p - 0.5f), 0.01f) << "the ends differ in height";
+    EXPECT_NEAR(flying.GetAscentTime(), up, 1e-4f);
+    EXPECT_NEAR(flying.GetDescentTime(), down, 1e-4f);
+
+    m_view->FireShell(shell);
+    const double step = 1.0 / 32.0; // exact in binary: the frames add up without rounding
+    int frames = 0;
+    Vector3 last;
+    while (!m_view->HasShellLanded(shell) && frames < 1000)
+    {
+        last = view.GetTileContainerNode()->GetWorldMatrix().TransformPoint(
+            static_cast<const TransformNode*>(node)->GetTranslation());
+        Frame(step);
+        ++frames;
+    }
+    EXPECT_EQ(frames, static_cast<int>(std::ceil((up + down) / step)));
+    // The frame before the landing the shell was coming down onto the target.
+    const Vector3 top = view.GetTileContainerNode()->GetWorldMatrix().TransformPoint(landing);
+    EXPECT_LT(std::sqrt(Dot(last - top, last - top)), 10.0f);
+    EXPECT_GT(last.y, top.y);
+    EXPECT_FALSE(HasChild(view.GetTileContainerNode(), node));
+    EXPECT_EQ(view.GetFlightCount(), 0u);
+    int impacts = 0;
+    for (const RecordingMatchAudio::Play& play : audio.played)
+        impacts += play.name == StringId("cannon_impacts").GetValue() ? 1 : 0;
+    EXPECT_EQ(impacts, 1);
+    view.Unload();
+}
+
+// Two shells and two taxis in the air at once: each finishes, and each takes
+// only its own node along; each taxi passes its phases in order and calls its
+// pickup and drop-off once. The picture in the middle shows them, saved as
+// world_view_flights.tga.
+TEST_F(WorldViewGlTest, TwoShellsAndTwoTaxisInFlightEachRemoveOnlyTheirOwnNodes)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    for (int i = 0; i < 3; ++i)
+        Frame(1.0 / 30.0);
+    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
+    ASSERT_GE(present.size(), 6u);
+    Tile& a = *present[0];
+    Tile& b = *present[present.size() / 2];
+    Tile& c = *present[present.size() - 1];
+    Tile& d = *present[1];
+
+    const uint32_t shells[2] = {m_view->PrepareShell(a, b), m_view->PrepareShell(c, d)};
+    const SharedPtr<CountingTaxiCalls> listeners[2] = {SharedPtr<CountingTaxiCalls>(new CountingTaxiCalls()),
+                                                       SharedPtr<CountingTaxiCalls>(new CountingTaxiCalls())};
+    const uint32_t taxis[2] = {
+        m_view->StartTaxiFlight(a, c, 0, WeakPtr<TaxiFlightListener>(listeners[0])),
+        m_view->StartTaxiFlight(d, b, 1, WeakPtr<TaxiFlightListener>(listeners[1])),
+    };
+    for (uint32_t handle : {shells[0], shells[1], taxis[0], taxis[1]})
+        ASSERT_NE(handle, 0u);
+    m_view->FireShell(shells[0]);
+    m_view->FireShell(shells[1]);
+    const SceneNode* nodes[4] = {view.FindShell(shells[0])->GetNode(), view.FindShell(shells[1])->GetNode(),
+                                 view.FindTaxi(taxis[0])->GetNode(), view.FindTaxi(taxis[1])->GetNode()};
+    std::vector<uint32_t> phases[2];
+    bool drawn = false;
+    int frames = 0;
+    for (; view.GetFlightCount() > 0 && frames < 3000; ++frames)
+    {
+        Frame(1.0 / 30.0);
+        const bool flying[4] = {view.FindShell(shells[0]) != nullptr, view.FindShell(shells[1]) != nullptr,
+                                view.FindTaxi(taxis[0]) != nullptr, view.FindTaxi(taxis[1]) != nullptr};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(HasChild(view.GetTileContainerNode(), nodes[i]), flying[i]) << "flight " << i;
+        for (int i = 0; i < 2; ++i)
+        {
+            TaxiFlight flight;
+            const uint32_t phase = m_view->GetTaxiFlight(taxis[i], flight) ? flight.phase : 5u;
+            if (phases[i].empty() || phases[i].back() != phase)
+                phases[i].push_back(phase);
+        }
+        // The picture once a shell and a taxi are both in it.
+        uint32_t x = 0;
+        uint32_t y = 0;
+        const VisualShell* shell = view.FindShell(shells[0]);
+        const VisualTaxi* taxi = view.FindTaxi(taxis[0]);
+        if (!drawn && frames >= 10 && shell != nullptr && taxi != nullptr &&
+            PixelOf(shell->GetPosition(), x, y) && PixelOf(taxi->GetWorldPosition(), x, y))
+        {
+            Draw("world_view_flights");
+            drawn = true;
+        }
+    }
+    EXPECT_EQ(view.GetFlightCount(), 0u) << "every flight ends";
+    EXPECT_TRUE(drawn);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(phases[i], (std::vector<uint32_t>{0, 1, 2, 3, 4, 5})) << "taxi " << i;
+        EXPECT_EQ(listeners[i]->pickups, 1) << "taxi " << i;
+        EXPECT_EQ(listeners[i]->dropOffs, 1) << "taxi " << i;
+    }
+    view.Unload();
 }
