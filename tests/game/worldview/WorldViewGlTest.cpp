@@ -41,15 +41,21 @@
 #include "game/animation/FindNodeByName.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
+#include "game/match/events/FireShellEvent.h"
+#include "game/match/events/MoveUnitsEvent.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/ContentFetch.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/GeneralProperties.h"
+#include "game/match/rules/TaxiProperties.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/match/turns/RuleQueries.h"
+#include "game/match/turns/TileRangeSet.h"
 #include "game/worldview/GameWorldView.h"
 #include "game/worldview/NodePositionInAncestor.h"
 #include "game/worldview/ParabolicPath.h"
@@ -885,5 +891,128 @@ TEST_F(WorldViewGlTest, TwoShellsAndTwoTaxisInFlightEachRemoveOnlyTheirOwnNodes)
         EXPECT_EQ(listeners[i]->pickups, 1) << "taxi " << i;
         EXPECT_EQ(listeners[i]->dropOffs, 1) << "taxi " << i;
     }
+    view.Unload();
+}
+
+namespace
+{
+// Where the rig's motion keeps a position: a tile inside the level's box.
+Vector3 InsideRigBox(const WorldViewImpl& view, Vector3 p)
+{
+    const Aabb& box = view.GetSceneBox();
+    p.x = std::max(std::min(p.x, box.Max().x - CameraRig::kTileWidth), box.Min().x + CameraRig::kTileWidth);
+    p.z = std::max(std::min(p.z, box.Max().z - CameraRig::kTileDepth), box.Min().z + CameraRig::kTileDepth);
+    return p;
+}
+} // namespace
+
+// The shot and the taxi move of the current player over the real view: the
+// shot is complete only once the view's shell has landed and kills on the
+// target, and the soldiers the taxi carries leave at its pickup and take the
+// target at its drop-off; both actions leave the queue.
+TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    MatchFacade& match = *m_state->GetMatch();
+    ActionSequencerSet& sequencers = *m_presentation.sequencers;
+    for (int i = 0; i < 300 && !sequencers.IsCurrentPlayerIdle(); ++i)
+        Frame(1.0 / 30.0);
+    const uint32_t current = match.GetCurrentPlayer();
+    const uint32_t other = 1 - current;
+    const std::vector<Tile*> present = PresentTiles(match);
+    ASSERT_GE(present.size(), 8u);
+
+    // The shot: a loaded cannon and an enemy tile on its ring.
+    Tile& source = *present[present.size() / 2];
+    source.SetOwner(static_cast<int32_t>(current));
+    source.AddCannon();
+    source.SetCannonActive(true);
+    source.SetTotalShells(1);
+    source.SetActiveShells(1);
+    view.GetVisualTile(source.GetPosition())->Rebuild();
+    const OwnerPtr<TileRangeSet> ring = ReachableTiles(match, &source, kRangeCannonRing);
+    Tile* target = nullptr;
+    for (Tile* tile : present)
+        if (target == nullptr && ring && ring->Contains(tile->GetIndex()))
+            target = tile;
+    ASSERT_NE(target, nullptr);
+    target->SetOwner(static_cast<int32_t>(other));
+    target->SetTotalSoldiers(9);
+    target->SetActiveSoldiers(9);
+    const uint32_t layers = target->GetLayers();
+    sequencers.AddEvent(current,
+                        SharedPtr<GameEvent>(new FireShellEvent(static_cast<int32_t>(current),
+                                                                static_cast<int32_t>(source.GetIndex()),
+                                                                static_cast<int32_t>(target->GetIndex()))),
+                        false);
+    bool shellSeen = false;
+    for (int i = 0; i < 600 && !(shellSeen && sequencers.IsCurrentPlayerIdle()); ++i)
+    {
+        Frame(1.0 / 30.0);
+        if (view.GetFlightCount() > 0)
+        {
+            shellSeen = true;
+            EXPECT_FALSE(sequencers.IsCurrentPlayerIdle()) << "complete while the shell flies";
+            EXPECT_EQ(target->GetTotalSoldiers(), 9u) << "kills before the landing";
+        }
+    }
+    EXPECT_TRUE(shellSeen);
+    EXPECT_EQ(source.GetTotalShells(), 0u);
+    EXPECT_LT(target->GetTotalSoldiers(), 9u);
+    EXPECT_EQ(target->GetLayers(), layers - 1);
+
+    // The taxi move: three of five soldiers to a tile far off.
+    Tile& from = *present[0];
+    Tile& to = *present[present.size() - 1];
+    from.SetOwner(static_cast<int32_t>(current));
+    from.SetTotalSoldiers(5);
+    from.SetActiveSoldiers(5);
+    to.SetOwner(-1);
+    Player& mover = *match.GetPlayer(current);
+    mover.SetTaxis(1);
+    mover.SetTaxisAvailable(1);
+    mover.SetMoveSource(&from);
+    mover.SetMoveTarget(&to);
+    mover.SetMoveCount(3);
+    sequencers.AddEvent(current,
+                        SharedPtr<GameEvent>(new MoveUnitsEvent(static_cast<int32_t>(current), true)), false);
+    std::vector<uint32_t> sourceSoldiers;
+    // The local person's camera rides with the taxi between the tiles and
+    // comes to rest over the target.
+    ASSERT_TRUE(mover.IsLocal());
+    float ride = 0.0f;
+    int frames = 0;
+    for (; frames < 3000; ++frames)
+    {
+        Frame(1.0 / 30.0);
+        // The view's flights so far: the shell and the taxi, numbered from 1.
+        for (uint32_t handle = 1; handle <= 2; ++handle)
+        {
+            TaxiFlight flight;
+            if (m_view->GetTaxiFlight(handle, flight) && flight.phase == 2)
+            {
+                const Vector3 over = InsideRigBox(view, m_view->GetCameraViewPoint(flight.position));
+                const Vector3 rig = view.GetCameraRigPosition();
+                ride = std::fmax(ride, std::fabs(rig.x - over.x) + std::fabs(rig.z - over.z));
+            }
+        }
+        if (sourceSoldiers.empty() || sourceSoldiers.back() != from.GetTotalSoldiers())
+            sourceSoldiers.push_back(from.GetTotalSoldiers());
+        if (view.GetFlightCount() == 0 && sequencers.IsCurrentPlayerIdle())
+            break;
+    }
+    EXPECT_LT(frames, 3000);
+    EXPECT_EQ(sourceSoldiers, (std::vector<uint32_t>{5, 2})) << "the soldiers leave at the pickup";
+    EXPECT_EQ(mover.GetTaxis(), 0);
+    EXPECT_EQ(to.GetOwner(), static_cast<int32_t>(current));
+    EXPECT_EQ(to.GetTotalSoldiers(), 3u);
+    // The view moves the taxi after the action has placed the rig: at most a
+    // frame's travel apart.
+    EXPECT_LT(ride, 1.5f * TaxiProperties::GetTaxiSpeed() / 30.0f);
+    const Vector3 rest = InsideRigBox(view, m_view->GetCameraViewPoint(view.GetTileAnchorPosition(to)));
+    EXPECT_NEAR(view.GetCameraRigPosition().x, rest.x, 0.01f);
+    EXPECT_NEAR(view.GetCameraRigPosition().z, rest.z, 0.01f);
     view.Unload();
 }
