@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Core/String.h"
+#include "Math/NumericFunctions.h"
 #include "game/actions/ActionAudio.h"
 #include "game/actions/ActionSequencer.h"
 #include "game/actions/ActionServices.h"
@@ -79,6 +80,16 @@ void FireShellAction::Start()
     // little further.
     m_targetYaw = View().PrepareFireAnimation(*source, ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z));
     m_faction = OwnerFaction(match, *source);
+    const Player* shooter =
+        m_event.GetPlayerId() >= 0 ? match.GetPlayer(static_cast<uint32_t>(m_event.GetPlayerId())) : nullptr;
+    if (shooter != nullptr && shooter->IsLocal())
+    {
+        // The centre of both tiles' boxes, at the camera's height.
+        m_cameraGlide = true;
+        m_cameraStart = View().GetCameraRigPosition();
+        const Vector3 from = View().GetTileAnchorPosition(*source);
+        m_cameraTarget = Vector3((from.x + aim.x) * 0.5f, m_cameraStart.y, (from.z + aim.z) * 0.5f);
+    }
     SetStarted(true);
 }
 
@@ -254,9 +265,25 @@ void FireShellAction::Impact()
     m_impactDone = true;
 }
 
+void FireShellAction::UpdateCamera()
+{
+    if (m_cameraGlide)
+    {
+        m_cameraElapsed += FrameDelta();
+        if (m_cameraElapsed < 0.5f)
+        {
+            const float t = EaseInOut(0.0f, 1.0f, 2.0f * m_cameraElapsed, 3.0f);
+            View().SetCameraRigPosition(m_cameraStart + (m_cameraTarget - m_cameraStart) * t);
+            View().UpdateCameraControl(2);
+            return;
+        }
+    }
+    View().UpdateCameraControl(3);
+}
+
 void FireShellAction::Update()
 {
-    View().UpdateCameraControl(3);
+    UpdateCamera();
     const float degreesPerSecond = CannonProperties::GetTurretAngleDelta();
     m_timer.Update();
     UpdateTurret(degreesPerSecond * kPi / 180.0f * FrameDelta());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Math/Vector3.h"
 #include "game/actions/BoardAction.h"
 #include "game/match/events/FireShellEvent.h"
 
@@ -38,6 +39,7 @@ private:
     // The cannon's sounds at the source: its turret turning, its shot.
     void PlayMoveSound();
     void FadeMoveSound();
+    void UpdateCamera();
 
     const FireShellEvent& m_event;
     uint32_t m_source = 0;
@@ -57,4 +59,10 @@ private:
     bool m_shellPrepared = false;
     float m_aimAngle = 0.0f;
     uint32_t m_moveSound = 0;
+    // A local shooter's camera glides over both tiles in the first half
+    // second.
+    bool m_cameraGlide = false;
+    Vector3 m_cameraStart;
+    Vector3 m_cameraTarget;
+    float m_cameraElapsed = 0.0f;
 };

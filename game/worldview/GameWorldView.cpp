@@ -296,3 +296,8 @@ Vector3 GameWorldView::GetCameraViewPoint(const Vector3& position) const
 {
     return m_impl->GetCameraViewPoint(position);
 }
+
+Vector3 GameWorldView::GetCameraRigPosition() const
+{
+    return m_impl->GetCameraRigPosition();
+}

@@ -69,6 +69,8 @@ public:
                              const WeakPtr<TaxiFlightListener>& listener) override;
     bool GetTaxiFlight(uint32_t taxi, TaxiFlight& flight) const override;
     Vector3 GetCameraViewPoint(const Vector3& position) const override;
+    // The glides of the shot and the taxi start from the rig.
+    Vector3 GetCameraRigPosition() const override;
 
     // What the application does with it.
     void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);

@@ -921,6 +921,7 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
         Frame(1.0 / 30.0);
     const uint32_t current = match.GetCurrentPlayer();
     const uint32_t other = 1 - current;
+    ASSERT_TRUE(match.GetPlayer(current)->IsLocal());
     const std::vector<Tile*> present = PresentTiles(match);
     ASSERT_GE(present.size(), 8u);
 
@@ -947,6 +948,7 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
                                                                 static_cast<int32_t>(source.GetIndex()),
                                                                 static_cast<int32_t>(target->GetIndex()))),
                         false);
+    const Vector3 rigBefore = view.GetCameraRigPosition();
     bool shellSeen = false;
     for (int i = 0; i < 600 && !(shellSeen && sequencers.IsCurrentPlayerIdle()); ++i)
     {
@@ -959,6 +961,13 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
         }
     }
     EXPECT_TRUE(shellSeen);
+    // The local shooter's camera went over both tiles (as near as the rig's
+    // bounds let it).
+    Vector3 both = (view.GetTileAnchorPosition(source) + view.GetTileAnchorPosition(*target)) * 0.5f;
+    both.y = rigBefore.y;
+    const Vector3 left = view.GetCameraRigPosition() - both;
+    const Vector3 travel = rigBefore - both;
+    EXPECT_LT(std::sqrt(Dot(left, left)), 0.2f * std::sqrt(Dot(travel, travel)));
     EXPECT_EQ(source.GetTotalShells(), 0u);
     EXPECT_LT(target->GetTotalSoldiers(), 9u);
     EXPECT_EQ(target->GetLayers(), layers - 1);
@@ -981,7 +990,6 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
     std::vector<uint32_t> sourceSoldiers;
     // The local person's camera rides with the taxi between the tiles and
     // comes to rest over the target.
-    ASSERT_TRUE(mover.IsLocal());
     float ride = 0.0f;
     int frames = 0;
     for (; frames < 3000; ++frames)
