@@ -38,6 +38,7 @@
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingResourceFileListener.h"
 #include "fakes/TileCollisionShapes.h"
+#include "game/actions/FireShellAction.h"
 #include "game/animation/FindNodeByName.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/board/MapGrid.h"
@@ -778,6 +779,16 @@ TEST_F(WorldViewGlTest, AShellBetweenTilesOfDifferentHeightsLandsOnTime)
     VisualTile& cannon = *view.GetVisualTile(source->GetPosition());
     cannon.Rebuild();
     ASSERT_NE(cannon.GetShellSpawnBegin(), nullptr);
+    // The turret turned to the shot's yaw points its muzzle at the target.
+    const Vector3 pivot = m_view->GetTurretPivot(*source);
+    const Vector3 aim = view.GetTileAnchorPosition(*target);
+    m_view->SetTurretRotation(*source, FireShellAction::ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z));
+    const Vector3 toContainer = view.GetTileContainerNode()->GetWorldMatrix().TransformPoint(Vector3());
+    const Vector3 muzzle =
+        NodePositionInAncestor(cannon.GetShellSpawnEnd(), StringId("TN_TileContainer")) + toContainer;
+    const Vector3 along = Normalized(Vector3(muzzle.x - pivot.x, 0.0f, muzzle.z - pivot.z));
+    const Vector3 wanted = Normalized(Vector3(aim.x - pivot.x, 0.0f, aim.z - pivot.z));
+    EXPECT_GT(Dot(along, wanted), 0.95f) << "the barrel points the way the turret turned";
 
     const uint32_t shell = m_view->PrepareShell(*source, *target);
     ASSERT_NE(shell, 0u);
