@@ -154,7 +154,7 @@ void FireShellAction::UpdateBarrel(float elapsed)
     if (m_barrelPhase == 0 && elapsed >= aimBegin)
     {
         m_barrelPhase = 1;
-        PrepareShell();
+        m_aimAngle = View().GetShellBarrelAngle(source, *TileAt(m_target));
         const char* fire = m_faction == 2 ? "_cannon_fire_front" : "_cannon_fire";
         Services().audio->Play3D(
             StringId(String::ConcatCString(String(FactionNamePrefix(m_faction)), fire).CStr()),
@@ -189,7 +189,9 @@ void FireShellAction::UpdateShot(float elapsed)
         source.SetActiveShells(SaturatingSubtract(source.GetActiveShells(), 1));
         source.SetTotalShells(SaturatingSubtract(source.GetTotalShells(), 1));
         ShowShells(source);
-        PrepareShell();
+        // The shell is made as it leaves, so that nothing is left at the
+        // muzzle of a shot that ends before it fires.
+        m_shell = View().PrepareShell(source, *TileAt(m_target));
         if (m_shell != 0)
             View().FireShell(m_shell);
         else
@@ -203,15 +205,6 @@ void FireShellAction::UpdateShot(float elapsed)
         return;
     m_landed = true;
     Impact();
-}
-
-void FireShellAction::PrepareShell()
-{
-    if (m_shellPrepared)
-        return;
-    m_shellPrepared = true;
-    m_shell = View().PrepareShell(*TileAt(m_source), *TileAt(m_target));
-    m_aimAngle = m_shell != 0 ? View().GetShellBarrelAngle(m_shell) : 0.0f;
 }
 
 bool FireShellAction::HasShellLanded()

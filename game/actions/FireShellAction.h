@@ -33,8 +33,6 @@ private:
     void UpdateBarrel(float elapsed);
     void UpdateShot(float elapsed);
     void Impact();
-    // The shell waits at the muzzle from the barrel's aim on.
-    void PrepareShell();
     bool HasShellLanded();
     // The cannon's sounds at the source: its turret turning, its shot.
     void PlayMoveSound();
@@ -56,7 +54,6 @@ private:
     float m_flightElapsed = 0.0f;
     uint32_t m_faction = 4;
     uint32_t m_shell = 0;
-    bool m_shellPrepared = false;
     float m_aimAngle = 0.0f;
     uint32_t m_moveSound = 0;
     // A local shooter's camera glides over both tiles in the first half

@@ -244,10 +244,9 @@ uint32_t GameWorldView::PrepareShell(const Tile& source, const Tile& target)
     return m_impl->PrepareShell(source, target);
 }
 
-float GameWorldView::GetShellBarrelAngle(uint32_t shell) const
+float GameWorldView::GetShellBarrelAngle(const Tile& source, const Tile& target) const
 {
-    const VisualShell* found = m_impl->FindShell(shell);
-    return found != nullptr ? found->GetBarrelAngle() : 0.0f;
+    return m_impl->GetShellBarrelAngle(source, target);
 }
 
 void GameWorldView::FireShell(uint32_t shell)

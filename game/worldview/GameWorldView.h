@@ -58,7 +58,7 @@ public:
     float LaunchShell(const Tile& source, const Tile& target) override;
     Vector3 LaunchTaxi(const Tile& source, const Tile& target, uint32_t player) override;
     uint32_t PrepareShell(const Tile& source, const Tile& target) override;
-    float GetShellBarrelAngle(uint32_t shell) const override;
+    float GetShellBarrelAngle(const Tile& source, const Tile& target) const override;
     void FireShell(uint32_t shell) override;
     bool HasShellLanded(uint32_t shell) const override;
     void SetBarrelRotation(const Tile& tile, float pitch) override;

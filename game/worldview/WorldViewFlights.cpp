@@ -111,12 +111,11 @@ static uint32_t OwnerFactionOf(GameContext& context, const Tile& tile)
                                                         : kNeutralFaction;
 }
 
-uint32_t WorldViewImpl::PrepareShell(const Tile& source, const Tile& target)
+bool WorldViewImpl::MakeShellSetup(const Tile& source, const Tile& target, ShellSetup& setup) const
 {
     if (m_tileContainer == nullptr)
-        return 0;
+        return false;
     const StringId container("TN_TileContainer");
-    ShellSetup setup;
     setup.parent = m_tileContainer;
     setup.model = ContentNode(m_context.GetResourceGroup(), "neutral_shell", "shell_TRANSFORM");
     setup.sourceTile = GetTilePosition(source);
@@ -132,8 +131,24 @@ uint32_t WorldViewImpl::PrepareShell(const Tile& source, const Tile& target)
     setup.spawnBegin = begin != nullptr ? NodePositionInAncestor(begin, container) : top;
     setup.spawnEnd = end != nullptr ? NodePositionInAncestor(end, container) : setup.spawnBegin;
     setup.trail = FactionEffectRef("Canon_Trail_{0}", OwnerFactionOf(m_context, source));
-    // A target above the muzzle has no path to fly.
-    if (!VisualShell::CanFly(setup))
+    // A target straight above or below the muzzle has no path to fly.
+    return VisualShell::CanFly(setup);
+}
+
+float WorldViewImpl::GetShellBarrelAngle(const Tile& source, const Tile& target) const
+{
+    ShellSetup setup;
+    if (!MakeShellSetup(source, target, setup))
+        return 0.0f;
+    // A shell without a model or services leaves nothing behind.
+    setup.model = nullptr;
+    return VisualShell(m_context, setup, FlightServices()).GetBarrelAngle();
+}
+
+uint32_t WorldViewImpl::PrepareShell(const Tile& source, const Tile& target)
+{
+    ShellSetup setup;
+    if (!MakeShellSetup(source, target, setup))
         return 0;
     SharedPtr<ShellFlight> flight(new ShellFlight());
     flight->handle = NextFlightHandle();

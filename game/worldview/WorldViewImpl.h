@@ -32,6 +32,7 @@ class AnimationPlayer;
 class CollisionFilter;
 class VisualShell;
 class VisualTaxi;
+struct ShellSetup;
 class GameContext;
 class LightNode;
 class ModelNode;
@@ -233,6 +234,7 @@ public:
     // The view owns every shell and taxi in flight and every cannon's fire
     // animation, steps them each frame and lets each go when it is done, by
     // its own handle (never 0) or tile.
+    float GetShellBarrelAngle(const Tile& source, const Tile& target) const;
     uint32_t PrepareShell(const Tile& source, const Tile& target);
     void FireShell(uint32_t shell);
     const VisualShell* FindShell(uint32_t shell) const;
@@ -420,6 +422,8 @@ private:
     struct TaxiFlightRecord;
     struct FireAnimation;
     FlightServices MakeFlightServices();
+    // Where a shell from source to target flies; false when it cannot.
+    bool MakeShellSetup(const Tile& source, const Tile& target, ShellSetup& setup) const;
     uint32_t NextFlightHandle();
     Vector<SharedPtr<ShellFlight>> m_shells;
     Vector<SharedPtr<TaxiFlightRecord>> m_taxis;

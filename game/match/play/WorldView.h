@@ -142,11 +142,12 @@ public:
     // each by a handle (0: it made none, and the durations of LaunchShell and
     // LaunchTaxi time the actions instead) and reports how it fares, so the
     // actions follow the objects on screen.
-    // A shell waiting at the source's muzzle, launched by FireShell.
+    // The barrel's elevation for a shell's path from source to target in
+    // radians (zero or negative).
+    virtual float GetShellBarrelAngle(const Tile& /*source*/, const Tile& /*target*/) const { return 0.0f; }
+    // A shell waiting at the source's muzzle, launched by FireShell (a shell
+    // never launched stays in the view: prepare it only to fire it).
     virtual uint32_t PrepareShell(const Tile& /*source*/, const Tile& /*target*/) { return 0; }
-    // The barrel's elevation for the shell's path in radians (zero or
-    // negative).
-    virtual float GetShellBarrelAngle(uint32_t /*shell*/) const { return 0.0f; }
     virtual void FireShell(uint32_t /*shell*/) {}
     // True once the shell has landed (an unknown handle has).
     virtual bool HasShellLanded(uint32_t /*shell*/) const { return true; }

@@ -795,7 +795,8 @@ TEST_F(WorldViewGlTest, AShellBetweenTilesOfDifferentHeightsLandsOnTime)
     const VisualShell& flying = *view.FindShell(shell);
     const SceneNode* node = flying.GetNode();
     ASSERT_NE(node, nullptr);
-    EXPECT_LE(m_view->GetShellBarrelAngle(shell), 0.0f);
+    EXPECT_EQ(m_view->GetShellBarrelAngle(*source, *target), flying.GetBarrelAngle());
+    EXPECT_LT(flying.GetBarrelAngle(), 0.0f);
     // The times from the apex speed 0.3 and the slowing and speeding of 0.35
     // over the path from the muzzle to the target's top.
     Vector3 landing = WorldViewImpl::GetTilePosition(*target);
