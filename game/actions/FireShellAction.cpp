@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/String.h"
+#include "Math/NumericFunctions.h"
+#include "game/actions/ActionAudio.h"
 #include "game/actions/ActionSequencer.h"
+#include "game/actions/ActionServices.h"
 #include "game/actions/BoardCommandChecks.h"
 #include "game/actions/BoardSteps.h"
 #include "game/match/board/Player.h"
@@ -72,7 +76,20 @@ void FireShellAction::Start()
     GetContext()->GetListener()->OnShellFired(m_source, m_target);
     const Vector3 pivot = View().GetTurretPivot(*source);
     const Vector3 aim = View().GetTileAnchorPosition(*target);
-    m_targetYaw = ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z);
+    // The fire animation is chosen for the aim, and some turn the turret a
+    // little further.
+    m_targetYaw = View().PrepareFireAnimation(*source, ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z));
+    m_faction = OwnerFaction(match, *source);
+    const Player* shooter =
+        m_event.GetPlayerId() >= 0 ? match.GetPlayer(static_cast<uint32_t>(m_event.GetPlayerId())) : nullptr;
+    if (shooter != nullptr && shooter->IsLocal())
+    {
+        // The centre of both tiles' boxes, at the camera's height.
+        m_cameraGlide = true;
+        m_cameraStart = View().GetCameraRigPosition();
+        const Vector3 from = View().GetTileAnchorPosition(*source);
+        m_cameraTarget = Vector3((from.x + aim.x) * 0.5f, m_cameraStart.y, (from.z + aim.z) * 0.5f);
+    }
     SetStarted(true);
 }
 
@@ -84,6 +101,7 @@ void FireShellAction::UpdateTurret(float step)
     {
     case 0:
         m_turretPhase = 1;
+        PlayMoveSound();
         [[fallthrough]];
     case 1:
     {
@@ -97,13 +115,18 @@ void FireShellAction::UpdateTurret(float step)
         if (m_yaw == goal)
         {
             m_turretPhase = 2;
+            FadeMoveSound();
+            view.PlayFireAnimation(source);
             m_timer.SetRunning(true);
         }
         break;
     }
     case 2:
         if (m_timer.GetElapsed() >= FrameTime(CannonProperties::GetTurretReturnBeginFrame()))
+        {
             m_turretPhase = 3;
+            PlayMoveSound();
+        }
         break;
     default:
         if (m_yaw != 0.0f)
@@ -113,6 +136,8 @@ void FireShellAction::UpdateTurret(float step)
                         : (m_yaw > 0.0f ? std::fmax(m_yaw - step, 0.0f) : std::fmin(m_yaw + step, 0.0f));
             view.SetTurretRotation(source, m_yaw);
         }
+        if (m_yaw == 0.0f)
+            FadeMoveSound();
         break;
     }
 }
@@ -125,14 +150,33 @@ void FireShellAction::UpdateBarrel(float elapsed)
     const float aimEnd = FrameTime(CannonProperties::GetBarrelAimEndFrame());
     const float returnBegin = FrameTime(CannonProperties::GetBarrelReturnBeginFrame());
     const float returnEnd = FrameTime(CannonProperties::GetBarrelReturnEndFrame());
+    const Tile& source = *TileAt(m_source);
     if (m_barrelPhase == 0 && elapsed >= aimBegin)
+    {
         m_barrelPhase = 1;
-    if (m_barrelPhase == 1 && Progress(elapsed, aimBegin, aimEnd) >= 1.0f)
-        m_barrelPhase = 2;
+        m_aimAngle = View().GetShellBarrelAngle(source, *TileAt(m_target));
+        const char* fire = m_faction == 2 ? "_cannon_fire_front" : "_cannon_fire";
+        Services().audio->Play3D(
+            StringId(String::ConcatCString(String(FactionNamePrefix(m_faction)), fire).CStr()),
+            View().GetTurretPivot(source));
+    }
+    // The barrel tilts up to the shell's launch angle and back.
+    if (m_barrelPhase == 1)
+    {
+        const float t = Progress(elapsed, aimBegin, aimEnd);
+        View().SetBarrelRotation(source, m_aimAngle * t);
+        if (t >= 1.0f)
+            m_barrelPhase = 2;
+    }
     if (m_barrelPhase == 2 && elapsed >= returnBegin)
         m_barrelPhase = 3;
-    if (m_barrelPhase == 3 && 1.0f - Progress(elapsed, returnBegin, returnEnd) <= 0.0f)
-        m_barrelPhase = 4;
+    if (m_barrelPhase == 3)
+    {
+        const float s = 1.0f - Progress(elapsed, returnBegin, returnEnd);
+        View().SetBarrelRotation(source, m_aimAngle * s);
+        if (s <= 0.0f)
+            m_barrelPhase = 4;
+    }
 }
 
 void FireShellAction::UpdateShot(float elapsed)
@@ -145,19 +189,45 @@ void FireShellAction::UpdateShot(float elapsed)
         source.SetActiveShells(SaturatingSubtract(source.GetActiveShells(), 1));
         source.SetTotalShells(SaturatingSubtract(source.GetTotalShells(), 1));
         ShowShells(source);
-        m_flightTime = View().LaunchShell(source, *TileAt(m_target));
+        // The shell is made as it leaves, so that nothing is left at the
+        // muzzle of a shot that ends before it fires.
+        m_shell = View().PrepareShell(source, *TileAt(m_target));
+        if (m_shell != 0)
+            View().FireShell(m_shell);
+        else
+            m_flightTime = View().LaunchShell(source, *TileAt(m_target));
         View().PlayTileEffect(source, StringId("Cannon_Fire"), OwnerFaction(Match(), source));
         ShakeCamera("camshake_canon_fire");
         m_fired = true;
         return;
     }
-    if (m_impactDone)
-        return;
-    m_flightElapsed += FrameDelta();
-    if (m_flightElapsed < m_flightTime)
+    if (m_impactDone || !HasShellLanded())
         return;
     m_landed = true;
     Impact();
+}
+
+bool FireShellAction::HasShellLanded()
+{
+    if (m_shell != 0)
+        return View().HasShellLanded(m_shell);
+    m_flightElapsed += FrameDelta();
+    return m_flightElapsed >= m_flightTime;
+}
+
+void FireShellAction::PlayMoveSound()
+{
+    m_moveSound = Services().audio->Play3D(
+        StringId(String::ConcatCString(String(FactionNamePrefix(m_faction)), "_cannon_move").CStr()),
+        View().GetTurretPivot(*TileAt(m_source)));
+}
+
+void FireShellAction::FadeMoveSound()
+{
+    if (m_moveSound == 0)
+        return;
+    Services().audio->FadeOut(m_moveSound, 0.3f);
+    m_moveSound = 0;
 }
 
 void FireShellAction::Impact()
@@ -188,9 +258,25 @@ void FireShellAction::Impact()
     m_impactDone = true;
 }
 
+void FireShellAction::UpdateCamera()
+{
+    if (m_cameraGlide)
+    {
+        m_cameraElapsed += FrameDelta();
+        if (m_cameraElapsed < 0.5f)
+        {
+            const float t = EaseInOut(0.0f, 1.0f, 2.0f * m_cameraElapsed, 3.0f);
+            View().SetCameraRigPosition(m_cameraStart + (m_cameraTarget - m_cameraStart) * t);
+            View().UpdateCameraControl(2);
+            return;
+        }
+    }
+    View().UpdateCameraControl(3);
+}
+
 void FireShellAction::Update()
 {
-    View().UpdateCameraControl(3);
+    UpdateCamera();
     const float degreesPerSecond = CannonProperties::GetTurretAngleDelta();
     m_timer.Update();
     UpdateTurret(degreesPerSecond * kPi / 180.0f * FrameDelta());
@@ -209,7 +295,8 @@ void FireShellAction::Update()
         Complete();
         GetContext()->GetListener()->OnShellLanded(m_source, m_target);
     }
-    if (IsCompleted() && m_landed && sequencer.IsGone(m_crack) && m_barrelPhase == 4)
+    if (IsCompleted() && m_landed && sequencer.IsGone(m_crack) && m_barrelPhase == 4 &&
+        !View().IsFireAnimationPlaying(*TileAt(m_source)))
     {
         View().FadeOutCameraShake(0.3f);
         Finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Math/Vector3.h"
 #include "game/actions/BoardAction.h"
 #include "game/match/events/FireShellEvent.h"
 
@@ -7,7 +8,9 @@
 // leaves (one shell fewer on the source) and flies; at its impact it kills
 // soldiers on the target and cracks it as a chain of its own. The shot is
 // complete (eliminations checked, the queue released) once the turret is back
-// and the impact and its crack are done, whatever the turret's timing.
+// and the impact and its crack are done, whatever the turret's timing. A view
+// that flies the shell itself reports its landing; otherwise the flight time
+// LaunchShell returns times it.
 class FireShellAction final : public BoardAction
 {
 public:
@@ -30,6 +33,11 @@ private:
     void UpdateBarrel(float elapsed);
     void UpdateShot(float elapsed);
     void Impact();
+    bool HasShellLanded();
+    // The cannon's sounds at the source: its turret turning, its shot.
+    void PlayMoveSound();
+    void FadeMoveSound();
+    void UpdateCamera();
 
     const FireShellEvent& m_event;
     uint32_t m_source = 0;
@@ -44,4 +52,14 @@ private:
     float m_targetYaw = 0.0f;
     float m_flightTime = 0.0f;
     float m_flightElapsed = 0.0f;
+    uint32_t m_faction = 4;
+    uint32_t m_shell = 0;
+    float m_aimAngle = 0.0f;
+    uint32_t m_moveSound = 0;
+    // A local shooter's camera glides over both tiles in the first half
+    // second.
+    bool m_cameraGlide = false;
+    Vector3 m_cameraStart;
+    Vector3 m_cameraTarget;
+    float m_cameraElapsed = 0.0f;
 };

@@ -5,10 +5,12 @@
 
 #include "Core/String.h"
 #include "Core/StringId.h"
+#include "Math/NumericFunctions.h"
 #include "game/actions/ActionParticles.h"
 #include "game/actions/ActionServices.h"
 #include "game/actions/BoardCommandChecks.h"
 #include "game/actions/BoardSteps.h"
+#include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/GameEventListener.h"
@@ -51,10 +53,28 @@ void MoveUnitsAction::Start()
         // The taxi is used up.
         player->SetTaxisAvailable(SaturatingSubtract(player->GetTaxisAvailable(), 1));
         player->SetTaxis(static_cast<int64_t>(player->GetTaxis()) - 1);
-        const Vector3 legs = View().LaunchTaxi(*source, *target, m_player);
-        m_legs[0] = legs.x;
-        m_legs[1] = legs.y;
-        m_legs[2] = legs.z;
+        m_taxiCalls = SharedPtr<TaxiCalls>(new TaxiCalls(*this));
+        m_taxi = View().StartTaxiFlight(*source, *target, m_player, WeakPtr<TaxiFlightListener>(m_taxiCalls));
+        if (m_taxi != 0)
+        {
+            // Every highlight goes off while the taxi flies; the camera of a
+            // local mover glides over the source first, from where it is.
+            SetAllHighlightLocks(false);
+            Vector3 offset = View().GetCameraRigPosition() -
+                             View().GetCameraViewPoint(View().GetTileAnchorPosition(*source));
+            m_cameraStartDistance = std::sqrt(Dot(offset, offset));
+            const uint32_t faction =
+                player->GetFaction() >= 0 ? static_cast<uint32_t>(player->GetFaction()) : 4u;
+            m_taxiSound = Services().audio->Play1D(
+                StringId(String::ConcatCString(String(FactionNamePrefix(faction)), "_taxi_fly").CStr()));
+        }
+        else
+        {
+            const Vector3 legs = View().LaunchTaxi(*source, *target, m_player);
+            m_legs[0] = legs.x;
+            m_legs[1] = legs.y;
+            m_legs[2] = legs.z;
+        }
     }
     else
     {
@@ -82,6 +102,11 @@ void MoveUnitsAction::Update()
             return;
         ArriveAtTarget();
         Finish();
+        return;
+    }
+    if (m_taxi != 0)
+    {
+        UpdateFlyingTaxi();
         return;
     }
     View().UpdateCameraControl(IsCurrentPlayerLocal() ? 2 : 3);
@@ -112,6 +137,160 @@ void MoveUnitsAction::Update()
     else
     {
         m_taxiState = kGone;
+    }
+}
+
+void MoveUnitsAction::UpdateFlyingTaxi()
+{
+    TaxiFlight flight;
+    // The view lets a taxi go once it has flown far enough away.
+    if (!View().GetTaxiFlight(m_taxi, flight) || flight.phase >= 5)
+    {
+        Finish();
+        return;
+    }
+    m_cameraClock += FrameDelta();
+    if (!m_followDone && IsCurrentPlayerLocal() && m_player == Match().GetCurrentPlayer())
+    {
+        FollowTaxiWithCamera(flight);
+        View().UpdateCameraControl(2);
+    }
+    else
+    {
+        View().UpdateCameraControl(3);
+    }
+    m_previousPhase = flight.phase;
+    // The player may act again while the taxi flies away.
+    if (flight.phase == 4 && !IsCompleted())
+    {
+        SetNonBlocking(true);
+        Complete();
+    }
+}
+
+void MoveUnitsAction::OnTaxiPickup()
+{
+    if (m_pickedUp)
+        return;
+    m_pickedUp = true;
+    DepartSource();
+    const Tile& source = *TileAt(m_source);
+    View().PlayTileEffect(source, StringId("Taxi_Pickup"), OwnerFaction(Match(), source));
+}
+
+void MoveUnitsAction::OnTaxiDropOff()
+{
+    // Soldiers that were never picked up are not dropped.
+    if (m_droppedOff || !m_pickedUp)
+        return;
+    m_droppedOff = true;
+    ArriveAtTarget();
+    // The highlights the flight turned off show again, the selection's with
+    // them.
+    SetAllHighlightLocks(true);
+    RestoreSelection();
+    Services().audio->FadeOut(m_taxiSound, 3.5f);
+}
+
+void MoveUnitsAction::FollowTaxiWithCamera(const TaxiFlight& flight)
+{
+    WorldView& view = View();
+    StepCameraMove();
+    const bool firstFrame = flight.phase != m_previousPhase;
+    switch (flight.phase)
+    {
+    case 0:
+    {
+        m_approachGlide += FrameDelta();
+        if (m_approachGlide > 1.0f)
+            break;
+        const Vector3 over = view.GetCameraViewPoint(view.GetTileAnchorPosition(*TileAt(m_source)));
+        const Vector3 away = view.GetCameraRigPosition() - over;
+        const float length = std::sqrt(Dot(away, away));
+        if (length > 0.0f)
+            view.SetCameraRigPosition(
+                over + away * (EaseInOut(m_cameraStartDistance, 0.0f, m_approachGlide, 3.0f) / length));
+        break;
+    }
+    case 1:
+        if (firstFrame)
+            StartLandingGlide(view.GetCameraViewPoint(view.GetTileAnchorPosition(*TileAt(m_source))),
+                              view.GetCameraViewPoint(flight.pickupEnd), flight.approachVelocity,
+                              flight.pickupTime);
+        break;
+    case 2:
+        // The camera rides with the taxi.
+        view.SetCameraRigPosition(view.GetCameraViewPoint(flight.position));
+        break;
+    default:
+        if (flight.phase == 3 && firstFrame)
+            StartLandingGlide(view.GetCameraViewPoint(flight.landing),
+                              view.GetCameraViewPoint(view.GetTileAnchorPosition(*TileAt(m_target))),
+                              flight.departureVelocity, flight.dropOffTime);
+        // The player has the camera again once the last glide has come to
+        // rest.
+        if (!m_cameraMove.active)
+            m_followDone = true;
+        break;
+    }
+}
+
+void MoveUnitsAction::StartLandingGlide(const Vector3& a, const Vector3& b, const Vector3& velocity,
+                                        float animationTime)
+{
+    const float speed = std::sqrt(velocity.x * velocity.x + velocity.z * velocity.z);
+    const Vector3 hop = b - a;
+    const float length = std::sqrt(Dot(hop, hop));
+    const float duration = length < speed * 0.5f ? length / (speed * 0.5f) : 1.0f;
+    StartCameraMove(duration, speed, 0.0f, a, b);
+    SetCameraMoveTime(animationTime);
+}
+
+void MoveUnitsAction::StartCameraMove(float duration, float startSpeed, float endSpeed, const Vector3& start,
+                                      const Vector3& end)
+{
+    m_cameraClock = 0.0f;
+    m_cameraMove.duration = duration;
+    m_cameraMove.startSpeed = startSpeed;
+    m_cameraMove.endSpeed = endSpeed;
+    m_cameraMove.start = start;
+    m_cameraMove.end = end;
+    m_cameraMove.active = true;
+}
+
+void MoveUnitsAction::SetCameraMoveTime(float seconds)
+{
+    m_cameraClock = seconds;
+    StepCameraMove();
+}
+
+bool MoveUnitsAction::StepCameraMove()
+{
+    if (!m_cameraMove.active)
+        return false;
+    const float t = std::fmin(m_cameraClock, m_cameraMove.duration);
+    const Vector3 direction(m_cameraMove.end.x - m_cameraMove.start.x, 0.0f,
+                            m_cameraMove.end.z - m_cameraMove.start.z);
+    const float length = std::sqrt(Dot(direction, direction));
+    const float distance =
+        CameraMoveDistance(t, m_cameraMove.duration, m_cameraMove.startSpeed, m_cameraMove.endSpeed, length);
+    Vector3 rig = m_cameraMove.start;
+    if (length > 0.0f)
+        rig = rig + direction * (distance / length);
+    View().SetCameraRigPosition(rig);
+    if (t >= m_cameraMove.duration)
+        m_cameraMove.active = false;
+    return m_cameraMove.active;
+}
+
+void MoveUnitsAction::SetAllHighlightLocks(bool locked)
+{
+    const MapGrid* grid = Match().GetMapGrid();
+    for (uint32_t i = 0; grid != nullptr && i < grid->GetTileCount(); ++i)
+    {
+        const Tile* tile = grid->TileByIndex(i);
+        if (tile != nullptr && tile->GetState() == kTileStatePresent)
+            View().SetHighlightLock(*tile, locked);
     }
 }
 
@@ -265,6 +444,8 @@ void MoveUnitsAction::RestoreSelection()
     {
         mover.SetMoveTarget(&source);
         mover.SetFocusTile(&source, mover.GetFocusType());
+        View().PlaceFocusIndicator(m_player, source.GetLayers(), 0.0f);
+        View().ShowBuildHighlight(source, 7);
     }
     Services().hud->ClearMoveIndicatorTile();
     Services().hud->SetMoveIndicatorType(0);

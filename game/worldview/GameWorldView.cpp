@@ -7,14 +7,18 @@
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/play/RangeHighlights.h"
+#include "game/match/rules/TaxiProperties.h"
 #include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchHud.h"
 #include "game/match/turns/RuleQueries.h"
 #include "game/worldview/ScreenPicking.h"
+#include "game/worldview/VisualShell.h"
+#include "game/worldview/VisualTaxi.h"
 #include "game/worldview/VisualTile.h"
 
+#include <cmath>
 namespace
 {
 // The tile effects the actions name, each with the visual's effect that
@@ -356,4 +360,93 @@ int32_t GameWorldView::PickTileAtScreenPoint(float x, float y, StringId group, T
 void GameWorldView::HitBirdsAtCursor()
 {
     m_impl->HitBirdsAtCursor();
+}
+
+void GameWorldView::SetTurretRotation(const Tile& tile, float yaw)
+{
+    m_impl->SetTurretRotation(tile, yaw);
+}
+
+Vector3 GameWorldView::GetTurretPivot(const Tile& tile) const
+{
+    return m_impl->GetTurretPivot(tile);
+}
+
+float GameWorldView::LaunchShell(const Tile& source, const Tile& target)
+{
+    const uint32_t shell = m_impl->PrepareShell(source, target);
+    m_impl->FireShell(shell);
+    const VisualShell* flying = m_impl->FindShell(shell);
+    return flying != nullptr ? flying->GetAscentTime() + flying->GetDescentTime() : 0.0f;
+}
+
+Vector3 GameWorldView::LaunchTaxi(const Tile& source, const Tile& target, uint32_t player)
+{
+    // The legs by distance at the taxi's speed, the landings left out: a
+    // caller that follows the taxi itself uses StartTaxiFlight.
+    const uint32_t taxi = m_impl->StartTaxi(source, target, player, WeakPtr<TaxiFlightListener>());
+    const float speed = TaxiProperties::GetTaxiSpeed();
+    if (taxi == 0 || !(speed > 0.0f))
+        return Vector3();
+    const Vector3 hop = WorldViewImpl::GetTilePosition(target) - WorldViewImpl::GetTilePosition(source);
+    const float distance = std::sqrt(hop.x * hop.x + hop.z * hop.z);
+    return Vector3((VisualTaxi::kApproachLength - VisualTaxi::kLandingDistance) / speed, distance / speed,
+                   VisualTaxi::kVanishDistance / speed);
+}
+
+uint32_t GameWorldView::PrepareShell(const Tile& source, const Tile& target)
+{
+    return m_impl->PrepareShell(source, target);
+}
+
+float GameWorldView::GetShellBarrelAngle(const Tile& source, const Tile& target) const
+{
+    return m_impl->GetShellBarrelAngle(source, target);
+}
+
+void GameWorldView::FireShell(uint32_t shell)
+{
+    m_impl->FireShell(shell);
+}
+
+bool GameWorldView::HasShellLanded(uint32_t shell) const
+{
+    const VisualShell* found = m_impl->FindShell(shell);
+    return found == nullptr || found->IsFinished();
+}
+
+void GameWorldView::SetBarrelRotation(const Tile& tile, float pitch)
+{
+    m_impl->SetBarrelRotation(tile, pitch);
+}
+
+float GameWorldView::PrepareFireAnimation(const Tile& tile, float yaw)
+{
+    return m_impl->PrepareFireAnimation(tile, yaw);
+}
+
+void GameWorldView::PlayFireAnimation(const Tile& tile)
+{
+    m_impl->PlayFireAnimation(tile);
+}
+
+bool GameWorldView::IsFireAnimationPlaying(const Tile& tile) const
+{
+    return m_impl->IsFireAnimationPlaying(tile);
+}
+
+uint32_t GameWorldView::StartTaxiFlight(const Tile& source, const Tile& target, uint32_t player,
+                                        const WeakPtr<TaxiFlightListener>& listener)
+{
+    return m_impl->StartTaxi(source, target, player, listener);
+}
+
+bool GameWorldView::GetTaxiFlight(uint32_t taxi, TaxiFlight& flight) const
+{
+    return m_impl->GetTaxiFlight(taxi, flight);
+}
+
+Vector3 GameWorldView::GetCameraViewPoint(const Vector3& position) const
+{
+    return m_impl->GetCameraViewPoint(position);
 }

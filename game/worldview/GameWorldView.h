@@ -63,6 +63,24 @@ public:
     int32_t PickTileAtScreenPoint(float x, float y, StringId group, TilePosition& tile) override;
     void HitBirdsAtCursor() override;
 
+    // Shells, taxis and turrets
+    void SetTurretRotation(const Tile& tile, float yaw) override;
+    Vector3 GetTurretPivot(const Tile& tile) const override;
+    float LaunchShell(const Tile& source, const Tile& target) override;
+    Vector3 LaunchTaxi(const Tile& source, const Tile& target, uint32_t player) override;
+    uint32_t PrepareShell(const Tile& source, const Tile& target) override;
+    float GetShellBarrelAngle(const Tile& source, const Tile& target) const override;
+    void FireShell(uint32_t shell) override;
+    bool HasShellLanded(uint32_t shell) const override;
+    void SetBarrelRotation(const Tile& tile, float pitch) override;
+    float PrepareFireAnimation(const Tile& tile, float yaw) override;
+    void PlayFireAnimation(const Tile& tile) override;
+    bool IsFireAnimationPlaying(const Tile& tile) const override;
+    uint32_t StartTaxiFlight(const Tile& source, const Tile& target, uint32_t player,
+                             const WeakPtr<TaxiFlightListener>& listener) override;
+    bool GetTaxiFlight(uint32_t taxi, TaxiFlight& flight) const override;
+    Vector3 GetCameraViewPoint(const Vector3& position) const override;
+
     // What the application does with it.
     void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);
     void Unload();

@@ -142,6 +142,16 @@ Vector3 VisualTaxi::GetWorldPosition() const
     return m_setup.parent->GetWorldMatrix().TransformPoint(GetLocalPosition());
 }
 
+Vector3 VisualTaxi::GetPickupEndPosition() const
+{
+    if (m_node == nullptr)
+        return m_pickupPoint;
+    // The lift of the pickup, turned by the heading, on the landing point.
+    const Vector3 lift = m_node->GetRotation().ToMatrix().TransformPoint(m_pickupOffset);
+    const Vector3 origin = m_setup.parent->GetWorldMatrix().TransformPoint(Vector3());
+    return m_pickupPoint + m_setup.parent->GetWorldMatrix().TransformPoint(lift) - origin;
+}
+
 float VisualTaxi::GetPickupAnimationTime() const
 {
     return m_pickup ? std::fmin(m_pickup->GetTime(), m_pickup->GetLength()) : 0.0f;

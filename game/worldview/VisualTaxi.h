@@ -83,6 +83,8 @@ public:
     const Vector3& GetDepartureVelocity() const { return m_departureVelocity; }
     const Vector3& GetPickupPosition() const { return m_pickupPoint; }
     const Vector3& GetLandingPosition() const { return m_dropOffPoint; }
+    // Where the pickup animation leaves the airship, in world space.
+    Vector3 GetPickupEndPosition() const;
     Vector3 GetWorldPosition() const;
     // The taxi node's local translation (tile-container space).
     Vector3 GetLocalPosition() const;

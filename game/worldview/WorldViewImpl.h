@@ -12,6 +12,7 @@
 #include "Math/Aabb.h"
 #include "Rendering/Texture.h"
 #include "Resources/ResourceHandle.h"
+#include "game/match/play/WorldView.h"
 #include "game/match/play/WorldViewFrame.h"
 #include "game/match/play/WorldViewScene.h"
 #include "game/match/turns/PlayerSequencers.h"
@@ -31,6 +32,9 @@
 
 class AnimationPlayer;
 class CollisionFilter;
+class VisualShell;
+class VisualTaxi;
+struct ShellSetup;
 class GameContext;
 class GameEvent;
 class LightNode;
@@ -251,6 +255,35 @@ public:
     uint32_t GetLightPhase() const override { return static_cast<uint32_t>(m_nightLights.GetLightPhase()); }
     void ApplyEmissiveMaterial(SceneNode* node, StringId material) override;
 
+    // --- Shells, taxis and turrets (WorldViewFlights.cpp) ---
+    // The view owns every shell and taxi in flight and every cannon's fire
+    // animation, steps them each frame and lets each go when it is done, by
+    // its own handle (never 0) or tile.
+    float GetShellBarrelAngle(const Tile& source, const Tile& target) const;
+    uint32_t PrepareShell(const Tile& source, const Tile& target);
+    void FireShell(uint32_t shell);
+    const VisualShell* FindShell(uint32_t shell) const;
+    uint32_t StartTaxi(const Tile& source, const Tile& target, uint32_t player,
+                       const WeakPtr<TaxiFlightListener>& listener);
+    const VisualTaxi* FindTaxi(uint32_t taxi) const;
+    bool GetTaxiFlight(uint32_t taxi, TaxiFlight& flight) const;
+    size_t GetFlightCount() const { return m_shells.Size() + m_taxis.Size(); }
+    // The cannon of a tile: its turret's yaw and barrel's pitch about their
+    // own axes, the turret's pivot in world space (the tile's anchor without
+    // a building) and the fire animation of the turret's aim.
+    void SetTurretRotation(const Tile& tile, float yaw);
+    void SetBarrelRotation(const Tile& tile, float pitch);
+    Vector3 GetTurretPivot(const Tile& tile) const;
+    float PrepareFireAnimation(const Tile& tile, float yaw);
+    void PlayFireAnimation(const Tile& tile);
+    bool IsFireAnimationPlaying(const Tile& tile) const;
+    // The point at height 0 on the camera's view axis through position.
+    Vector3 GetCameraViewPoint(const Vector3& position) const;
+    // One frame of every flight and fire animation; the finished ones go.
+    void UpdateFlights();
+    // Drops every flight before the level's nodes go.
+    void ClearFlights();
+
     // Hex extent of a tile around its location: half its width and depth.
     static constexpr float kTileHalfWidth = 11.65f;
     static constexpr float kTileHalfDepth = 13.5f;
@@ -430,4 +463,17 @@ private:
     OwnerPtr<PlayerFocusIndicator> m_indicators[kMaxIndicators];
     ContextSequencers m_sequencers;
     WorldViewFrame m_frame;
+
+    // Shells, taxis and fire animations (WorldViewFlights.cpp).
+    struct ShellFlight;
+    struct TaxiFlightRecord;
+    struct FireAnimation;
+    FlightServices MakeFlightServices();
+    // Where a shell from source to target flies; false when it cannot.
+    bool MakeShellSetup(const Tile& source, const Tile& target, ShellSetup& setup) const;
+    uint32_t NextFlightHandle();
+    Vector<SharedPtr<ShellFlight>> m_shells;
+    Vector<SharedPtr<TaxiFlightRecord>> m_taxis;
+    Vector<SharedPtr<FireAnimation>> m_fireAnimations;
+    uint32_t m_lastFlightHandle = 0;
 };

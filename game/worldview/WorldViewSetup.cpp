@@ -361,6 +361,8 @@ void WorldViewImpl::Unload()
         indicator.Reset();
     m_arrowModel = nullptr;
     UnloadBirds();
+    // Flights let go of their nodes before the nodes go.
+    ClearFlights();
     TransformNode* root = scene->GetRoot();
     while (!root->GetChildren().IsEmpty())
         root->GetChildren()[root->GetChildren().Size() - 1]->RemoveFromParent();

@@ -13,6 +13,9 @@
 
 void WorldViewImpl::Update()
 {
+    // Shells, taxis and fire animations move before the scene brings its
+    // matrices up to date.
+    UpdateFlights();
     m_frame.Update();
 }
 

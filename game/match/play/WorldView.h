@@ -4,11 +4,37 @@
 
 #include "Core/SharedPtr.h"
 #include "Core/StringId.h"
+#include "Core/WeakPtr.h"
 #include "Math/Vector3.h"
 #include "game/match/board/TilePosition.h"
 
 class GameEvent;
 class Tile;
+
+// Told by a flying taxi half way through its pickup and its drop-off.
+class TaxiFlightListener
+{
+public:
+    virtual ~TaxiFlightListener() = default;
+    virtual void OnTaxiPickup() = 0;
+    virtual void OnTaxiDropOff() = 0;
+};
+
+// A taxi as the camera follows it, in world space: its phase (0 to the
+// pickup, 1 picking up, 2 to the drop-off, 3 dropping off, 4 away, 5 gone),
+// where it is, where the pickup leaves it and where it lands to drop off, its
+// velocities and the landing animations' times.
+struct TaxiFlight
+{
+    uint32_t phase = 5;
+    Vector3 position;
+    Vector3 pickupEnd;
+    Vector3 landing;
+    Vector3 approachVelocity;
+    Vector3 departureVelocity;
+    float pickupTime = 0.0f;
+    float dropOffTime = 0.0f;
+};
 
 // WorldView: the 3D presentation of a running match as the play state drives
 // it: the level scene, the intro camera, the per-frame step, the notice that a
@@ -111,6 +137,41 @@ public:
     {
         return Vector3();
     }
+
+    // Shells, taxis and turrets. A view that carries its own flights knows
+    // each by a handle (0: it made none, and the durations of LaunchShell and
+    // LaunchTaxi time the actions instead) and reports how it fares, so the
+    // actions follow the objects on screen.
+    // The barrel's elevation for a shell's path from source to target in
+    // radians (zero or negative).
+    virtual float GetShellBarrelAngle(const Tile& /*source*/, const Tile& /*target*/) const { return 0.0f; }
+    // A shell waiting at the source's muzzle, launched by FireShell (a shell
+    // never launched stays in the view: prepare it only to fire it).
+    virtual uint32_t PrepareShell(const Tile& /*source*/, const Tile& /*target*/) { return 0; }
+    virtual void FireShell(uint32_t /*shell*/) {}
+    // True once the shell has landed (an unknown handle has).
+    virtual bool HasShellLanded(uint32_t /*shell*/) const { return true; }
+    // Tilts the source's barrel by pitch radians about its own axis.
+    virtual void SetBarrelRotation(const Tile& /*tile*/, float /*pitch*/) {}
+    // Makes the source cannon's fire animation for a turret turned to yaw
+    // radians, not playing yet; returns the yaw the turret turns to for the
+    // animation chosen.
+    virtual float PrepareFireAnimation(const Tile& /*tile*/, float yaw) { return yaw; }
+    virtual void PlayFireAnimation(const Tile& /*tile*/) {}
+    virtual bool IsFireAnimationPlaying(const Tile& /*tile*/) const { return false; }
+    // A taxi's flight for player from source to target; the listener is told
+    // half way through the pickup and the drop-off.
+    virtual uint32_t StartTaxiFlight(const Tile& /*source*/, const Tile& /*target*/, uint32_t /*player*/,
+                                     const WeakPtr<TaxiFlightListener>& /*listener*/)
+    {
+        return 0;
+    }
+    // What the camera follows of a taxi; false (and the taxi gone) for an
+    // unknown handle.
+    virtual bool GetTaxiFlight(uint32_t /*taxi*/, TaxiFlight& /*flight*/) const { return false; }
+    // The point at height 0 on the camera's view axis through position:
+    // the rig placed there centres position on the screen.
+    virtual Vector3 GetCameraViewPoint(const Vector3& position) const { return position; }
     virtual Vector3 GetCameraRigPosition() const { return Vector3(); }
 
     // What the interface modes ask of the view.

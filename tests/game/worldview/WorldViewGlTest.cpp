@@ -42,29 +42,39 @@
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingResourceFileListener.h"
 #include "fakes/TileCollisionShapes.h"
+#include "game/actions/FireShellAction.h"
 #include "game/animation/FindNodeByName.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/CameraMoveEvent.h"
+#include "game/match/events/FireShellEvent.h"
+#include "game/match/events/MoveUnitsEvent.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/ContentFetch.h"
 #include "game/match/rules/GameRules.h"
 #include "game/match/rules/GeneralProperties.h"
+#include "game/match/rules/TaxiProperties.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
 #include "game/match/turns/RuleQueries.h"
+#include "game/match/turns/TileRangeSet.h"
 #include "game/worldview/ArrowResources.h"
 #include "game/worldview/CameraMoves.h"
 #include "game/worldview/GameWorldView.h"
+#include "game/worldview/NodePositionInAncestor.h"
+#include "game/worldview/ParabolicPath.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/ScreenProjection.h"
 #include "game/worldview/TileAnimationTable.h"
 #include "game/worldview/TileCollisionTag.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/VisualSceneInstance.h"
+#include "game/worldview/VisualShell.h"
+#include "game/worldview/VisualTaxi.h"
 #include "game/worldview/VisualTile.h"
 #include "game/worldview/WorldContentCatalogue.h"
 #include "game/worldview/WorldViews.h"
@@ -1234,4 +1244,322 @@ TEST_F(WorldViewGlTest, AMoveRangeShowsTheTilesOutsideItAsOutOfRange)
     EXPECT_GT(outside, 0u);
     EXPECT_GT(inside, 0u);
     m_view->GetImpl().Unload();
+}
+
+namespace
+{
+// Counts a taxi's calls.
+class CountingTaxiCalls final : public TaxiFlightListener
+{
+public:
+    int pickups = 0;
+    int dropOffs = 0;
+    void OnTaxiPickup() override { ++pickups; }
+    void OnTaxiDropOff() override { ++dropOffs; }
+};
+
+bool HasChild(const SceneNode* parent, const SceneNode* child)
+{
+    for (const SceneNode* entry : parent->GetChildren())
+        if (entry == child)
+            return true;
+    return false;
+}
+
+// The level's present tiles, ordered by index.
+std::vector<Tile*> PresentTiles(const MatchFacade& match)
+{
+    std::vector<Tile*> present;
+    const MapGrid& grid = *match.GetMapGrid();
+    for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+        if (grid.TileByIndex(i)->GetState() == kTileStatePresent)
+            present.push_back(grid.TileByIndex(i));
+    return present;
+}
+} // namespace
+
+// A shell from a cannon to a tile of another height: it leaves the muzzle,
+// slows to the top of its arc and speeds up after it for the times its path
+// gives, lands on the target's top in the frame its flight ends, and its
+// impact sounds once.
+TEST_F(WorldViewGlTest, AShellBetweenTilesOfDifferentHeightsLandsOnTime)
+{
+    RecordingMatchAudio audio;
+    m_application.audio = &audio;
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    Frame(1.0 / 30.0);
+    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
+    Tile* source = nullptr;
+    Tile* target = nullptr;
+    for (Tile* a : present)
+        for (Tile* b : present)
+            if (source == nullptr && a->GetLayers() > b->GetLayers())
+            {
+                source = a;
+                target = b;
+            }
+    ASSERT_NE(source, nullptr) << "the level has tiles of two heights";
+    source->SetOwner(0);
+    source->AddCannon();
+    VisualTile& cannon = *view.GetVisualTile(source->GetPosition());
+    cannon.Rebuild();
+    ASSERT_NE(cannon.GetShellSpawnBegin(), nullptr);
+    // The turret turned to the shot's yaw points its muzzle at the target.
+    const Vector3 pivot = m_view->GetTurretPivot(*source);
+    const Vector3 aim = view.GetTileAnchorPosition(*target);
+    m_view->SetTurretRotation(*source, FireShellAction::ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z));
+    const Vector3 toContainer = view.GetTileContainerNode()->GetWorldMatrix().TransformPoint(Vector3());
+    const Vector3 muzzle =
+        NodePositionInAncestor(cannon.GetShellSpawnEnd(), StringId("TN_TileContainer")) + toContainer;
+    const Vector3 along = Normalized(Vector3(muzzle.x - pivot.x, 0.0f, muzzle.z - pivot.z));
+    const Vector3 wanted = Normalized(Vector3(aim.x - pivot.x, 0.0f, aim.z - pivot.z));
+    EXPECT_GT(Dot(along, wanted), 0.95f) << "the barrel points the way the turret turned";
+
+    const uint32_t shell = m_view->PrepareShell(*source, *target);
+    ASSERT_NE(shell, 0u);
+    const VisualShell& flying = *view.FindShell(shell);
+    const SceneNode* node = flying.GetNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(m_view->GetShellBarrelAngle(*source, *target), flying.GetBarrelAngle());
+    EXPECT_LT(flying.GetBarrelAngle(), 0.0f);
+    // The times from the apex speed 0.3 and the slowing and speeding of 0.35
+    // over the path from the muzzle to the target's top.
+    Vector3 landing = WorldViewImpl::GetTilePosition(*target);
+    landing.y += 6.0f * static_cast<float>(target->GetLayers());
+    const ParabolicPath path(
+        NodePositionInAncestor(cannon.GetShellSpawnBegin(), StringId("TN_TileContainer")), landing, 40.0f);
+    const float p = path.GetApexFraction();
+    const float up = (std::sqrt(0.09f + 0.7f * p) - 0.3f) / 0.35f;
+    const float down = (std::sqrt(0.09f + 0.7f * (1.0f - p)) - 0.3f) / 0.35f;
+    EXPECT_GT(std::fabs(p - 0.5f), 0.01f) << "the ends differ in height";
+    EXPECT_NEAR(flying.GetAscentTime(), up, 1e-4f);
+    EXPECT_NEAR(flying.GetDescentTime(), down, 1e-4f);
+
+    m_view->FireShell(shell);
+    const double step = 1.0 / 32.0; // exact in binary: the frames add up without rounding
+    int frames = 0;
+    Vector3 last;
+    while (!m_view->HasShellLanded(shell) && frames < 1000)
+    {
+        last = view.GetTileContainerNode()->GetWorldMatrix().TransformPoint(
+            static_cast<const TransformNode*>(node)->GetTranslation());
+        Frame(step);
+        ++frames;
+    }
+    EXPECT_EQ(frames, static_cast<int>(std::ceil((up + down) / step)));
+    // The frame before the landing the shell was coming down onto the target.
+    const Vector3 top = view.GetTileContainerNode()->GetWorldMatrix().TransformPoint(landing);
+    EXPECT_LT(std::sqrt(Dot(last - top, last - top)), 10.0f);
+    EXPECT_GT(last.y, top.y);
+    EXPECT_FALSE(HasChild(view.GetTileContainerNode(), node));
+    EXPECT_EQ(view.GetFlightCount(), 0u);
+    int impacts = 0;
+    for (const RecordingMatchAudio::Play& play : audio.played)
+        impacts += play.name == StringId("cannon_impacts").GetValue() ? 1 : 0;
+    EXPECT_EQ(impacts, 1);
+    view.Unload();
+}
+
+// Two shells and two taxis in the air at once: each finishes, and each takes
+// only its own node along; each taxi passes its phases in order and calls its
+// pickup and drop-off once. The picture in the middle shows them, saved as
+// world_view_flights.tga.
+TEST_F(WorldViewGlTest, TwoShellsAndTwoTaxisInFlightEachRemoveOnlyTheirOwnNodes)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    for (int i = 0; i < 3; ++i)
+        Frame(1.0 / 30.0);
+    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
+    ASSERT_GE(present.size(), 6u);
+    Tile& a = *present[0];
+    Tile& b = *present[present.size() / 2];
+    Tile& c = *present[present.size() - 1];
+    Tile& d = *present[1];
+
+    const uint32_t shells[2] = {m_view->PrepareShell(a, b), m_view->PrepareShell(c, d)};
+    const SharedPtr<CountingTaxiCalls> listeners[2] = {SharedPtr<CountingTaxiCalls>(new CountingTaxiCalls()),
+                                                       SharedPtr<CountingTaxiCalls>(new CountingTaxiCalls())};
+    const uint32_t taxis[2] = {
+        m_view->StartTaxiFlight(a, c, 0, WeakPtr<TaxiFlightListener>(listeners[0])),
+        m_view->StartTaxiFlight(d, b, 1, WeakPtr<TaxiFlightListener>(listeners[1])),
+    };
+    for (uint32_t handle : {shells[0], shells[1], taxis[0], taxis[1]})
+        ASSERT_NE(handle, 0u);
+    m_view->FireShell(shells[0]);
+    m_view->FireShell(shells[1]);
+    const SceneNode* nodes[4] = {view.FindShell(shells[0])->GetNode(), view.FindShell(shells[1])->GetNode(),
+                                 view.FindTaxi(taxis[0])->GetNode(), view.FindTaxi(taxis[1])->GetNode()};
+    std::vector<uint32_t> phases[2];
+    bool drawn = false;
+    int frames = 0;
+    for (; view.GetFlightCount() > 0 && frames < 3000; ++frames)
+    {
+        Frame(1.0 / 30.0);
+        const bool flying[4] = {view.FindShell(shells[0]) != nullptr, view.FindShell(shells[1]) != nullptr,
+                                view.FindTaxi(taxis[0]) != nullptr, view.FindTaxi(taxis[1]) != nullptr};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(HasChild(view.GetTileContainerNode(), nodes[i]), flying[i]) << "flight " << i;
+        for (int i = 0; i < 2; ++i)
+        {
+            TaxiFlight flight;
+            const uint32_t phase = m_view->GetTaxiFlight(taxis[i], flight) ? flight.phase : 5u;
+            if (phases[i].empty() || phases[i].back() != phase)
+                phases[i].push_back(phase);
+        }
+        // The picture once a shell and a taxi are both in it.
+        uint32_t x = 0;
+        uint32_t y = 0;
+        const VisualShell* shell = view.FindShell(shells[0]);
+        const VisualTaxi* taxi = view.FindTaxi(taxis[0]);
+        if (!drawn && frames >= 10 && shell != nullptr && taxi != nullptr &&
+            PixelOf(shell->GetPosition(), x, y) && PixelOf(taxi->GetWorldPosition(), x, y))
+        {
+            Draw("world_view_flights");
+            drawn = true;
+        }
+    }
+    EXPECT_EQ(view.GetFlightCount(), 0u) << "every flight ends";
+    EXPECT_TRUE(drawn);
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_EQ(phases[i], (std::vector<uint32_t>{0, 1, 2, 3, 4, 5})) << "taxi " << i;
+        EXPECT_EQ(listeners[i]->pickups, 1) << "taxi " << i;
+        EXPECT_EQ(listeners[i]->dropOffs, 1) << "taxi " << i;
+    }
+    view.Unload();
+}
+
+namespace
+{
+// Where the rig's motion keeps a position: a tile inside the level's box.
+Vector3 InsideRigBox(const WorldViewImpl& view, Vector3 p)
+{
+    const Aabb& box = view.GetSceneBox();
+    p.x = std::max(std::min(p.x, box.Max().x - CameraRig::kTileWidth), box.Min().x + CameraRig::kTileWidth);
+    p.z = std::max(std::min(p.z, box.Max().z - CameraRig::kTileDepth), box.Min().z + CameraRig::kTileDepth);
+    return p;
+}
+} // namespace
+
+// The shot and the taxi move of the current player over the real view: the
+// shot is complete only once the view's shell has landed and kills on the
+// target, and the soldiers the taxi carries leave at its pickup and take the
+// target at its drop-off; both actions leave the queue.
+TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    MatchFacade& match = *m_state->GetMatch();
+    ActionSequencerSet& sequencers = *m_presentation.sequencers;
+    for (int i = 0; i < 300 && !sequencers.IsCurrentPlayerIdle(); ++i)
+        Frame(1.0 / 30.0);
+    const uint32_t current = match.GetCurrentPlayer();
+    const uint32_t other = 1 - current;
+    ASSERT_TRUE(match.GetPlayer(current)->IsLocal());
+    const std::vector<Tile*> present = PresentTiles(match);
+    ASSERT_GE(present.size(), 8u);
+
+    // The shot: a loaded cannon and an enemy tile on its ring.
+    Tile& source = *present[present.size() / 2];
+    source.SetOwner(static_cast<int32_t>(current));
+    source.AddCannon();
+    source.SetCannonActive(true);
+    source.SetTotalShells(1);
+    source.SetActiveShells(1);
+    view.GetVisualTile(source.GetPosition())->Rebuild();
+    const OwnerPtr<TileRangeSet> ring = ReachableTiles(match, &source, kRangeCannonRing);
+    Tile* target = nullptr;
+    for (Tile* tile : present)
+        if (target == nullptr && ring && ring->Contains(tile->GetIndex()))
+            target = tile;
+    ASSERT_NE(target, nullptr);
+    target->SetOwner(static_cast<int32_t>(other));
+    target->SetTotalSoldiers(9);
+    target->SetActiveSoldiers(9);
+    const uint32_t layers = target->GetLayers();
+    sequencers.AddEvent(current,
+                        SharedPtr<GameEvent>(new FireShellEvent(static_cast<int32_t>(current),
+                                                                static_cast<int32_t>(source.GetIndex()),
+                                                                static_cast<int32_t>(target->GetIndex()))),
+                        false);
+    const Vector3 rigBefore = view.GetCameraRigPosition();
+    bool shellSeen = false;
+    for (int i = 0; i < 600 && !(shellSeen && sequencers.IsCurrentPlayerIdle()); ++i)
+    {
+        Frame(1.0 / 30.0);
+        if (view.GetFlightCount() > 0)
+        {
+            shellSeen = true;
+            EXPECT_FALSE(sequencers.IsCurrentPlayerIdle()) << "complete while the shell flies";
+            EXPECT_EQ(target->GetTotalSoldiers(), 9u) << "kills before the landing";
+        }
+    }
+    EXPECT_TRUE(shellSeen);
+    // The local shooter's camera went over both tiles (as near as the rig's
+    // bounds let it).
+    Vector3 both = (view.GetTileAnchorPosition(source) + view.GetTileAnchorPosition(*target)) * 0.5f;
+    both.y = rigBefore.y;
+    const Vector3 left = view.GetCameraRigPosition() - both;
+    const Vector3 travel = rigBefore - both;
+    EXPECT_LT(std::sqrt(Dot(left, left)), 0.2f * std::sqrt(Dot(travel, travel)));
+    EXPECT_EQ(source.GetTotalShells(), 0u);
+    EXPECT_LT(target->GetTotalSoldiers(), 9u);
+    EXPECT_EQ(target->GetLayers(), layers - 1);
+
+    // The taxi move: three of five soldiers to a tile far off.
+    Tile& from = *present[0];
+    Tile& to = *present[present.size() - 1];
+    from.SetOwner(static_cast<int32_t>(current));
+    from.SetTotalSoldiers(5);
+    from.SetActiveSoldiers(5);
+    to.SetOwner(-1);
+    Player& mover = *match.GetPlayer(current);
+    mover.SetTaxis(1);
+    mover.SetTaxisAvailable(1);
+    mover.SetMoveSource(&from);
+    mover.SetMoveTarget(&to);
+    mover.SetMoveCount(3);
+    sequencers.AddEvent(current,
+                        SharedPtr<GameEvent>(new MoveUnitsEvent(static_cast<int32_t>(current), true)), false);
+    std::vector<uint32_t> sourceSoldiers;
+    // The local person's camera rides with the taxi between the tiles and
+    // comes to rest over the target.
+    float ride = 0.0f;
+    int frames = 0;
+    for (; frames < 3000; ++frames)
+    {
+        Frame(1.0 / 30.0);
+        // The view's flights so far: the shell and the taxi, numbered from 1.
+        for (uint32_t handle = 1; handle <= 2; ++handle)
+        {
+            TaxiFlight flight;
+            if (m_view->GetTaxiFlight(handle, flight) && flight.phase == 2)
+            {
+                const Vector3 over = InsideRigBox(view, m_view->GetCameraViewPoint(flight.position));
+                const Vector3 rig = view.GetCameraRigPosition();
+                ride = std::fmax(ride, std::fabs(rig.x - over.x) + std::fabs(rig.z - over.z));
+            }
+        }
+        if (sourceSoldiers.empty() || sourceSoldiers.back() != from.GetTotalSoldiers())
+            sourceSoldiers.push_back(from.GetTotalSoldiers());
+        if (view.GetFlightCount() == 0 && sequencers.IsCurrentPlayerIdle())
+            break;
+    }
+    EXPECT_LT(frames, 3000);
+    EXPECT_EQ(sourceSoldiers, (std::vector<uint32_t>{5, 2})) << "the soldiers leave at the pickup";
+    EXPECT_EQ(mover.GetTaxis(), 0);
+    EXPECT_EQ(to.GetOwner(), static_cast<int32_t>(current));
+    EXPECT_EQ(to.GetTotalSoldiers(), 3u);
+    // The view moves the taxi after the action has placed the rig: at most a
+    // frame's travel apart.
+    EXPECT_LT(ride, 1.5f * TaxiProperties::GetTaxiSpeed() / 30.0f);
+    const Vector3 rest = InsideRigBox(view, m_view->GetCameraViewPoint(view.GetTileAnchorPosition(to)));
+    EXPECT_NEAR(view.GetCameraRigPosition().x, rest.x, 0.01f);
+    EXPECT_NEAR(view.GetCameraRigPosition().z, rest.z, 0.01f);
+    view.Unload();
 }
