@@ -2,6 +2,7 @@
 
 #include "Math/Vector3.h"
 #include "game/actions/BoardAction.h"
+#include "game/actions/ChainSounds.h"
 #include "game/match/events/FireShellEvent.h"
 
 // A cannon's shot: the turret turns to the target, the barrel aims, the shell
@@ -14,13 +15,13 @@
 class FireShellAction final : public BoardAction
 {
 public:
-    FireShellAction(const FireShellEvent& event, ActionServices& services)
-        : BoardAction(services), m_event(event)
-    {
-    }
+    FireShellAction(const FireShellEvent& event, ActionServices& services);
 
     void Start() override;
     void Update() override;
+    // The crack and collapses of the impact share the shot's tile sounds and
+    // rumble.
+    ChainSounds* GetOwnChainSounds() override { return &m_sounds; }
 
     // The turret's yaw in radians towards a target at (dx, dz) from the
     // pivot: acos(-d.x) for the normalised direction d, taken as a full turn
@@ -40,6 +41,7 @@ private:
     void UpdateCamera();
 
     const FireShellEvent& m_event;
+    ChainSounds m_sounds;
     uint32_t m_source = 0;
     uint32_t m_target = 0;
     int32_t m_turretPhase = 0;

@@ -503,6 +503,32 @@ TEST_F(BoardActionsTest, UncheckedCommandsNeverWrapACountBelowZero)
     EXPECT_EQ(T(24).GetLayers(), 2u);
 }
 
+// A shot that brings a last-layer tile down shares its chain's sounds: the
+// rumble starts at the impact and fades out once the shot is over, and the
+// collapse plays its tile sound.
+TEST_F(BoardActionsTest, AShotAtALastLayerRumblesUnderItsCollapse)
+{
+    MakeMatch(7, 7, {kPlayerLocal, kPlayerComputer});
+    context.gameMode = kGameModeTutorial;
+    AddActiveCannon(Own(24, 0, 2), 1);
+    Own(48, 1, 2);
+    T(10).SetLayers(1);
+    RecordingActionAudio sounds;
+    services.audio = &sounds;
+    Queue(0, new FireShellEvent(0, 24, 10));
+    for (int i = 0; i < 2000 && !Idle(); ++i)
+        Frame();
+    EXPECT_TRUE(Idle());
+    context.set.Reset();
+    services.audio = &services.nullAudio;
+    EXPECT_EQ(T(10).GetState(), kTileStateGone);
+    const uint32_t rumble = sounds.HandleOf(StringId("general_rumble"));
+    ASSERT_NE(rumble, 0u);
+    EXPECT_EQ(sounds.plays[rumble - 1].kind, RecordingActionAudio::kLoop1D);
+    EXPECT_NE(sounds.HandleOf(StringId("tile_broken_self_collapse")), 0u);
+    EXPECT_EQ(std::count(sounds.calls.begin(), sounds.calls.end(), "fade " + std::to_string(rumble)), 1);
+}
+
 // Each build applies once its time has passed, charges its price once, and
 // leaves what it adds unable to act this turn.
 TEST_F(BoardActionsTest, BuildsApplyAfterTheirTimeAndChargeOnce)
