@@ -25,7 +25,9 @@ namespace
 const char* const kFactions[] = {"kangaroo", "empire", "pirates", "cartel"};
 
 // The 2D names the game builds: the UI sounds, the ready sounds per faction,
-// the build menu's and the turn timer's, and each faction's taxi.
+// the build menu's, the interface modes' and the turn timer's, the jingles of
+// a move and a match's end, the level's entry, the chain's rumble loop, a hit
+// bird's bonus and laser, and each faction's taxi and takeover jingle.
 std::vector<std::string> Sound1DNames()
 {
     std::vector<std::string> names = {"menu_back",
@@ -46,22 +48,44 @@ std::vector<std::string> Sound1DNames()
                                       "interface_buildmenu_buyshell",
                                       "interface_timer_reached_clock20",
                                       "interface_timer_clock10to0",
-                                      "interface_timer_cashtobank"};
+                                      "interface_timer_cashtobank",
+                                      "interface_timer_confirm_endturn",
+                                      "interface_cannonmode_select",
+                                      "interface_cannonmode_deselect",
+                                      "interface_generic_cannot",
+                                      "interface_generic_undo",
+                                      "interface_player_joined",
+                                      "interface_room_ready",
+                                      "interface_unitmode_select",
+                                      "interface_unitmode_deselect",
+                                      "interface_unitmode_increase_units",
+                                      "interface_unitmode_decrease_units",
+                                      "interface_unitmode_set_max_units",
+                                      "interface_unitmode_set_min_units",
+                                      "win",
+                                      "lose",
+                                      "transition_lose",
+                                      "level_entry",
+                                      "general_rumble",
+                                      "easter_egg_bird_bonus",
+                                      "easter_egg_bird_laser"};
     for (const char* faction : kFactions)
     {
         names.push_back(std::string("menu_") + faction + "_ready");
         names.push_back(std::string(faction) + "_taxi_fly");
+        names.push_back(std::string(faction) + "_transition");
     }
     return names;
 }
 
 // The 3D names: each faction's build, harvest and cannon sounds, the shell's
-// flight and impact, and the tile sounds.
+// flight and impact, the tile sounds, the soldiers' move and a hit bird's.
 std::vector<std::string> Sound3DNames()
 {
     std::vector<std::string> names = {
         "cannon_impacts", "cannonball_scream",         "pirates_cannon_fire_front",
-        "tile_critical",  "tile_broken_self_collapse", "tile_broken_side_collapse"};
+        "tile_critical",  "tile_broken_self_collapse", "tile_broken_side_collapse",
+        "unit_move",      "easter_egg_bird_dying",     "easter_egg_bird_explosion"};
     for (const char* faction : kFactions)
         for (const char* suffix :
              {"_structure_build", "_unit_build", "_unit_build_more", "_harvester_harvest", "_harvester_power",
