@@ -24,22 +24,27 @@ function(vantorr_library name)
   vantorr_warnings(${name})
 endfunction()
 
-# vantorr_test(<name> LABEL <label> [SERIAL] SOURCES ... DEPS ...)
+# vantorr_test(<name> LABEL <label> [SERIAL] [TIMEOUT <seconds>] SOURCES ... DEPS ...)
 # One GoogleTest program; every test in it is registered with CTest under the label.
 # SERIAL runs its tests alone: for whole-program runs whose time limits a fully
 # loaded machine would otherwise eat.
 function(vantorr_test name)
-  cmake_parse_arguments(ARG "SERIAL" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "SERIAL" "LABEL;TIMEOUT" "SOURCES;DEPS" ${ARGN})
   set(serial FALSE)
   if(ARG_SERIAL)
     set(serial TRUE)
+  endif()
+  # TIMEOUT (seconds) replaces the test preset's limit for tests that are long by nature.
+  set(timeout "")
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   vantorr_warnings(${name})
   gtest_discover_tests(${name}
-    PROPERTIES LABELS "${ARG_LABEL}" RUN_SERIAL ${serial}
+    PROPERTIES LABELS "${ARG_LABEL}" RUN_SERIAL ${serial} ${timeout}
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

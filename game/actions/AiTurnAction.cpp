@@ -115,6 +115,9 @@ void AiTurnAction::Update()
             return;
         m_thread.Join();
         const Vector<AiAction>& plan = m_planner->GetPlan();
+        if (m_position == 0)
+            std::fprintf(stderr, "Computer turn of player %u: %u commands planned in %.1f s\n", player,
+                         static_cast<uint32_t>(plan.Size()), static_cast<double>(m_planner->UpdateElapsed()));
         if (m_position < plan.Size())
         {
             const AiAction command = plan[m_position];

@@ -14,6 +14,8 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/RuleQueries.h"
 
+#include <cstdio>
+
 namespace
 {
 constexpr uint32_t kGameModeTutorial = 2;
@@ -53,6 +55,7 @@ void MatchOverAction::Start()
     MatchFacade& match = *context.GetMatch();
     match.SetTurnTimerState(1);
     const uint32_t winner = FindWinner(match);
+    std::fprintf(stderr, "match: over, won by player %u\n", winner);
     const bool tutorial = context.GetGameMode() == kGameModeTutorial;
     if (!tutorial)
     {

@@ -16,6 +16,10 @@ AppFacade::AppFacade(RenderDevice* device, SceneRenderer* sceneRenderer, const S
 AppFacade::~AppFacade()
 {
     m_impl->DestroyProfileManager();
+    // The match goes while the application is still reachable through here:
+    // a computer turn in progress stops its planner through the application
+    // as it ends.
+    m_impl->EndMatchForExit();
     m_impl.Reset();
 }
 

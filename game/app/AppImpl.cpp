@@ -359,6 +359,7 @@ void AppImpl::UpdateState(float dt)
         m_menu->Deactivate();
         m_appState = AppState::InMatch;
         m_matchInstalled = false;
+        Log("match started");
     }
 
     switch (m_appState)

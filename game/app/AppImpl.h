@@ -69,6 +69,8 @@ public:
     void LeaveMatchToGameRoom(OwnerPtr<RoomSettings> room);
     void SetAntialiasing(uint32_t level);
     void DestroyProfileManager();
+    // Ends the match in play, if any, for the program's exit.
+    void EndMatchForExit() { TearDownMatch(); }
 
     // State.
     AppState GetAppState() const { return m_appState; }

@@ -21,6 +21,8 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
     KitMenuManager* menu = new KitMenuManager(ui, input, device);
     m_announcer.SetUiManager(&ui);
     m_frontEndHost.Reset(new AppFrontEndHost(app));
+    // The room page starts its matches through the factory as a launcher.
+    m_matches.UseApplication(app);
     m_gameRoomHost.Reset(new AppGameRoomHost(app, m_matches));
     m_frontEndHost->SetRoomPagesHosts(m_gameRoomHost.Get(), m_gameRoomHost.Get());
     m_frontEndPages = SharedPtr<FrontEndPages>(new FrontEndPages(*menu, *m_frontEndHost));

@@ -17,13 +17,18 @@
 #include "game/ui/LookupText.h"
 #include "game/ui/UiManager.h"
 
+void PlayStateFactory::UseApplication(AppFacade& app)
+{
+    m_app = &app;
+    m_facade = &app;
+    m_presentation.UsePlanners(app);
+}
+
 OwnerPtr<GameContext> PlayStateFactory::CreateLevelMatch(AppFacade& app, uint32_t levelIndex)
 {
     if (TutorialInfo::GetLoaded() == nullptr || LevelsInfo::GetLoaded() == nullptr)
         return {};
-    m_app = &app;
-    m_facade = &app;
-    m_presentation.UsePlanners(app);
+    UseApplication(app);
     return StartTutorialMatch(*this, levelIndex);
 }
 
@@ -32,9 +37,7 @@ OwnerPtr<GameContext> PlayStateFactory::CreateRoomMatch(AppFacade& app, const Ma
 {
     if (!start.room)
         return {};
-    m_app = &app;
-    m_facade = &app;
-    m_presentation.UsePlanners(app);
+    UseApplication(app);
     PlayerOrder order;
     for (const RoomSlot& slot : start.room->slots)
         order.count += slot.occupied ? 1 : 0;

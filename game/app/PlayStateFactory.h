@@ -26,6 +26,12 @@ public:
     PlayStateFactory(const PlayStateFactory&) = delete;
     PlayStateFactory& operator=(const PlayStateFactory&) = delete;
 
+    // The application the matches are made for: its planners, HUD, input and
+    // world views. A room's match is made through MatchLauncher, which names
+    // no application, so the application is given once, before any room
+    // starts; CreateLevelMatch and CreateRoomMatch give it too.
+    void UseApplication(AppFacade& app);
+
     // The tutorial match of levelIndex (the application starts levels by
     // their tutorial index).
     OwnerPtr<GameContext> CreateLevelMatch(AppFacade& app, uint32_t levelIndex) override;

@@ -68,5 +68,7 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
     result.computerPlaysLocalTurns = false;
     if (const String* value = CommandLine::GetValue("DevComputerTurns"))
         ParseBoolNumber(*value, result.computerPlaysLocalTurns);
+    if (const String* value = CommandLine::GetValue("DevInputScript"))
+        result.inputScript = *value;
     return result;
 }

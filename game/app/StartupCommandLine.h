@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "Core/String.h"
+
 // What the command line changes at start-up:
 //   ScreenWidth=<n>, ScreenHeight=<n>   back-buffer size; a value that is not
 //                                       a size from 1 to 16384 is ignored
@@ -12,6 +14,12 @@
 //                                       expert planner play the turns of the
 //                                       persons here (never online); absent
 //                                       or 0: off
+//   DevInputScript=<file>               developers' test aid: mouse and key
+//                                       input read from that file (see
+//                                       platform/window/InputScript.h); the
+//                                       name cannot hold '-' or a blank, a
+//                                       relative one starts in the working
+//                                       folder; absent: none
 struct StartupCommandLine
 {
     uint32_t width;
@@ -22,6 +30,8 @@ struct StartupCommandLine
     bool joinLobby;
     uint64_t lobbyId;
     bool computerPlaysLocalTurns;
+    // Empty without the option.
+    String inputScript;
 };
 
 // Reads the options of the parsed command line (CommandLine::Parse);

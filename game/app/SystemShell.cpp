@@ -35,7 +35,9 @@
 #include "platform/os/ProcessorAffinity.h"
 #include "platform/os/SingleInstanceGuard.h"
 #include "platform/store/Store.h"
+#include "platform/uikit/UiKit.h"
 #include "platform/window/Display.h"
+#include "platform/window/InputScript.h"
 #include "platform/window/MessagePump.h"
 #include "platform/window/NativeWindow.h"
 #include "platform/window/WindowMessages.h"
@@ -50,6 +52,18 @@ constexpr const char* kWindowTitle = "Vantorr";
 constexpr uint32_t kWindowIcon = 108;
 // The first platform resource tag names the root package.
 constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
+
+// Scripted input's targets are buttons of the UI movies, named by the end of
+// their path; the click lands on the button's centre.
+bool FindUiClickPoint(void* kit, std::string_view target, Platform::Point& client)
+{
+    float x = 0.0f;
+    float y = 0.0f;
+    if (!static_cast<Platform::UiKit*>(kit)->FindClickPoint(target, x, y))
+        return false;
+    client = Platform::Point{static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
 
 } // namespace
 
@@ -235,8 +249,12 @@ void SystemShell::CreateSceneRenderer()
 
 void SystemShell::CreateUiManager()
 {
-    m_ui = OwnerPtr<UiManager>(new KitUiManager(Device(), m_dataFolder, &GetLanguageId));
+    auto* ui = new KitUiManager(Device(), m_dataFolder, &GetLanguageId);
+    m_ui = OwnerPtr<UiManager>(ui);
     m_ui->Init(Device());
+    if (m_commandLine.inputScript.CStr()[0] != '\0' &&
+        Platform::OpenInputScript(m_commandLine.inputScript.CStr()))
+        Platform::SetInputScriptFinder(&FindUiClickPoint, &ui->GetKit());
 }
 
 void SystemShell::CreateVideoPlayer()
@@ -408,6 +426,8 @@ void SystemShell::DestroyManagers()
     m_subsystems.SetVideoPlayer(nullptr);
     m_videoPlayer.Reset();
     SetVideoSoundOutput(nullptr);
+    Platform::CloseInputScript();
+    Platform::SetInputScriptFinder(nullptr, nullptr);
     m_ui.Reset();
     m_sceneRenderer.Reset();
     DestroyMessageLog();

@@ -17,6 +17,8 @@
 #include "game/ui/input/InputAction.h"
 #include "game/ui/input/InputController.h"
 
+#include <cstdio>
+
 namespace
 {
 constexpr uint32_t kSoundSetOption = 2;
@@ -146,6 +148,7 @@ void GameRoomScreen::Enter()
     m_listeners.Connect(m_menu.GetButtonSignals(), *this, &GameRoomScreen::OnButtonRolledOver,
                         &GameRoomScreen::OnButtonRolledOut, &GameRoomScreen::OnButtonReleased);
     m_entered = true;
+    std::fprintf(stderr, "menu: game room page\n");
 }
 
 void GameRoomScreen::Leave()
@@ -902,6 +905,8 @@ void GameRoomScreen::StartMatch(const PlayerOrder& order, uint32_t seed, uint32_
     m_menu.SwitchPage(kPageEmpty);
     HideLargeDialog(Movie());
     const uint32_t mode = IsOnline() ? kGameModeOnline : kGameModeLocal;
+    std::fprintf(stderr, "menu: the match starts on map %d with %u players\n", m_settings->mapId,
+                 m_settings->CountUsedSlots());
     const GameModeRecord record = DrawMatchLook(mode, seed, m_host.GetDayNightCycleDuration());
     OwnerPtr<GameContext> match = m_host.GetMatchLauncher().CreateMatch(
         *m_settings, order, m_localSlot, record, m_isHost, seed, secondSeed, 0, 0, 0);

@@ -19,6 +19,8 @@
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
 
+#include <cstdio>
+
 namespace
 {
 constexpr uint32_t kSoundForward = 1;
@@ -88,6 +90,7 @@ void PostGameFinishedScreen::Enter()
                       UiMovieValue(match->GetMatchType() != kMatchTypeRanked && mode != kGameModeTutorial));
     const bool empty = mode == kGameModeCampaign || mode == kGameModeTutorial;
     EnterScreenFrame(movie, String(empty ? "Empty" : "PostGameFinished"));
+    std::fprintf(stderr, "menu: results page\n");
     SetInfoBarLayout(movie, false);
     SetText(movie, "btnPlayAgain.txt.text",
             mode == kGameModeCampaign ? u"Button_Continue"

@@ -5,6 +5,7 @@
 #include "platform/uikit/UiMovieView.h"
 #include "platform/uikit/UiRenderer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -113,7 +114,23 @@ std::shared_ptr<UiMovieView> UiKit::LoadMovie(std::string_view relativeName,
 {
     std::shared_ptr<UiMovieDef> def = LoadMovieDef(relativeName);
     def->SetTranslator(std::move(translator));
-    return def->CreateView();
+    std::shared_ptr<UiMovieView> view = def->CreateView();
+    m_views.erase(std::remove_if(m_views.begin(), m_views.end(),
+                                 [](const std::weak_ptr<UiMovieView>& each) { return each.expired(); }),
+                  m_views.end());
+    m_views.push_back(view);
+    return view;
+}
+
+bool UiKit::FindClickPoint(std::string_view pathEnd, float& x, float& y)
+{
+    for (auto each = m_views.rbegin(); each != m_views.rend(); ++each)
+    {
+        const std::shared_ptr<UiMovieView> view = each->lock();
+        if (view && view->FindClickPoint(pathEnd, x, y))
+            return true;
+    }
+    return false;
 }
 
 void UiKit::RegisterFunction(const std::string& movie, const std::string& path, UiFunction function)

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform
 {
@@ -61,6 +62,10 @@ public:
     void RegisterFunction(const std::string& movie, const std::string& path, UiFunction function);
     const UiFunction* FindFunction(std::string_view movie, std::string_view path) const;
 
+    // For scripted input in tests: FindClickPoint on each view LoadMovie made
+    // that is still alive, the latest first.
+    bool FindClickPoint(std::string_view pathEnd, float& x, float& y);
+
     const UiKitSettings& GetSettings() const { return m_settings; }
     // The file a relative movie name is read from.
     std::string GetMoviePath(std::string_view relativeName) const;
@@ -69,6 +74,7 @@ private:
     UiKitSettings m_settings;
     std::unique_ptr<UiRenderer> m_renderer;
     std::map<std::string, std::map<std::string, UiFunction, std::less<>>, std::less<>> m_functions;
+    std::vector<std::weak_ptr<UiMovieView>> m_views;
 };
 
 } // namespace Platform

@@ -83,6 +83,11 @@ public:
     virtual void HandleMouseEvent(const UiMouseEvent& event) = 0;
     // x and y in window pixels.
     virtual bool HitTest(float x, float y, UiHitTestKind kind) const = 0;
+    // For scripted input in tests: where a click reaches a button that the
+    // first shown object whose path ends with pathEnd ("playerSlot2.btnCPUPlayer",
+    // whole names only) is or holds. The centre of that button in window
+    // pixels; false when no such button is shown or another button covers it.
+    virtual bool FindClickPoint(std::string_view pathEnd, float& x, float& y) const = 0;
 
     // --- States ------------------------------------------------------------
     virtual void SetUserData(void* data) = 0;

@@ -67,6 +67,44 @@ template <typename Test> const UiObject* TopObjectAt(const UiObject& object, con
     return test(object) ? &object : nullptr;
 }
 
+// Whether a path ends with the given names, starting at a name's beginning.
+bool PathEndsWith(const std::string& path, std::string_view end)
+{
+    if (end.empty() || path.size() < end.size() ||
+        path.compare(path.size() - end.size(), end.size(), end) != 0)
+        return false;
+    return path.size() == end.size() || path[path.size() - end.size() - 1] == '.';
+}
+
+// The first shown button, in drawing order, that is the object or lies inside it.
+const UiObject* FirstShownButton(const UiObject& object)
+{
+    if (!object.IsVisible())
+        return nullptr;
+    if (object.GetKind() == UiObjectKind::Button)
+        return &object;
+    for (size_t i = 0; i < object.GetChildCount(); ++i)
+        if (const UiObject* button = FirstShownButton(*object.GetChild(i)))
+            return button;
+    return nullptr;
+}
+
+// The first shown button of the first shown object whose path ends with `end`.
+const UiObject* FindShownButton(const UiObject& object, std::string_view end)
+{
+    if (!object.IsVisible())
+        return nullptr;
+    if (PathEndsWith(object.GetPath(), end))
+    {
+        if (const UiObject* button = FirstShownButton(object))
+            return button;
+    }
+    for (size_t i = 0; i < object.GetChildCount(); ++i)
+        if (const UiObject* button = FindShownButton(*object.GetChild(i), end))
+            return button;
+    return nullptr;
+}
+
 } // namespace
 
 UiWorldTransform GetWorldTransform(const UiObject& object)
@@ -508,6 +546,25 @@ bool UiViewState::HitTest(float x, float y, UiHitTestKind kind) const
                                           return Contains(o, sx, sy, kind != UiHitTestKind::Bounds);
                                       });
     return hit != nullptr;
+}
+
+bool UiViewState::FindClickPoint(std::string_view pathEnd, float& x, float& y) const
+{
+    if (!m_root)
+        return false;
+    const UiObject* button = FindShownButton(*m_root, pathEnd);
+    if (button == nullptr)
+        return false;
+    const UiWorldTransform world = GetWorldTransform(*button);
+    const UiRect box = button->GetLocalBox();
+    const float stageX = world.x + (box.left + box.right) / 2.0f * world.scaleX;
+    const float stageY = world.y + (box.top + box.bottom) / 2.0f * world.scaleY;
+    if (TopButtonAt(stageX, stageY) != button)
+        return false;
+    const UiStageMapping m = GetStageMapping();
+    x = m.offsetX + stageX * m.scaleX;
+    y = m.offsetY + stageY * m.scaleY;
+    return true;
 }
 
 void UiViewState::RetranslateTexts()

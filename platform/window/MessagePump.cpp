@@ -1,5 +1,6 @@
 #include "platform/window/MessagePump.h"
 
+#include "platform/window/InputScript.h"
 #include "platform/window/InputState.h"
 #include "platform/window/NativeWindow.h"
 #include "platform/window/ScancodeTable.h"
@@ -352,7 +353,8 @@ bool PeekMessage(Message& message)
     while (g_queue.empty() && SDL_WasInit(SDL_INIT_EVENTS) != 0)
     {
         SDL_Event event;
-        if (SDL_PollEvent(&event) == 0)
+        // A test's scripted input comes after the system's, translated alike.
+        if (SDL_PollEvent(&event) == 0 && !NextScriptedEvent(event))
             break;
         Translate(event);
     }
@@ -368,6 +370,7 @@ bool PeekMessage(Message& message)
         message = {nullptr, kMsgQuit, static_cast<uint32_t>(g_quitCode), 0};
         return true;
     }
+    EndInputScriptFrame();
     return false;
 }
 

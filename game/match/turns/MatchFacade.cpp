@@ -17,6 +17,8 @@
 #include "game/match/turns/ProgressReader.h"
 #include "game/match/turns/RuleQueries.h"
 
+#include <cstdio>
+
 namespace
 {
 constexpr uint32_t kTimerRun = 0;
@@ -178,6 +180,9 @@ void MatchFacade::StartTurn()
 
     const bool byComputer = player != nullptr && (player->IsComputer() || IsLocalTurnByComputer(*player));
     const bool localTurn = player != nullptr && player->IsLocal() && !byComputer;
+    // One line a turn: how far a match has come shows on standard error.
+    std::fprintf(stderr, "match: round %u, turn of player %u%s\n", m_roundCount + 1, m_currentPlayer,
+                 byComputer ? " (computer)" : "");
     m_audio.SetGroupMute(MatchAudio::kBoardGroup, !localTurn);
 
     InterfaceModeTable* modes = m_context != nullptr ? m_context->GetInterfaceModes() : nullptr;

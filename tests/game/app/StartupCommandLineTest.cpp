@@ -64,6 +64,16 @@ TEST(StartupCommandLine, ComputerTurnsSwitch)
     CommandLine::Parse("");
 }
 
+// The developers' input script: the file named, nothing without the option.
+TEST(StartupCommandLine, InputScriptOption)
+{
+    CommandLine::Parse("Fullscreen=0 DevInputScript=play.script");
+    EXPECT_EQ(ReadStartupCommandLine(1920, 1080).inputScript, "play.script");
+    CommandLine::Parse("Fullscreen=0");
+    EXPECT_EQ(ReadStartupCommandLine(1920, 1080).inputScript, "");
+    CommandLine::Parse("");
+}
+
 // A size the display cannot show is ignored: the start size applies as if the
 // option were absent, and standard error names the option.
 TEST(StartupCommandLine, IgnoresSizesThatAreNotPositiveNumbers)

@@ -280,6 +280,32 @@ TEST_F(UiMovieViewTest, HitTestForButtonEventsFindsOnlyShownObjectsThatTakeTheMo
     EXPECT_FALSE(m_view->HitTest(75, 120, UiHitTestKind::ButtonEvents)) << "its clip is hidden";
 }
 
+// Scripted input in tests clicks buttons named by the end of their path.
+TEST_F(UiMovieViewTest, AClickPointIsTheCentreOfAShownButtonNamedByTheEndOfItsPath)
+{
+    const std::pair<const char*, bool> names[] = {
+        {"btnOk", true},      {"panel.btnOk", true}, {"_root.panel.btnOk", true}, {"anel.btnOk", false},
+        {"btnHidden", false}, {"field", false},      {"missing", false},
+    };
+    for (const auto& [name, found] : names)
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        EXPECT_EQ(m_view->FindClickPoint(name, x, y), found) << name;
+    }
+    float x = 0.0f;
+    float y = 0.0f;
+    ASSERT_TRUE(m_view->FindClickPoint("btnOk", x, y));
+    Mouse(UiMouseEventKind::Move, x, y);
+    Mouse(UiMouseEventKind::Down, x, y);
+    Mouse(UiMouseEventKind::Up, x, y);
+    m_view->Advance(0.0f);
+    ASSERT_FALSE(m_commands->commands.empty());
+    EXPECT_EQ(m_commands->commands.back(), "ButtonReleased btnOk");
+    m_view->SetVariable("panel._visible", UiValue(false), UiSetMode::Normal);
+    EXPECT_FALSE(m_view->FindClickPoint("btnOk", x, y)) << "its clip is hidden";
+}
+
 TEST_F(UiMovieViewTest, TheStageIsScaledUniformlyAndCentredForThePixelAspect)
 {
     struct Case

@@ -1,3 +1,5 @@
+#include "fakes/ScopedTempFolder.h"
+#include "platform/window/InputScript.h"
 #include "platform/window/InputState.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/MessagePump.h"
@@ -11,6 +13,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -513,6 +516,74 @@ TEST_F(WindowLayer, FullScreenKeepsTheDesktopModeAndScalesTheMouse)
         EXPECT_EQ(back.y, p.y);
     }
     m_window->SetWindowed(320, 200, 0, 0);
+}
+
+// A finder that places "btnLate" at (50, 60) from its third call on.
+bool FindLateTarget(void* context, std::string_view target, Point& client)
+{
+    int& calls = *static_cast<int*>(context);
+    if (target != "btnLate" || ++calls < 3)
+        return false;
+    client = {50, 60};
+    return true;
+}
+
+// Scripted input: each step in a frame of its own (one pump is one frame), a
+// click waiting for its target, keys held together, and a line not understood
+// ending the script.
+TEST_F(WindowLayer, ScriptedInputComesFrameByFrameAndClicksWaitForTheirTarget)
+{
+    ScopedTempFolder folder;
+    const std::string path = folder.Path() + "/input.script";
+    std::ofstream(path) << "# comment\n\nclick btnGone|btnLate\nkey Shift+E\nno such command\nmove 1 2\n";
+    int calls = 0;
+    SetInputScriptFinder(&FindLateTarget, &calls);
+    ASSERT_TRUE(OpenInputScript(path.c_str()));
+    struct Seen
+    {
+        int frame;
+        uint32_t message;
+        uint32_t wParam;
+        uint32_t lParam;
+    };
+    std::vector<Seen> seen;
+    for (int frame = 0; frame < 30; ++frame)
+    {
+        Message message;
+        while (PeekMessage(message))
+            DispatchMessage(message);
+        for (const Recorded& r : g_received)
+            seen.push_back({frame, r.message, r.wParam, r.lParam});
+        g_received.clear();
+    }
+    SetInputScriptFinder(nullptr, nullptr);
+    const uint32_t at = PackPoint(50, 60);
+    ASSERT_EQ(seen.size(), 7u);
+    // Placed on the finder's third try, in the third frame.
+    EXPECT_EQ(seen[0].frame, 2);
+    EXPECT_EQ(seen[0].message, kMsgMouseMove);
+    EXPECT_EQ(seen[0].lParam, at);
+    EXPECT_EQ(seen[1].frame, 5);
+    EXPECT_EQ(seen[1].message, kMsgLeftButtonDown);
+    EXPECT_EQ(seen[1].lParam, at);
+    EXPECT_EQ(seen[2].frame, 8);
+    EXPECT_EQ(seen[2].message, kMsgLeftButtonUp);
+    EXPECT_EQ(seen[2].lParam, at);
+    // Shift and E go down together; E comes up first.
+    EXPECT_EQ(seen[3].frame, 11);
+    EXPECT_EQ(seen[3].message, kMsgKeyDown);
+    EXPECT_EQ(seen[3].wParam, static_cast<uint32_t>(kKeyShift));
+    EXPECT_EQ(seen[4].frame, 11);
+    EXPECT_EQ(seen[4].message, kMsgKeyDown);
+    EXPECT_EQ(seen[4].wParam, static_cast<uint32_t>('E'));
+    EXPECT_EQ(seen[5].frame, 14);
+    EXPECT_EQ(seen[5].message, kMsgKeyUp);
+    EXPECT_EQ(seen[5].wParam, static_cast<uint32_t>('E'));
+    EXPECT_EQ(seen[6].frame, 14);
+    EXPECT_EQ(seen[6].message, kMsgKeyUp);
+    EXPECT_EQ(seen[6].wParam, static_cast<uint32_t>(kKeyShift));
+    // The line after the one not understood never runs.
+    EXPECT_FALSE(IsInputScriptRunning());
 }
 
 TEST(WindowVideo, ADriverThatShowsNothingIsNamedOnStandardError)

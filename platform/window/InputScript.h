@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/window/NativeWindow.h"
+
+#include <string_view>
+
+union SDL_Event;
+
+namespace Platform
+{
+
+// A developers' test aid: mouse and key input read from a script file and
+// handed to the message pump as if the system had sent it, so that a test can
+// drive the program where no one can type or click (the headless video
+// driver). Nothing happens unless a script is opened.
+//
+// One command a line; blank lines and lines starting with '#' are skipped:
+//   wait <frames>                 lets that many frames pass
+//   move <x> <y>                  moves the cursor to client pixel (x, y)
+//   click <x> <y>                 moves there, presses and releases the left button
+//   click <target>[|<target>...] [<seconds>]
+//                                 the same at the first target the finder places;
+//                                 waits until one is placed, at most the seconds
+//                                 given or kTargetWaitSeconds
+//   key <name>                    presses and releases the key of that SDL scancode
+//                                 name ("Escape", "Return", "Space"), or keys held
+//                                 together ("Shift+E"; Shift, Ctrl, Alt: the left ones)
+//   key <name> until <target>[|...] [<seconds>]
+//                                 presses it every 30 frames until the finder
+//                                 places a target (which is not clicked), for at
+//                                 most the seconds given or kTargetWaitSeconds
+// The press, the release and the next command each come a few frames after
+// the one before, so the program sees them in separate frames as it would from
+// a hand. A target not placed in time, or a line not understood, ends the
+// script with a line on standard error.
+
+// Places a named target (the finder's own naming) at a client pixel; false
+// when it is not there to be clicked now.
+using InputScriptFinder = bool (*)(void* context, std::string_view target, Point& client);
+
+inline constexpr unsigned kTargetWaitSeconds = 120;
+
+// Reads the script; false (with a line on standard error) when the file
+// cannot be read. A script opened while another runs replaces it.
+bool OpenInputScript(const char* path);
+void SetInputScriptFinder(InputScriptFinder finder, void* context);
+void CloseInputScript();
+// Whether a script has commands left to run.
+bool IsInputScriptRunning();
+
+// For the message pump, once a frame: runs the script on by one frame and
+// gives the events of this frame, one a call; false when there are no more.
+bool NextScriptedEvent(SDL_Event& event);
+// Marks the start of the next frame.
+void EndInputScriptFrame();
+
+} // namespace Platform
