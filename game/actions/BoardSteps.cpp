@@ -100,6 +100,11 @@ bool IsInDropWindow(int32_t faction, float time, float length, float frameTime)
         if (frame == 0.0f && time <= 1.0f)
             continue;
         const float at = frame / kFramesPerSecond;
+        // A clip shorter than its drop frame never shows that frame: the
+        // window opens once the time has passed it, so the harvest never
+        // waits on a frame that does not come.
+        if (at >= length && time > at)
+            return true;
         if (phase > at && phase - frameTime < at)
             return true;
     }

@@ -34,7 +34,8 @@ float DropImpactTime(int32_t faction);
 
 // Whether a looping power-harvest animation of length seconds, now at time,
 // crossed one of the faction's drop frames during the last frameTime seconds.
-// An animation of no length is in its window at once.
+// An animation of no length is in its window at once; a drop frame beyond the
+// animation's length is met once the time has passed it.
 bool IsInDropWindow(int32_t faction, float time, float length, float frameTime);
 
 // Distance along a straight glide of length over duration seconds at time t:

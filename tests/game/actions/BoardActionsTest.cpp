@@ -1299,6 +1299,9 @@ TEST(BoardSteps, DropWindowPerFaction)
         {3, 2.02f, 2.0f, 0.05f, true},      // cartel frame 0 on the next loop
         {4, 31.5f * f, 2.0f, 0.05f, false}, // no frames
         {0, 0.0f, 0.0f, 0.0f, true},        // no length: at once
+        {1, 1.3f, 23.0f * f, 0.05f, true},  // a clip shorter than frame 29: once past it
+        {1, 1.4f, 23.0f * f, 0.05f, true},  // and still when a frame was skipped
+        {1, 1.1f, 23.0f * f, 0.05f, false}, // not before
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsInDropWindow(c.faction, c.time, c.length, c.frame), c.hit) << c.faction << " " << c.time;
