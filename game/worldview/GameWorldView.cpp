@@ -7,7 +7,6 @@
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/play/RangeHighlights.h"
-#include "game/match/rules/TaxiProperties.h"
 #include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
@@ -18,7 +17,6 @@
 #include "game/worldview/VisualTaxi.h"
 #include "game/worldview/VisualTile.h"
 
-#include <cmath>
 namespace
 {
 // The tile effects the actions name, each with the visual's effect that
@@ -370,28 +368,6 @@ void GameWorldView::SetTurretRotation(const Tile& tile, float yaw)
 Vector3 GameWorldView::GetTurretPivot(const Tile& tile) const
 {
     return m_impl->GetTurretPivot(tile);
-}
-
-float GameWorldView::LaunchShell(const Tile& source, const Tile& target)
-{
-    const uint32_t shell = m_impl->PrepareShell(source, target);
-    m_impl->FireShell(shell);
-    const VisualShell* flying = m_impl->FindShell(shell);
-    return flying != nullptr ? flying->GetAscentTime() + flying->GetDescentTime() : 0.0f;
-}
-
-Vector3 GameWorldView::LaunchTaxi(const Tile& source, const Tile& target, uint32_t player)
-{
-    // The legs by distance at the taxi's speed, the landings left out: a
-    // caller that follows the taxi itself uses StartTaxiFlight.
-    const uint32_t taxi = m_impl->StartTaxi(source, target, player, WeakPtr<TaxiFlightListener>());
-    const float speed = TaxiProperties::GetTaxiSpeed();
-    if (taxi == 0 || !(speed > 0.0f))
-        return Vector3();
-    const Vector3 hop = WorldViewImpl::GetTilePosition(target) - WorldViewImpl::GetTilePosition(source);
-    const float distance = std::sqrt(hop.x * hop.x + hop.z * hop.z);
-    return Vector3((VisualTaxi::kApproachLength - VisualTaxi::kLandingDistance) / speed, distance / speed,
-                   VisualTaxi::kVanishDistance / speed);
 }
 
 uint32_t GameWorldView::PrepareShell(const Tile& source, const Tile& target)

@@ -66,8 +66,6 @@ public:
     // Shells, taxis and turrets
     void SetTurretRotation(const Tile& tile, float yaw) override;
     Vector3 GetTurretPivot(const Tile& tile) const override;
-    float LaunchShell(const Tile& source, const Tile& target) override;
-    Vector3 LaunchTaxi(const Tile& source, const Tile& target, uint32_t player) override;
     uint32_t PrepareShell(const Tile& source, const Tile& target) override;
     float GetShellBarrelAngle(const Tile& source, const Tile& target) const override;
     void FireShell(uint32_t shell) override;
