@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/actions/ActionServices.h"
-#include "game/actions/SequencedActionFactory.h"
+#include "game/actions/sequencing/SequencedActionFactory.h"
+#include "game/actions/services/ActionServices.h"
 #include "game/match/events/ActionFactory.h"
 
 // GameActionFactory: the action of each game event, for the match (installed

@@ -1,8 +1,8 @@
 #include "game/app/AppFacade.h"
 
 #include "game/app/AppImpl.h"
-#include "game/app/AppInputController.h"
 #include "game/app/OnlineService.h"
+#include "game/app/input/AppInputController.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/RoomSettings.h"
 #include "game/ui/MenuManager.h"

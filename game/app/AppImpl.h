@@ -20,7 +20,7 @@
 #include "game/app/AppState.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/OnlineService.h"
-#include "game/app/StartupContent.h"
+#include "game/app/startup/StartupContent.h"
 #include "game/match/turns/RoomSettings.h"
 #include "platform/os/Mutex.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/app/AppState.h"
-#include "game/app/BoundedWait.h"
+#include "game/app/startup/BoundedWait.h"
 
 #include <cstdint>
 

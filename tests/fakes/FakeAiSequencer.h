@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/actions/AiEventSequencer.h"
+#include "game/actions/turns/AiEventSequencer.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiRules.h"
 #include "game/match/events/BuildBarrackEvent.h"

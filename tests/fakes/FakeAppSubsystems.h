@@ -12,7 +12,7 @@
 #include "game/app/MatchFactory.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
-#include "game/app/StartupContent.h"
+#include "game/app/startup/StartupContent.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/progress/ProfileManager.h"
@@ -20,7 +20,7 @@
 #include "game/ui/MovieScreen.h"
 #include "game/ui/QueueIndicator.h"
 #include "game/ui/UiManager.h"
-#include "game/worldview/WorldViewAccess.h"
+#include "game/worldview/view/WorldViewAccess.h"
 
 #include <functional>
 #include <string>

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/ActionAudio.h"
+#include "game/actions/services/ActionAudio.h"
 
 // The sounds the actions play, by record: the 2D plays in played, and every
 // play of any kind in plays, in order. Each play gets the next handle (from 1);

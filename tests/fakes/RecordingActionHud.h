@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/actions/ActionHud.h"
+#include "game/actions/services/ActionHud.h"
 
 // Records every HUD call of the actions as a line ("popup 1 0", "bonus 3 40 1").
 class RecordingActionHud : public ActionHud

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/app/ShellSteps.h"
+#include "game/app/shell/ShellSteps.h"
 
 #include <string>
 #include <vector>

@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/actions/ActionSequencer.h"
 #include "game/actions/GameActionFactory.h"
-#include "game/actions/GameActionSequencerSet.h"
-#include "game/actions/SequencedActionFactory.h"
+#include "game/actions/sequencing/ActionSequencer.h"
+#include "game/actions/sequencing/GameActionSequencerSet.h"
+#include "game/actions/sequencing/SequencedActionFactory.h"
 #include "game/match/events/GameEvent.h"
 #include "game/match/events/GameEventType.h"
 #include "game/match/events/MatchMessageSender.h"

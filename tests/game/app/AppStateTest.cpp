@@ -1,9 +1,9 @@
 #include "game/ai/AIPlanner.h"
 #include "game/app/AppFacade.h"
 #include "game/app/AppImpl.h"
-#include "game/app/PlatformServices.h"
-#include "game/app/PlayStateFactory.h"
 #include "game/app/StartupPhases.h"
+#include "game/app/match/PlayStateFactory.h"
+#include "game/app/system/PlatformServices.h"
 #include "game/match/turns/RoomSettings.h"
 
 #include "Core/FatalError.h"

@@ -3,7 +3,7 @@
 
 #include "fakes/RecordingUiMovie.h"
 #include "fakes/StringTableBed.h"
-#include "game/app/PlatformServices.h"
+#include "game/app/system/PlatformServices.h"
 #include "game/match/RuleContent.h"
 #include "game/match/rules/ScoreBoardTitleProperties.h"
 #include "game/ui/LanguageTextTables.h"

@@ -3,7 +3,7 @@
 #include "Rendering/RenderDevice.h"
 #include "fakes/FakeStore.h"
 #include "fakes/StringTableBed.h"
-#include "game/app/PlatformServices.h"
+#include "game/app/system/PlatformServices.h"
 #include "game/ui/ButtonEventHandler.h"
 #include "game/ui/ButtonSignals.h"
 #include "game/ui/KitUiMovie.h"

@@ -2,7 +2,7 @@
 
 #include "fakes/FakeStore.h"
 #include "fakes/StringTableBed.h"
-#include "game/app/PlatformServices.h"
+#include "game/app/system/PlatformServices.h"
 #include "game/ui/LanguageTextTables.h"
 
 #include <gtest/gtest.h>

@@ -5,10 +5,10 @@
 
 #include "ModesFixture.h"
 #include "fakes/RecordingMatchMessageSender.h"
-#include "game/actions/ActionServices.h"
 #include "game/actions/GameActionFactory.h"
-#include "game/actions/GameActionSequencerSet.h"
-#include "game/actions/SequencedAction.h"
+#include "game/actions/sequencing/GameActionSequencerSet.h"
+#include "game/actions/sequencing/SequencedAction.h"
+#include "game/actions/services/ActionServices.h"
 #include "game/match/events/GameEvent.h"
 
 namespace

@@ -1,0 +1,50 @@
+#include "game/actions/board/TileLowerAction.h"
+
+#include "Core/StringId.h"
+#include "game/actions/board/BoardSteps.h"
+#include "game/match/board/Tile.h"
+#include "game/match/play/WorldView.h"
+
+TileLowerAction::TileLowerAction(ActionServices& services, uint32_t tile, int32_t animationType,
+                                 int32_t faction, float impactTime)
+    : BoardAction(services), m_tile(tile), m_animationType(animationType), m_faction(faction),
+      m_impactTime(impactTime)
+{
+}
+
+void TileLowerAction::Start()
+{
+    if (!BeginStart())
+        return;
+    Tile* tile = TileAt(m_tile);
+    // A tile already gone has no layer to lose (its visual is gone too).
+    if (tile == nullptr || tile->GetState() == kTileStateGone)
+    {
+        Finish();
+        return;
+    }
+    // A drop or crack never asks whether the tile is destructible.
+    tile->SetLayers(SaturatingSubtract(tile->GetLayers(), 1));
+    m_animationLength = View().PlayTileAnimation(*tile, m_animationType);
+    m_timer.SetRunning(true);
+    SetStarted(true);
+}
+
+void TileLowerAction::Update()
+{
+    m_timer.Update();
+    const Tile& tile = *TileAt(m_tile);
+    const bool ended = m_timer.GetElapsed() >= m_animationLength;
+    if (m_impactTime >= 0.0f && !m_impactShown && (ended || m_timer.GetElapsed() >= m_impactTime))
+    {
+        const uint32_t faction = m_faction >= 0 && m_faction < 4 ? static_cast<uint32_t>(m_faction) : 4u;
+        View().PlayTileEffect(tile, StringId(tile.GetLayers() >= 2 ? "Tile_Drop" : "Tile_Drop_Broken"),
+                              faction);
+        m_impactShown = true;
+    }
+    if (ended)
+    {
+        SettleLoweredTile(tile);
+        Finish();
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/actions/services/NullActionAudio.h"
+#include "game/actions/services/NullActionHud.h"
+#include "game/actions/services/NullActionParticles.h"
+#include "game/actions/services/NullActionProgress.h"
+#include "game/actions/services/NullActionUiSounds.h"
+#include "game/actions/services/NullPlannerAccess.h"
+
+// What the actions reach beyond the match, gathered: each entry points at the
+// application's implementation, or at the stand-in the gathering owns until
+// that subsystem exists. Pages and menu sounds go through the match's
+// MatchMenu and mode requests through its InterfaceModeTable, so the actions
+// never include the user interface.
+struct ActionServices
+{
+    ActionHud* hud = &nullHud;
+    ActionAudio* audio = &nullAudio;
+    ActionUiSounds* uiSounds = &nullUiSounds;
+    ActionParticles* particles = &nullParticles;
+    ActionProgress* progress = &nullProgress;
+    PlannerAccess* planners = &nullPlanners;
+
+    NullActionHud nullHud;
+    NullActionAudio nullAudio;
+    NullActionUiSounds nullUiSounds;
+    NullActionParticles nullParticles;
+    NullActionProgress nullProgress;
+    NullPlannerAccess nullPlanners;
+
+    ActionServices() = default;
+    // The entries point into the object itself.
+    ActionServices(const ActionServices&) = delete;
+    ActionServices& operator=(const ActionServices&) = delete;
+};

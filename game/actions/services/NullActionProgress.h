@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/actions/services/ActionProgress.h"
+
+// Does nothing and answers as if nothing played.
+class NullActionProgress final : public ActionProgress
+{
+public:
+    bool IsAchievementsBusy() override { return false; }
+    void ResetStreak() override {}
+    bool IsNotificationPending() override { return false; }
+};

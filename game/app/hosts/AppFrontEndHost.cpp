@@ -1,0 +1,47 @@
+#include "game/app/hosts/AppFrontEndHost.h"
+
+#include "game/app/AppFacade.h"
+#include "game/app/system/PlatformServices.h"
+#include "game/progress/ProfileManager.h"
+
+void AppFrontEndHost::RequestExit()
+{
+    m_app.RequestExit();
+}
+
+int32_t AppFrontEndHost::GetStatsResult() const
+{
+    return m_app.GetStatsResult();
+}
+
+void AppFrontEndHost::SetJoinOnHold(bool hold)
+{
+    m_app.SetJoinOnHold(hold);
+}
+
+bool AppFrontEndHost::IsInMatch() const
+{
+    return m_app.IsInMatch();
+}
+
+GameContext* AppFrontEndHost::GetPlayState()
+{
+    return m_app.GetPlayState();
+}
+
+void AppFrontEndHost::GoToCampaign()
+{
+    m_app.GoToCampaign();
+}
+
+WString AppFrontEndHost::GetPlayerDisplayName() const
+{
+    WString name;
+    ::GetPlayerDisplayName(name);
+    return name;
+}
+
+ProfileManager* AppFrontEndHost::GetProfile()
+{
+    return GetProfileManager();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/worldview/view/WorldViewApplication.h"
+
+class AppFacade;
+
+// The application as the world view sees it: the facade's scene, renderer,
+// targets, post effects, fog colour and developer overrides, the keyboard, and
+// default graphics options until the player's settings reach the world view;
+// also the input the camera control reads.
+// Before an application is given it has no scene and draws nothing.
+class AppWorldViewApplication final : public WorldViewApplication, public CameraInput
+{
+public:
+    void SetApplication(AppFacade* app) { m_app = app; }
+    bool HasApplication() const { return m_app != nullptr; }
+    void SetMatchAudio(MatchAudio* audio) { m_audio = audio; }
+
+    RefPtr<ResourceHandle> GetScene() const override;
+    SceneRenderer* GetSceneRenderer() const override;
+    RenderDevice* GetRenderDevice() const override;
+    PooledRenderTarget* GetSceneTarget() const override;
+    PostEffectChain* GetPostEffects() const override;
+    void SetFogColour(const ColourRgb& colour) override;
+    ColourRgb GetFogColour() const override;
+    Colour GetClearColour() const override;
+    void SetAntialiasing(uint32_t level) override;
+    uint32_t GetVisualTheme() const override;
+    bool AreCloudsEnabled() const override;
+    bool AreBirdKeysHeld() const override;
+    WorldGraphicsSettings GetGraphicsSettings() const override { return {}; }
+    MatchAudio* GetMatchAudio() const override { return m_audio; }
+    CameraInput* GetCameraInput() override { return this; }
+    CameraCurve GetCameraCurve() const override;
+    GeometryRef GetArrowGeometry() const override;
+    MaterialResource GetArrowMaterial(uint32_t colour) const override;
+
+    // CameraInput
+    bool IsMenuActive() const override;
+    uint32_t GetViewWidth() const override;
+    uint32_t GetViewHeight() const override;
+    float GetCursorX() const override;
+    float GetCursorY() const override;
+    bool IsActionHeld(uint32_t action) const override;
+    bool IsActionPressed(uint32_t action) const override;
+
+private:
+    AppFacade* m_app = nullptr;
+    MatchAudio* m_audio = nullptr;
+};

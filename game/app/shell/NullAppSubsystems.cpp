@@ -1,0 +1,74 @@
+#include "game/app/shell/NullAppSubsystems.h"
+
+#include "game/app/GameRoomSession.h"
+#include "game/app/OnlineService.h"
+#include "game/app/ParticleRenderer.h"
+#include "game/app/input/AppInputController.h"
+#include "game/app/system/PlatformServices.h"
+#include "game/match/rules/LevelsInfo.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/MenuProfileDialog.h"
+#include "game/progress/StoreProfileManager.h"
+#include "game/ui/KitMenuManager.h"
+#include "game/ui/KitQueueIndicator.h"
+#include "game/ui/MovieScreen.h"
+#include "game/ui/QueueIndicator.h"
+#include "game/ui/SubtitledMovieScreen.h"
+
+OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiManager& ui,
+                                                           AppInputController& input, RenderDevice* device)
+{
+    KitMenuManager* menu = new KitMenuManager(ui, input, device);
+    m_announcer.SetUiManager(&ui);
+    m_frontEndHost.Reset(new AppFrontEndHost(app));
+    // The room page starts its matches through the factory as a launcher.
+    m_matches.UseApplication(app);
+    m_gameRoomHost.Reset(new AppGameRoomHost(app, m_matches));
+    m_frontEndHost->SetRoomPagesHosts(m_gameRoomHost.Get(), m_gameRoomHost.Get());
+    m_frontEndPages = SharedPtr<FrontEndPages>(new FrontEndPages(*menu, *m_frontEndHost));
+    menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_frontEndPages));
+    return OwnerPtr<MenuManager>(menu);
+}
+
+OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, MenuManager& menu)
+{
+    Platform::Store* store = GetStore();
+    if (store == nullptr || LevelsInfo::GetLoaded() == nullptr)
+        return OwnerPtr<ProfileManager>(new NullProfileManager());
+    m_profileDialog.Reset(new MenuProfileDialog(menu));
+    StoreProfileManager* profile = new StoreProfileManager(*store, *m_profileDialog, GetAchievementManager(),
+                                                           ProgressTables::FromLoadedTables(), m_settings);
+    if (m_audio.IsInitialised())
+        ApplyVolumeSettings(profile->GetSettings(), m_audio);
+    // The splash page starts the load.
+    return OwnerPtr<ProfileManager>(profile);
+}
+
+OwnerPtr<OnlineService> NullAppSubsystems::CreateOnlineService()
+{
+    return OwnerPtr<OnlineService>(new NullOnlineService());
+}
+
+OwnerPtr<GameRoomSession> NullAppSubsystems::CreateGameRoomSession(OnlineService&, MatchStartHandler&)
+{
+    return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
+}
+
+OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager& ui, AppInputController& input,
+                                                                 AppWindow* window, RenderDevice* device,
+                                                                 GameRoomSession& session)
+{
+    return OwnerPtr<QueueIndicator>(new KitQueueIndicator(ui, window, input, device, session));
+}
+
+OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevice*, GeometryGroup*)
+{
+    return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
+}
+
+OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager& ui)
+{
+    if (m_videoPlayer == nullptr)
+        return OwnerPtr<MovieScreen>(new NullMovieScreen());
+    return OwnerPtr<MovieScreen>(new SubtitledMovieScreen(m_videoPlayer, &ui));
+}

@@ -1,0 +1,74 @@
+#include "game/app/startup/StartupCommandLine.h"
+
+#include "Core/CommandLine.h"
+#include "Core/TextConversions.h"
+
+#include <cstdio>
+
+namespace
+{
+
+// The largest back buffer asked for on the command line; larger sizes are
+// typing mistakes no display or render target can take.
+constexpr uint32_t kLargestCommandLineSize = 16384;
+
+// The size an option gives, or `fallback` when it gives none. A value that is
+// not a positive whole number up to the largest size is ignored with a line
+// on standard error, so the usual start size applies.
+uint32_t ReadSize(const char* key, uint32_t fallback, bool& given)
+{
+    if (!CommandLine::Has(key))
+        return fallback;
+    const String* value = CommandLine::GetValue(key);
+    const char* text = value != nullptr ? value->CStr() : "";
+    // Digits only: no sign, no blanks, nothing after the number.
+    uint32_t size = 0;
+    bool usable = text[0] != '\0';
+    for (const char* c = text; usable && *c != '\0'; ++c)
+    {
+        usable = *c >= '0' && *c <= '9';
+        size = size * 10 + static_cast<uint32_t>(*c - '0');
+        usable = usable && size <= kLargestCommandLineSize;
+    }
+    if (!usable || size == 0)
+    {
+        std::fprintf(stderr, "Vantorr: ignoring %s=%s: not a size from 1 to %u\n", key, text,
+                     kLargestCommandLineSize);
+        return fallback;
+    }
+    given = true;
+    return size;
+}
+
+} // namespace
+
+StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHeight)
+{
+    StartupCommandLine result{};
+    result.width = ReadSize("ScreenWidth", startWidth, result.sizeGiven);
+    result.height = ReadSize("ScreenHeight", startHeight, result.sizeGiven);
+
+    result.windowed = false;
+    if (const String* value = CommandLine::GetValue("Fullscreen"))
+    {
+        bool fullScreen = false;
+        ParseBoolNumber(*value, fullScreen);
+        result.windowed = !fullScreen;
+    }
+
+    if (const String* value = CommandLine::GetValue("connect_lobby"))
+    {
+        uint64_t lobby = 0;
+        if (ParseUnsigned64(*value, lobby) == 0)
+        {
+            result.joinLobby = true;
+            result.lobbyId = lobby;
+        }
+    }
+    result.computerPlaysLocalTurns = false;
+    if (const String* value = CommandLine::GetValue("DevComputerTurns"))
+        ParseBoolNumber(*value, result.computerPlaysLocalTurns);
+    if (const String* value = CommandLine::GetValue("DevInputScript"))
+        result.inputScript = *value;
+    return result;
+}

@@ -1,0 +1,87 @@
+// The world view's picture of one frame: the scene through the post effects,
+// an antialiased copy or straight into the back buffer, then the overlays.
+
+#include "game/worldview/view/WorldViewImpl.h"
+
+#include "Rendering/PostEffects/PostEffectChain.h"
+#include "Rendering/RenderContext.h"
+#include "Rendering/RenderDevice.h"
+#include "Rendering/RenderTarget.h"
+#include "Rendering/Renderer/SceneRenderer.h"
+#include "Scene/PerspectiveCameraNode.h"
+#include "Scene/Scene.h"
+#include "Scene/SubmitScene.h"
+#include "game/worldview/PostProcessSettings.h"
+
+namespace
+{
+Vector3 AsVector(const ColourRgb& c)
+{
+    return Vector3(c.r, c.g, c.b);
+}
+} // namespace
+
+void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device)
+{
+    if (!m_renderingEnabled || renderer == nullptr || device == nullptr)
+        return;
+    RenderTarget* backBuffer = device->GetBackBufferTarget();
+    if (backBuffer == nullptr)
+        return;
+    if (m_camera != nullptr && backBuffer->GetHeight() != 0)
+        m_camera->SetAspectRatio(static_cast<float>(backBuffer->GetWidth()) /
+                                 static_cast<float>(backBuffer->GetHeight()));
+
+    renderer->SetLightingLevel(static_cast<uint32_t>(m_lightingLevel));
+    renderer->SetShadowLevel(static_cast<uint32_t>(m_shadowLevel));
+    m_app.SetAntialiasing(static_cast<uint32_t>(m_antialiasing));
+
+    PooledRenderTarget* sceneTarget = m_app.GetSceneTarget();
+    PostEffectChain* postEffects = m_app.GetPostEffects();
+    const PostProcessSettings* look = m_look.GetSettings();
+    if (m_postEffectsOn && sceneTarget != nullptr && postEffects != nullptr && look != nullptr)
+    {
+        const float t = look->IsTimeLocked() ? look->GetLockedTime() : GetTimeOfDay();
+        RenderToTarget(renderer, particles, sceneTarget, device);
+        device->BindBackBuffer(backBuffer);
+        postEffects->Render(sceneTarget->GetTexture().Get(), look->GetBloomIntensity(t),
+                            look->GetBrightPassTreshold(t), look->GetNoiseIntensity(t),
+                            AsVector(look->GetSoftLightBlendColour1(t)),
+                            AsVector(look->GetSoftLightBlendColour2(t)));
+    }
+    else
+    {
+        if (!m_copyPass)
+            m_copyPass = OwnerPtr<RenderContext>(new RenderContext(device));
+        if (m_antialiasing != 0 && sceneTarget != nullptr)
+        {
+            RenderToTarget(renderer, particles, sceneTarget, device);
+            device->BindBackBuffer(backBuffer);
+            // Half a texel to the upper left, so that texels land on pixels.
+            const float w = static_cast<float>(sceneTarget->GetWidth());
+            const float h = static_cast<float>(sceneTarget->GetHeight());
+            m_copyPass->DrawQuad(-1.0f - 1.0f / w, 1.0f + 1.0f / h, 2.0f, 2.0f,
+                                 sceneTarget->GetTexture().Get(), RenderStateWord(0));
+        }
+        else
+        {
+            device->BindBackBuffer(backBuffer);
+            RenderToTarget(renderer, particles, backBuffer, device);
+        }
+    }
+    DrawOverlays(renderer, device);
+}
+
+void WorldViewImpl::RenderToTarget(SceneRenderer* renderer, ParticleRenderer*, RenderTarget* target,
+                                   RenderDevice* device)
+{
+    Scene* scene = GetScenePointer();
+    FitShadowCamera();
+    target->Begin(device);
+    device->Clear(m_app.GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
+    if (scene != nullptr)
+        SubmitScene(*scene, *renderer);
+    target->End(device);
+    if (m_fpsShown)
+        ++m_frameCounter;
+}

@@ -1,0 +1,45 @@
+#include "game/worldview/view/WorldViews.h"
+
+#include "game/worldview/view/GameWorldView.h"
+
+SharedPtr<WorldView> WorldViews::Create(GameContext& context, MatchHud& hud)
+{
+    // Entries whose views have gone make room first.
+    for (size_t i = m_views.Size(); i > 0; --i)
+    {
+        if (m_views[i - 1].view.IsExpired() || m_views[i - 1].context == &context)
+            m_views.EraseAt(i - 1);
+    }
+    SharedPtr<GameWorldView> view(new GameWorldView(context, hud, m_app));
+    m_views.PushBack(Entry{&context, WeakPtr<GameWorldView>(view)});
+    return SharedPtr<WorldView>(view);
+}
+
+GameWorldView* WorldViews::Find(GameContext& match)
+{
+    for (const Entry& entry : m_views)
+    {
+        if (entry.context == &match && !entry.view.IsExpired())
+            return entry.view.Lock().Get();
+    }
+    return nullptr;
+}
+
+void WorldViews::Draw(GameContext& match, SceneRenderer* renderer, ParticleRenderer* particles,
+                      RenderDevice* device)
+{
+    if (GameWorldView* view = Find(match))
+        view->Draw(renderer, particles, device);
+}
+
+void WorldViews::Unload(GameContext& match)
+{
+    if (GameWorldView* view = Find(match))
+        view->Unload();
+}
+
+void WorldViews::SetCameraAspectRatio(GameContext& match, float aspect)
+{
+    if (GameWorldView* view = Find(match))
+        view->SetCameraAspectRatio(aspect);
+}
