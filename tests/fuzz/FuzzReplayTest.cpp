@@ -21,6 +21,7 @@ extern "C" int ResourceFileFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int PacketCodecFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int UiMovieFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int SaveFileFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int MessageReaderFuzzOneInput(const uint8_t* data, size_t size);
 
 namespace
 {
@@ -85,4 +86,9 @@ TEST(FuzzReplay, UiMovie)
 TEST(FuzzReplay, SaveFile)
 {
     Replay("save_file_fuzz", SaveFileFuzzOneInput);
+}
+
+TEST(FuzzReplay, MessageReader)
+{
+    Replay("message_reader_fuzz", MessageReaderFuzzOneInput);
 }
