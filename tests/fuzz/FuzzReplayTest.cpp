@@ -22,6 +22,7 @@ extern "C" int PacketCodecFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int UiMovieFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int SaveFileFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int MessageReaderFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int PeerDatagramFuzzOneInput(const uint8_t* data, size_t size);
 
 namespace
 {
@@ -91,4 +92,9 @@ TEST(FuzzReplay, SaveFile)
 TEST(FuzzReplay, MessageReader)
 {
     Replay("message_reader_fuzz", MessageReaderFuzzOneInput);
+}
+
+TEST(FuzzReplay, PeerDatagram)
+{
+    Replay("peer_datagram_fuzz", PeerDatagramFuzzOneInput);
 }
