@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/store/PeerIdentity.h"
+#include "platform/store/PeerNetwork.h"
 #include "platform/store/PeerPairKeys.h"
 #include "platform/store/PeerTicket.h"
 
@@ -29,15 +30,6 @@ struct PeerFaults
     uint32_t seed = 1;
 };
 
-// The state of the link to one member.
-enum class PeerLinkState
-{
-    Pending,  // no ticket of the member accepted yet; data waits
-    Accepted, // the member's ticket was accepted: data flows
-    Failed,   // its ticket was refused, none came within 30 s, or it fell silent 10 s
-    Unknown,  // no link is open to that member
-};
-
 // PeerTransport: the peer packets of one process over one UDP socket. A
 // directory maps member ids to their endpoints and Ed25519 public keys. Each
 // open link sends this member's signed ticket, accepts the member's ticket
@@ -49,7 +41,7 @@ enum class PeerLinkState
 // get no answer. A thread of the transport's own runs acknowledgements,
 // retransmission and keep-alives, so a main thread paused for a load kills no
 // link. Every queue and wait is bounded.
-class PeerTransport
+class PeerTransport : public PeerNetwork
 {
 public:
     struct Config
@@ -69,7 +61,7 @@ public:
 
     // identity must outlive the transport.
     PeerTransport(const PeerIdentity& identity, Config config);
-    ~PeerTransport();
+    ~PeerTransport() override;
     PeerTransport(const PeerTransport&) = delete;
     PeerTransport& operator=(const PeerTransport&) = delete;
 
@@ -83,16 +75,16 @@ public:
 
     // Opens the link to a listed member (sending this member's ticket); false
     // for a member not in the directory.
-    bool Open(uint64_t memberId);
+    bool Open(uint64_t memberId) override;
     // Closes the link; what is still unacknowledged is sent for up to 2 s.
-    void Close(uint64_t memberId);
-    PeerLinkState GetState(uint64_t memberId) const;
+    void Close(uint64_t memberId) override;
+    PeerLinkState GetState(uint64_t memberId) const override;
 
     // Queues one packet of at most 64 KiB for the member; false when the link
     // is not open, has failed, or its queue is full.
-    bool Send(uint64_t memberId, const uint8_t* bytes, size_t size);
+    bool Send(uint64_t memberId, const uint8_t* bytes, size_t size) override;
     // The member's oldest delivered packet; false when none waits.
-    bool Receive(uint64_t memberId, std::vector<uint8_t>& packet);
+    bool Receive(uint64_t memberId, std::vector<uint8_t>& packet) override;
 
     // Datagrams dropped because they were forged, replayed, spoofed or malformed.
     uint32_t GetDroppedDatagrams() const { return m_dropped.load(); }
