@@ -21,6 +21,8 @@ extern "C" int ResourceFileFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int PacketCodecFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int UiMovieFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int SaveFileFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int MessageReaderFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int PeerDatagramFuzzOneInput(const uint8_t* data, size_t size);
 
 namespace
 {
@@ -85,4 +87,14 @@ TEST(FuzzReplay, UiMovie)
 TEST(FuzzReplay, SaveFile)
 {
     Replay("save_file_fuzz", SaveFileFuzzOneInput);
+}
+
+TEST(FuzzReplay, MessageReader)
+{
+    Replay("message_reader_fuzz", MessageReaderFuzzOneInput);
+}
+
+TEST(FuzzReplay, PeerDatagram)
+{
+    Replay("peer_datagram_fuzz", PeerDatagramFuzzOneInput);
 }
