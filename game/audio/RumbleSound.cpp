@@ -32,8 +32,12 @@ RumbleSound::~RumbleSound()
 
 void RumbleSound::Start()
 {
-    if (!m_sound->IsPlaying())
-        m_playId = PlaySound1D(m_sound, true, 1.0f, SoundFadeDuration(4));
+    if (m_sound->IsPlaying())
+        return;
+    m_playId = PlaySound1D(m_sound, true, 1.0f, SoundFadeDuration(4));
+    // A rumble started again after its fade-out is a new loop: it is faded
+    // out in its turn, or it would sound on after its owner went.
+    m_fadedOut = false;
 }
 
 void RumbleSound::StopAfterDelay()

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "fakes/RecordingTileSounds.h"
 #include "game/actions/services/ActionAudio.h"
 
 // The sounds the actions play, by record: the 2D plays in played, and every
 // play of any kind in plays, in order. Each play gets the next handle (from 1);
 // a 2D play ends at once, a loop or a 3D play plays until the test ends it or
-// it is faded or stopped.
+// it is faded or stopped. A chain's tile sounds write into tileSounds.
 class RecordingActionAudio : public ActionAudio
 {
 public:
@@ -32,6 +33,10 @@ public:
     // "fade 3", "stop 3", "move 3" by handle.
     std::vector<std::string> calls;
     std::set<uint32_t> playing;
+    // What the chains' tile sounds were asked, each set numbered from 1 in
+    // the order they were made (RecordingTileSounds).
+    std::vector<std::string> tileSounds;
+    int tileSoundSets = 0;
 
     uint32_t Play1D(StringId record) override
     {
@@ -56,6 +61,10 @@ public:
         playing.erase(handle);
     }
     bool IsPlaying(uint32_t handle) override { return playing.count(handle) != 0; }
+    OwnerPtr<ActionTileSounds> CreateTileSounds() override
+    {
+        return OwnerPtr<ActionTileSounds>(new RecordingTileSounds(tileSounds, ++tileSoundSets));
+    }
 
     // The handle of the latest play of record; 0 when it never played.
     uint32_t HandleOf(StringId record) const

@@ -3,9 +3,9 @@
 #include "Core/String.h"
 #include "game/actions/board/AutoHarvestAllAction.h"
 #include "game/actions/board/BoardSteps.h"
-#include "game/actions/board/ChainSounds.h"
 #include "game/actions/sequencing/ActionSequencer.h"
 #include "game/actions/services/ActionServices.h"
+#include "game/actions/services/ActionTileSounds.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
@@ -45,9 +45,9 @@ void AutoHarvestAction::Start()
     ShakeCamera(String::ConcatCString(String(FactionNamePrefix(static_cast<uint32_t>(m_faction))),
                                       "_camshake_harvest")
                     .CStr());
-    ChainSounds* sounds = FindChainSounds();
+    ActionTileSounds* sounds = FindTileSounds();
     if (sounds != nullptr)
-        sounds->Play(ChainSounds::kHarvest, View().GetTileAnchorPosition(*tile));
+        sounds->Play(ActionTileSounds::kHarvest, View().GetTileAnchorPosition(*tile));
 
     Claim(tile->GetIndex());
     m_harvested.PushBack(tile->GetIndex());
@@ -72,7 +72,7 @@ void AutoHarvestAction::Start()
 
 void AutoHarvestAction::Update()
 {
-    ChainSounds* sounds = FindChainSounds();
+    ActionTileSounds* sounds = FindTileSounds();
     m_timer.Update();
     // Once the harvester's animation has ended.
     if (m_neighbourDropsQueued && m_rumblePending && m_timer.GetElapsed() >= m_animationLength)
@@ -106,7 +106,7 @@ void AutoHarvestAction::Update()
         }
         Complete();
     }
-    const bool soundDone = sounds == nullptr || !sounds->IsPlaying(ChainSounds::kHarvest);
+    const bool soundDone = sounds == nullptr || !sounds->IsPlaying(ActionTileSounds::kHarvest);
     if (IsCompleted() && soundDone && AllGone(m_drops))
         Finish();
 }

@@ -11,7 +11,7 @@
 #include "game/match/turns/MatchFacade.h"
 
 AutoHarvestAllAction::AutoHarvestAllAction(ActionServices& services)
-    : BoardAction(services), m_sounds(*services.audio)
+    : BoardAction(services), m_sounds(services.audio->CreateTileSounds())
 {
 }
 
@@ -37,7 +37,7 @@ void AutoHarvestAllAction::Start()
         Vector<Tile*> harvesters;
         player->CollectHarvesterTiles(Grid(), harvesters);
         // With several harvesters their harvest sound plays once, at the listener.
-        m_sounds.Init(player->GetFaction(), harvesters.Size() >= 2);
+        m_sounds->Init(player->GetFaction(), harvesters.Size() >= 2);
         for (const Tile* tile : harvesters)
             if (tile->IsHarvesterActive())
                 m_children.PushBack(EnqueueChild(new AutoHarvestEvent(tile->GetIndex())));
@@ -49,7 +49,7 @@ void AutoHarvestAllAction::Start()
 void AutoHarvestAllAction::Update()
 {
     View().UpdateCameraControl(3);
-    m_sounds.UpdateRumble();
+    m_sounds->UpdateRumble();
     if (!IsCompleted() && AllCompletedOrGone(m_children))
     {
         m_claims.Clear();

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
 #include "game/actions/board/BoardAction.h"
-#include "game/actions/board/ChainSounds.h"
+#include "game/actions/services/ActionTileSounds.h"
 
 // The automatic harvest of every active harvester of the current player at the
 // start of his turn: one harvest per harvester, all side by side. It holds the
@@ -19,7 +20,7 @@ public:
     bool Claim(uint32_t tile);
 
 protected:
-    ChainSounds* GetOwnChainSounds() override { return &m_sounds; }
+    ActionTileSounds* GetOwnTileSounds() override { return m_sounds.Get(); }
 
 private:
     // The highlight lock of every present tile.
@@ -27,5 +28,5 @@ private:
 
     Vector<int32_t> m_children;
     Vector<uint32_t> m_claims;
-    ChainSounds m_sounds;
+    OwnerPtr<ActionTileSounds> m_sounds;
 };

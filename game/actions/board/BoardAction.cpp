@@ -3,9 +3,9 @@
 #include "Core/Timer.h"
 #include "game/actions/board/BoardCommandChecks.h"
 #include "game/actions/board/BoardSteps.h"
-#include "game/actions/board/ChainSounds.h"
 #include "game/actions/sequencing/ActionSequencer.h"
 #include "game/actions/services/ActionServices.h"
+#include "game/actions/services/ActionTileSounds.h"
 #include "game/actions/turns/TurnFlowSteps.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
@@ -120,7 +120,7 @@ void BoardAction::Skip(const GameEvent& event, uint32_t player)
     Finish();
 }
 
-ChainSounds* BoardAction::FindChainSounds()
+ActionTileSounds* BoardAction::FindTileSounds()
 {
     if (!m_chainLooked && GetSequencer() != nullptr)
     {
@@ -129,12 +129,12 @@ ChainSounds* BoardAction::FindChainSounds()
         m_chainLooked = true;
     }
     // The event types of a chain's origin name board actions.
-    return m_chainOrigin ? static_cast<BoardAction&>(*m_chainOrigin).GetOwnChainSounds() : nullptr;
+    return m_chainOrigin ? static_cast<BoardAction&>(*m_chainOrigin).GetOwnTileSounds() : nullptr;
 }
 
 void BoardAction::UpdateChainRumble()
 {
-    if (ChainSounds* sounds = FindChainSounds())
+    if (ActionTileSounds* sounds = FindTileSounds())
         sounds->UpdateRumble();
 }
 
@@ -159,10 +159,10 @@ float BoardAction::CollapseTile(Tile& tile, bool chain, bool sequenced, Vector<i
             chained.PushBack(EnqueueChild(new SequencedCollapseEvent(neighbour->GetIndex(), true, delay)));
         }
     }
-    if (ChainSounds* sounds = FindChainSounds())
+    if (ActionTileSounds* sounds = FindTileSounds())
         sounds->PlayTileSound(sequenced && variant.model >= kFirstSideCollapse
-                                  ? ChainSounds::kTileSideCollapse
-                                  : ChainSounds::kTileCollapse);
+                                  ? ActionTileSounds::kTileSideCollapse
+                                  : ActionTileSounds::kTileCollapse);
     return length;
 }
 
@@ -180,8 +180,8 @@ void BoardAction::SettleLoweredTile(const Tile& tile)
     if (tile.GetLayers() == 1)
     {
         ShakeCamera("camshake_cracked");
-        if (ChainSounds* sounds = FindChainSounds())
-            sounds->PlayTileSound(ChainSounds::kTileCritical);
+        if (ActionTileSounds* sounds = FindTileSounds())
+            sounds->PlayTileSound(ActionTileSounds::kTileCritical);
     }
 }
 

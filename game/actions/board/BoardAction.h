@@ -8,7 +8,7 @@
 #include "game/actions/sequencing/SequencedAction.h"
 
 struct ActionServices;
-class ChainSounds;
+class ActionTileSounds;
 class GameEvent;
 class MapGrid;
 class MatchFacade;
@@ -68,13 +68,13 @@ protected:
 
     // The sounds this action owns as the start of a chain of tile actions;
     // none unless it starts one.
-    virtual ChainSounds* GetOwnChainSounds() { return nullptr; }
+    virtual ActionTileSounds* GetOwnTileSounds() { return nullptr; }
     // The sounds of the chain this action is part of: those of its nearest
     // ancestor that starts a chain (the harvest of all harvesters, a shot, a
     // power harvest); null without one (a crack from the developer menu).
     // Looked up at the first call: an origin stays queued until its chain is
     // gone.
-    ChainSounds* FindChainSounds();
+    ActionTileSounds* FindTileSounds();
     // The chain's rumble step, when there is a chain.
     void UpdateChainRumble();
     // Starts a camera shake unless one is playing.

@@ -54,7 +54,7 @@ float FireShellAction::ComputeTargetYaw(float dx, float dz)
 }
 
 FireShellAction::FireShellAction(const FireShellEvent& event, ActionServices& services)
-    : BoardAction(services), m_event(event), m_sounds(*services.audio)
+    : BoardAction(services), m_event(event), m_sounds(services.audio->CreateTileSounds())
 {
 }
 
@@ -85,7 +85,7 @@ void FireShellAction::Start()
     // little further.
     m_targetYaw = View().PrepareFireAnimation(*source, ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z));
     m_faction = OwnerFaction(match, *source);
-    m_sounds.Init(static_cast<int32_t>(m_faction), false);
+    m_sounds->Init(static_cast<int32_t>(m_faction), false);
     const Player* shooter =
         m_event.GetPlayerId() >= 0 ? match.GetPlayer(static_cast<uint32_t>(m_event.GetPlayerId())) : nullptr;
     if (shooter != nullptr && shooter->IsLocal())
@@ -244,7 +244,7 @@ void FireShellAction::Impact()
     m_crack = EnqueueChild(new TileCrackEvent(m_target, true, 0.0f, kAnimDropImpact));
     // A tile the shell brings down rumbles under its collapse.
     if (target.GetLayers() < 2)
-        m_sounds.StartRumble();
+        m_sounds->StartRumble();
     if (target.IsOwned())
     {
         const uint32_t killed =
@@ -288,7 +288,7 @@ void FireShellAction::Update()
     UpdateCamera();
     const float degreesPerSecond = CannonProperties::GetTurretAngleDelta();
     m_timer.Update();
-    m_sounds.UpdateRumble();
+    m_sounds->UpdateRumble();
     UpdateTurret(degreesPerSecond * kPi / 180.0f * FrameDelta());
     const float elapsed = m_timer.GetElapsed();
     UpdateBarrel(elapsed);
@@ -301,7 +301,7 @@ void FireShellAction::Update()
         sequencer.IsCompletedOrGone(m_crack))
     {
         CheckEliminations(*GetContext(), this);
-        m_sounds.StopRumbleAfterDelay();
+        m_sounds->StopRumbleAfterDelay();
         SetNonBlocking(true);
         Complete();
         GetContext()->GetListener()->OnShellLanded(m_source, m_target);

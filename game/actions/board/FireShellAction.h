@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
 #include "Math/Vector3.h"
 #include "game/actions/board/BoardAction.h"
-#include "game/actions/board/ChainSounds.h"
+#include "game/actions/services/ActionTileSounds.h"
 #include "game/match/events/FireShellEvent.h"
 
 // A cannon's shot: the turret turns to the target, the barrel aims, the shell
@@ -21,7 +22,7 @@ public:
     void Update() override;
     // The crack and collapses of the impact share the shot's tile sounds and
     // rumble.
-    ChainSounds* GetOwnChainSounds() override { return &m_sounds; }
+    ActionTileSounds* GetOwnTileSounds() override { return m_sounds.Get(); }
 
     // The turret's yaw in radians towards a target at (dx, dz) from the
     // pivot: acos(-d.x) for the normalised direction d, taken as a full turn
@@ -41,7 +42,7 @@ private:
     void UpdateCamera();
 
     const FireShellEvent& m_event;
-    ChainSounds m_sounds;
+    OwnerPtr<ActionTileSounds> m_sounds;
     uint32_t m_source = 0;
     uint32_t m_target = 0;
     int32_t m_turretPhase = 0;

@@ -19,7 +19,7 @@
 #include "game/match/turns/MatchFacade.h"
 
 ManualHarvestAction::ManualHarvestAction(const ManualHarvestEvent& event, ActionServices& services)
-    : BoardAction(services), m_event(event), m_sounds(*services.audio)
+    : BoardAction(services), m_event(event), m_sounds(services.audio->CreateTileSounds())
 {
 }
 
@@ -48,7 +48,7 @@ void ManualHarvestAction::Start()
     // shows no highlight while it is mined.
     View().ClearSelection();
     View().ClearTileHighlight(*tile);
-    m_sounds.Init(m_faction, false);
+    m_sounds->Init(m_faction, false);
     m_timer.SetRunning(false);
     SetStarted(true);
 }
@@ -60,7 +60,7 @@ void ManualHarvestAction::HarvestStep(Tile& tile)
     if (tile.GetLayers() != 1)
     {
         m_lastDrop = EnqueueChild(new HarvestDropEvent(tile.GetIndex(), m_faction, false));
-        m_sounds.Play(ChainSounds::kPowerLayer, harvester);
+        m_sounds->Play(ActionTileSounds::kPowerLayer, harvester);
     }
     if (m_firstStep)
     {
@@ -72,7 +72,7 @@ void ManualHarvestAction::HarvestStep(Tile& tile)
     {
         if (!m_timer.IsRunning())
         {
-            m_sounds.Play(ChainSounds::kPowerLast, harvester);
+            m_sounds->Play(ActionTileSounds::kPowerLast, harvester);
             m_timer.SetRunning(true);
         }
         m_timer.Update();
@@ -96,7 +96,7 @@ void ManualHarvestAction::HarvestStep(Tile& tile)
             }
             QueueNeighbourEvents(tile, true);
             m_phase = 1;
-            m_sounds.StartRumble();
+            m_sounds->StartRumble();
         }
     }
     const String shake = String::ConcatCString(String(FactionNamePrefix(static_cast<uint32_t>(m_faction))),
@@ -163,7 +163,7 @@ void ManualHarvestAction::Update()
     {
         if (!IsCompleted() && AllCompletedOrGone(m_cracks) && sequencer.IsCompletedOrGone(m_lastDrop))
         {
-            m_sounds.StopRumbleAfterDelay();
+            m_sounds->StopRumbleAfterDelay();
             if (IsCurrentPlayerLocal())
                 View().SetHudIndicator(0, 0);
             CheckEliminations(*GetContext(), this);
@@ -180,7 +180,7 @@ void ManualHarvestAction::Update()
     }
     // The sounds of the power harvest follow the harvester while its tile stands.
     if (tile.GetState() != kTileStateGone)
-        for (uint32_t sound : {ChainSounds::kPowerLayer, ChainSounds::kPowerLast})
-            if (m_sounds.IsPlaying(sound))
-                m_sounds.SetPosition(sound, View().GetTileAnchorPosition(tile));
+        for (uint32_t sound : {ActionTileSounds::kPowerLayer, ActionTileSounds::kPowerLast})
+            if (m_sounds->IsPlaying(sound))
+                m_sounds->SetPosition(sound, View().GetTileAnchorPosition(tile));
 }

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Core/OwnerPtr.h"
 #include "game/actions/board/BoardAction.h"
-#include "game/actions/board/ChainSounds.h"
+#include "game/actions/services/ActionTileSounds.h"
 #include "game/match/events/ManualHarvestEvent.h"
 
 // The power harvest of one harvester tile by its owner: the tile is mined down
@@ -18,7 +19,7 @@ public:
     void Update() override;
 
 protected:
-    ChainSounds* GetOwnChainSounds() override { return &m_sounds; }
+    ActionTileSounds* GetOwnTileSounds() override { return m_sounds.Get(); }
 
 private:
     void HarvestStep(Tile& tile);
@@ -35,5 +36,5 @@ private:
     float m_animationTime = 0.0f;
     float m_animationLength = 0.0f;
     Vector<Tile*> m_protected;
-    ChainSounds m_sounds;
+    OwnerPtr<ActionTileSounds> m_sounds;
 };

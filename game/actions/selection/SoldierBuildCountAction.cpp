@@ -1,42 +1,31 @@
 #include "game/actions/selection/SoldierBuildCountAction.h"
 
-#include "game/actions/selection/CountSounds.h"
-#include "game/actions/services/ActionServices.h"
+#include "game/actions/services/ActionHud.h"
 #include "game/match/board/Player.h"
-#include "game/match/board/Tile.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/RuleQueries.h"
 
-void SoldierBuildCountAction::Start()
+BuildCountAction::Request SoldierBuildCountAction::GetRequest() const
 {
-    if (!TryAcquireExclusive() && !HasParent())
-        return;
-    SetStarted(true);
+    return {m_event.GetPlayerId(), m_event.GetNumSoldiersToBuild(), m_event.SingleUnitBuild(),
+            m_event.MustPlaySound()};
 }
 
-void SoldierBuildCountAction::Update()
+uint32_t SoldierBuildCountAction::GetClampedCount(const Player& player) const
 {
-    GameContext& context = *GetContext();
-    const uint32_t playerIndex = static_cast<uint32_t>(m_event.GetPlayerId());
-    Player* player = m_event.GetPlayerId() >= 0 ? context.GetMatch()->GetPlayer(playerIndex) : nullptr;
-    if (player == nullptr)
-    {
-        Finish();
-        return;
-    }
-    const uint32_t before = player->GetSoldiersToBuildClamped();
-    player->SetSoldierBuildRequest(RequestedCount(m_event.GetNumSoldiersToBuild()));
-    ClampSoldierRequest(context, playerIndex);
-    const uint32_t after = player->GetSoldiersToBuildClamped();
-    if (m_event.MustPlaySound())
-        PlayCountChangeSound(*m_services.audio, before, after, m_event.SingleUnitBuild(),
-                             m_event.GetNumSoldiersToBuild());
-    if (player->IsLocal() && player->HasFocusTile())
-    {
-        m_services.hud->SetBuildWalkerIndicatorTile(player->GetFocusTile()->GetIndex());
-        m_services.hud->SetBuildWalkerIndicatorAmount(static_cast<int32_t>(after));
-        m_services.hud->SetBuildWalkerIndicatorVisible(true);
-    }
-    Finish();
+    return player.GetSoldiersToBuildClamped();
+}
+
+void SoldierBuildCountAction::SetRequest(GameContext& context, uint32_t player, uint32_t count) const
+{
+    context.GetMatch()->GetPlayer(player)->SetSoldierBuildRequest(count);
+    ClampSoldierRequest(context, player);
+}
+
+void SoldierBuildCountAction::ShowIndicator(ActionHud& hud, uint32_t tile, int32_t amount) const
+{
+    hud.SetBuildWalkerIndicatorTile(tile);
+    hud.SetBuildWalkerIndicatorAmount(amount);
+    hud.SetBuildWalkerIndicatorVisible(true);
 }

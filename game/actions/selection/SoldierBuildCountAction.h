@@ -1,24 +1,22 @@
 #pragma once
 
-#include "game/actions/sequencing/SequencedAction.h"
+#include "game/actions/selection/BuildCountAction.h"
 #include "game/match/events/SoldierBuildCountEvent.h"
 
-struct ActionServices;
-
-// Sets how many soldiers the player would build at his focused tile, clamped to what the tile allows, with
-// the count's sound and, for a player here, the HUD's build indicator.
-class SoldierBuildCountAction final : public SequencedAction
+// The number of soldiers the player would build at his focused tile.
+class SoldierBuildCountAction final : public BuildCountAction
 {
 public:
     SoldierBuildCountAction(const SoldierBuildCountEvent& event, ActionServices& services)
-        : m_event(event), m_services(services)
+        : BuildCountAction(services), m_event(event)
     {
     }
 
-    void Start() override;
-    void Update() override;
-
 private:
+    Request GetRequest() const override;
+    uint32_t GetClampedCount(const Player& player) const override;
+    void SetRequest(GameContext& context, uint32_t player, uint32_t count) const override;
+    void ShowIndicator(ActionHud& hud, uint32_t tile, int32_t amount) const override;
+
     const SoldierBuildCountEvent& m_event;
-    ActionServices& m_services;
 };

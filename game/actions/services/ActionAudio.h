@@ -2,8 +2,10 @@
 
 #include <cstdint>
 
+#include "Core/OwnerPtr.h"
 #include "Core/StringId.h"
 #include "Math/Vector3.h"
+#include "game/actions/services/ActionTileSounds.h"
 
 // ActionAudio: the sounds the actions play by record name: 2D plays (once or looping), 3D plays in the world
 // or at the listener, each answered with a handle (0: nothing plays), which the action can move, fade, stop
@@ -24,4 +26,7 @@ public:
     virtual void FadeOut(uint32_t handle, float seconds) = 0;
     virtual void Stop(uint32_t handle) = 0;
     virtual bool IsPlaying(uint32_t handle) = 0;
+
+    // A chain's own set of tile sounds (never null).
+    virtual OwnerPtr<ActionTileSounds> CreateTileSounds() = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/actions/services/ActionAudio.h"
+#include "game/actions/services/NullActionTileSounds.h"
 
 // Does nothing and answers as if nothing played.
 class NullActionAudio final : public ActionAudio
@@ -14,4 +15,8 @@ public:
     void FadeOut(uint32_t, float) override {}
     void Stop(uint32_t) override {}
     bool IsPlaying(uint32_t) override { return false; }
+    OwnerPtr<ActionTileSounds> CreateTileSounds() override
+    {
+        return OwnerPtr<ActionTileSounds>(new NullActionTileSounds());
+    }
 };

@@ -1,5 +1,6 @@
 #include "game/app/match/AppActionAudio.h"
 
+#include "game/app/match/AppTileSounds.h"
 #include "game/match/turns/MatchAudio.h"
 
 void AppActionAudio::SetAudio(MatchAudio* audio)
@@ -88,4 +89,9 @@ bool AppActionAudio::IsPlaying(uint32_t handle)
 {
     const Play* play = Find(handle);
     return play != nullptr && m_audio->IsSoundPlaying(play->sound);
+}
+
+OwnerPtr<ActionTileSounds> AppActionAudio::CreateTileSounds()
+{
+    return OwnerPtr<ActionTileSounds>(new AppTileSounds());
 }

@@ -26,6 +26,8 @@ public:
     // A fade of no length: the play ends at the audio's next step.
     void Stop(uint32_t handle) override;
     bool IsPlaying(uint32_t handle) override;
+    // Played by the audio subsystem's tile sounds.
+    OwnerPtr<ActionTileSounds> CreateTileSounds() override;
 
 private:
     struct Play

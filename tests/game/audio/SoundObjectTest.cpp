@@ -336,4 +336,20 @@ TEST_F(SoundObjectTest, RumbleFadesInOnceAndOutAfterItsDelayOrWhenItGoes)
     EXPECT_EQ(SoundFader::Get().GetFadeOutCount(), 1u);
     bed.Update(3.1);
     EXPECT_TRUE(bed.layer->Live().empty());
+
+    // Started again after its fade-out, it is a new loop, faded when it goes.
+    {
+        RumbleSound rumble;
+        rumble.Start();
+        rumble.StopAfterDelay();
+        bed.clock.Advance(0.1);
+        rumble.Update();
+        bed.Update(3.1);
+        ASSERT_TRUE(bed.layer->Live().empty());
+        rumble.Start();
+        ASSERT_EQ(bed.layer->Live().size(), 1u);
+    }
+    EXPECT_EQ(SoundFader::Get().GetFadeOutCount(), 1u);
+    bed.Update(3.1);
+    EXPECT_TRUE(bed.layer->Live().empty());
 }

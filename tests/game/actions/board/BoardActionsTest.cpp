@@ -22,7 +22,7 @@
 #include "fakes/RecordingMatchHud.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/board/BoardSteps.h"
-#include "game/actions/board/ChainSounds.h"
+
 #include "game/actions/board/FireShellAction.h"
 #include "game/actions/sequencing/ActionSequencer.h"
 #include "game/actions/sequencing/GameActionSequencerSet.h"
@@ -522,11 +522,14 @@ TEST_F(BoardActionsTest, AShotAtALastLayerRumblesUnderItsCollapse)
     context.set.Reset();
     services.audio = &services.nullAudio;
     EXPECT_EQ(T(10).GetState(), kTileStateGone);
-    const uint32_t rumble = sounds.HandleOf(StringId("general_rumble"));
-    ASSERT_NE(rumble, 0u);
-    EXPECT_EQ(sounds.plays[rumble - 1].kind, RecordingActionAudio::kLoop1D);
-    EXPECT_NE(sounds.HandleOf(StringId("tile_broken_self_collapse")), 0u);
-    EXPECT_EQ(std::count(sounds.calls.begin(), sounds.calls.end(), "fade " + std::to_string(rumble)), 1);
+    const std::vector<std::string>& log = sounds.tileSounds;
+    const auto at = [&](const char* line) { return std::find(log.begin(), log.end(), line) - log.begin(); };
+    ASSERT_EQ(sounds.tileSoundSets, 1);
+    EXPECT_EQ(log.front(), "1 init 0 world");
+    EXPECT_LT(at("1 rumble"), at("1 tile 1"));
+    EXPECT_LT(at("1 tile 1"), at("1 rumble stop"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "1 rumble stop"), 1);
+    EXPECT_EQ(log.back(), "1 gone");
 }
 
 // Each build applies once its time has passed, charges its price once, and
@@ -994,25 +997,19 @@ TEST_F(BoardActionsTest, CollapseChainStopsAtIndestructibleAndMarkedTiles)
         EXPECT_EQ(T(i).GetState(), expected[i]) << i;
 }
 
-// The sounds of a chain are shared by every tile it brings down: the acting
-// faction's harvest sounds (one harvest sound at the listener for several
-// harvesters), a tile sound started again only once its last play has ended
-// (here every 3D play lasts one frame), and the rumble under tiles down to
-// their last layer, faded out once the chain is over. A crack with no harvest
-// above it plays nothing.
+// The sounds of a chain are one set of tile sounds, made by the action that
+// starts the chain and shared by every tile it brings down: the acting
+// faction's harvest sounds (at the listener for several harvesters), a tile
+// sound for each tile down to its last layer or collapsing, and the rumble
+// under tiles down to their last layer, asked to stop once the chain is over.
+// A crack with no harvest above it plays nothing.
 TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
 {
-    using Audio = RecordingActionAudio;
-    struct Play
-    {
-        Audio::Kind kind;
-        const char* record;
-    };
     struct Case
     {
         const char* name;
         std::function<GameEvent*(BoardActionsTest&)> make;
-        std::vector<Play> plays;
+        std::vector<std::string> log;
     };
     const auto harvester = [](BoardActionsTest& t, uint32_t tile)
     {
@@ -1028,10 +1025,7 @@ TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
              t.N(12, 0)->SetLayers(1);
              return new AutoHarvestAllEvent();
          },
-         {{Audio::kWorld3D, "kangaroo_harvester_harvest"},
-          {Audio::kListener3D, "tile_critical"},
-          {Audio::kLoop1D, "general_rumble"},
-          {Audio::kListener3D, "tile_broken_self_collapse"}}},
+         {"1 init 0 world", "1 play 0", "1 tile 0", "1 rumble", "1 tile 1", "1 rumble stop", "1 gone"}},
         {"automatic harvest of two harvesters",
          [&](BoardActionsTest& t)
          {
@@ -1039,7 +1033,7 @@ TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
              harvester(t, 0);
              return new AutoHarvestAllEvent();
          },
-         {{Audio::kListener3D, "kangaroo_harvester_harvest"}, {Audio::kListener3D, "tile_critical"}}},
+         {"1 init 0 head", "1 play 0", "1 play 0", "1 tile 0", "1 rumble stop", "1 rumble stop", "1 gone"}},
         {"power harvest of three layers",
          [&](BoardActionsTest& t)
          {
@@ -1047,13 +1041,8 @@ TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
              t.T(12).SetLayers(3);
              return new ManualHarvestEvent(12);
          },
-         {{Audio::kWorld3D, "kangaroo_harvester_power"},
-          {Audio::kWorld3D, "kangaroo_harvester_power"},
-          {Audio::kListener3D, "tile_critical"},
-          {Audio::kWorld3D, "kangaroo_harvest_power_last"},
-          {Audio::kLoop1D, "general_rumble"},
-          {Audio::kListener3D, "tile_broken_self_collapse"},
-          {Audio::kListener3D, "tile_critical"}}},
+         {"1 init 0 world", "1 play 1", "1 play 1", "1 tile 0", "1 play 2", "1 rumble", "1 tile 1",
+          "1 rumble stop", "1 gone"}},
         {"crack without a harvest",
          [](BoardActionsTest& t)
          {
@@ -1067,77 +1056,27 @@ TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
         MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
         Own(4, 0, 1);
         Own(24, 1, 1);
-        Audio sounds;
+        RecordingActionAudio sounds;
         services.audio = &sounds;
         Queue(0, c.make(*this));
         for (int i = 0; i < 600 && !Idle(); ++i)
-        {
             Frame();
-            for (size_t handle = 1; handle <= sounds.plays.size(); ++handle)
-                if (sounds.plays[handle - 1].kind != Audio::kLoop1D)
-                    sounds.playing.erase(static_cast<uint32_t>(handle));
-        }
         EXPECT_TRUE(Idle()) << c.name;
         // The chain's origin goes with the queue.
         context.set.Reset();
         services.audio = &services.nullAudio;
 
-        ASSERT_EQ(sounds.plays.size(), c.plays.size()) << c.name;
-        for (size_t i = 0; i < c.plays.size(); ++i)
-        {
-            EXPECT_EQ(sounds.plays[i].kind, c.plays[i].kind) << c.name << " " << i;
-            EXPECT_EQ(sounds.plays[i].record, StringId(c.plays[i].record)) << c.name << " " << i;
-        }
-        const uint32_t rumble = sounds.HandleOf(StringId("general_rumble"));
-        if (rumble != 0)
-        {
-            EXPECT_TRUE(
-                std::count(sounds.calls.begin(), sounds.calls.end(), "fade " + std::to_string(rumble)))
-                << c.name;
-            EXPECT_TRUE(sounds.playing.empty()) << c.name;
-        }
+        // Each tile sound once: whether a second ask plays again is the tile
+        // sounds' own business.
+        std::vector<std::string> log;
+        for (const std::string& line : sounds.tileSounds)
+            if (line.find(" move ") == std::string::npos &&
+                (line.find(" tile ") == std::string::npos ||
+                 std::find(log.begin(), log.end(), line) == log.end()))
+                log.push_back(line);
+        EXPECT_EQ(log, c.log) << c.name;
+        EXPECT_TRUE(sounds.plays.empty()) << c.name << ": a chain plays through its tile sounds alone";
     }
-}
-
-// The rumble under a chain starts once while it plays, and once asked to stop
-// it goes on for the tiles' rumble_delay_duration_before_fadeout (on the
-// game's pausable clock) before it fades out; a chain that goes with its
-// rumble still on fades it out.
-TEST_F(BoardActionsTest, ChainRumbleFadesOutAfterItsDelay)
-{
-    MakeMatch(3, 3, {kPlayerLocal, kPlayerComputer});
-    SetFloat(const_cast<TileProperties&>(*TileProperties::GetLoaded()),
-             "rumble_delay_duration_before_fadeout", 2.0f);
-    RecordingActionAudio sounds;
-    const StringId rumble("general_rumble");
-    {
-        ChainSounds chain(sounds);
-        chain.StopRumbleAfterDelay(); // nothing plays yet
-        chain.StartRumble();
-        chain.StartRumble();
-        ASSERT_EQ(sounds.plays.size(), 1u);
-        EXPECT_EQ(sounds.plays[0].kind, RecordingActionAudio::kLoop1D);
-        EXPECT_EQ(sounds.plays[0].record, rumble);
-        chain.StopRumbleAfterDelay();
-        for (int i = 0; i < 19; ++i)
-        {
-            Frame(0.1);
-            chain.UpdateRumble();
-        }
-        PauseAllTimers(true);
-        Frame(5.0);
-        chain.UpdateRumble();
-        PauseAllTimers(false);
-        EXPECT_TRUE(sounds.calls.empty()) << "faded before its delay";
-        Frame(0.2);
-        chain.UpdateRumble();
-        EXPECT_EQ(sounds.calls, std::vector<std::string>{"fade 1"});
-
-        // Started again, it is faded when the chain goes.
-        chain.StartRumble();
-        EXPECT_EQ(sounds.HandleOf(rumble), 2u);
-    }
-    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"fade 1", "fade 2"}));
 }
 
 // The harvest of a turn shows each tile it lowered rising with its credits, in

@@ -48,6 +48,7 @@
 #include "game/match/events/MatchOverEvent.h"
 #include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/events/ScriptedTurnEvent.h"
+#include "game/match/events/ShellBuildCountEvent.h"
 #include "game/match/events/SoldierBuildCountEvent.h"
 #include "game/match/events/SoldierCountEvent.h"
 #include "game/match/events/TurnNoticeEvent.h"
@@ -686,6 +687,24 @@ TEST_F(TurnFlowActionsTest, CountActionsClampAndSoundAChange)
         }
         EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
     }
+
+    // Shells for the focused cannon take the same path to their own count and
+    // indicator.
+    MakeMatch({kPlayerLocal, kPlayerComputer});
+    sounds.played.clear();
+    hud.calls.clear();
+    P(0).SetCredits(100);
+    T(0).AddCannon();
+    T(0).SetCannonActive(true);
+    P(0).SetFocusTile(&T(0), 0);
+    Queue(0, new ShellBuildCountEvent(0, 20, false, true));
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    const uint32_t shells = P(0).GetShellsToBuildClamped();
+    EXPECT_GT(shells, 0u);
+    EXPECT_LT(shells, 20u);
+    EXPECT_TRUE(hud.Has("ammo amount " + std::to_string(shells)));
+    EXPECT_EQ(std::vector<StringId>{StringId("interface_unitmode_set_max_units")}, sounds.played);
 
     MakeMatch({kPlayerLocal, kPlayerComputer});
     P(0).SetMoveSource(&T(0));
