@@ -6,6 +6,7 @@
 #include "game/app/AppActionHud.h"
 #include "game/app/AppActionProgress.h"
 #include "game/app/AppActionUiSounds.h"
+#include "game/app/AppHudScene.h"
 #include "game/app/AppPlannerAccess.h"
 #include "game/app/AppWorldViewApplication.h"
 #include "game/match/play/MatchPresentation.h"
@@ -67,4 +68,7 @@ private:
     ModeServices m_modeServices{nullptr, nullptr, &m_silentAudio, nullptr};
     AppWorldViewApplication m_worldViewApp;
     WorldViews m_worldViews{m_worldViewApp};
+    // Places the HUD's tile figures through the running match's world view.
+    AppHudScene m_hudScene{m_worldViews};
+    Hud* m_hud = nullptr;
 };

@@ -701,6 +701,52 @@ TEST_F(WorldViewGlTest, ATileToppingIsPickedWhereItsAnchorShowsOnScreen)
     m_view->GetImpl().Unload();
 }
 
+// The HUD's soldier counts and indicators stand over their tiles: the view
+// projects a tile's anchor plus a world offset to where the rendered picture
+// shows it, for every tile in view and at several window shapes.
+TEST_F(WorldViewGlTest, HudFiguresAreProjectedToWhereTheirTileShows)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    const MapGrid* grid = m_state->GetMatch()->GetMapGrid();
+    ASSERT_NE(grid, nullptr);
+    const Vector3 offset(0.0f, 3.0f, 0.0f);
+    for (const float aspect : {static_cast<float>(kWidth) / kHeight, 16.0f / 9.0f, 4.0f / 3.0f})
+    {
+        m_views.SetCameraAspectRatio(*m_state, aspect);
+        Frame(0.05);
+        int placed = 0;
+        float firstU = -1.0f;
+        bool spread = false;
+        for (uint32_t i = 0; i < grid->GetTileCount(); ++i)
+        {
+            const Tile& tile = *grid->TileByIndex(i);
+            uint32_t x = 0;
+            uint32_t y = 0;
+            if (tile.GetState() != kTileStatePresent ||
+                !PixelOf(m_view->GetTileAnchorPosition(tile) + offset, x, y))
+                continue;
+            float u = -1.0f;
+            float v = -1.0f;
+            ASSERT_TRUE(m_views.ProjectTile(*m_state, tile, offset, u, v)) << "tile " << i;
+            EXPECT_NEAR(u * kWidth, x + 0.5f, 1.0f) << "tile " << i << " aspect " << aspect;
+            EXPECT_NEAR(v * kHeight, y + 0.5f, 1.0f) << "tile " << i << " aspect " << aspect;
+            spread = spread || (firstU >= 0.0f && std::fabs(u - firstU) > 0.05f);
+            firstU = firstU < 0.0f ? u : firstU;
+            ++placed;
+        }
+        EXPECT_GT(placed, 3) << "aspect " << aspect;
+        EXPECT_TRUE(spread) << "tiles do not all land in one place";
+    }
+    // A match without a view of its own places nothing.
+    PlayState other(GameModeRecord(), 0, 0, m_services.Services());
+    float u = 0.0f;
+    float v = 0.0f;
+    EXPECT_FALSE(m_views.ProjectTile(other, *grid->TileByIndex(0), offset, u, v));
+    m_view->GetImpl().Unload();
+}
+
 TEST_F(WorldViewGlTest, HighlightCallsReachTheBoardsVisualTiles)
 {
     StartMatch(0.0f);
