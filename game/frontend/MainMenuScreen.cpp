@@ -5,6 +5,7 @@
 #include "game/frontend/GameRoomScreen.h"
 #include "game/frontend/PageButtons.h"
 #include "game/match/rules/PlayerTitles.h"
+#include "game/match/turns/GameContext.h"
 #include "game/progress/ProfileManager.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
@@ -45,6 +46,10 @@ constexpr uint32_t kPageSettings = 9;
 
 void MainMenuScreen::Enter()
 {
+    // Whatever way led here from a running match, the match ends as leaving
+    // it does; it must not live on under the front end and the next match.
+    if (GameContext* match = m_host.GetPlayState())
+        match->LeaveMatch();
     UiMovie* movie = m_menu.GetMovie();
     if (movie != nullptr)
     {

@@ -175,6 +175,7 @@ void KitMenuManager::SwitchPage(uint32_t page)
         current->Leave();
     if (MenuPage* next = m_pages[page].Get())
     {
+        m_previousPage = m_currentPage;
         m_currentPage = page;
         next->Enter();
     }

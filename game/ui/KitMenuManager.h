@@ -68,6 +68,8 @@ public:
     ButtonSignals& GetButtonSignals() { return m_signals; }
     bool IsButtonDown(const char* name) const;
     uint32_t GetCurrentPage() const { return m_currentPage; }
+    // The page that was current before the last switch.
+    uint32_t GetPreviousPage() const { return m_previousPage; }
     MenuPage* GetPage(uint32_t slot) const;
     MenuMusic& GetMusic() { return m_music; }
     InputController& GetInput() { return m_input; }
@@ -83,6 +85,7 @@ private:
     Vector<SharedPtr<MenuPage>> m_pages;
     WeakPtr<MenuPageFactory> m_factory;
     uint32_t m_currentPage = 0;
+    uint32_t m_previousPage = 0;
     SharedPtr<UiMovie> m_movie;
     MenuMusic m_music;
     ButtonSignals m_signals;

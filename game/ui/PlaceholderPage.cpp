@@ -9,11 +9,15 @@
 namespace
 {
 constexpr uint32_t kDialogTextOnly = 9;
+constexpr uint32_t kPagePauseMenu = 13;
 } // namespace
 
 void PlaceholderPage::Enter()
 {
     m_enteredThisFrame = true;
+    // Opened from a match's pause menu, Back returns there: the main menu
+    // would leave the match running under the front end.
+    m_backPage = m_menu.GetPreviousPage() == kPagePauseMenu ? kPagePauseMenu : kPageMainMenu;
     UiMovie* movie = m_menu.GetMovie();
     if (movie == nullptr)
         return;
@@ -39,6 +43,6 @@ void PlaceholderPage::Update()
     if (m_menu.GetInput().IsActionPressed(InputAction::Back))
     {
         m_menu.SetSwitchSound(0);
-        m_menu.SwitchPage(kPageMainMenu);
+        m_menu.SwitchPage(m_backPage);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Core/String.h"
 #include "game/ui/MenuPage.h"
 
@@ -7,8 +9,8 @@ class KitMenuManager;
 
 // A front-end screen not built yet: it shows the "Empty" frame with its own
 // class name in the large dialog, and Back takes the player to the main menu
-// slot. Input of the frame it is entered in is ignored, so the Back or click
-// that opened it does not also close it.
+// slot, or back to the pause menu it was opened from. Input of the frame it is entered in is ignored, so the
+// Back or click that opened it does not also close it.
 class PlaceholderPage final : public MenuPage
 {
 public:
@@ -24,4 +26,5 @@ private:
     KitMenuManager& m_menu;
     String m_name;
     bool m_enteredThisFrame = false;
+    uint32_t m_backPage = 1;
 };

@@ -10,6 +10,7 @@ namespace Platform
 namespace
 {
 bool g_keyDown[kVirtualKeyCount] = {};
+bool g_keyPressed[kVirtualKeyCount] = {};
 Point g_cursor;
 
 bool IsDown(int virtualKey)
@@ -39,6 +40,14 @@ uint16_t AsyncKeyState(int virtualKey)
     return down ? 0x8000u : 0u;
 }
 
+bool TakeKeyPress(int virtualKey)
+{
+    if (virtualKey < 0 || virtualKey >= kVirtualKeyCount || !g_keyPressed[virtualKey])
+        return false;
+    g_keyPressed[virtualKey] = false;
+    return true;
+}
+
 Point GetCursorPos()
 {
     return g_cursor;
@@ -57,8 +66,11 @@ void SetCursorPos(int x, int y)
 
 void TrackKey(int virtualKey, bool down)
 {
-    if (virtualKey >= 0 && virtualKey < kVirtualKeyCount)
-        g_keyDown[virtualKey] = down;
+    if (virtualKey < 0 || virtualKey >= kVirtualKeyCount)
+        return;
+    g_keyDown[virtualKey] = down;
+    if (down)
+        g_keyPressed[virtualKey] = true;
 }
 
 void TrackCursor(Point screen)

@@ -13,6 +13,11 @@ namespace Platform
 // The state follows the key events the message pump has taken in.
 uint16_t AsyncKeyState(int virtualKey);
 
+// Whether the key went down since the last call for it (and clears that):
+// a press and release that both arrive between two polls still count once.
+// The generic Shift, Control and Alt codes and codes outside 0..255 read false.
+bool TakeKeyPress(int virtualKey);
+
 // The cursor in screen coordinates, as last reported by the mouse or set by SetCursorPos.
 Point GetCursorPos();
 

@@ -870,19 +870,26 @@ void Builder::Assets(const std::string& file, const json& recipe)
 
 void Builder::Overlays(const json& recipe)
 {
+    // A rule may widen or narrow the ring (its own inner radius) so that the
+    // states a player acts on read as bands and the quiet ones as thin lines.
     struct Rule
     {
         std::string key;
         Rgba colour;
+        float inner;
     };
     for (const char* family : {"highlights", "indicators"})
     {
         const json& entry = recipe.value(family, json::object());
         std::vector<Rule> rules;
-        for (const json& rule : entry.value("colours", json::array()))
-            rules.push_back({rule.value("contains", ""), ColourOf(rule.value("colour", json()))});
-        const Rgba fallback = ColourOf(entry.value("colour", json()), {230, 230, 230, 255});
         const float inner = entry.value("inner", 11.0f);
+        for (const json& rule : entry.value("colours", json::array()))
+            rules.push_back({rule.value("contains", ""), ColourOf(rule.value("colour", json())),
+                             rule.value("inner", inner)});
+        const Rgba fallback = ColourOf(entry.value("colour", json()), {230, 230, 230, 255});
+        // Alpha blending keeps a ring's colour over bright ground, where an
+        // additive ring washes out; the colour's fourth channel is its cover.
+        const bool alpha = entry.value("blend", std::string("additive")) == "alpha";
         const float outer = entry.value("outer", 14.0f);
         const float height = entry.value("height", 0.9f);
         const float waitingScale = entry.value("waitingBrightness", 0.6f);
@@ -896,12 +903,14 @@ void Builder::Overlays(const json& recipe)
             const std::string name = names[i];
             Rgba colour = fallback;
             std::string colourKey = "default";
+            float ringInner = inner;
             for (const Rule& rule : rules)
             {
                 if (!rule.key.empty() && name.find(rule.key) != std::string::npos)
                 {
                     colour = rule.colour;
                     colourKey = rule.key;
+                    ringInner = rule.inner;
                     break;
                 }
             }
@@ -918,7 +927,7 @@ void Builder::Overlays(const json& recipe)
                 Texture(texture, 16, 16, pixels);
             }
             Material material;
-            material.stateWord = 1u | kCullOff << 3; // additive
+            material.stateWord = (alpha ? 3u : 1u) | kCullOff << 3;
             material.maps[0] = Id(texture);
             material.maps[1] = Id("Graphics/Textures/zwart.tga");
             material.maps[4] = Id(texture);
@@ -929,7 +938,7 @@ void Builder::Overlays(const json& recipe)
             {
                 // Ring faces: u runs 0 inside to 1 outside, so the glow brightens outwards.
                 mesh.Polygon(0,
-                             {HexCorner(inner, e, height), HexCorner(inner, e + 1, height),
+                             {HexCorner(ringInner, e, height), HexCorner(ringInner, e + 1, height),
                               HexCorner(outer, e + 1, height), HexCorner(outer, e, height)},
                              {{0.0f, 0.5f}, {0.0f, 0.5f}, {1.0f, 0.5f}, {1.0f, 0.5f}});
             }

@@ -4,6 +4,7 @@
 #include "game/app/match/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
 #include "game/match/play/NullWorldView.h"
+#include "game/ui/Hud.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
 #include "game/ui/modes/ModeStateFactory.h"
 #include "game/ui/modes/WorldModeView.h"
@@ -20,6 +21,9 @@ AppMatchPresentation::~AppMatchPresentation()
     // Put back what was installed before, unless another has replaced ours.
     if (&GetActionFactory() == static_cast<ActionFactory*>(&m_actions))
         SetActionFactory(m_previousFactory);
+    // The HUD may outlive this object: it must not keep projecting through it.
+    if (m_hud != nullptr)
+        m_hud->SetScene(nullptr);
 }
 
 void AppMatchPresentation::UsePlanners(AppFacade& app)
@@ -36,6 +40,7 @@ SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext& context,
 {
     if (!m_worldViewApp.HasApplication())
         return SharedPtr<WorldView>(new NullWorldView());
+    m_hudScene.SetMatch(&context);
     return m_worldViews.Create(context, hud);
 }
 
@@ -48,6 +53,11 @@ void AppMatchPresentation::SetMatchAudio(MatchAudio* audio)
 
 void AppMatchPresentation::SetHud(Hud* hud)
 {
+    if (m_hud != nullptr && m_hud != hud)
+        m_hud->SetScene(nullptr);
+    m_hud = hud;
+    if (hud != nullptr)
+        hud->SetScene(&m_hudScene);
     m_actionHud.SetHud(hud);
     m_services.hud = hud != nullptr ? static_cast<ActionHud*>(&m_actionHud) : &m_services.nullHud;
     m_modeServices.hud = hud;

@@ -6,6 +6,7 @@
 #include "game/app/match/AppActionHud.h"
 #include "game/app/match/AppActionProgress.h"
 #include "game/app/match/AppActionUiSounds.h"
+#include "game/app/match/AppHudScene.h"
 #include "game/app/match/AppPlannerAccess.h"
 #include "game/app/match/AppWorldViewApplication.h"
 #include "game/match/play/MatchPresentation.h"
@@ -67,4 +68,7 @@ private:
     ModeServices m_modeServices{nullptr, nullptr, &m_silentAudio, nullptr};
     AppWorldViewApplication m_worldViewApp;
     WorldViews m_worldViews{m_worldViewApp};
+    // Places the HUD's tile figures through the running match's world view.
+    AppHudScene m_hudScene{m_worldViews};
+    Hud* m_hud = nullptr;
 };

@@ -78,6 +78,21 @@ int32_t WorldViewImpl::PickAtScreenPoint(float x, float y, uint32_t& column, uin
     return ::PickAtScreenPoint(x, y, *m_camera, *device, column, row, m_context.GetPhysicsWorld(), filter);
 }
 
+bool WorldViewImpl::ProjectTileToView(const Tile& tile, const Vector3& offset, float& u, float& v) const
+{
+    if (m_camera == nullptr)
+        return false;
+    Matrix4 viewProjection;
+    CameraViewProjection(viewProjection, *m_camera);
+    const Vector3 point = GetTileAnchorPosition(tile) + offset;
+    const Vector4 clip = viewProjection.Transform(Vector4(point, 1.0f));
+    if (clip.w <= 0.0f)
+        return false;
+    u = (clip.x / clip.w + 1.0f) * 0.5f;
+    v = (1.0f - clip.y / clip.w) * 0.5f;
+    return true;
+}
+
 Vector3 WorldViewImpl::GetCameraDirection() const
 {
     CameraAccess camera;

@@ -105,6 +105,10 @@ public:
     // --- Queries and operations of the play state and the presentation ---
 
     PerspectiveCameraNode* GetCamera() const { return m_camera; }
+    // Where a point offset from the tile's anchor shows in the view, in
+    // normalised coordinates (u to the right, v down, 0 to 1 across the
+    // view); false without a camera or when the point is behind it.
+    bool ProjectTileToView(const Tile& tile, const Vector3& offset, float& u, float& v) const;
     TransformNode* GetCameraRig() const { return m_cameraRig; }
     Vector3 GetCameraRigPosition() const;
     void SetCameraRigPosition(const Vector3& position);

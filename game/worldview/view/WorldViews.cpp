@@ -43,3 +43,9 @@ void WorldViews::SetCameraAspectRatio(GameContext& match, float aspect)
     if (GameWorldView* view = Find(match))
         view->SetCameraAspectRatio(aspect);
 }
+
+bool WorldViews::ProjectTile(GameContext& match, const Tile& tile, const Vector3& offset, float& u, float& v)
+{
+    const GameWorldView* view = Find(match);
+    return view != nullptr && view->GetImpl().ProjectTileToView(tile, offset, u, v);
+}

@@ -3,10 +3,12 @@
 #include "Core/SharedPtr.h"
 #include "Core/Vector.h"
 #include "Core/WeakPtr.h"
+#include "Math/Vector3.h"
 #include "game/worldview/view/WorldViewAccess.h"
 
 class GameContext;
 class GameWorldView;
+class Tile;
 class MatchHud;
 class WorldView;
 class WorldViewApplication;
@@ -22,6 +24,9 @@ public:
     SharedPtr<WorldView> Create(GameContext& context, MatchHud& hud);
     // The live view made for the match; null when there is none.
     GameWorldView* Find(GameContext& match);
+    // Where a point offset from the tile's anchor shows in the match's view
+    // (normalised, v down); false when the match has no live view here.
+    bool ProjectTile(GameContext& match, const Tile& tile, const Vector3& offset, float& u, float& v);
 
     void Draw(GameContext& match, SceneRenderer* renderer, ParticleRenderer* particles,
               RenderDevice* device) override;

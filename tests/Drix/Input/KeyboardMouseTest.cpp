@@ -206,9 +206,14 @@ TEST_F(KeyboardMouseTest, SampledKeysFollowTheKeyState)
         Frame();
         EXPECT_TRUE(KeyButton(c.id)->JustReleased());
     }
-    // Pressed and released between two polls: the sampled key never saw it.
+    // A tap shorter than a frame, pressed and released between two polls:
+    // pressed in the next frame and released in the one after.
     Key(SDL_SCANCODE_B, true);
     Key(SDL_SCANCODE_B, false);
+    Frame();
+    EXPECT_TRUE(KeyButton(29)->JustPressed());
+    Frame();
+    EXPECT_TRUE(KeyButton(29)->JustReleased());
     Frame();
     EXPECT_TRUE(KeyButton(29)->IsUp());
     EXPECT_FALSE(KeyButton(29)->JustReleased());
@@ -234,14 +239,22 @@ TEST_F(KeyboardMouseTest, EnterKeysFollowKeyMessages)
     Frame();
     EXPECT_TRUE(KeyButton(KeyboardDevice::kPadEnterKey)->JustPressed());
     EXPECT_TRUE(KeyButton(KeyboardDevice::kEnterKey)->IsUp());
-    // Down and up in one frame: both applied, no edge.
+    // Up and down again in one frame: each change gets a frame of its own.
     Key(SDL_SCANCODE_KP_ENTER, false);
     Key(SDL_SCANCODE_KP_ENTER, true);
     Frame();
-    EXPECT_TRUE(KeyButton(KeyboardDevice::kPadEnterKey)->IsDown());
-    EXPECT_FALSE(KeyButton(KeyboardDevice::kPadEnterKey)->JustPressed());
+    EXPECT_TRUE(KeyButton(KeyboardDevice::kPadEnterKey)->JustReleased());
+    Frame();
+    EXPECT_TRUE(KeyButton(KeyboardDevice::kPadEnterKey)->JustPressed());
+    // A tap of Enter within one frame is pressed, then released.
     Key(SDL_SCANCODE_KP_ENTER, false);
     Frame();
+    Key(SDL_SCANCODE_RETURN, true);
+    Key(SDL_SCANCODE_RETURN, false);
+    Frame();
+    EXPECT_TRUE(KeyButton(KeyboardDevice::kEnterKey)->JustPressed());
+    Frame();
+    EXPECT_TRUE(KeyButton(KeyboardDevice::kEnterKey)->JustReleased());
 }
 
 TEST_F(KeyboardMouseTest, CharactersReachListenersAtThePoll)
@@ -302,12 +315,20 @@ TEST_F(KeyboardMouseTest, QueuedInputDiesWithItsDevice)
 TEST_F(KeyboardMouseTest, MouseButtonsAndWheelComeFromMessages)
 {
     InputButton* left = m_mouse->GetButton(MouseDevice::kLeftButton);
+    // A click shorter than a frame: pressed in one frame, released in the
+    // next, and the message after it waits with the release.
     Button(SDL_BUTTON_LEFT, true);
     Button(SDL_BUTTON_LEFT, false);
+    Button(SDL_BUTTON_LEFT, true);
     Frame();
-    EXPECT_TRUE(left->IsUp());
-    EXPECT_FALSE(left->JustPressed());
-    EXPECT_FALSE(left->JustReleased());
+    EXPECT_TRUE(left->JustPressed());
+    Frame();
+    EXPECT_TRUE(left->JustReleased());
+    Frame();
+    EXPECT_TRUE(left->JustPressed());
+    Button(SDL_BUTTON_LEFT, false);
+    Frame();
+    EXPECT_TRUE(left->JustReleased());
 
     Button(SDL_BUTTON_RIGHT, true);
     Frame();

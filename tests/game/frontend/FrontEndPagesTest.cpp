@@ -323,7 +323,8 @@ TEST(FrontEndPages, MainMenuHoldsJoinsWhileTheProfileSaves)
 
 // Back from the credits and from my progress, by Escape and by the back
 // prompt, with "menu_back"; my progress goes back to the pause page while a
-// match runs. A release that switches pages is not seen by the next page:
+// match runs (any way to the main menu ends a running match as leaving it
+// does). A release that switches pages is not seen by the next page:
 // the pause page, entered by the back prompt, would close on it.
 TEST(FrontEndPages, BackLeadsToTheMainMenuOrThePausePageWithTheBackSound)
 {
@@ -353,7 +354,9 @@ TEST(FrontEndPages, BackLeadsToTheMainMenuOrThePausePageWithTheBackSound)
             bed.Frame({InputAction::Back});
         EXPECT_EQ(bed.menu.GetCurrentPage(), c.target);
         EXPECT_EQ(bed.TakeSounds(), Strings{"menu_back"});
-        EXPECT_TRUE(match.log.empty());
+        // Reaching the main menu with a match running ends the match.
+        const bool leaves = c.inMatch && c.target == kPageMainMenu;
+        EXPECT_EQ(match.log, leaves ? Strings{"leave"} : Strings{});
         bed.Frame();
         EXPECT_EQ(bed.menu.GetCurrentPage(), c.target);
     }
@@ -473,7 +476,8 @@ TEST(FrontEndPages, PausePageLeavesTheMatchAfterItsQuestion)
     }
 }
 
-// The pause page's other buttons open the pages a match may show.
+// The pause page's other buttons open the pages a match may show, and
+// Escape on each leads back to the pause page with the match going on.
 TEST(FrontEndPages, PausePageLeadsToProgressHelpAndSettings)
 {
     struct Case
@@ -488,6 +492,15 @@ TEST(FrontEndPages, PausePageLeadsToProgressHelpAndSettings)
         PauseBed bed;
         bed.Button("ButtonReleased", c.button);
         EXPECT_EQ(bed.menu.GetCurrentPage(), c.page);
+        EXPECT_TRUE(bed.match.log.empty());
+        if (c.page == 13)
+            continue;
+        bed.Frame();
+        bed.Frame({InputAction::Back});
+        EXPECT_EQ(bed.menu.GetCurrentPage(), 13u);
+        bed.Frame();
+        EXPECT_EQ(bed.menu.GetCurrentPage(), 13u)
+            << "the Escape that came back does not close the pause page";
         EXPECT_TRUE(bed.match.log.empty());
     }
 }

@@ -271,33 +271,43 @@ TEST(GameRoomScreen, WithoutAnUnlockedMapNoCellIsChosenAndStartStaysHidden)
     EXPECT_TRUE(bed.roomHost.launcher.started.empty());
 }
 
+// Started by a click on the Start prompt or by its key, F1.
 TEST(GameRoomScreen, LocalMatchStartsOnTheFrameAfterStart)
 {
-    RoomBed bed;
-    bed.OpenLocal();
-    bed.Release("playerSlot2");
-    bed.Release("btnCPUPlayer");
-    bed.Release("btnExpert");
-    const int32_t own = bed.Room().slots[0].member.character;
-    const std::string free = "character" + std::to_string(own == 1 ? 2 : 1);
-    bed.Release(free.c_str());
-    bed.Frame();
-    EXPECT_EQ("Label_Start", bed.Variable("frmInfoBar.btnStart.txt.text"));
+    for (const bool byKey : {false, true})
+    {
+        SCOPED_TRACE(byKey ? "F1" : "click");
+        RoomBed bed;
+        bed.OpenLocal();
+        bed.Release("playerSlot2");
+        bed.Release("btnCPUPlayer");
+        bed.Release("btnExpert");
+        const int32_t own = bed.Room().slots[0].member.character;
+        const std::string free = "character" + std::to_string(own == 1 ? 2 : 1);
+        bed.Release(free.c_str());
+        bed.Frame();
+        EXPECT_EQ("Label_Start", bed.Variable("frmInfoBar.btnStart.txt.text"));
 
-    bed.Release("btnStart");
-    EXPECT_TRUE(bed.roomHost.launcher.started.empty());
-    EXPECT_TRUE(bed.Room().slots[0].member.ready && bed.Room().slots[1].member.ready);
-    bed.Frame();
-    ASSERT_EQ(1u, bed.roomHost.launcher.started.size());
-    EXPECT_EQ(1, bed.roomHost.installs);
-    EXPECT_EQ(kPageEmptyUnderPopups, bed.menu.GetCurrentPage());
-    const StartedMatch& match = bed.roomHost.launcher.started[0];
-    EXPECT_EQ(kGameModeLocal, match.mode.gameMode);
-    EXPECT_EQ(2u, match.order.count);
-    EXPECT_EQ(1u, match.order.Get(0) + match.order.Get(1)) << "a permutation of 0 and 1";
-    EXPECT_EQ(0, match.room.mapId);
-    EXPECT_EQ(77u, match.seed);
-    EXPECT_TRUE(bed.roomHost.starts.empty()) << "a local room sends nothing";
+        // A click arrives inside a frame's advance and starts in the next;
+        // the key is read in the frame's own update and starts in it.
+        if (byKey)
+            bed.Frame({InputAction::BuildHotkey1});
+        else
+            bed.Release("btnStart");
+        EXPECT_EQ(bed.roomHost.launcher.started.empty(), !byKey);
+        EXPECT_TRUE(bed.Room().slots[0].member.ready && bed.Room().slots[1].member.ready);
+        bed.Frame();
+        ASSERT_EQ(1u, bed.roomHost.launcher.started.size());
+        EXPECT_EQ(1, bed.roomHost.installs);
+        EXPECT_EQ(kPageEmptyUnderPopups, bed.menu.GetCurrentPage());
+        const StartedMatch& match = bed.roomHost.launcher.started[0];
+        EXPECT_EQ(kGameModeLocal, match.mode.gameMode);
+        EXPECT_EQ(2u, match.order.count);
+        EXPECT_EQ(1u, match.order.Get(0) + match.order.Get(1)) << "a permutation of 0 and 1";
+        EXPECT_EQ(0, match.room.mapId);
+        EXPECT_EQ(77u, match.seed);
+        EXPECT_TRUE(bed.roomHost.starts.empty()) << "a local room sends nothing";
+    }
 }
 
 TEST(GameRoomScreen, OneSeedGivesOneThemeAndTimeOfDay)

@@ -85,6 +85,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -699,6 +700,123 @@ TEST_F(WorldViewGlTest, ATileToppingIsPickedWhereItsAnchorShowsOnScreen)
               WorldView::kPickNone);
     world->RemoveObject(*topping);
     m_view->GetImpl().Unload();
+}
+
+// The HUD's soldier counts and indicators stand over their tiles: the view
+// projects a tile's anchor plus a world offset to where the rendered picture
+// shows it, for every tile in view and at several window shapes.
+TEST_F(WorldViewGlTest, HudFiguresAreProjectedToWhereTheirTileShows)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    const MapGrid* grid = m_state->GetMatch()->GetMapGrid();
+    ASSERT_NE(grid, nullptr);
+    const Vector3 offset(0.0f, 3.0f, 0.0f);
+    for (const float aspect : {static_cast<float>(kWidth) / kHeight, 16.0f / 9.0f, 4.0f / 3.0f})
+    {
+        m_views.SetCameraAspectRatio(*m_state, aspect);
+        Frame(0.05);
+        int placed = 0;
+        float firstU = -1.0f;
+        bool spread = false;
+        for (uint32_t i = 0; i < grid->GetTileCount(); ++i)
+        {
+            const Tile& tile = *grid->TileByIndex(i);
+            uint32_t x = 0;
+            uint32_t y = 0;
+            if (tile.GetState() != kTileStatePresent ||
+                !PixelOf(m_view->GetTileAnchorPosition(tile) + offset, x, y))
+                continue;
+            float u = -1.0f;
+            float v = -1.0f;
+            ASSERT_TRUE(m_views.ProjectTile(*m_state, tile, offset, u, v)) << "tile " << i;
+            EXPECT_NEAR(u * kWidth, x + 0.5f, 1.0f) << "tile " << i << " aspect " << aspect;
+            EXPECT_NEAR(v * kHeight, y + 0.5f, 1.0f) << "tile " << i << " aspect " << aspect;
+            spread = spread || (firstU >= 0.0f && std::fabs(u - firstU) > 0.05f);
+            firstU = firstU < 0.0f ? u : firstU;
+            ++placed;
+        }
+        EXPECT_GT(placed, 3) << "aspect " << aspect;
+        EXPECT_TRUE(spread) << "tiles do not all land in one place";
+    }
+    // A match without a view of its own places nothing.
+    PlayState other(GameModeRecord(), 0, 0, m_services.Services());
+    float u = 0.0f;
+    float v = 0.0f;
+    EXPECT_FALSE(m_views.ProjectTile(other, *grid->TileByIndex(0), offset, u, v));
+    m_view->GetImpl().Unload();
+}
+
+// The highlight overlays read at a glance at every time of day: a tile the
+// player may pick ("usable") changes its picture plainly, one it may not
+// ("unavailable", "out_of_range") only a little. The frames are saved as
+// world_view_highlights_<time>.tga.
+TEST_F(WorldViewGlTest, AvailableTargetsStandOutAndUnavailableOnesStayQuietDayAndNight)
+{
+    const float cycle = GeneralProperties::GetDayNightCycleDuration();
+    const struct
+    {
+        const char* name;
+        float start;
+    } times[] = {{"dawn", 0.0f}, {"day", cycle * 0.25f}, {"night", cycle * 0.5f}};
+    for (const auto& time : times)
+    {
+        SCOPED_TRACE(time.name);
+        StartMatch(time.start);
+        m_view->SkipIntro();
+        Frame(0.1);
+        const MapGrid* grid = m_state->GetMatch()->GetMapGrid();
+        ASSERT_NE(grid, nullptr);
+        // Three tiles in view, each with the pixel of its centre.
+        struct Shown
+        {
+            VisualTile* tile;
+            uint32_t state, x, y;
+        };
+        std::vector<Shown> shown;
+        const uint32_t states[] = {8, 10, 0}; // usable, unavailable, out of range
+        for (uint32_t i = 0; i < grid->GetTileCount() && shown.size() < 3; ++i)
+        {
+            const Tile& tile = *grid->TileByIndex(i);
+            VisualTile* visual = m_view->GetImpl().GetVisualTile(tile.GetPosition());
+            uint32_t x = 0;
+            uint32_t y = 0;
+            if (visual != nullptr && tile.GetState() == kTileStatePresent &&
+                PixelOf(m_view->GetTileAnchorPosition(tile), x, y))
+                shown.push_back({visual, states[shown.size()], x, y});
+        }
+        ASSERT_EQ(shown.size(), 3u);
+        const std::vector<float> plain = Draw((std::string("world_view_plain_") + time.name).c_str());
+        for (const Shown& s : shown)
+            s.tile->ShowOnlyHighlight(static_cast<int32_t>(s.state));
+        const std::vector<float> marked = Draw((std::string("world_view_highlights_") + time.name).c_str());
+        ASSERT_EQ(plain.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+        ASSERT_EQ(marked.size(), plain.size());
+        // How much the picture changed, on average, in a box about the tile.
+        auto change = [&](const Shown& s)
+        {
+            constexpr int kReach = 12;
+            float sum = 0.0f;
+            int count = 0;
+            for (int y = static_cast<int>(s.y) - kReach; y <= static_cast<int>(s.y) + kReach; ++y)
+                for (int x = static_cast<int>(s.x) - kReach; x <= static_cast<int>(s.x) + kReach; ++x)
+                {
+                    if (x < 0 || y < 0 || x >= static_cast<int>(kWidth) || y >= static_cast<int>(kHeight))
+                        continue;
+                    const size_t at = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+                    sum += Distance(&marked[at], ColourRgb{plain[at], plain[at + 1], plain[at + 2]});
+                    ++count;
+                }
+            return count > 0 ? sum / static_cast<float>(count) : 0.0f;
+        };
+        std::printf("%s: usable %.3f, unavailable %.3f, out of range %.3f\n", time.name, change(shown[0]),
+                    change(shown[1]), change(shown[2]));
+        EXPECT_GT(change(shown[0]), 0.1f) << "a target the player may pick is plainly marked";
+        EXPECT_LT(change(shown[1]), change(shown[0]) * 0.6f) << "an unavailable tile stays quiet";
+        EXPECT_LT(change(shown[2]), change(shown[0]) * 0.6f) << "a tile out of range stays quiet";
+        m_view->GetImpl().Unload();
+    }
 }
 
 TEST_F(WorldViewGlTest, HighlightCallsReachTheBoardsVisualTiles)

@@ -117,7 +117,11 @@ void KeyboardDevice::PollKey(uint32_t id)
     InputButton* button = GetButton(id);
     if (virtualKey < 0 || button == nullptr)
         return;
-    button->SetUp((Platform::AsyncKeyState(virtualKey) & 0x8000u) == 0);
+    // A tap that went down and up since the last poll shows as down for this
+    // frame, so it is pressed now and released in the next.
+    const bool held = (Platform::AsyncKeyState(virtualKey) & 0x8000u) != 0;
+    const bool tapped = Platform::TakeKeyPress(virtualKey);
+    button->SetUp(!held && !tapped);
 }
 
 void KeyboardDevice::Poll()
@@ -128,15 +132,27 @@ void KeyboardDevice::Poll()
             PollKey(id);
     }
 
+    // The Enter keys follow their messages. A second change of the same key
+    // waits for the next poll with everything after it, so a press and its
+    // release that arrive together show as two frames.
     Vector<KeyMessage>& keys = KeyQueue();
-    for (const KeyMessage& key : keys)
+    bool changed[2] = {false, false};
+    size_t taken = 0;
+    for (; taken < keys.Size(); ++taken)
     {
+        const KeyMessage& key = keys[taken];
         if (key.wParam != static_cast<uint32_t>(Platform::kKeyEnter))
             continue;
-        const uint32_t id = (key.lParam & Platform::kKeyExtendedBit) != 0 ? kPadEnterKey : kEnterKey;
-        GetButton(id)->SetUp((key.lParam & Platform::kKeyTransitionBit) != 0);
+        const bool pad = (key.lParam & Platform::kKeyExtendedBit) != 0;
+        const bool up = (key.lParam & Platform::kKeyTransitionBit) != 0;
+        InputButton* button = GetButton(pad ? kPadEnterKey : kEnterKey);
+        if (changed[pad] && button->IsUp() != up)
+            break;
+        changed[pad] = changed[pad] || button->IsUp() != up;
+        button->SetUp(up);
     }
-    keys.Clear();
+    for (; taken > 0; --taken)
+        keys.EraseAt(0);
 
     // Taken out of the queue first: a listener may cause more typing to be queued.
     Vector<uint16_t> characters;

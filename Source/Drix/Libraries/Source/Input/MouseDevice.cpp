@@ -70,27 +70,33 @@ void MouseDevice::Poll()
 {
     PointerAxis* wheel = GetPointerAxis(kWheelAxis);
     wheel->SetDelta(0.0f);
-    for (const WindowMessage& message : MouseQueue())
+    // A second change of the same button waits for the next poll with
+    // everything after it, so a click whose press and release arrive
+    // together is pressed in one frame and released in the next.
+    Vector<WindowMessage>& queue = MouseQueue();
+    bool changed[3] = {false, false, false};
+    size_t taken = 0;
+    for (; taken < queue.Size(); ++taken)
     {
+        const WindowMessage& message = queue[taken];
+        int32_t button = -1;
+        bool up = false;
         switch (message.GetMessage())
         {
         case Platform::kMsgLeftButtonDown:
-            GetButton(kLeftButton)->SetUp(false);
-            break;
         case Platform::kMsgLeftButtonUp:
-            GetButton(kLeftButton)->SetUp(true);
+            button = kLeftButton;
+            up = message.GetMessage() == Platform::kMsgLeftButtonUp;
             break;
         case Platform::kMsgRightButtonDown:
-            GetButton(kRightButton)->SetUp(false);
-            break;
         case Platform::kMsgRightButtonUp:
-            GetButton(kRightButton)->SetUp(true);
+            button = kRightButton;
+            up = message.GetMessage() == Platform::kMsgRightButtonUp;
             break;
         case Platform::kMsgMiddleButtonDown:
-            GetButton(kMiddleButton)->SetUp(false);
-            break;
         case Platform::kMsgMiddleButtonUp:
-            GetButton(kMiddleButton)->SetUp(true);
+            button = kMiddleButton;
+            up = message.GetMessage() == Platform::kMsgMiddleButtonUp;
             break;
         case Platform::kMsgMouseWheel:
         {
@@ -104,9 +110,17 @@ void MouseDevice::Poll()
         default:
             break;
         }
+        if (button < 0)
+            continue;
+        InputButton* state = GetButton(static_cast<uint32_t>(button));
+        if (changed[button] && state->IsUp() != up)
+            break;
+        changed[button] = changed[button] || state->IsUp() != up;
+        state->SetUp(up);
     }
     PollPosition();
-    MouseQueue().Clear();
+    for (; taken > 0; --taken)
+        queue.EraseAt(0);
 }
 
 void MouseDevice::PollPosition()
