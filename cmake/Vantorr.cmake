@@ -43,6 +43,19 @@ function(vantorr_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   vantorr_warnings(${name})
+  if(VANTORR_SANITIZE)
+    # Runs each test through scripts/run-test: the leak tracer's crash at exit
+    # after every test has passed gets one counted re-run, nothing else does.
+    # The system's interpreter where there is one: a version manager's shim
+    # would cost a shell per test.
+    find_program(VANTORR_TEST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
+    if(NOT VANTORR_TEST_PYTHON)
+      find_package(Python3 REQUIRED COMPONENTS Interpreter)
+      set(VANTORR_TEST_PYTHON "${Python3_EXECUTABLE}" CACHE FILEPATH "" FORCE)
+    endif()
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+      "${VANTORR_TEST_PYTHON};${PROJECT_SOURCE_DIR}/scripts/run-test")
+  endif()
   gtest_discover_tests(${name}
     PROPERTIES LABELS "${ARG_LABEL}" RUN_SERIAL ${serial} ${timeout}
     DISCOVERY_TIMEOUT 60)

@@ -48,8 +48,9 @@
 namespace
 {
 // Each player's planner, its budget applied at every check the way the
-// application does. A run is bounded by checks, as online: the fake clock
-// stands still while the planner thinks. slowChecks makes every check take a
+// application does. A run is bounded by checks, as online, and the fixture's
+// fake clock stands still until the plan is made, so a loaded machine plays
+// the same match as an idle one. slowChecks makes every check take a
 // millisecond, so a test can leave mid-plan.
 class HeadlessPlanners : public PlannerAccess, public PlannerListener
 {
@@ -67,7 +68,16 @@ public:
     {
         budget.SetTimeLimit(seconds);
         lastLimit = seconds;
+        // A computer turn sets its limit on the main thread just before its
+        // planning thread starts, and clears it when it goes.
+        if (seconds > 0.0)
+            ++requests;
     }
+
+    // Whether a plan was asked for and its thread has not ended yet. The turn
+    // marks its plan done after the planner's last word, so only the thread's
+    // end tells that the next frame's turn will find the plan.
+    bool PlanPending() const { return requests.load() > plansHandedOver.load(); }
     void StartBudget(int32_t, bool) override { budget.Start(kChecks, true); }
 
     void OnStart(AIPlanner&) override
@@ -87,6 +97,13 @@ public:
     {
         planning = false;
         ++finishes;
+        if (std::this_thread::get_id() == m_mainThread)
+            ++plansHandedOver;
+        else
+        {
+            thread_local ThreadEndCounter threadEnd;
+            threadEnd.counter = &plansHandedOver;
+        }
     }
 
     AIPlanner planners[4];
@@ -95,7 +112,24 @@ public:
     std::atomic<bool> planning{false};
     std::atomic<int> starts{0};
     std::atomic<int> finishes{0};
+    std::atomic<int> requests{0};
+    std::atomic<int> plansHandedOver{0};
     std::atomic<double> lastLimit{-1.0};
+
+private:
+    // Counts when its thread ends: thread-local objects go after everything
+    // the thread ran, the turn's note that its plan is done included.
+    struct ThreadEndCounter
+    {
+        ~ThreadEndCounter()
+        {
+            if (counter != nullptr)
+                ++*counter;
+        }
+        std::atomic<int>* counter = nullptr;
+    };
+
+    std::thread::id m_mainThread = std::this_thread::get_id();
 };
 
 // The game's actions, with the commands of each computer turn recorded as
@@ -315,7 +349,8 @@ protected:
     {
         int frames = 0;
         const int kMaxFrames = 60000;
-        while (state->GetSubState() != 1 && state->GetSubState() != 2 && frames < kMaxFrames)
+        while (state->GetSubState() != 1 && state->GetSubState() != 2 && frames < kMaxFrames &&
+               !HasFatalFailure())
         {
             Frame();
             ++frames;
@@ -351,10 +386,19 @@ protected:
     // Leaving first: the play state goes before the presentation it uses.
     void TearDown() override { state.Reset(); }
 
-    // One frame of 0.1 s; while a planner thinks, the frame also gives its
-    // thread a moment of real time.
-    void Frame()
+    // One frame of 0.1 s. The turn clock waits for a plan asked for: its
+    // thread thinks in real time, and were the clock to run meanwhile, a turn
+    // could end early on a busy machine. Without waitForPlan the frame only
+    // gives a thinking planner a moment of real time.
+    void Frame(bool waitForPlan = true)
     {
+        if (waitForPlan)
+        {
+            const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+            while (presentation.planners.PlanPending() && std::chrono::steady_clock::now() < limit)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ASSERT_FALSE(presentation.planners.PlanPending()) << "a plan took more than two minutes";
+        }
         clock.Advance(0.1);
         state->Update();
         if (presentation.planners.planning)
@@ -462,6 +506,27 @@ TEST_F(HeadlessMatchTest, RecordedCommandsReplayToTheSameBoard)
             << "type " << type;
 }
 
+// One pair of seeds plays one match: planned afresh a second time, with the
+// turn timer running, the match ends in the same frame on the same board,
+// however busy the machine was during either run.
+TEST_F(HeadlessMatchTest, TheSameSeedsPlayTheSameMatchEveryTime)
+{
+    state.Reset();
+    mapId = 1;
+    StartMatch();
+    const int frames = PlayToTheEnd();
+    ASSERT_EQ(1u, state->GetSubState());
+    const std::string played = Board();
+    const uint32_t rounds = state->GetMatch()->GetRoundCount();
+
+    state.Reset();
+    StartMatch();
+    EXPECT_EQ(PlayToTheEnd(), frames);
+    ASSERT_EQ(1u, state->GetSubState());
+    EXPECT_EQ(state->GetMatch()->GetRoundCount(), rounds);
+    EXPECT_EQ(Board(), played);
+}
+
 // Leaving the match while a computer player plans stops the planner and
 // joins its thread before the play state is gone.
 TEST_F(HeadlessMatchTest, LeavingDuringAComputerTurnEndsThePlanningThread)
@@ -470,7 +535,7 @@ TEST_F(HeadlessMatchTest, LeavingDuringAComputerTurnEndsThePlanningThread)
     int frames = 0;
     while (!presentation.planners.planning && frames < 2000)
     {
-        Frame();
+        Frame(false);
         ++frames;
     }
     ASSERT_TRUE(presentation.planners.planning.load());

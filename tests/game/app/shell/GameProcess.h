@@ -13,18 +13,27 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// What the sanitizer build checks when the program ends. Only a test that
+// times the exit itself (seconds from the close to the end) skips the leak
+// check: under load that check alone can outlast such a bound. These are
+// GameProgramOnX.FullScreenEndsWhenItsWindowIsDestroyed and
+// GameProgramOnX.FullScreenQuitsOnSigtermAndCtrlC.
+enum class ExitCheck
+{
+    Leaks,
+    TimedExitWithoutLeaks,
+};
+
 class GameProcess
 {
 public:
     // The game windowed at 320x240 on the headless driver, or, with a display
-    // name, on the X11 driver with the given options. Without checkLeaks the
-    // sanitizer build skips its leak check at exit: under load that check alone
-    // can take longer than the time a test gives the program to end.
-    // A working folder, when given, is the program's current folder.
+    // name, on the X11 driver with the given options. A working folder, when
+    // given, is the program's current folder.
     explicit GameProcess(const std::string& home, const std::string& display = "",
                          std::vector<std::string> options = {"Fullscreen=0", "ScreenWidth=320",
                                                              "ScreenHeight=240"},
-                         bool checkLeaks = true, const std::string& workingFolder = "")
+                         ExitCheck exitCheck = ExitCheck::Leaks, const std::string& workingFolder = "")
     {
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0)
@@ -43,7 +52,7 @@ public:
                 _exit(126);
             setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
             setenv("XDG_RUNTIME_DIR", (home + "/run").c_str(), 1);
-            if (!checkLeaks)
+            if (exitCheck == ExitCheck::TimedExitWithoutLeaks)
             {
                 const char* asan = getenv("ASAN_OPTIONS");
                 setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=0").c_str(), 1);

@@ -215,7 +215,7 @@ TEST_F(GameProgramOnX, ClosingTheWindowQuitsWithStatusZero)
 // ends within seconds instead of hanging in the X error path.
 TEST_F(GameProgramOnX, FullScreenEndsWhenItsWindowIsDestroyed)
 {
-    GameProcess game(m_home.Path(), m_display.Name(), {}, false);
+    GameProcess game(m_home.Path(), m_display.Name(), {}, ExitCheck::TimedExitWithoutLeaks);
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
     const Window window = m_display.FindWindowOf(game.Pid());
@@ -231,7 +231,7 @@ TEST_F(GameProgramOnX, FullScreenQuitsOnSigtermAndCtrlC)
     for (const int signal : {SIGTERM, SIGINT})
     {
         ScopedTempFolder home;
-        GameProcess game(home.Path(), m_display.Name(), {}, false);
+        GameProcess game(home.Path(), m_display.Name(), {}, ExitCheck::TimedExitWithoutLeaks);
         ASSERT_TRUE(game.Started());
         ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
         EXPECT_EQ(game.Terminate(std::chrono::seconds(10), signal), 0) << signal << "\n" << game.Output();

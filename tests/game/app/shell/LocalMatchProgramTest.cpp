@@ -75,7 +75,7 @@ TEST(LocalMatchProgram, PlaysARoomMatchAgainstTheComputerToTheResultsAndBackToTh
     ScopedTempFolder home;
     WriteScript(home.Path(), std::string(kRoomScript) + "key Shift+E until btnPlayAgain 3000\n"
                                                         "click btnPlayAgain\n");
-    GameProcess game(home.Path(), "", MatchOptions(), true, home.Path());
+    GameProcess game(home.Path(), "", MatchOptions(), ExitCheck::Leaks, home.Path());
     PlayUpToTheMatch(game);
     // Both seats are played by the computer, the local one through the switch.
     ASSERT_TRUE(game.WaitFor("turn of player 1 (computer)", minutes(5))) << game.Output();
@@ -99,7 +99,7 @@ TEST(LocalMatchProgram, ClosingDuringAComputerTurnQuitsCleanly)
 {
     ScopedTempFolder home;
     WriteScript(home.Path(), kRoomScript);
-    GameProcess game(home.Path(), "", MatchOptions(), false, home.Path());
+    GameProcess game(home.Path(), "", MatchOptions(), ExitCheck::Leaks, home.Path());
     PlayUpToTheMatch(game);
     ASSERT_TRUE(game.WaitFor("Computer turn of player 0:", minutes(5))) << game.Output();
     EXPECT_EQ(game.Terminate(minutes(1)), 0) << game.Output();
