@@ -17,6 +17,7 @@
 
 #include "platform/gpu/GpuDevice.h"
 #include "platform/gpu/ImageDecoder.h"
+#include "platform/os/ProcessCpuScope.h"
 #include "platform/window/Letterbox.h"
 
 #include <SDL.h>
@@ -495,6 +496,8 @@ public:
                                             std::unique_ptr<GpuTexture>& texture,
                                             GpuImageInfo* info) override;
     GpuResult WriteTexture(GpuTexture* texture, const void* data, uint32_t pitch) override;
+    GpuResult WriteTextureRect(GpuTexture* texture, uint32_t x, uint32_t y, uint32_t width, uint32_t height,
+                               const void* data, uint32_t pitch) override;
     GpuResult CreateRenderTarget(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
                                  std::unique_ptr<GpuSurface>& surface) override;
     GpuResult CreateDepthStencilSurface(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
@@ -680,6 +683,10 @@ GlStateBlock::~GlStateBlock()
 bool GlGpuDevice::Initialise(const GlDeviceSettings& settings, GpuResult& result, std::string& error)
 {
     result = kGpuNotAvailable;
+    // The driver sizes its drawing threads by the processors it sees and
+    // starts them with the context: both must see all of the process's, not
+    // the main thread's pin.
+    Platform::ProcessCpuScope processCpus;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         error = std::string("SDL video could not start: ") + SDL_GetError();
@@ -1250,19 +1257,30 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
 
 GpuResult GlGpuDevice::WriteTexture(GpuTexture* texture, const void* data, uint32_t pitch)
 {
+    if (texture == nullptr)
+        return kGpuInvalidCall;
+    return WriteTextureRect(texture, 0, 0, texture->GetWidth(), texture->GetHeight(), data, pitch);
+}
+
+GpuResult GlGpuDevice::WriteTextureRect(GpuTexture* texture, uint32_t x, uint32_t y, uint32_t width,
+                                        uint32_t height, const void* data, uint32_t pitch)
+{
     if (texture == nullptr || data == nullptr)
         return kGpuInvalidCall;
     GlTexture* gl = static_cast<GlTexture*>(texture);
     const uint32_t texelBytes = gl->m_format == GpuFormat::A8 ? 1 : 4;
     if ((gl->m_format != GpuFormat::A8 && gl->m_format != GpuFormat::A8R8G8B8) || pitch % texelBytes != 0 ||
-        pitch < gl->m_width * texelBytes)
+        pitch < uint64_t{width} * texelBytes || x > gl->m_width || width > gl->m_width - x ||
+        y > gl->m_height || height > gl->m_height - y)
         return kGpuInvalidCall;
+    if (width == 0 || height == 0)
+        return kGpuOk;
     // Rows are byte-aligned (the unpack alignment is 1 throughout).
     glBindTexture(GL_TEXTURE_2D, gl->m_id);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pitch / texelBytes));
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(gl->m_width),
-                    static_cast<GLsizei>(gl->m_height), texelBytes == 1 ? GL_RED : GL_BGRA, GL_UNSIGNED_BYTE,
-                    data);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(x), static_cast<GLint>(y),
+                    static_cast<GLsizei>(width), static_cast<GLsizei>(height),
+                    texelBytes == 1 ? GL_RED : GL_BGRA, GL_UNSIGNED_BYTE, data);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
     return TakeGlError();

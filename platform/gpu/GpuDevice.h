@@ -123,6 +123,10 @@ public:
     // Replaces level 0 of an A8 or A8R8G8B8 texture with rows of texels
     // `pitch` bytes apart (A8: one byte each; A8R8G8B8: B, G, R, A bytes).
     virtual GpuResult WriteTexture(GpuTexture* texture, const void* data, uint32_t pitch) = 0;
+    // Replaces the width x height texels of level 0 whose top-left corner is
+    // (x, y), with the same rows as WriteTexture; the rest is kept.
+    virtual GpuResult WriteTextureRect(GpuTexture* texture, uint32_t x, uint32_t y, uint32_t width,
+                                       uint32_t height, const void* data, uint32_t pitch) = 0;
     virtual GpuResult CreateRenderTarget(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
                                          std::unique_ptr<GpuSurface>& surface) = 0;
     virtual GpuResult CreateDepthStencilSurface(uint32_t width, uint32_t height, GpuFormat format,

@@ -1,5 +1,7 @@
 #include "platform/os/PosixAsyncFileIo.h"
 
+#include "platform/os/ProcessorAffinity.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -159,6 +161,7 @@ void PosixAsyncFileIo::RunCompletions()
 
 void PosixAsyncFileIo::WorkerMain()
 {
+    UseProcessCpus();
     for (;;)
     {
         Job job;

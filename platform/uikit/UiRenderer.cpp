@@ -259,15 +259,52 @@ bool UiRenderer::RestoreDeviceObjects()
 
 bool UiRenderer::UploadPage()
 {
-    std::vector<uint8_t> bgra(m_page.size() * 4, 0xFF);
-    for (size_t i = 0; i < m_page.size(); ++i)
-        bgra[4 * i + 3] = m_page[i];
-    const std::vector<uint8_t> tga = MakeTga(kPageSize, kPageSize, bgra);
-    m_pageTexture.reset();
-    if (m_device->CreateTextureFromFileInMemory(tga.data(), tga.size(), m_pageTexture, nullptr) != kGpuOk)
-        return false;
+    if (!m_pageTexture)
+    {
+        if (m_device->CreateTexture(kPageSize, kPageSize, 1, kGpuUsageNone, GpuFormat::A8R8G8B8,
+                                    m_pageTexture) != kGpuOk)
+            return false;
+        MarkPageChanged(0, 0, kPageSize, kPageSize);
+    }
+    if (m_changedRight > m_changedLeft && m_changedBottom > m_changedTop)
+    {
+        // White texels whose alpha is the coverage, so that text takes the vertex colour.
+        const uint32_t width = m_changedRight - m_changedLeft;
+        const uint32_t height = m_changedBottom - m_changedTop;
+        std::vector<uint8_t> bgra(size_t{width} * height * 4, 0xFF);
+        for (uint32_t row = 0; row < height; ++row)
+        {
+            const uint8_t* coverage = &m_page[size_t{m_changedTop + row} * kPageSize + m_changedLeft];
+            uint8_t* texel = &bgra[size_t{row} * width * 4];
+            for (uint32_t x = 0; x < width; ++x)
+                texel[4 * x + 3] = coverage[x];
+        }
+        if (m_device->WriteTextureRect(m_pageTexture.get(), m_changedLeft, m_changedTop, width, height,
+                                       bgra.data(), width * 4) != kGpuOk)
+            return false;
+    }
+    m_changedLeft = m_changedTop = m_changedRight = m_changedBottom = 0;
     m_pageDirty = false;
     return true;
+}
+
+void UiRenderer::MarkPageChanged(uint32_t x, uint32_t y, uint32_t width, uint32_t height)
+{
+    if (m_changedRight <= m_changedLeft || m_changedBottom <= m_changedTop)
+    {
+        m_changedLeft = x;
+        m_changedTop = y;
+        m_changedRight = x + width;
+        m_changedBottom = y + height;
+    }
+    else
+    {
+        m_changedLeft = std::min(m_changedLeft, x);
+        m_changedTop = std::min(m_changedTop, y);
+        m_changedRight = std::max(m_changedRight, x + width);
+        m_changedBottom = std::max(m_changedBottom, y + height);
+    }
+    m_pageDirty = true;
 }
 
 const UiRenderer::Glyph* UiRenderer::GetGlyph(bool bold, uint32_t pixelSize, uint32_t code)
@@ -304,6 +341,7 @@ const UiRenderer::Glyph* UiRenderer::GetGlyph(bool bold, uint32_t pixelSize, uin
             for (uint32_t y = 0; y < kWhiteBlock; ++y)
                 std::memset(&m_page[size_t{y} * kPageSize + kWhiteBlock], 0, kPageSize - kWhiteBlock);
             m_glyphs.clear();
+            MarkPageChanged(0, 0, kPageSize, kPageSize);
             m_shelfX = kWhiteBlock + 1;
             m_shelfY = 0;
             m_shelfHeight = 0;
@@ -317,7 +355,7 @@ const UiRenderer::Glyph* UiRenderer::GetGlyph(bool bold, uint32_t pixelSize, uin
         m_shelfX += glyph.width + 1;
         m_shelfHeight = std::max<uint32_t>(m_shelfHeight, glyph.height);
         glyph.packed = true;
-        m_pageDirty = true;
+        MarkPageChanged(glyph.x, glyph.y, glyph.width, glyph.height);
     }
     return &m_glyphs.emplace(key, glyph).first->second;
 }

@@ -73,7 +73,10 @@ private:
     void AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  uint32_t colour);
     void Flush(GpuTexture* texture);
+    // Sends what changed of the glyph page since the last upload to its
+    // texture, making the texture first when there is none.
     bool UploadPage();
+    void MarkPageChanged(uint32_t x, uint32_t y, uint32_t width, uint32_t height);
 
     GpuDevice* m_device;
     std::unique_ptr<UiFontFaces> m_fonts;
@@ -85,6 +88,11 @@ private:
     // plain fills; rows are packed as shelves.
     std::vector<uint8_t> m_page;
     bool m_pageDirty = true;
+    // The rectangle of the page changed since the last upload [left, right) x [top, bottom).
+    uint32_t m_changedLeft = 0;
+    uint32_t m_changedTop = 0;
+    uint32_t m_changedRight = 0;
+    uint32_t m_changedBottom = 0;
     uint32_t m_shelfX = 0;
     uint32_t m_shelfY = 0;
     uint32_t m_shelfHeight = 0;

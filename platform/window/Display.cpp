@@ -1,5 +1,7 @@
 #include "platform/window/Display.h"
 
+#include "platform/os/ProcessCpuScope.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@ bool StartVideo()
 {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0)
         return true;
+    // The GL driver may look at the processors it can use as the video system starts.
+    Platform::ProcessCpuScope processCpus;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     {
         std::fprintf(stderr, "window: cannot start the video system: %s\n", SDL_GetError());

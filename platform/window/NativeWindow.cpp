@@ -1,5 +1,7 @@
 #include "platform/window/NativeWindow.h"
 
+#include "platform/os/ProcessCpuScope.h"
+
 #include "platform/window/Display.h"
 #include "platform/window/Letterbox.h"
 #include "platform/window/MessagePump.h"
@@ -52,6 +54,9 @@ SDL_Window* MakeSdlWindow(const char* title, int width, int height)
     // The render device puts an OpenGL context on this window; where no
     // OpenGL is available the window is still made, without it.
     const uint32_t flags = SDL_WINDOW_SHOWN;
+    // Making a GL window starts the driver, which counts the processors it
+    // may use to size its drawing threads: let it see all of the process's.
+    Platform::ProcessCpuScope processCpus;
     SDL_Window* window = nullptr;
     if (g_openGl)
         window = SDL_CreateWindow(title, 0, 0, width, height, flags | SDL_WINDOW_OPENGL);

@@ -84,6 +84,7 @@ public:
     Platform::GpuResult vertexShaderResult = Platform::kGpuOk;
     Platform::GpuResult pixelShaderResult = Platform::kGpuOk;
     Platform::GpuResult textureResult = Platform::kGpuOk;
+    int texturesMade = 0; // by CreateTexture and CreateTextureFromFileInMemory
     uint32_t maxSamples = 4;
     int resets = 0;
     // Every float register as last set, by register number.
@@ -176,6 +177,7 @@ public:
     {
         if (textureResult != Platform::kGpuOk)
             return textureResult;
+        ++texturesMade;
         t = std::make_unique<Texture>(w, h, levels ? levels : 1, f);
         return Platform::kGpuOk;
     }
@@ -183,6 +185,7 @@ public:
                                                       std::unique_ptr<Platform::GpuTexture>& t,
                                                       Platform::GpuImageInfo* info) override
     {
+        ++texturesMade;
         t = std::make_unique<Texture>(4, 4, 3, Platform::GpuFormat::Dxt1);
         if (info)
             *info = {4, 4, 3, Platform::GpuFormat::Dxt1};
@@ -192,6 +195,13 @@ public:
     {
         log.push_back("WriteTexture " + std::to_string(t->GetWidth()) + "x" + std::to_string(t->GetHeight()) +
                       " pitch " + std::to_string(pitch));
+        return Platform::kGpuOk;
+    }
+    Platform::GpuResult WriteTextureRect(Platform::GpuTexture*, uint32_t x, uint32_t y, uint32_t w,
+                                         uint32_t h, const void*, uint32_t pitch) override
+    {
+        log.push_back("WriteTextureRect " + std::to_string(x) + "," + std::to_string(y) + " " +
+                      std::to_string(w) + "x" + std::to_string(h) + " pitch " + std::to_string(pitch));
         return Platform::kGpuOk;
     }
     Platform::GpuResult CreateRenderTarget(uint32_t w, uint32_t h, Platform::GpuFormat f, uint32_t samples,

@@ -1,12 +1,15 @@
 #include "platform/gpu/GpuDevice.h"
+#include "platform/os/ProcessorAffinity.h"
 
 #include "fakes/TestImages.h"
+#include "fakes/ThreadMasks.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <pthread.h>
 
 using namespace Platform;
 
@@ -483,6 +486,45 @@ TEST_F(GlGpuDeviceTest, ResetResizesTheBackBufferAndRestoresDefaultStates)
     GpuCaps caps;
     ASSERT_EQ(m_device->GetCaps(caps), kGpuOk);
     EXPECT_GE(caps.maxTextureWidth, 2048u);
+}
+
+TEST(GlGpuDeviceThreads, TheDriversThreadsRunOnTheWholeMaskWhileTheCreatorStaysPinned)
+{
+    // The test's thread is pinned as the game's main thread is, and gets its
+    // mask back at the end. (SDL keeps data per thread that it frees only for
+    // the thread that quits it, so the device is made here, not on a worker.)
+    cpu_set_t ownMask;
+    CPU_ZERO(&ownMask);
+    ASSERT_EQ(pthread_getaffinity_np(pthread_self(), sizeof(ownMask), &ownMask), 0);
+    const int whole = ThreadMasks::CpuCount();
+    ASSERT_GE(PinToFirstCpu(), 0);
+
+    const std::set<pid_t> before = ThreadMasks::ThreadIds();
+    GlDeviceSettings settings;
+    settings.title = "thread test";
+    settings.present.width = 32;
+    settings.present.height = 32;
+    GpuResult result = kGpuOk;
+    std::string error;
+    std::unique_ptr<GpuDevice> device = CreateGlGpuDevice(settings, result, error);
+    std::vector<int> startedCpus;
+    for (pid_t id : ThreadMasks::ThreadIds())
+        if (before.count(id) == 0)
+            startedCpus.push_back(ThreadMasks::CpuCount(id));
+    const int creatorCpus = ThreadMasks::CpuCount();
+    device.reset();
+    pthread_setaffinity_np(pthread_self(), sizeof(ownMask), &ownMask);
+
+    ASSERT_TRUE(result == kGpuOk) << "No OpenGL device: " << error;
+    // llvmpipe, which the tests draw with, starts a drawing thread for each
+    // processor it sees; pinned, it would see one and start none.
+    if (whole > 1)
+    {
+        EXPECT_GE(static_cast<int>(startedCpus.size()), whole)
+            << "the driver started too few drawing threads";
+    }
+    EXPECT_EQ(startedCpus, std::vector<int>(startedCpus.size(), whole));
+    EXPECT_EQ(creatorCpus, 1);
 }
 
 } // namespace

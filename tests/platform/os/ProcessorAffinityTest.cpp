@@ -1,4 +1,8 @@
 #include "platform/os/ProcessorAffinity.h"
+#include "platform/os/ProcessCpuScope.h"
+#include "platform/os/Thread.h"
+
+#include "fakes/ThreadMasks.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,43 @@ TEST(ProcessorAffinity, PinsTheCallingThreadToTheLowestAllowedProcessor)
     EXPECT_EQ(chosen, lowest);
     EXPECT_EQ(allowedAfter, 1);
     EXPECT_TRUE(onlyChosen);
+}
+
+TEST(ProcessorAffinity, ThreadsStartedAfterThePinRunOnTheProcesssWholeMask)
+{
+    // The worker stands in for the main thread, so the test program's own
+    // threads keep their mask.
+    const int whole = ThreadMasks::CpuCount();
+    int ownThread = 0;
+    int libraryThread = 0;
+    int pinnedAfterwards = 0;
+    int pinnedInScope = 0;
+    std::thread mainStandIn(
+        [&]
+        {
+            ASSERT_GE(Platform::PinToFirstCpu(), 0);
+
+            // A thread of ours.
+            Platform::Thread thread;
+            ASSERT_TRUE(thread.Start(
+                "affinity", [](void* count) { *static_cast<int*>(count) = ThreadMasks::CpuCount(); },
+                &ownThread, 64 * 1024));
+            thread.Join();
+
+            // A library's thread, started by the pinned thread inside a scope.
+            {
+                Platform::ProcessCpuScope processCpus;
+                pinnedInScope = ThreadMasks::CpuCount();
+                std::thread library([&] { libraryThread = ThreadMasks::CpuCount(); });
+                library.join();
+            }
+            pinnedAfterwards = ThreadMasks::CpuCount();
+        });
+    mainStandIn.join();
+    EXPECT_EQ(ownThread, whole);
+    EXPECT_EQ(libraryThread, whole);
+    EXPECT_EQ(pinnedInScope, whole);
+    EXPECT_EQ(pinnedAfterwards, 1);
 }
 
 } // namespace

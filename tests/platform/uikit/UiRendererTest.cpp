@@ -2,6 +2,8 @@
 
 #include "platform/gpu/GpuDevice.h"
 
+#include "fakes/RecordingGpuDevice.h"
+
 #include <zlib.h>
 
 #include <algorithm>
@@ -150,6 +152,18 @@ protected:
         return image;
     }
 
+    // Loses and resets the device as a changed display mode does; the kit
+    // makes its device objects again.
+    void ResetDevice()
+    {
+        m_kit.OnDeviceLost();
+        GpuPresentParameters parameters;
+        parameters.width = 800;
+        parameters.height = 600;
+        ASSERT_EQ(m_device->Reset(parameters), kGpuOk);
+        m_kit.OnDeviceReset();
+    }
+
     UiKit m_kit{UiKitSettings{VANTORR_DATA_DIR}};
     std::unique_ptr<GpuDevice> m_device;
     std::shared_ptr<UiMovieView> m_view;
@@ -208,18 +222,65 @@ TEST_F(UiRendererTest, TextIsRasterisedAtTheSizeItIsShownAndSurvivesADeviceReset
     EXPECT_NEAR(heightRatio, 2.0, 0.15);
     EXPECT_NEAR(double(b.count) / a.count, 4.0, 0.8) << "glyphs drawn at the larger size, not stretched";
 
-    m_kit.OnDeviceLost();
-    GpuPresentParameters parameters;
-    parameters.width = 800;
-    parameters.height = 600;
-    ASSERT_EQ(m_device->Reset(parameters), kGpuOk);
-    m_kit.OnDeviceReset();
+    ResetDevice();
     const Image again = Draw(400, 300);
     WritePng(again, "uikit_after_reset.png");
     size_t differing = 0;
     for (size_t i = 0; i < again.rgba.size(); ++i)
         differing += std::abs(again.rgba[i] - small.rgba[i]) > 0.02f ? 1 : 0;
     EXPECT_EQ(differing, 0u);
+}
+
+// Text that grows over several frames, as a HUD's figures do.
+const char* const kGrowingCaption[] = {"H", "He", "Hex", "Hexes 0", "Hexes 0123", "Hexes 0123 &%"};
+
+TEST_F(UiRendererTest, TextAddedOverSeveralFramesDrawsAsIfItsPageWereSentWhole)
+{
+    Image grown;
+    for (const char* text : kGrowingCaption)
+    {
+        ASSERT_TRUE(m_view->SetVariable("caption.text", UiValue(text), UiSetMode::Normal));
+        grown = Draw(400, 300);
+    }
+    WritePng(grown, "uikit_grown_caption.png");
+    ASSERT_GT(FindLit(grown, 0, 170, 400, 250).count, 300u);
+
+    // A device reset sends the page again in one piece.
+    ResetDevice();
+    const Image whole = Draw(400, 300);
+    size_t differing = 0;
+    for (size_t i = 0; i < whole.rgba.size(); ++i)
+        differing += std::abs(whole.rgba[i] - grown.rgba[i]) > 0.02f ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST(UiRendererPage, GlyphsAddedOverSeveralFramesAreWrittenIntoOnePageTexture)
+{
+    RecordingGpuDevice device;
+    UiKit kit{UiKitSettings{VANTORR_DATA_DIR}};
+    ASSERT_TRUE(kit.InitRenderer(&device));
+    std::shared_ptr<UiMovieView> view = MakeView(kit, kRenderMovie);
+    ASSERT_TRUE(view->IsLoaded());
+    for (const char* text : kGrowingCaption)
+    {
+        ASSERT_TRUE(view->SetVariable("caption.text", UiValue(text), UiSetMode::Normal));
+        view->Display();
+    }
+    std::vector<std::string> writes;
+    for (const std::string& entry : device.log)
+        if (entry.rfind("WriteTexture", 0) == 0)
+            writes.push_back(entry);
+    EXPECT_EQ(device.texturesMade, 1);
+    ASSERT_GE(writes.size(), 2u);
+    EXPECT_EQ(writes[0], "WriteTextureRect 0,0 1024x1024 pitch 4096") << "the new page is sent whole";
+    for (size_t i = 1; i < writes.size(); ++i)
+    {
+        unsigned x = 0, y = 0, width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(writes[i].c_str(), "WriteTextureRect %u,%u %ux%u", &x, &y, &width, &height), 4)
+            << writes[i];
+        EXPECT_LT(width * height, 64u * 64u) << "only the new glyphs are sent: " << writes[i];
+    }
+    kit.OnDeviceLost();
 }
 
 TEST_F(UiRendererTest, AKitWithoutARendererDrawsNothing)
