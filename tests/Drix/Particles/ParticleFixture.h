@@ -30,15 +30,13 @@ public:
     }
 
     // A loaded flat curve at y.
-    BezierCurve* Flat(float y)
-    {
-        return Curve({{0.0f, y}, {1.0f, y}});
-    }
+    BezierCurve* Flat(float y) { return Curve({{0.0f, y}, {1.0f, y}}); }
 
     // A loaded linear curve from (0, y0) to (1, y1).
     BezierCurve* Line(float y0, float y1)
     {
-        return Curve({{0.0f, y0}, {1.0f / 3, y0 + (y1 - y0) / 3}, {2.0f / 3, y0 + 2 * (y1 - y0) / 3}, {1.0f, y1}});
+        return Curve(
+            {{0.0f, y0}, {1.0f / 3, y0 + (y1 - y0) / 3}, {2.0f / 3, y0 + 2 * (y1 - y0) / 3}, {1.0f, y1}});
     }
 
     BezierCurve* Curve(std::initializer_list<Vector2> points)
@@ -65,10 +63,7 @@ public:
         return Keep(std::move(curve));
     }
 
-    template <class T> T* Make()
-    {
-        return Keep(std::make_unique<T>(NextId()));
-    }
+    template <class T> T* Make() { return Keep(std::make_unique<T>(NextId())); }
 
     // Sets an object key of any reflected object.
     static void SetObject(ReflectedObject* owner, const char* key, ReflectedObject* target)
@@ -89,6 +84,15 @@ public:
             static_cast<ArrayPropertyDescriptor*>(parent->GetType()->FindProperty(Key("Children")));
         ReflectedObject* target = child;
         property->PushBack(parent, &target);
+    }
+
+    // Appends an emitter to a system's list through its key, as content does.
+    static void AddEmitter(ReflectedObject* system, ParticleEmitterConfiguration* emitter)
+    {
+        auto* property = static_cast<ArrayPropertyDescriptor*>(
+            system->GetType()->FindProperty(Key("ParticleEmitterConfigurations")));
+        ReflectedObject* target = emitter;
+        property->PushBack(system, &target);
     }
 
     // An emitter configuration with every curve set: a constant spawn rate,

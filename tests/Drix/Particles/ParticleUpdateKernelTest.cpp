@@ -33,8 +33,8 @@ Expected Reference(const ParticleEmitterConfiguration& c, const Colour& tint, fl
     e.z = vz * speed;
     e.size = base * at(c.GetSizeOverLife());
     e.rotation = rotationRate * (at(c.GetRotationOverLife()) * dt);
-    const float factors[4] = {at(col.GetRed()) * tint.r, at(col.GetGreen()) * tint.g, at(col.GetBlue()) * tint.b,
-                              at(col.GetAlpha()) * tint.a};
+    const float factors[4] = {at(col.GetRed()) * tint.r, at(col.GetGreen()) * tint.g,
+                              at(col.GetBlue()) * tint.b, at(col.GetAlpha()) * tint.a};
     float ch[4];
     for (int i = 0; i < 4; ++i)
         ch[i] = std::clamp(initial[i] * factors[i], 0.0f, 1.0f);
@@ -57,7 +57,8 @@ TEST(ParticleUpdateKernelTest, EveryKernelMatchesThePlainReference)
     {
         auto* config = f.Emitter(0.0f);
         for (uint32_t bit = 0; bit < 3; ++bit)
-            ParticleFixture::SetObject(config, overLife[bit], (k >> bit) & 1 ? f.Line(0.5f, 2.0f) : f.Flat(0.7f));
+            ParticleFixture::SetObject(config, overLife[bit],
+                                       (k >> bit) & 1 ? f.Line(0.5f, 2.0f) : f.Flat(0.7f));
         auto* colour = f.Make<ColourCurve>();
         BezierCurve* channels[4];
         for (uint32_t ch = 0; ch < 4; ++ch)
@@ -96,9 +97,8 @@ TEST(ParticleUpdateKernelTest, EveryKernelMatchesThePlainReference)
         for (uint32_t i = 0; i < b.GetCount(); ++i)
         {
             const float initial[4] = {1.0f, 0.5f, 0.8f, 1.0f};
-            const Expected e =
-                Reference(*config, tint, emitter.GetSampleRate(), dt, ages[i], 1.0f, -2.0f,
-                          3.0f, 1.5f, 4.0f, initial);
+            const Expected e = Reference(*config, tint, emitter.GetSampleRate(), dt, ages[i], 1.0f, -2.0f,
+                                         3.0f, 1.5f, 4.0f, initial);
             EXPECT_FLOAT_EQ(b.Array(ParticleBuffer::kPositionX)[i], e.x) << k << " " << i;
             EXPECT_FLOAT_EQ(b.Array(ParticleBuffer::kPositionZ)[i], e.z) << k << " " << i;
             EXPECT_FLOAT_EQ(b.Array(ParticleBuffer::kCurrentSize)[i], e.size) << k << " " << i;

@@ -37,7 +37,8 @@ void RegisterColour4VariationCurveType()
     type->AddProperty(MakeObjectFieldProperty<&Colour4VariationCurve::m_red>(MakeStringId("Red").GetValue()));
     type->AddProperty(
         MakeObjectFieldProperty<&Colour4VariationCurve::m_green>(MakeStringId("Green").GetValue()));
-    type->AddProperty(MakeObjectFieldProperty<&Colour4VariationCurve::m_blue>(MakeStringId("Blue").GetValue()));
+    type->AddProperty(
+        MakeObjectFieldProperty<&Colour4VariationCurve::m_blue>(MakeStringId("Blue").GetValue()));
     type->AddProperty(
         MakeObjectFieldProperty<&Colour4VariationCurve::m_alpha>(MakeStringId("Alpha").GetValue()));
 }

@@ -26,7 +26,8 @@ void RegisterDirectionVariationCurveType()
         return;
     s_registered = true;
     TypeDescriptor* type = DirectionVariationCurve::StaticType();
-    type->AddProperty(MakeObjectFieldProperty<&DirectionVariationCurve::m_yaw>(MakeStringId("Yaw").GetValue()));
+    type->AddProperty(
+        MakeObjectFieldProperty<&DirectionVariationCurve::m_yaw>(MakeStringId("Yaw").GetValue()));
     type->AddProperty(
         MakeObjectFieldProperty<&DirectionVariationCurve::m_pitch>(MakeStringId("Pitch").GetValue()));
 }

@@ -19,7 +19,9 @@ constexpr float kMinLifeTime = 0.01f;
 
 } // namespace
 
-EmitterInstance::EmitterInstance(ParticleEmitterConfiguration* configuration) : m_configuration(configuration) {}
+EmitterInstance::EmitterInstance(ParticleEmitterConfiguration* configuration) : m_configuration(configuration)
+{
+}
 
 EmitterInstance::~EmitterInstance()
 {
@@ -33,7 +35,8 @@ bool EmitterInstance::IsRunnable() const
 
 bool EmitterInstance::IsActive() const
 {
-    return (m_configuration->GetShouldLoop() && !m_stopped) || !m_sources.IsEmpty() || m_buffer.GetCount() > 0;
+    return (m_configuration->GetShouldLoop() && !m_stopped) || !m_sources.IsEmpty() ||
+           m_buffer.GetCount() > 0;
 }
 
 bool EmitterInstance::IsAlive() const
@@ -94,6 +97,27 @@ void EmitterInstance::Update(float dt)
     RunUpdateKernel(dt);
     UpdateTrackers();
     m_firstUpdate = false;
+}
+
+void EmitterInstance::Draw(const Camera& camera, ParticleRendererInterface& renderer)
+{
+    if (m_configuration == nullptr || m_configuration->IsUnloaded() || !IsRunnable() || !IsActive())
+        return;
+    const ParticleDrawData data = m_buffer.GetDrawData();
+    const TextureRef texture = m_configuration->GetParticleTexture();
+    switch (m_configuration->GetRenderMode())
+    {
+    case ParticleEmitterConfiguration::kRenderPlain:
+        renderer.DrawParticles(data, texture, m_configuration->GetBlendMode(), camera);
+        break;
+    case ParticleEmitterConfiguration::kRenderSoft:
+        renderer.DrawSoftParticles(data, texture, m_configuration->GetBlendMode(), camera,
+                                   m_configuration->GetContrastPower(),
+                                   m_configuration->GetFallOffDistance());
+        break;
+    default:
+        break;
+    }
 }
 
 void EmitterInstance::AgeParticles(float dt)
@@ -298,7 +322,7 @@ void OrientAlongDirection(Matrix4& matrix, const Vector3& position, const Vector
         return;
     const Vector3 f = Normalized(velocity);
     const Vector3 side = (1.0f - f.x < 0.001f || -1.0f - f.x > -0.001f) ? Cross(Vector3{0.0f, 0.0f, 1.0f}, f)
-                                                                         : Cross(f, Vector3{1.0f, 0.0f, 0.0f});
+                                                                        : Cross(f, Vector3{1.0f, 0.0f, 0.0f});
     const Vector3 up = Cross(side, f);
     const float rows[3][3] = {{up.x, up.y, up.z}, {side.x, side.y, side.z}, {f.x, f.y, f.z}};
     for (int r = 0; r < 3; ++r)

@@ -7,7 +7,10 @@
 #include "Math/Vector3.h"
 #include "Particles/ParticleBuffer.h"
 #include "Particles/ParticleEmitterConfiguration.h"
+#include "Particles/ParticleRendererInterface.h"
 #include "Particles/ParticleTracker.h"
+
+class Camera;
 
 // The running state of one emitter configuration inside one effect: its
 // particles, the emission sources it spawns from, the frames it lends its
@@ -39,6 +42,9 @@ public:
     // Waiting for its configuration to load, emitting, or still holding
     // particles.
     bool IsAlive() const;
+    // Draws the particles through the renderer by the configuration's render
+    // mode (plain, soft, or nothing), also when none is alive.
+    void Draw(const Camera& camera, ParticleRendererInterface& renderer);
     // Drops particles, sources and lent frames; the next update counts as a first one.
     void Reset();
     // Spawns no more; the particles live out their lives.

@@ -31,10 +31,10 @@ ParticleBuffer::ParticleBuffer()
 void ParticleBuffer::Add(const ParticleSpawnRecord& record)
 {
     const float values[kFloatArrayCount] = {
-        record.positionX, record.positionY,   record.positionZ, record.velocityX,   record.velocityY,
-        record.velocityZ, record.baseSize,    record.currentSize, record.age,       record.ageRate,
-        record.rotationRate, record.rotation, record.colourR,   record.colourG,     record.colourB,
-        record.colourA};
+        record.positionX, record.positionY, record.positionZ,    record.velocityX,
+        record.velocityY, record.velocityZ, record.baseSize,     record.currentSize,
+        record.age,       record.ageRate,   record.rotationRate, record.rotation,
+        record.colourR,   record.colourG,   record.colourB,      record.colourA};
     for (uint32_t a = 0; a < kFloatArrayCount; ++a)
         m_floats[a][m_count] = values[a];
     m_ids[m_count] = s_nextParticleId++;

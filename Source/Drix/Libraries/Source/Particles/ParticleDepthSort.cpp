@@ -26,13 +26,7 @@ template <uint32_t kBits> int SortPasses(Vector<DepthEntry>& keys, Vector<DepthE
         uint32_t counts[kBuckets] = {};
         for (const DepthEntry& e : keys)
             ++counts[(e.key >> shift) & (kBuckets - 1)];
-        uint32_t position = 0;
-        for (uint32_t& c : counts)
-        {
-            const uint32_t size = c;
-            c = position;
-            position += size;
-        }
+        CountsToStartPositions(counts, kBuckets);
         scratch.Resize(n);
         for (const DepthEntry& e : keys)
             scratch[counts[(e.key >> shift) & (kBuckets - 1)]++] = e;
@@ -43,6 +37,17 @@ template <uint32_t kBits> int SortPasses(Vector<DepthEntry>& keys, Vector<DepthE
 }
 
 } // namespace
+
+void CountsToStartPositions(uint32_t* counts, uint32_t buckets)
+{
+    uint32_t position = 0;
+    for (uint32_t i = 0; i < buckets; ++i)
+    {
+        const uint32_t size = counts[i];
+        counts[i] = position;
+        position += size;
+    }
+}
 
 uint32_t DepthKey(float depth)
 {

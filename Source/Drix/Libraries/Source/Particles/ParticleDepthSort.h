@@ -14,6 +14,10 @@ struct DepthEntry
     uint32_t index = 0;
 };
 
+// Turns a radix pass's digit counts into the start position of each digit's
+// block: 0 for digit 0, each next block right after the previous one.
+void CountsToStartPositions(uint32_t* counts, uint32_t buckets);
+
 // The order-preserving key of a depth: ascending keys run from the most
 // negative depth to the most positive, -0.0 just before +0.0.
 uint32_t DepthKey(float depth);

@@ -79,7 +79,8 @@ void ParticleEmitterConfiguration::ConnectDestroyed(const SharedPtr<ParticleConf
     m_destroyed.Connect(listener);
 }
 
-void ParticleEmitterConfiguration::DisconnectDestroyed(const SharedPtr<ParticleConfigurationListener>& listener)
+void ParticleEmitterConfiguration::DisconnectDestroyed(
+    const SharedPtr<ParticleConfigurationListener>& listener)
 {
     m_destroyed.Disconnect(listener);
 }
@@ -87,7 +88,8 @@ void ParticleEmitterConfiguration::DisconnectDestroyed(const SharedPtr<ParticleC
 const char* ParticleEmitterConfiguration::FindMissingCurve() const
 {
     const char* missing = nullptr;
-    auto check = [&missing](bool present, const char* key) {
+    auto check = [&missing](bool present, const char* key)
+    {
         if (missing == nullptr && !present)
             missing = key;
     };
@@ -96,16 +98,14 @@ const char* ParticleEmitterConfiguration::FindMissingCurve() const
               m_colourOverLife->GetAlpha() != nullptr,
           "ColourOverLife");
     check(m_initialPosition != nullptr && Complete(m_initialPosition->GetX()) &&
-              Complete(m_initialPosition->GetY()) &&
-              Complete(m_initialPosition->GetZ()),
+              Complete(m_initialPosition->GetY()) && Complete(m_initialPosition->GetZ()),
           "InitialPosition");
     check(m_initialDirection != nullptr && Complete(m_initialDirection->GetYaw()) &&
               Complete(m_initialDirection->GetPitch()),
           "InitialDirection");
     check(m_initialDirectionSpreadAngle != nullptr, "InitialDirectionSpreadAngle");
     check(m_initialColour != nullptr && Complete(m_initialColour->GetRed()) &&
-              Complete(m_initialColour->GetGreen()) &&
-              Complete(m_initialColour->GetBlue()) &&
+              Complete(m_initialColour->GetGreen()) && Complete(m_initialColour->GetBlue()) &&
               Complete(m_initialColour->GetAlpha()),
           "InitialColour");
     check(Complete(m_initialSize), "InitialSize");
@@ -123,10 +123,13 @@ const char* ParticleEmitterConfiguration::FindMissingCurve() const
 const char* ParticleEmitterConfiguration::FindIntervalMismatch() const
 {
     const float interval = m_speedOverLife->GetSampleInterval();
-    if (!SameInterval(m_colourOverLife->GetRed(), interval) || !SameInterval(m_colourOverLife->GetGreen(), interval) ||
-        !SameInterval(m_colourOverLife->GetBlue(), interval) || !SameInterval(m_colourOverLife->GetAlpha(), interval))
+    if (!SameInterval(m_colourOverLife->GetRed(), interval) ||
+        !SameInterval(m_colourOverLife->GetGreen(), interval) ||
+        !SameInterval(m_colourOverLife->GetBlue(), interval) ||
+        !SameInterval(m_colourOverLife->GetAlpha(), interval))
         return "ColourOverLife";
-    if (!SameInterval(m_initialPosition->GetX(), interval) || !SameInterval(m_initialPosition->GetY(), interval) ||
+    if (!SameInterval(m_initialPosition->GetX(), interval) ||
+        !SameInterval(m_initialPosition->GetY(), interval) ||
         !SameInterval(m_initialPosition->GetZ(), interval))
         return "InitialPosition";
     if (!SameInterval(m_initialDirection->GetYaw(), interval) ||
@@ -134,8 +137,10 @@ const char* ParticleEmitterConfiguration::FindIntervalMismatch() const
         return "InitialDirection";
     if (!SameInterval(m_initialDirectionSpreadAngle, interval))
         return "InitialDirectionSpreadAngle";
-    if (!SameInterval(m_initialColour->GetRed(), interval) || !SameInterval(m_initialColour->GetGreen(), interval) ||
-        !SameInterval(m_initialColour->GetBlue(), interval) || !SameInterval(m_initialColour->GetAlpha(), interval))
+    if (!SameInterval(m_initialColour->GetRed(), interval) ||
+        !SameInterval(m_initialColour->GetGreen(), interval) ||
+        !SameInterval(m_initialColour->GetBlue(), interval) ||
+        !SameInterval(m_initialColour->GetAlpha(), interval))
         return "InitialColour";
     if (!SameInterval(m_initialSize, interval))
         return "InitialSize";
@@ -177,10 +182,12 @@ void RegisterParticleEmitterConfigurationType()
     type->AddProperty(MakeFieldProperty<&C::m_contrastPower>(id("ContrastPower")));
     type->AddProperty(MakeObjectFieldProperty<&C::m_colourOverLife>(id("ColourOverLife")));
     type->AddProperty(MakeFieldProperty<&C::m_gravity>(id("Gravity")));
-    type->AddProperty(MakeScalarProperty<&C::GetParticleTextureId, &C::SetParticleTexture>(id("ParticleTexture")));
+    type->AddProperty(
+        MakeScalarProperty<&C::GetParticleTextureId, &C::SetParticleTexture>(id("ParticleTexture")));
     type->AddProperty(MakeObjectFieldProperty<&C::m_initialPosition>(id("InitialPosition")));
     type->AddProperty(MakeObjectFieldProperty<&C::m_initialDirection>(id("InitialDirection")));
-    type->AddProperty(MakeObjectFieldProperty<&C::m_initialDirectionSpreadAngle>(id("InitialDirectionSpreadAngle")));
+    type->AddProperty(
+        MakeObjectFieldProperty<&C::m_initialDirectionSpreadAngle>(id("InitialDirectionSpreadAngle")));
     type->AddProperty(MakeObjectFieldProperty<&C::m_initialColour>(id("InitialColour")));
     type->AddProperty(MakeObjectFieldProperty<&C::m_initialSize>(id("InitialSize")));
     type->AddProperty(MakeObjectFieldProperty<&C::m_initialRotation>(id("InitialRotation")));

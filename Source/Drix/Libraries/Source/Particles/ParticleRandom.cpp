@@ -21,5 +21,6 @@ int32_t NextParticleRandom()
 float ParticleRandomFloat(float a, float b)
 {
     const double r = static_cast<double>(NextParticleRandom());
-    return static_cast<float>(static_cast<double>(a) + r / 32767.0 * (static_cast<double>(b) - static_cast<double>(a)));
+    return static_cast<float>(static_cast<double>(a) +
+                              r / 32767.0 * (static_cast<double>(b) - static_cast<double>(a)));
 }

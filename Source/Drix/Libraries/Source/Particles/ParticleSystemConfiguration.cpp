@@ -13,12 +13,14 @@ ParticleSystemConfiguration::~ParticleSystemConfiguration()
     m_destroyed.EmitOverCopy(&ParticleConfigurationListener::OnConfigurationDestroyed);
 }
 
-void ParticleSystemConfiguration::ConnectEmittersAdded(const SharedPtr<ParticleConfigurationListener>& listener)
+void ParticleSystemConfiguration::ConnectEmittersAdded(
+    const SharedPtr<ParticleConfigurationListener>& listener)
 {
     m_emittersAdded.Connect(listener);
 }
 
-void ParticleSystemConfiguration::ConnectEmittersRemoved(const SharedPtr<ParticleConfigurationListener>& listener)
+void ParticleSystemConfiguration::ConnectEmittersRemoved(
+    const SharedPtr<ParticleConfigurationListener>& listener)
 {
     m_emittersRemoved.Connect(listener);
 }
@@ -28,7 +30,8 @@ void ParticleSystemConfiguration::ConnectDestroyed(const SharedPtr<ParticleConfi
     m_destroyed.Connect(listener);
 }
 
-void ParticleSystemConfiguration::DisconnectDestroyed(const SharedPtr<ParticleConfigurationListener>& listener)
+void ParticleSystemConfiguration::DisconnectDestroyed(
+    const SharedPtr<ParticleConfigurationListener>& listener)
 {
     m_destroyed.Disconnect(listener);
 }
@@ -54,10 +57,10 @@ void RegisterParticleSystemConfigurationType()
     s_registered = true;
     using C = ParticleSystemConfiguration;
     ArrayCallbacks<C, ParticleEmitterConfiguration*> callbacks;
-    callbacks.onInserted = [](C* configuration, size_t first, size_t count) {
-        configuration->OnEmittersInserted(first, count);
-    };
-    callbacks.onRemoved = [](C* configuration, Iterator<ParticleEmitterConfiguration*>& removed) {
+    callbacks.onInserted = [](C* configuration, size_t first, size_t count)
+    { configuration->OnEmittersInserted(first, count); };
+    callbacks.onRemoved = [](C* configuration, Iterator<ParticleEmitterConfiguration*>& removed)
+    {
         Vector<ParticleEmitterConfiguration*> list;
         for (; !removed.AtEnd(); removed.Next())
             list.PushBack(removed.Current());

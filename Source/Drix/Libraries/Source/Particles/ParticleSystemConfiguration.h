@@ -21,7 +21,10 @@ public:
     // Tells the Destroyed listeners first, while the list is still there.
     ~ParticleSystemConfiguration() override;
 
-    const Vector<ParticleEmitterConfiguration*>& GetEmitterConfigurations() const { return m_emitterConfigurations; }
+    const Vector<ParticleEmitterConfiguration*>& GetEmitterConfigurations() const
+    {
+        return m_emitterConfigurations;
+    }
     bool IsHidden() const { return m_hidden; }
 
     void ConnectEmittersAdded(const SharedPtr<ParticleConfigurationListener>& listener);

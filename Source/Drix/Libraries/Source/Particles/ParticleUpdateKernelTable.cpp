@@ -42,7 +42,8 @@ template <uint32_t K> void UpdateParticles(EmitterInstance& emitter, float dt)
 
     const Channel channels[ParticleBuffer::kCurveChannelCount] = {
         {config.GetSpeedOverLife(), ParticleBuffer::kCurveSpeed, ParticleUpdateKernelTable::kSpeedVaries},
-        {config.GetRotationOverLife(), ParticleBuffer::kCurveRotation, ParticleUpdateKernelTable::kRotationVaries},
+        {config.GetRotationOverLife(), ParticleBuffer::kCurveRotation,
+         ParticleUpdateKernelTable::kRotationVaries},
         {config.GetSizeOverLife(), ParticleBuffer::kCurveSize, ParticleUpdateKernelTable::kSizeVaries},
         {colour.GetRed(), ParticleBuffer::kCurveR, ParticleUpdateKernelTable::kRedVaries},
         {colour.GetGreen(), ParticleBuffer::kCurveG, ParticleUpdateKernelTable::kGreenVaries},
@@ -53,8 +54,9 @@ template <uint32_t K> void UpdateParticles(EmitterInstance& emitter, float dt)
     const float speedStep = FirstSample(channels[0].curve) * dt;
     const float rotationStep = FirstSample(channels[1].curve) * dt;
     const float sizeFactor = FirstSample(channels[2].curve);
-    const float colourFactor[4] = {tint.r * FirstSample(channels[3].curve), tint.g * FirstSample(channels[4].curve),
-                                   tint.b * FirstSample(channels[5].curve), tint.a * FirstSample(channels[6].curve)};
+    const float colourFactor[4] = {
+        tint.r * FirstSample(channels[3].curve), tint.g * FirstSample(channels[4].curve),
+        tint.b * FirstSample(channels[5].curve), tint.a * FirstSample(channels[6].curve)};
     const float multiplier[4] = {tint.r, tint.g, tint.b, tint.a};
 
     // 2. The varying curves, one sample per particle at a shared index.
@@ -70,7 +72,8 @@ template <uint32_t K> void UpdateParticles(EmitterInstance& emitter, float dt)
             for (const Channel& channel : channels)
             {
                 if ((K & channel.bit) != 0)
-                    ParticleBuffer::CurveScratch(channel.scratch)[i] = channel.curve->EvaluateAtIndex(index, fraction);
+                    ParticleBuffer::CurveScratch(channel.scratch)[i] =
+                        channel.curve->EvaluateAtIndex(index, fraction);
             }
         }
     }
@@ -112,7 +115,8 @@ template <uint32_t K> void UpdateParticles(EmitterInstance& emitter, float dt)
     const float* rotationRate = buffer.Array(ParticleBuffer::kRotationRate);
     float* rotation = buffer.Array(ParticleBuffer::kRotation);
     const float* initial[4] = {buffer.Array(ParticleBuffer::kColourR), buffer.Array(ParticleBuffer::kColourG),
-                               buffer.Array(ParticleBuffer::kColourB), buffer.Array(ParticleBuffer::kColourA)};
+                               buffer.Array(ParticleBuffer::kColourB),
+                               buffer.Array(ParticleBuffer::kColourA)};
     uint32_t* packed = buffer.PackedColours();
     const float* speedScratch = ParticleBuffer::CurveScratch(ParticleBuffer::kCurveSpeed);
     const float* rotationScratch = ParticleBuffer::CurveScratch(ParticleBuffer::kCurveRotation);
@@ -121,22 +125,26 @@ template <uint32_t K> void UpdateParticles(EmitterInstance& emitter, float dt)
                                      ParticleBuffer::CurveScratch(ParticleBuffer::kCurveG),
                                      ParticleBuffer::CurveScratch(ParticleBuffer::kCurveB),
                                      ParticleBuffer::CurveScratch(ParticleBuffer::kCurveA)};
-    constexpr uint32_t kColourBits[4] = {ParticleUpdateKernelTable::kRedVaries, ParticleUpdateKernelTable::kGreenVaries,
-                                         ParticleUpdateKernelTable::kBlueVaries,
-                                         ParticleUpdateKernelTable::kAlphaVaries};
+    constexpr uint32_t kColourBits[4] = {
+        ParticleUpdateKernelTable::kRedVaries, ParticleUpdateKernelTable::kGreenVaries,
+        ParticleUpdateKernelTable::kBlueVaries, ParticleUpdateKernelTable::kAlphaVaries};
     for (uint32_t i = 0; i < count; ++i)
     {
-        const float speed = (K & ParticleUpdateKernelTable::kSpeedVaries) != 0 ? speedScratch[i] * dt : speedStep;
+        const float speed =
+            (K & ParticleUpdateKernelTable::kSpeedVaries) != 0 ? speedScratch[i] * dt : speedStep;
         px[i] += vx[i] * speed;
         py[i] += vy[i] * speed;
         pz[i] += vz[i] * speed;
-        size[i] = baseSize[i] * ((K & ParticleUpdateKernelTable::kSizeVaries) != 0 ? sizeScratch[i] : sizeFactor);
-        rotation[i] += rotationRate[i] *
-                       ((K & ParticleUpdateKernelTable::kRotationVaries) != 0 ? rotationScratch[i] * dt : rotationStep);
+        size[i] =
+            baseSize[i] * ((K & ParticleUpdateKernelTable::kSizeVaries) != 0 ? sizeScratch[i] : sizeFactor);
+        rotation[i] +=
+            rotationRate[i] *
+            ((K & ParticleUpdateKernelTable::kRotationVaries) != 0 ? rotationScratch[i] * dt : rotationStep);
         float c[4];
         for (int ch = 0; ch < 4; ++ch)
         {
-            const float factor = (K & kColourBits[ch]) != 0 ? colourScratch[ch][i] * multiplier[ch] : colourFactor[ch];
+            const float factor =
+                (K & kColourBits[ch]) != 0 ? colourScratch[ch][i] * multiplier[ch] : colourFactor[ch];
             // Clamped before packing: a channel outside [0, 1] would spill
             // into its neighbours' bits.
             c[ch] = ClampUnit(initial[ch][i] * factor);
@@ -163,8 +171,9 @@ uint32_t ParticleUpdateKernelTable::IndexFor(const EmitterInstance& emitter)
 {
     const ParticleEmitterConfiguration& config = *emitter.GetConfiguration();
     const ColourCurve& colour = *config.GetColourOverLife();
-    const BezierCurve* curves[7] = {config.GetSpeedOverLife(), config.GetRotationOverLife(), config.GetSizeOverLife(),
-                                    colour.GetRed(),           colour.GetGreen(),            colour.GetBlue(),
+    const BezierCurve* curves[7] = {config.GetSpeedOverLife(), config.GetRotationOverLife(),
+                                    config.GetSizeOverLife(),  colour.GetRed(),
+                                    colour.GetGreen(),         colour.GetBlue(),
                                     colour.GetAlpha()};
     uint32_t index = 0;
     for (uint32_t bit = 0; bit < 7; ++bit)
