@@ -19,7 +19,10 @@ public:
 
     void OnConfigurationDestroyed() override { m_effect.OnConfigurationDestroyed(); }
     void OnEmittersAdded(const Vector<ParticleEmitterConfiguration*>&) override { m_effect.Rebuild(nullptr); }
-    void OnEmittersRemoved(const Vector<ParticleEmitterConfiguration*>&) override { m_effect.Rebuild(nullptr); }
+    void OnEmittersRemoved(const Vector<ParticleEmitterConfiguration*>&) override
+    {
+        m_effect.Rebuild(nullptr);
+    }
 
 private:
     ParticleEffect& m_effect;
@@ -42,7 +45,8 @@ private:
     ParticleEmitterConfiguration* m_configuration;
 };
 
-ParticleEffect::ParticleEffect(ParticleSystemConfiguration* configuration, const ParticleConfigurationKey& key)
+ParticleEffect::ParticleEffect(ParticleSystemConfiguration* configuration,
+                               const ParticleConfigurationKey& key)
     : m_configuration(configuration), m_listener(new ConfigurationListener(*this)), m_key(key)
 {
     s_liveEffects.PushBack(this);

@@ -9,7 +9,8 @@ OwnerPtr<ParticleSystemInstance> ParticleEffectFactory::Create(const ResourceGro
     const SerialisableManager* manager = SerialisableManager::Get();
     if (manager == nullptr)
         return OwnerPtr<ParticleSystemInstance>();
-    const RefPtr<ResourceHandle> handle = manager->GetObject(group, key.name.GetValue(), key.scope.GetValue());
+    const RefPtr<ResourceHandle> handle =
+        manager->GetObject(group, key.name.GetValue(), key.scope.GetValue());
     auto* configuration = ReflectedCast<ParticleSystemConfiguration>(GetHeldObject(handle.Get()));
     if (configuration == nullptr)
         return OwnerPtr<ParticleSystemInstance>();

@@ -7,7 +7,8 @@
 class ParticleEffectFactory final : public ParticleSystemFactory
 {
 public:
-    OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup* group, const ParticleConfigurationKey& key) override;
+    OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup* group,
+                                            const ParticleConfigurationKey& key) override;
 };
 
 // The program's one factory, handed to every scene.

@@ -113,9 +113,10 @@ void ParticleEffectManager::CollectEmitterLists()
         for (int32_t blendMode = ParticleEmitterConfiguration::kBlendOpaque;
              blendMode <= ParticleEmitterConfiguration::kBlendPremultiplied; ++blendMode)
             held.effect->CollectEmitters(m_mainEmitters, blendMode, false);
-        held.effect->CollectEmitters(m_lowResolutionAlphaEmitters, ParticleEmitterConfiguration::kBlendAlpha, true);
-        held.effect->CollectEmitters(m_lowResolutionAdditiveEmitters, ParticleEmitterConfiguration::kBlendAdditive,
+        held.effect->CollectEmitters(m_lowResolutionAlphaEmitters, ParticleEmitterConfiguration::kBlendAlpha,
                                      true);
+        held.effect->CollectEmitters(m_lowResolutionAdditiveEmitters,
+                                     ParticleEmitterConfiguration::kBlendAdditive, true);
     }
 }
 
@@ -144,7 +145,8 @@ void ParticleEffectManager::BuildRenderJobs(ParticleRendererInterface& renderer,
     renderer.Render(target, additiveJob, alphaJob, mainJob, depthTexture, finishJob);
 }
 
-void ParticleEffectManager::DrawList(const Vector<EmitterInstance*>& list, ParticleRendererInterface& renderer)
+void ParticleEffectManager::DrawList(const Vector<EmitterInstance*>& list,
+                                     ParticleRendererInterface& renderer)
 {
     for (EmitterInstance* emitter : list)
         emitter->Draw(*m_camera, renderer);

@@ -40,7 +40,10 @@ public:
 
     // This frame's lists (tests read them).
     const Vector<EmitterInstance*>& GetMainEmitters() const { return m_mainEmitters; }
-    const Vector<EmitterInstance*>& GetLowResolutionAlphaEmitters() const { return m_lowResolutionAlphaEmitters; }
+    const Vector<EmitterInstance*>& GetLowResolutionAlphaEmitters() const
+    {
+        return m_lowResolutionAlphaEmitters;
+    }
     const Vector<EmitterInstance*>& GetLowResolutionAdditiveEmitters() const
     {
         return m_lowResolutionAdditiveEmitters;
