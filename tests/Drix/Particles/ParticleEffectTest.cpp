@@ -224,3 +224,27 @@ TEST(ParticleEffectManagerTest, JobsFollowTheQualityLevelAndPriorities)
     manager.Remove(&stranger);
     EXPECT_EQ(manager.GetEffectCount(), 1u);
 }
+
+// Emitters in a cycle of children are left out, loaded or not; an emitter
+// that only leads into the cycle is built without those children.
+TEST(ParticleEffectTest, CyclicChildrenAreLeftOut)
+{
+    ParticleFixture f;
+    for (bool loaded : {true, false})
+    {
+        ParticleEmitterConfiguration* x = loaded ? f.Emitter() : f.Make<ParticleEmitterConfiguration>();
+        ParticleEmitterConfiguration* y = loaded ? f.Emitter() : f.Make<ParticleEmitterConfiguration>();
+        auto* lead = f.Emitter();
+        ParticleFixture::AddChild(x, y);
+        ParticleFixture::AddChild(y, x);
+        ParticleFixture::AddChild(lead, y);
+        auto* system = f.Make<ParticleSystemConfiguration>();
+        ParticleFixture::AddEmitter(system, x);
+        ParticleFixture::AddEmitter(system, lead);
+        ParticleEffect effect(system, Key());
+        ASSERT_EQ(effect.GetEmitters().Size(), 1u) << loaded;
+        EXPECT_EQ(effect.GetEmitters()[0]->GetConfiguration(), lead);
+        effect.Update(kStep);
+        EXPECT_TRUE(effect.IsAlive());
+    }
+}

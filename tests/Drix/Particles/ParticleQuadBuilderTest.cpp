@@ -1,5 +1,5 @@
-#include "Math/MathFunctions.h"
 #include "Particles/ParticleQuadBuilder.h"
+#include "Math/MathFunctions.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ TEST(ParticleQuadBuilderTest, QuadCornersFaceTheCamera)
     uint32_t start = 0;
     ParticleQuadBuilder::FillQuads(right, up, 2, p.Data(2), vertices.data(), start);
     EXPECT_EQ(start, 2u);
-    const float expected[8][2] = {{-1, 1},  {1, 1},   {1, -1}, {-1, -1}, // rotation 0, size 2
-                                  {8, -2}, {8, 2}, {12, 2}, {12, -2}};   // a quarter turn, size 4 at x 10
+    const float expected[8][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1},  // rotation 0, size 2
+                                  {8, -2}, {8, 2}, {12, 2}, {12, -2}}; // a quarter turn, size 4 at x 10
     for (int k = 0; k < 8; ++k)
     {
         EXPECT_NEAR(vertices[k].x, expected[k][0], 0.02f) << k;

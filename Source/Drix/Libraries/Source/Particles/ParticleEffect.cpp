@@ -196,8 +196,9 @@ void ParticleEffect::CreateEmitter(ParticleEmitterConfiguration* configuration, 
 {
     if (configuration == nullptr || configuration == m_dying)
         return;
-    // Unloaded configurations wait; their curves are checked once loaded.
-    if (!configuration->IsUnloaded() && !configuration->IsRunnable())
+    // A cycle is refused at once (building it would never end); an unloaded
+    // configuration waits, and its curves are checked once it is loaded.
+    if (configuration->IsInChildrenCycle() || (!configuration->IsUnloaded() && !configuration->IsRunnable()))
     {
         const char* missing = configuration->FindMissingCurve();
         std::fprintf(stderr, "particles: emitter %016llx is left out: %s%s\n",

@@ -96,8 +96,8 @@ void ParticleQuadBuilder::WriteSortedIndices(const DepthEntry* entries, uint32_t
         WriteIndexQuad(indices + 6 * j, entries[j].index);
 }
 
-void ParticleQuadBuilder::FillQuads(const Vector3& right, const Vector3& up, uint32_t n, const ParticleDrawData& data,
-                                    ParticleVertex* vertices, uint32_t& start)
+void ParticleQuadBuilder::FillQuads(const Vector3& right, const Vector3& up, uint32_t n,
+                                    const ParticleDrawData& data, ParticleVertex* vertices, uint32_t& start)
 {
     for (uint32_t j = 0; j < n; ++j)
         WriteQuad(right, up, data, start + j, vertices + 4 * j);

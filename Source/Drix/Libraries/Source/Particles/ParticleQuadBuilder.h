@@ -58,6 +58,7 @@ public:
     static void FillQuads(const Vector3& right, const Vector3& up, uint32_t n, const ParticleDrawData& data,
                           ParticleVertex* vertices, uint32_t& start);
     // Quad j for the particle of entry cursor + j; cursor advances by n.
-    static void FillSortedQuads(const Vector3& right, const Vector3& up, uint32_t n, const ParticleDrawData& data,
-                                ParticleVertex* vertices, const DepthEntry* entries, uint32_t& cursor);
+    static void FillSortedQuads(const Vector3& right, const Vector3& up, uint32_t n,
+                                const ParticleDrawData& data, ParticleVertex* vertices,
+                                const DepthEntry* entries, uint32_t& cursor);
 };
