@@ -1,6 +1,6 @@
 #include "ContentCompiler.h"
 
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
@@ -13,7 +13,7 @@ void RegisterContentClasses()
     RegisterGameRuleTypes();
     RegisterCameraSettingsType();
     RegisterAudioTypes();
-    RegisterCurveTypes();
+    RegisterParticleTypes();
     RegisterVegetationTypes();
     RegisterPostProcessSettingsType();
 }

@@ -10,7 +10,7 @@
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -219,7 +219,7 @@ void SystemShell::RegisterConfigurationTypes()
     m_subsystems.GetAudio().RegisterTypes();
     // The curves the world-view configuration refers to; the particle system
     // takes them over once it registers its own types.
-    RegisterCurveTypes();
+    RegisterParticleTypes();
     RegisterVegetationTypes();
     RegisterPostProcessSettingsType();
     RegisterCameraSettingsType();

@@ -1,6 +1,7 @@
 #include "Core/StringId.h"
 #include "Particles/BezierCurve.h"
 #include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "Reflection/ClassRegistry.h"
 #include "Reflection/PropertyDescriptor.h"
 
@@ -82,7 +83,7 @@ TEST(BezierCurveTest, CurveIsConstantOnlyWhenEveryPairIsFlat)
 TEST(BezierCurveTest, KeysSetThroughReflectionResampleOnlyOnceLoaded)
 {
     ClassRegistry::Create();
-    RegisterCurveTypes();
+    RegisterParticleTypes();
     ClassRegistry::Destroy();
     BezierCurve curve(3);
     auto* points = static_cast<ArrayPropertyDescriptor*>(

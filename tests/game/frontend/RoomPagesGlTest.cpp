@@ -11,7 +11,7 @@
 #include "Core/ByteVector.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/frontend/GameRoomHost.h"
 #include "game/frontend/GameRoomScreen.h"
@@ -186,7 +186,7 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
-        RegisterCurveTypes();
+        RegisterParticleTypes();
         RegisterVegetationTypes();
         RegisterPostProcessSettingsType();
         FileSystem::Shutdown();

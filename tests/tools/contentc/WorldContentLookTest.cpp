@@ -32,7 +32,7 @@
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include "Drix/Rendering/RenderTestImages.h"
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/Vegetation.h"
 
@@ -58,7 +58,7 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
-        RegisterCurveTypes();
+        RegisterParticleTypes();
         RegisterVegetationTypes();
         RegisterPostProcessSettingsType();
         CreateGpuResourceManagers();

@@ -13,7 +13,7 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "Math/Vector3.h"
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "Rendering/Geometry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -57,7 +57,7 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
-        RegisterCurveTypes();
+        RegisterParticleTypes();
         RegisterVegetationTypes();
         RegisterPostProcessSettingsType();
         CreateGpuResourceManagers();

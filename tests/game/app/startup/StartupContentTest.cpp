@@ -14,7 +14,7 @@
 #include "Core/FatalError.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/GpuResourceManagers.h"
@@ -273,7 +273,7 @@ TEST_F(StartupContentTest, TheRootPackageGivesTheRulesSceneArrowFogAndPostEffect
     RegisterGameRuleTypes();
     RegisterCameraSettingsType();
     RegisterAudioTypes();
-    RegisterCurveTypes();
+    RegisterParticleTypes();
     RegisterVegetationTypes();
     RegisterPostProcessSettingsType();
     Platform::PosixAsyncFileIo io;

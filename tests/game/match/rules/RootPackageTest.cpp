@@ -4,7 +4,7 @@
 #include "Core/WString.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "Reflection/ReflectedObject.h"
 #include "Resources/StringTableManager.h"
 #include "game/audio/AudioConfiguration.h"
@@ -44,7 +44,7 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
-        RegisterCurveTypes();
+        RegisterParticleTypes();
         RegisterVegetationTypes();
         RegisterPostProcessSettingsType();
         FileSystem::Shutdown();

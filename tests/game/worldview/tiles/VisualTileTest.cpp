@@ -13,7 +13,7 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "Drix/Rendering/RenderTestImages.h"
 #include "FileSystem/FileSystem.h"
-#include "Particles/ColourCurve.h"
+#include "Particles/ParticleTypes.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
 #include "Rendering/Parameters/ParameterValueFactory.h"
@@ -132,7 +132,7 @@ protected:
         RegisterGameRuleTypes();
         RegisterCameraSettingsType();
         RegisterAudioTypes();
-        RegisterCurveTypes();
+        RegisterParticleTypes();
         RegisterVegetationTypes();
         RegisterPostProcessSettingsType();
         CreateGpuResourceManagers();

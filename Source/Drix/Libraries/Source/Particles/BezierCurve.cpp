@@ -5,7 +5,6 @@
 
 #include "Core/StringId.h"
 #include "Reflection/ArrayProperty.h"
-#include "Reflection/ClassRegistry.h"
 #include "Reflection/ScalarProperty.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(BezierCurve, SerialisableObject, "BezierCurve")
@@ -219,7 +218,6 @@ void BezierCurve::ClampSamples(float lo, float hi)
 
 void RegisterBezierCurveType()
 {
-    RegisterClassCreator<BezierCurve>();
     static bool s_keysRegistered = false;
     if (s_keysRegistered)
         return;

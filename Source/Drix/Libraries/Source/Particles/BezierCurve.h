@@ -72,6 +72,5 @@ private:
     int32_t m_startIndex = 0;
 };
 
-// Registers the class creator and, once per process, the keys
-// "SampleInterval" and "ControlPoints".
+// The keys "SampleInterval" and "ControlPoints", once per process.
 void RegisterBezierCurveType();

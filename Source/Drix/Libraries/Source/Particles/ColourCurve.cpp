@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "Core/StringId.h"
-#include "Reflection/ClassRegistry.h"
 #include "Reflection/ObjectProperty.h"
 
 DRIX_DEFINE_REFLECTED_TYPE(ColourCurve, SerialisableObject, "ColourCurve")
@@ -39,7 +38,6 @@ Colour ColourCurve::Evaluate(float t) const
 
 void RegisterColourCurveType()
 {
-    RegisterClassCreator<ColourCurve>();
     static bool s_keysRegistered = false;
     if (s_keysRegistered)
         return;
@@ -50,10 +48,4 @@ void RegisterColourCurveType()
     type->AddProperty(MakeObjectFieldProperty<&ColourCurve::m_green>(MakeStringId("Green").GetValue()));
     type->AddProperty(MakeObjectFieldProperty<&ColourCurve::m_blue>(MakeStringId("Blue").GetValue()));
     type->AddProperty(MakeObjectFieldProperty<&ColourCurve::m_alpha>(MakeStringId("Alpha").GetValue()));
-}
-
-void RegisterCurveTypes()
-{
-    RegisterBezierCurveType();
-    RegisterColourCurveType();
 }

@@ -39,8 +39,5 @@ private:
     BezierCurve* m_alpha = nullptr;
 };
 
-// Registers the class creator and, once per process, the keys "Red",
-// "Green", "Blue" and "Alpha".
+// The keys "Red", "Green", "Blue" and "Alpha", once per process.
 void RegisterColourCurveType();
-// Both curve types: BezierCurve, then ColourCurve.
-void RegisterCurveTypes();
