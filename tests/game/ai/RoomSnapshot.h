@@ -1,9 +1,9 @@
 #pragma once
 
-#include "fakes/FakeAiMatch.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiExport.h"
 #include "game/ai/TileGraph.h"
+#include "tests/fakes/FakeAiMatch.h"
 #include "tools/contentc/levels/LevelMapParser.h"
 
 #include <cstdint>
