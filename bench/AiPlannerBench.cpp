@@ -10,8 +10,7 @@
 #include "game/ai/PlannerBudget.h"
 #include "game/ai/PlannerListener.h"
 #include "game/ai/TileSets.h"
-#include "tests/fakes/FakeAiMatch.h"
-#include "tools/contentc/levels/LevelMapParser.h"
+#include "tests/game/ai/RoomSnapshot.h"
 #include "tools/contentc/levels/LevelSetLoader.h"
 
 #include <benchmark/benchmark.h>
@@ -47,67 +46,7 @@ private:
     PlannerBudget& m_budget;
 };
 
-struct Position
-{
-    SharedPtr<TileGraph> graph;
-    AIWorld world{SharedPtr<TileGraph>()};
-};
-
-// The snapshot of a room map at its start: every seat a computer player with 20
-// credits, seat 1 to move.
-Position StartOf(const ContentLevels::LevelMap& map)
-{
-    FakeAiMatch match(static_cast<uint32_t>(map.columns), static_cast<uint32_t>(map.rows));
-    for (int c = 0; c < map.columns; ++c)
-    {
-        for (int r = 0; r < map.rows; ++r)
-        {
-            const ContentLevels::TileRecord* record = map.TileAt(c, r);
-            const int index = map.LinearIndex(c, r);
-            match.SetName(static_cast<uint32_t>(c), static_cast<uint32_t>(r),
-                          ContentLevels::LevelMapParser::TileName(index).c_str());
-            AiMatchTile& tile = match.Tile(static_cast<uint32_t>(c), static_cast<uint32_t>(r));
-            tile = AiMatchTile();
-            tile.index = static_cast<uint32_t>(index);
-            if (record == nullptr || !record->IsPresent())
-            {
-                continue;
-            }
-            tile.layers = static_cast<uint32_t>(record->layers);
-            tile.owned = record->owner > 0;
-            tile.owner = record->owner > 0 ? static_cast<uint32_t>(record->owner - 1) : 0;
-            tile.totalSoldiers = static_cast<uint32_t>(record->totalSoldiers);
-            tile.activeSoldiers = static_cast<uint32_t>(record->activeSoldiers);
-            tile.hasHarvester = record->hasHarvester;
-            tile.harvesterActive = record->harvesterActive;
-            tile.hasBarrack = record->hasBarrack;
-            tile.barrackActive = record->barrackActive;
-            tile.hasCannon = record->hasCannon;
-            tile.cannonActive = record->cannonActive;
-            tile.totalShells = static_cast<uint32_t>(record->totalShells);
-            tile.activeShells = static_cast<uint32_t>(record->activeShells);
-        }
-    }
-    for (int p = 0; p < map.players; ++p)
-    {
-        AiMatchPlayer player;
-        player.id = static_cast<uint32_t>(p);
-        player.credits = 20;
-        match.players.push_back(player);
-    }
-    match.seed = 0x5eed;
-    Position position;
-    position.graph = MakeShared<TileGraph>();
-    Vector<uint32_t> table;
-    if (!BuildTileGraph(*position.graph, match, table).IsOk())
-    {
-        std::fprintf(stderr, "map %s: no board graph\n", map.name.c_str());
-        std::exit(1);
-    }
-    position.world = AIWorld(position.graph);
-    ExportMatchToAiWorld(position.world, match);
-    return position;
-}
+using Position = RoomSnapshot;
 
 // Plans one turn; returns the checks made.
 int32_t PlanTurn(AIPlanner& planner, const AIWorld& world, bool online, size_t& planLength)
@@ -127,7 +66,7 @@ int32_t PlanTurn(AIPlanner& planner, const AIWorld& world, bool online, size_t& 
 // more soldiers, buildings and taken tiles, fewer layers.
 Position MidGameOf(const ContentLevels::LevelMap& map, int rounds)
 {
-    Position position = StartOf(map);
+    Position position = RoomSnapshot::StartOf(map);
     AIWorld& world = position.world;
     AIPlanner planner;
     const int turns = rounds * map.players;
@@ -196,7 +135,7 @@ const Position& PositionFor(int players, bool midGame)
     if (it == cache.end())
     {
         const ContentLevels::LevelMap& map = LargestRoom(players);
-        it = cache.emplace(key, midGame ? MidGameOf(map, 4) : StartOf(map)).first;
+        it = cache.emplace(key, midGame ? MidGameOf(map, 4) : RoomSnapshot::StartOf(map)).first;
     }
     return it->second;
 }

@@ -8,7 +8,7 @@ AIWorld::AIWorld(const SharedPtr<TileGraph>& graph) : m_graph(graph) {}
 AIWorld::~AIWorld()
 {
     // The cache goes before the graph it was computed on.
-    m_tileSets.Release();
+    DropTileSets();
     m_graph.Release();
 }
 
@@ -52,18 +52,40 @@ bool AIWorld::SetPlayer(int32_t slot, const AIPlayerSlot& player)
 
 TileSets& AIWorld::GetTileSets() const
 {
+    return *GetTileSetsPointer();
+}
+
+const SharedPtr<TileSets>& AIWorld::GetTileSetsPointer() const
+{
     if (!m_tileSets)
     {
-        m_tileSets = MakeShared<TileSets>(*this);
+        m_tileSets = MakeShared<TileSets>(*this, m_tileSetsBase);
+        if (m_tileSetsBase)
+        {
+            m_tileSetsBase.Release();
+        }
     }
-    return *m_tileSets;
+    return m_tileSets;
 }
 
 void AIWorld::ResetTileSets()
 {
     if (m_tileSets)
     {
+        m_tileSetsBase = m_tileSets;
         m_tileSets.Release();
+    }
+}
+
+void AIWorld::DropTileSets()
+{
+    if (m_tileSets)
+    {
+        m_tileSets.Release();
+    }
+    if (m_tileSetsBase)
+    {
+        m_tileSetsBase.Release();
     }
 }
 

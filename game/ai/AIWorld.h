@@ -14,7 +14,9 @@ class TileSets;
 // slot and a few match values. It holds no pointer into the match, so the planner
 // copies it freely; copies share the immutable tile graph and the current tile-set
 // cache. Every change of a tile, a slot, the active player or the player count must
-// be followed by ResetTileSets before a set is read again.
+// be followed by ResetTileSets before a set is read again. The dropped cache stays
+// on as the base of the next one, which takes over every set whose inputs the
+// change left alone instead of computing it again.
 class AIWorld
 {
 public:
@@ -61,9 +63,15 @@ public:
 
     // The derived sets of this snapshot, computed on first use.
     TileSets& GetTileSets() const;
+    // The same, as the counted pointer copies share.
+    const SharedPtr<TileSets>& GetTileSetsPointer() const;
 
-    // Drops the tile-set cache (the old one lives on in copies that still hold it).
+    // Drops the tile-set cache (the old one lives on in copies that still hold it,
+    // and as the base of the next cache of this snapshot).
     void ResetTileSets();
+
+    // Drops the tile-set cache and its base: the next cache starts from nothing.
+    void DropTileSets();
 
     // ResetTileSets, then player count 0.
     void Reset();
@@ -89,4 +97,6 @@ private:
     double m_timeElapsed = 0.0;
     int32_t m_behaviourSeed = 1;
     mutable SharedPtr<TileSets> m_tileSets;
+    // The cache of this snapshot before its last change, while no new one exists.
+    mutable SharedPtr<TileSets> m_tileSetsBase;
 };

@@ -31,6 +31,11 @@ TileDistances::TileDistances(const TileGraph& graph) : m_graph(&graph), m_tileCo
     }
 }
 
+TileDistances::TileDistances(const TileDistances& other, const TileGraph& graph) : TileDistances(other)
+{
+    m_graph = &graph;
+}
+
 int32_t TileDistances::GetHops(int32_t a, int32_t b) const
 {
     if (a < 0 || b < 0 || a >= m_tileCount || b >= m_tileCount)

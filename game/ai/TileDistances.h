@@ -14,6 +14,8 @@ class TileDistances
 {
 public:
     explicit TileDistances(const TileGraph& graph);
+    // The same table for a copy of its graph.
+    TileDistances(const TileDistances& other, const TileGraph& graph);
 
     // Steps from a to b; kUnreachableHops when no path exists or either index is not
     // a graph tile.

@@ -122,6 +122,12 @@ SharedPtr<TileGraph> TileGraph::Clone() const
     }
     copy->m_nodes = m_nodes;
     copy->m_lastError = m_lastError;
+    // A hop table built already is copied rather than built again; one not built
+    // yet is left to the copy, so this graph is only read.
+    if (m_distances)
+    {
+        copy->m_distances.Reset(new TileDistances(*m_distances, *copy));
+    }
     return copy;
 }
 

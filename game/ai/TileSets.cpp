@@ -7,6 +7,7 @@
 #include "game/ai/TileSpread.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -18,10 +19,12 @@ bool IsSlot(int32_t slot)
 
 } // namespace
 
-TileSets::TileSets(const AIWorld& world) : m_world(world), m_empty(TileSet(), &m_world)
+TileSets::TileSets(const AIWorld& world, const SharedPtr<TileSets>& base)
+    : m_world(world), m_empty(TileSet(), &m_world)
 {
-    // The copy must not hold the cache that is being created for it.
-    m_world.ResetTileSets();
+    // The copy must not hold the cache that is being created for it, nor its base.
+    m_world.DropTileSets();
+    SetBase(base);
     for (int32_t i = 0; i < kMaxPlayerSlots; ++i)
     {
         m_harvestYield[i] = -1;
@@ -37,6 +40,170 @@ TileSets::TileSets(const AIWorld& world) : m_world(world), m_empty(TileSet(), &m
 }
 
 TileSets::~TileSets() = default;
+
+void TileSets::SetBase(const SharedPtr<TileSets>& base)
+{
+    m_base = base;
+    m_hasChangedInputs = false;
+    // Two caches back at most: the base's base stays, the one behind it goes.
+    if (m_base && m_base->m_base && m_base->m_base->m_base)
+    {
+        m_base->m_base->m_base.Release();
+    }
+}
+
+bool TileSets::BaseAgreesOn(Inputs inputs)
+{
+    if (!m_base)
+    {
+        return false;
+    }
+    if (!m_hasChangedInputs)
+    {
+        m_hasChangedInputs = true;
+        const AIWorld& a = m_world;
+        const AIWorld& b = m_base->m_world;
+        if (a.GetGraphPointer().Get() != b.GetGraphPointer().Get())
+        {
+            m_changedInputs = kEverything;
+            return false;
+        }
+        Inputs changed = 0;
+        if (a.GetActivePlayer() != b.GetActivePlayer() || a.GetPlayerCount() != b.GetPlayerCount())
+        {
+            changed |= kRest;
+        }
+        for (int32_t i = 0; i < kMaxPlayerSlots; ++i)
+        {
+            if (!(a.Player(i) == b.Player(i)))
+            {
+                changed |= kRest;
+            }
+        }
+        // The records are rows of one-byte columns in the order of the input bits:
+        // layers, owner, then the unit fields. Eight records are thirteen 64-bit
+        // words whose byte b always holds column b mod 13, so the differences are
+        // gathered word by word.
+        constexpr size_t kColumns = sizeof(AiTileRecord);
+        static_assert(kColumns == 2 + AiTileRecord::kUnitFieldCount);
+        const auto* x = reinterpret_cast<const unsigned char*>(a.Tiles());
+        const auto* y = reinterpret_cast<const unsigned char*>(b.Tiles());
+        uint64_t words[kColumns] = {};
+        const size_t blocks = static_cast<size_t>(kMaxTiles) / 8;
+        for (size_t block = 0; block < blocks; ++block)
+        {
+            for (size_t w = 0; w < kColumns; ++w)
+            {
+                uint64_t u = 0;
+                uint64_t v = 0;
+                std::memcpy(&u, x + 8 * w, 8);
+                std::memcpy(&v, y + 8 * w, 8);
+                words[w] |= u ^ v;
+            }
+            x += 8 * kColumns;
+            y += 8 * kColumns;
+        }
+        unsigned char gathered[sizeof(words)];
+        std::memcpy(gathered, words, sizeof(words));
+        uint8_t differs[kColumns] = {};
+        for (size_t i = 0; i < sizeof(words); ++i)
+        {
+            differs[i % kColumns] |= gathered[i];
+        }
+        for (size_t t = blocks * 8; t < static_cast<size_t>(kMaxTiles); ++t)
+        {
+            for (size_t c = 0; c < kColumns; ++c)
+            {
+                differs[c] |= x[c] ^ y[c];
+            }
+            x += kColumns;
+            y += kColumns;
+        }
+        for (size_t c = 0; c < kColumns; ++c)
+        {
+            changed |= differs[c] != 0 ? 1u << c : 0;
+        }
+        m_changedInputs = changed;
+    }
+    return (m_changedInputs & inputs) == 0;
+}
+
+TileSets::Inputs TileSets::InputsOf(GlobalSetKind kind)
+{
+    const Inputs harvesters = Field(AiTileRecord::kHarvester);
+    switch (kind)
+    {
+    case GlobalSetKind::TilesAlive:
+    case GlobalSetKind::TilesCritical:
+    case GlobalSetKind::TilesIslands:
+    case GlobalSetKind::TilesIslandSeeds:
+        return kLayers;
+    case GlobalSetKind::TilesDying:
+    case GlobalSetKind::TilesNonDying:
+    case GlobalSetKind::TilesWithHarvester:
+    case GlobalSetKind::TilesSafe:
+        return kLayers | harvesters;
+    default:
+        // The threat sets look at the predicted turns of every player.
+        return kEverything;
+    }
+}
+
+TileSets::Inputs TileSets::InputsOf(PlayerSetKind kind)
+{
+    const Inputs region = kLayers | kOwner;
+    const Inputs harvesters = Field(AiTileRecord::kHarvester);
+    const Inputs constructables = region | Field(AiTileRecord::kSoldiers) | harvesters |
+                                  Field(AiTileRecord::kBarrack) | Field(AiTileRecord::kCannon);
+    switch (kind)
+    {
+    case PlayerSetKind::TilesOwnedBy:
+    case PlayerSetKind::TilesGrownOwnedBy:
+    case PlayerSetKind::TilesCriticalOwnedBy:
+    case PlayerSetKind::TilesIslandsWith:
+    case PlayerSetKind::TilesIslandSeedsWith:
+        return region;
+    case PlayerSetKind::TilesDyingOwnedBy:
+    case PlayerSetKind::TilesNonDyingOwnedBy:
+    case PlayerSetKind::TilesReachingNonDyingBy:
+    case PlayerSetKind::TilesUnderPowerHarvestThreatFor:
+        return region | harvesters;
+    case PlayerSetKind::TilesUnderSoldierThreatBy:
+        return region | Field(AiTileRecord::kSoldiers);
+    case PlayerSetKind::TilesUnderCannonThreatFor:
+    case PlayerSetKind::TilesUnderShellThreatFor:
+    case PlayerSetKind::TilesUnderDestructionThreatFor:
+        // The player list decides whose weapons count.
+        return constructables | Field(AiTileRecord::kShells) | kRest;
+    case PlayerSetKind::TilesOnRegionBorderOf:
+    case PlayerSetKind::TilesJustOutsideRegionBorderOf:
+        return region | kRest;
+    case PlayerSetKind::TilesWithConstructablesOf:
+        return constructables;
+    default:
+        return kEverything;
+    }
+}
+
+TileSets::Inputs TileSets::InputsOf(UnitSetKind kind)
+{
+    return kLayers | kOwner | Field(static_cast<int32_t>(kind));
+}
+
+TileSets::Inputs TileSets::InputsOf(PerTileSetKind kind)
+{
+    switch (kind)
+    {
+    case PerTileSetKind::TilesReachableOnFoot:
+        return kLayers | kOwner;
+    case PerTileSetKind::TilesUnderCannonThreat:
+        return kLayers;
+    case PerTileSetKind::TilesUnderCompetingCannonThreat:
+        return kLayers | kOwner | Field(AiTileRecord::kCannon);
+    default:
+        return kEverything;
+    }
+}
 
 const TileSetQuery& TileSets::Store(OwnerPtr<TileSetQuery>& slot, const TileSet& set)
 {
@@ -54,7 +221,11 @@ const TileSetQuery& TileSets::GetGlobalSet(GlobalSetKind kind)
     if (!m_global[k])
     {
         // Islands and their seeds come out of one pass.
-        if (kind == GlobalSetKind::TilesIslands || kind == GlobalSetKind::TilesIslandSeeds)
+        if (BaseAgreesOn(InputsOf(kind)))
+        {
+            Store(m_global[k], m_base->Global(kind));
+        }
+        else if (kind == GlobalSetKind::TilesIslands || kind == GlobalSetKind::TilesIslandSeeds)
         {
             TileSet islands;
             TileSet seeds;
@@ -80,7 +251,11 @@ const TileSetQuery& TileSets::GetPlayerSet(PlayerSetKind kind, int32_t slot)
     }
     if (!m_player[k][slot])
     {
-        if (kind == PlayerSetKind::TilesIslandsWith || kind == PlayerSetKind::TilesIslandSeedsWith)
+        if (BaseAgreesOn(InputsOf(kind)))
+        {
+            Store(m_player[k][slot], m_base->OfPlayer(kind, slot));
+        }
+        else if (kind == PlayerSetKind::TilesIslandsWith || kind == PlayerSetKind::TilesIslandSeedsWith)
         {
             TileSet islands;
             TileSet seeds;
@@ -106,8 +281,14 @@ const TileSetQuery& TileSets::GetUnitSet(UnitSetKind kind, int32_t slot)
     }
     if (!m_unit[k][slot])
     {
-        const TileSet set = ComputeUnit(kind, slot);
-        Store(m_unit[k][slot], set);
+        if (BaseAgreesOn(InputsOf(kind)))
+        {
+            Store(m_unit[k][slot], m_base->OfUnit(kind, slot));
+        }
+        else
+        {
+            Store(m_unit[k][slot], ComputeUnit(kind, slot));
+        }
     }
     return *m_unit[k][slot];
 }
@@ -121,8 +302,14 @@ const TileSetQuery& TileSets::GetTileSet(PerTileSetKind kind, int32_t tile)
     }
     if (!m_tile[k][tile])
     {
-        const TileSet set = ComputeTile(kind, tile);
-        Store(m_tile[k][tile], set);
+        if (BaseAgreesOn(InputsOf(kind)))
+        {
+            Store(m_tile[k][tile], m_base->OfTile(kind, tile));
+        }
+        else
+        {
+            Store(m_tile[k][tile], ComputeTile(kind, tile));
+        }
     }
     return *m_tile[k][tile];
 }
@@ -627,6 +814,17 @@ void TileSets::ComputePredictions()
             m_predictedWorlds[b]->SetActivePlayer(b);
             m_predictedWorlds[b]->ResetTileSets();
         }
+        // The same player's prediction from the base is the nearest snapshot whose
+        // sets this prediction can take over.
+        if (m_base)
+        {
+            m_base->EnsurePredictions();
+            if (m_base->m_predictedWorlds[b])
+            {
+                m_predictedWorlds[b]->GetTileSets().SetBase(
+                    m_base->m_predictedWorlds[b]->GetTileSetsPointer());
+            }
+        }
         const AIWorld& predicted = *m_predictedWorlds[b];
         int32_t* threat = b == w.GetActivePlayer() ? m_ownReach : m_soldierThreat;
         for (const int32_t g : predicted.GetTileSets().OfPlayer(PlayerSetKind::TilesUnderSoldierThreatBy, b))
@@ -642,6 +840,14 @@ void TileSets::ComputePredictions()
             threat[g] = std::max(threat[g], sum);
         }
         a = b;
+    }
+}
+
+void TileSets::EnsurePredictions()
+{
+    if (!m_hasPredictions)
+    {
+        ComputePredictions();
     }
 }
 

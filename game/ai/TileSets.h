@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/OwnerPtr.h"
+#include "Core/SharedPtr.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiLimits.h"
 #include "game/ai/PlayerList.h"
@@ -13,10 +14,18 @@
 // and kept until the snapshot changes (AIWorld::ResetTileSets drops the whole
 // object). It keeps its own copy of the snapshot's values, so it stays valid in
 // every copy that shares it, whichever of them goes first.
+//
+// A cache may have a base: the cache of a snapshot this one was changed from
+// (usually by one candidate action). A set whose inputs (the tile fields, and
+// the slots and active player where it reads them) are the same in both is taken
+// from the base, computed there when needed so that every snapshot sharing the
+// base takes it too. The sets come out the same as without a base; only the work
+// is shared. Bases reach back at most two caches, so a long line of changes keeps
+// no long chain alive.
 class TileSets
 {
 public:
-    explicit TileSets(const AIWorld& world);
+    explicit TileSets(const AIWorld& world, const SharedPtr<TileSets>& base = SharedPtr<TileSets>());
     ~TileSets();
     TileSets(const TileSets&) = delete;
     TileSets& operator=(const TileSets&) = delete;
@@ -66,7 +75,27 @@ public:
     // Most soldiers the active player can bring next to the tile in its next turn.
     int32_t GetOwnReach(int32_t tile);
 
+    // Replaces the base (any cache of a snapshot on the same graph).
+    void SetBase(const SharedPtr<TileSets>& base);
+
 private:
+    // The columns of the snapshot a set may read, one bit each: the tile fields
+    // layers, owner and the unit fields, and everything outside the tiles.
+    using Inputs = uint32_t;
+    static constexpr Inputs kLayers = 1u << 0;
+    static constexpr Inputs kOwner = 1u << 1;
+    static constexpr Inputs kRest = 1u << 15;
+    static constexpr Inputs kEverything = 0xffffffffu;
+    static constexpr Inputs Field(int32_t k) { return 1u << (2 + k); }
+
+    static Inputs InputsOf(GlobalSetKind kind);
+    static Inputs InputsOf(PlayerSetKind kind);
+    static Inputs InputsOf(UnitSetKind kind);
+    static Inputs InputsOf(PerTileSetKind kind);
+    // Whether the base holds the same values in every column of `inputs`.
+    bool BaseAgreesOn(Inputs inputs);
+    void EnsurePredictions();
+
     const TileSetQuery& Store(OwnerPtr<TileSetQuery>& slot, const TileSet& set);
 
     TileSet ComputeGlobal(GlobalSetKind kind);
@@ -86,6 +115,9 @@ private:
     static constexpr int32_t kTileKindCount = static_cast<int32_t>(PerTileSetKind::Count);
 
     AIWorld m_world;
+    SharedPtr<TileSets> m_base;
+    bool m_hasChangedInputs = false;
+    Inputs m_changedInputs = kEverything;
     OwnerPtr<TileSetQuery> m_global[kGlobalCount];
     OwnerPtr<TileSetQuery> m_player[kPlayerKindCount][kMaxPlayerSlots];
     OwnerPtr<TileSetQuery> m_unit[kUnitKindCount][kMaxPlayerSlots];

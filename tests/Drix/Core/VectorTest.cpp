@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace
 {
 
@@ -31,6 +34,104 @@ TEST(Vector, PushBackOfOwnElementWhileGrowing)
     ASSERT_EQ(v.Size(), 3u);
     EXPECT_EQ(*v[2], 7);
     EXPECT_EQ(v[0].GetStrongCount(), 3);
+}
+
+// Counts how its instances come to be, to see what the vector copies and moves.
+struct Counted
+{
+    static inline int copies = 0;
+    static inline int moves = 0;
+    int value = 0;
+
+    explicit Counted(int v) : value(v) {}
+    Counted(const Counted& other) : value(other.value) { ++copies; }
+    Counted(Counted&& other) noexcept : value(other.value)
+    {
+        other.value = -1;
+        ++moves;
+    }
+    Counted& operator=(const Counted& other)
+    {
+        value = other.value;
+        ++copies;
+        return *this;
+    }
+    Counted& operator=(Counted&& other) noexcept
+    {
+        value = other.value;
+        other.value = -1;
+        ++moves;
+        return *this;
+    }
+};
+
+TEST(Vector, GrowthAndTakingTemporariesMoveInsteadOfCopying)
+{
+    struct Step
+    {
+        const char* what;
+        void (*run)(Vector<Counted>&);
+        int copies;
+        int moves;
+    };
+    // Each step starts from a vector of three elements in storage of four.
+    const Step steps[] = {
+        {"push a temporary into room", [](Vector<Counted>& v) { v.PushBack(Counted(9)); }, 0, 1},
+        {"push a named value into room",
+         [](Vector<Counted>& v)
+         {
+             const Counted c(9);
+             v.PushBack(c);
+         },
+         1, 0},
+        {"push a temporary and grow",
+         [](Vector<Counted>& v)
+         {
+             v.PushBack(Counted(8));
+             v.PushBack(Counted(9));
+         },
+         0, 2 + 4},
+        {"push a named value and grow",
+         [](Vector<Counted>& v)
+         {
+             v.PushBack(Counted(8));
+             const Counted c(9);
+             v.PushBack(c);
+         },
+         1, 1 + 4},
+        {"reserve more", [](Vector<Counted>& v) { v.Reserve(10); }, 0, 3},
+        {"erase the first", [](Vector<Counted>& v) { v.EraseAt(0); }, 0, 2},
+    };
+    for (const Step& step : steps)
+    {
+        Vector<Counted> v;
+        v.Reserve(4);
+        for (int i = 0; i < 3; ++i)
+            v.PushBack(Counted(i));
+        Counted::copies = 0;
+        Counted::moves = 0;
+        step.run(v);
+        EXPECT_EQ(Counted::copies, step.copies) << step.what;
+        EXPECT_EQ(Counted::moves, step.moves) << step.what;
+        // The elements that stay keep their values and order.
+        for (size_t i = 0; i < v.Size() && i < 3; ++i)
+        {
+            const bool erased = std::string(step.what) == "erase the first";
+            EXPECT_EQ(v[i].value, static_cast<int>(i) + (erased ? 1 : 0)) << step.what << " at " << i;
+        }
+    }
+}
+
+TEST(Vector, MovingPushOfOwnElementWhileGrowing)
+{
+    Vector<Counted> v;
+    v.PushBack(Counted(7));
+    v.PushBack(Counted(8));
+    v.PushBack(std::move(v[0])); // grows: the source lives in the storage being replaced
+    ASSERT_EQ(v.Size(), 3u);
+    EXPECT_EQ(v[0].value, -1); // moved from
+    EXPECT_EQ(v[1].value, 8);
+    EXPECT_EQ(v[2].value, 7);
 }
 
 TEST(Vector, CopiesKeepTheSourceCapacity)

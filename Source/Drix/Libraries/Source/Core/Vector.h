@@ -4,13 +4,15 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 // Vector: the engine's dynamic array on malloc/free {begin, end, capacityEnd}.
 //
 // Growth rules: PushBack doubles the capacity (1 for the first element);
 // Reserve allocates exactly; copies keep the source's capacity. A default
-// vector owns nothing. Elements are relocated by copy-construction into the new
-// storage followed by destruction of the old ones.
+// vector owns nothing. Elements are relocated by move-construction into the new
+// storage followed by destruction of the moved-from ones, so growing never
+// copies what an element owns.
 template <class T> class Vector
 {
 public:
@@ -60,25 +62,10 @@ public:
     }
 
     // Appends a copy of value; value may be an element of this vector.
-    void PushBack(const T& value)
-    {
-        if (m_end != m_capacityEnd)
-        {
-            new (m_end) T(value);
-            ++m_end;
-            return;
-        }
-        const size_t capacity = Capacity();
-        const size_t size = Size();
-        T* storage = Allocate(capacity == 0 ? 1 : capacity * 2);
-        CopyConstructRange(m_begin, m_end, storage);
-        new (storage + size) T(value); // before the old storage goes: value may live there
-        const size_t newCapacity = capacity == 0 ? 1 : capacity * 2;
-        Destroy();
-        m_begin = storage;
-        m_end = storage + size + 1;
-        m_capacityEnd = storage + newCapacity;
-    }
+    void PushBack(const T& value) { Append(value); }
+
+    // Appends value by moving it; value may be an element of this vector.
+    void PushBack(T&& value) { Append(std::move(value)); }
 
     void PopBack()
     {
@@ -114,7 +101,7 @@ public:
     {
         assert(position >= m_begin && position < m_end);
         for (T* p = position; p + 1 < m_end; ++p)
-            *p = *(p + 1);
+            *p = std::move(*(p + 1));
         PopBack();
     }
     // Erase by index (a separate name: a literal 0 would be ambiguous).
@@ -182,6 +169,35 @@ private:
             new (destination) T(*first);
     }
 
+    static void MoveConstructRange(T* first, T* last, T* destination)
+    {
+        for (; first != last; ++first, ++destination)
+            new (destination) T(std::move(*first));
+    }
+
+    // Constructs the new last element from value (a T const& or T&&), growing first
+    // when full. The new element is made before the old storage is touched, as value
+    // may be one of its elements.
+    template <class Value> void Append(Value&& value)
+    {
+        if (m_end != m_capacityEnd)
+        {
+            new (m_end) T(std::forward<Value>(value));
+            ++m_end;
+            return;
+        }
+        const size_t capacity = Capacity();
+        const size_t size = Size();
+        const size_t newCapacity = capacity == 0 ? 1 : capacity * 2;
+        T* storage = Allocate(newCapacity);
+        new (storage + size) T(std::forward<Value>(value));
+        MoveConstructRange(m_begin, m_end, storage);
+        Destroy();
+        m_begin = storage;
+        m_end = storage + size + 1;
+        m_capacityEnd = storage + newCapacity;
+    }
+
     void CopyFrom(const Vector& source, size_t capacity)
     {
         if (capacity == 0)
@@ -196,7 +212,7 @@ private:
     {
         const size_t size = Size();
         T* storage = Allocate(capacity);
-        CopyConstructRange(m_begin, m_end, storage);
+        MoveConstructRange(m_begin, m_end, storage);
         Destroy();
         m_begin = storage;
         m_end = storage + size;
