@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "Core/String.h"
 #include "Core/WString.h"
+#include "game/ui/TextReplacement.h"
 
 class GameContext;
 class GameRoomHost;
@@ -34,6 +36,14 @@ public:
     virtual WString GetPlayerDisplayName() const = 0;
     // Null before the profile exists.
     virtual ProfileManager* GetProfile() = 0;
+    // The key's text in the player's language with the replacements put in;
+    // empty while no text tables are loaded.
+    virtual WString GetLocalizedText(const String& /*key*/, const TextReplacements& /*replacements*/)
+    {
+        return WString();
+    }
+    // The platform's language: 2 French, 3 German, 4 Spanish, else English.
+    virtual int32_t GetLanguageId() const { return 1; }
     // What the game room needs of the application; null leaves the room to a
     // placeholder.
     virtual GameRoomHost* GetGameRoomHost() { return nullptr; }

@@ -16,6 +16,8 @@
 #include "fakes/FakeInputController.h"
 #include "fakes/RecordingMovieUiManager.h"
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,12 @@ public:
     void GoToCampaign() override { ++campaigns; }
     WString GetPlayerDisplayName() const override { return name; }
     ProfileManager* GetProfile() override { return profile; }
+    // The key itself stands for its text unless the test looks texts up.
+    WString GetLocalizedText(const String& key, const TextReplacements& replacements) override
+    {
+        return localize ? localize(key, replacements) : WidenString(key);
+    }
+    int32_t GetLanguageId() const override { return language; }
 
     int exits = 0;
     int campaigns = 0;
@@ -39,6 +47,8 @@ public:
     GameContext* match = nullptr;
     WString name{u"Ada"};
     ProfileManager* profile = nullptr;
+    int32_t language = 1;
+    std::function<WString(const String&, const TextReplacements&)> localize;
 };
 
 // A profile whose loading and saving the test switches by hand.
@@ -59,12 +69,14 @@ public:
     bool IsSavingEnabled() const override { return true; }
     PlayerProgress* GetProgress() override { return &progress; }
     GameSettings& GetSettings() override { return settings; }
+    bool IsAchievementUnlocked(int32_t id) const override { return achievements.count(id) > 0; }
 
     int loads = 0;
     bool busy = false;
     bool saving = false;
     PlayerProgress progress{ProgressTables()};
     GameSettings settings{0, 0};
+    std::set<int32_t> achievements;
 };
 
 // The play state as the pause page drives it.
@@ -132,6 +144,20 @@ struct FrontEndBed
         return names;
     }
 
+    // The movie calls since the last call of this, without the pointer
+    // moves the clicks make.
+    std::vector<std::string> TakeCalls()
+    {
+        std::vector<std::string> calls;
+        for (size_t at = callMark; at < movie->calls.size(); ++at)
+        {
+            if (movie->calls[at].rfind("mouse ", 0) != 0)
+                calls.push_back(movie->calls[at]);
+        }
+        callMark = movie->calls.size();
+        return calls;
+    }
+
     std::u16string HelpLine() const
     {
         const auto found = movie->variables.find("frmInfoBar.txtInfoText.text");
@@ -149,4 +175,5 @@ struct FrontEndBed
     FakeProfile profile;
     SharedPtr<FrontEndPages> pages{new FrontEndPages(menu, host)};
     RecordingUiMovie* movie = nullptr;
+    size_t callMark = 0;
 };
