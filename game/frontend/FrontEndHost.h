@@ -10,6 +10,7 @@ class GameContext;
 class GameRoomHost;
 class PostGameHost;
 class ProfileManager;
+class SettingsHost;
 
 // What the front-end pages need of the application: its exit, the start-up
 // statistics request, the hold on lobby joins, the running match and the
@@ -47,6 +48,9 @@ public:
     // What the game room needs of the application; null leaves the room to a
     // placeholder.
     virtual GameRoomHost* GetGameRoomHost() { return nullptr; }
+    // What the settings page needs of the application; null leaves it to a
+    // placeholder.
+    virtual SettingsHost* GetSettingsHost() { return nullptr; }
     // What the post-game pages need of the application; null leaves them to
     // placeholders.
     virtual PostGameHost* GetPostGameHost() { return nullptr; }

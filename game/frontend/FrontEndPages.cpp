@@ -9,6 +9,7 @@
 #include "game/frontend/MyProgressScreen.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/PostGameScreens.h"
+#include "game/frontend/SettingsScreen.h"
 #include "game/frontend/SplashScreen.h"
 #include "game/frontend/TitleProgressScreen.h"
 #include "game/frontend/TrophyProgressScreen.h"
@@ -22,6 +23,7 @@ constexpr uint32_t kPageMyProgress = 4;
 constexpr uint32_t kPageTitleProgress = 5;
 constexpr uint32_t kPageTrophyProgress = 6;
 constexpr uint32_t kPageHowToPlay = 8;
+constexpr uint32_t kPageSettings = 9;
 constexpr uint32_t kPagePause = 13;
 constexpr uint32_t kPagePostGameInProgress = 11;
 constexpr uint32_t kPagePostGameFinished = 12;
@@ -44,6 +46,10 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         return SharedPtr<MenuPage>(new TrophyProgressScreen(m_menu, m_host));
     case kPageHowToPlay:
         return SharedPtr<MenuPage>(new HowToPlayScreen(m_menu, m_host));
+    case kPageSettings:
+        if (SettingsHost* settings = m_host.GetSettingsHost())
+            return SharedPtr<MenuPage>(new SettingsScreen(m_menu, m_host, *settings));
+        return SharedPtr<MenuPage>();
     case kPageCredits:
         return SharedPtr<MenuPage>(new CreditsScreen(m_menu));
     case kPagePause:

@@ -102,7 +102,8 @@ void TrophyProgressScreen::Enter()
             WriteAchievementState(*movie, id, profile != nullptr && profile->IsAchievementUnlocked(id));
             String path = AchievementButtonName(id);
             path.Append(".txt.text");
-            const WString title = id == kSnowTrophy ? SnowAchievementTitle(language) : WidenString(MakeTrophyLabel(id));
+            const WString title =
+                id == kSnowTrophy ? SnowAchievementTitle(language) : WidenString(MakeTrophyLabel(id));
             movie->SetVariable(path.CStr(), UiMovieValue(title));
         }
         m_shown = 0;

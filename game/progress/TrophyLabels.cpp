@@ -5,9 +5,18 @@ namespace
 constexpr int32_t kNamedTrophies = 12;
 
 const char* const kTrophyNames[kNamedTrophies] = {
-    "ManualOverrideTrophy",        "OneAtATimeTrophy", "FinanciallyIndependentTrophy", "UseItWiselyTrophy",
-    "MovingThroughTheRanksTrophy", "FearOfFlyingTrophy", "WithCannonTrophy",           "IslandOfDoomTrophy",
-    "LostInTheWaveTrophy",         "GlobalWarfareTrophy", "DaylightSavingTrophy",      "GotItCoveredTrophy",
+    "ManualOverrideTrophy",
+    "OneAtATimeTrophy",
+    "FinanciallyIndependentTrophy",
+    "UseItWiselyTrophy",
+    "MovingThroughTheRanksTrophy",
+    "FearOfFlyingTrophy",
+    "WithCannonTrophy",
+    "IslandOfDoomTrophy",
+    "LostInTheWaveTrophy",
+    "GlobalWarfareTrophy",
+    "DaylightSavingTrophy",
+    "GotItCoveredTrophy",
 };
 } // namespace
 

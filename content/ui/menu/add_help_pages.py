@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the title, trophy and how-to-play pages' frames into movie.json,
-next to this script: "TitleProgress", "TrophyProgress" and "HowToPlay" after
+"""Writes the title, trophy, how-to-play and settings pages' frames into
+movie.json, next to this script: "TitleProgress", "TrophyProgress",
+"HowToPlay" and "Settings" after
 the frames already there, and the clips shown on them. Run it after
 add_room_pages.py; running it again gives the same file.
 The pages' logic is C++ (game/frontend)."""
@@ -14,7 +15,7 @@ from add_room_pages import (DIM, EDGE, GOLD, PANEL, PANEL_BOTTOM, TEXT, append_p
 HERE = os.path.dirname(os.path.abspath(__file__))
 MOVIE = os.path.join(HERE, "movie.json")
 
-PAGES = ["TitleProgress", "TrophyProgress", "HowToPlay"]
+PAGES = ["TitleProgress", "TrophyProgress", "HowToPlay", "Settings"]
 
 TITLES = ["General", "Colonel", "Major", "Captain", "Lieutenant", "Sergeant", "Corporal", "Private", "Champion",
           "Hero", "President", "Minister", "Tyrant", "Dictator", "Admiral", "Baron", "Chief", "Emperor", "Explorer",
@@ -135,13 +136,65 @@ def how_to_play():
     ]
 
 
+def step_button(name, x, y, label):
+    """A small "-" / "+" or "<" / ">" button that acts on press."""
+    return {"name": name, "kind": "clip", "x": x, "y": y, "children": [
+        {"name": name, "kind": "button", "box": [0, 0, 40, 36], "corner": 6, "borderWidth": 2, "text": label,
+         "size": 20, "bold": True, "align": "centre", "looks": looks("#1C2C40", "#3E5670")}]}
+
+
+def setting_row(label, minus, plus, field, y, signs=("$-", "$+")):
+    """A row: its label, the two step buttons and the value between them."""
+    return [
+        text("lbl" + field, label, [0, y + 6, 250, 26], 19, TEXT),
+        step_button(minus, 250, y, signs[0]),
+        text(field, "$", [296, y + 6, 150, 26], 19, GOLD, "centre", True),
+        step_button(plus, 452, y, signs[1]),
+    ]
+
+
+def settings():
+    volumes = [("Label_SoundVolume", "btnSoundVolumeMin", "btnSoundVolumePlus", "txtSoundVolume"),
+               ("Label_MusicVolume", "btnMusicVolumeMin", "btnMusicVolumePlus", "txtMusicVolume"),
+               ("Label_VoiceVolume", "btnVoiceVolumeMin", "btnVoiceVolumePlus", "txtVoiceVolume"),
+               ("Label_AmbientVolume", "btnAmbientVolumeMin", "btnAmbientVolumePlus", "txtAmbientVolume")]
+    options = [("Label_Resolution", "btnResolutionPrevious", "btnResolutionNext", "txtResolution"),
+               ("Label_VerticalSync", "btnVerticalSyncPrevious", "btnVerticalSyncNext", "txtVerticalSync"),
+               None,
+               ("Label_Shadows", "btnShadowsPrevious", "btnShadowsNext", "txtShadows"),
+               ("Label_Particles", "btnParticlesPrevious", "btnlParticlesNext", "txtParticles"),
+               ("Label_Lighting", "btnLightingPrevious", "btnLightingNext", "txtLighting"),
+               ("Label_PostEffects", "btnPostEffectsPrevious", "btnPostEffectsNext", "txtPostEffects")]
+    audio = [rect("audioPanel", [70, 112, 540, 290], PANEL, PANEL_BOTTOM, EDGE, corner=14),
+             text("txtAudio", "Label_Audio", [94, 124, 480, 30], 22, GOLD, bold=True)]
+    for index, row in enumerate(volumes):
+        audio += [dict(child, x=child.get("x", 0) + 94) if child["kind"] == "clip"
+                  else dict(child, box=[child["box"][0] + 94] + child["box"][1:])
+                  for child in setting_row(*row, 170 + index * 54)]
+    graphics = [rect("graphicsPanel", [640, 112, 570, 490], PANEL, PANEL_BOTTOM, EDGE, corner=14),
+                text("txtGraphics", "Label_Graphics", [664, 124, 520, 30], 22, GOLD, bold=True)]
+    for index, row in enumerate(options):
+        y = 170 + index * 58
+        if row is None:
+            # The row the page hides where the device cannot multisample.
+            children = setting_row("Label_AntiAliasing", "btnAntiAliasingPrevious", "btnAntiAliasingNext",
+                                   "txtAntiAliasing", 0, ("$<", "$>"))
+            graphics.append({"name": "antiAliasingOption", "kind": "clip", "x": 664, "y": y,
+                             "children": children})
+            continue
+        graphics += [dict(child, x=child.get("x", 0) + 664, y=child.get("y", 0) + y) if child["kind"] == "clip"
+                     else dict(child, box=[child["box"][0] + 664, child["box"][1] + y] + child["box"][2:])
+                     for child in setting_row(*row, 0, ("$<", "$>"))]
+    return [heading("Button_Settings")] + audio + graphics
+
+
 def main():
     with open(MOVIE, encoding="utf-8") as file:
         movie = json.load(file)
     root = movie["root"]
     frame = append_page_frames(root, PAGES)
     pages = (on(frame["TitleProgress"], title_progress()) + on(frame["TrophyProgress"], trophy_progress()) +
-             on(frame["HowToPlay"], how_to_play()))
+             on(frame["HowToPlay"], how_to_play()) + on(frame["Settings"], settings()))
     at = [child["name"] for child in root["children"]].index("screenTitle")
     root["children"][at:at] = pages
     with open(MOVIE, "w", encoding="utf-8") as file:

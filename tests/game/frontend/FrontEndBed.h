@@ -6,6 +6,7 @@
 #include "game/audio/UiSounds.h"
 #include "game/frontend/FrontEndHost.h"
 #include "game/frontend/FrontEndPages.h"
+#include "game/frontend/SettingsHost.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProfileManager.h"
@@ -17,8 +18,10 @@
 #include "fakes/RecordingMovieUiManager.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The application as the pages see it, recording what they ask of it.
@@ -39,6 +42,7 @@ public:
         return localize ? localize(key, replacements) : WidenString(key);
     }
     int32_t GetLanguageId() const override { return language; }
+    SettingsHost* GetSettingsHost() override { return settingsHost; }
 
     int exits = 0;
     int campaigns = 0;
@@ -48,7 +52,54 @@ public:
     WString name{u"Ada"};
     ProfileManager* profile = nullptr;
     int32_t language = 1;
+    SettingsHost* settingsHost = nullptr;
     std::function<WString(const String&, const TextReplacements&)> localize;
+};
+
+// The display, audio groups and running world as the settings page sees
+// them, recording what it asks of them.
+class FakeSettingsHost final : public SettingsHost
+{
+public:
+    float GetGroupVolume(int32_t group) override { return volumes[group]; }
+    void SetGroupVolume(int32_t group, float volume) override { volumes[group] = volume; }
+    void GetStartupScreenSize(int32_t& width, int32_t& height) override
+    {
+        width = startup.first;
+        height = startup.second;
+    }
+    bool IsDisplayModeListed(int32_t width, int32_t height) override
+    {
+        return listed.count({width, height}) > 0;
+    }
+    bool SupportsAntialiasing() override { return antialiasing; }
+    bool IsFullscreen() override { return true; }
+    void RequestDisplayMode(int32_t width, int32_t height, bool fullscreen, bool verticalSync) override
+    {
+        log.push_back("mode " + std::to_string(width) + "x" + std::to_string(height) +
+                      (fullscreen ? " full" : "") + (verticalSync ? " vsync" : ""));
+    }
+    float GetFrameTime() override { return frameTime; }
+    bool GetMatchGraphics(GraphicsOptions& options) override
+    {
+        options = world;
+        return true;
+    }
+    void ApplyMatchGraphics(const GraphicsOptions& options) override
+    {
+        world = options;
+        log.push_back("apply");
+    }
+    void SetMatchRenderingEnabled(bool enabled) override { log.push_back(enabled ? "draw" : "hide"); }
+    void SetPostGameHold(bool hold) override { log.push_back(hold ? "hold" : "release"); }
+
+    std::map<int32_t, float> volumes{{1, 1.0f}, {2, 1.0f}, {3, 1.0f}};
+    std::pair<int32_t, int32_t> startup{1280, 720};
+    std::set<std::pair<int32_t, int32_t>> listed{{800, 600}, {1024, 640}, {1280, 720}};
+    bool antialiasing = true;
+    float frameTime = 0.02f;
+    GraphicsOptions world;
+    std::vector<std::string> log;
 };
 
 // A profile whose loading and saving the test switches by hand.

@@ -28,7 +28,6 @@ struct HelpBed : FrontEndBed
     }
 
     HowToPlayScreen& Page() { return *static_cast<HowToPlayScreen*>(menu.GetPage(kPageHowToPlay)); }
-
 };
 
 bool Has(const Strings& calls, const std::string& call)
@@ -45,10 +44,11 @@ TEST(HowToPlayScreen, GroupsShowTheirTopicsAndMoveTheSelection)
     bed.Button("ButtonReleased", "btnTileActions");
     EXPECT_EQ(bed.Page().GetSubPage(), HowToPlayScreen::kTileActions);
     Strings calls = bed.TakeCalls();
-    for (const char* call : {"set btnGeneral._visible=false", "set frmTileActions._visible=true",
-                             "btnTileActions.gotoAndStop(Set)", "frmTileActions.btnHarvester.gotoAndStop(Set)",
-                             "set frmImages._visible=true", "frmImages.gotoAndStop(Harvester)",
-                             "set frmImages.txtHowToPlay.text=Desc_Harvester", "UpdateLocalization()"})
+    for (const char* call :
+         {"set btnGeneral._visible=false", "set frmTileActions._visible=true",
+          "btnTileActions.gotoAndStop(Set)", "frmTileActions.btnHarvester.gotoAndStop(Set)",
+          "set frmImages._visible=true", "frmImages.gotoAndStop(Harvester)",
+          "set frmImages.txtHowToPlay.text=Desc_Harvester", "UpdateLocalization()"})
         EXPECT_TRUE(Has(calls, call)) << call;
     EXPECT_FALSE(Has(calls, "set frmGeneral._visible=true"));
     EXPECT_EQ(bed.TakeSounds(), Strings{"menu_select"});
@@ -63,8 +63,9 @@ TEST(HowToPlayScreen, GroupsShowTheirTopicsAndMoveTheSelection)
     bed.TakeCalls();
     bed.Button("ButtonReleased", "btnUnit");
     calls = bed.TakeCalls();
-    EXPECT_EQ(calls, (Strings{"frmTileActions.btnHarvester.gotoAndStop(NotSet)", "frmImages.gotoAndStop(Unit)",
-                              "set frmImages.txtHowToPlay.text=Desc_Unit", "frmTileActions.btnUnit.gotoAndStop(Set)"}));
+    EXPECT_EQ(calls, (Strings{"frmTileActions.btnHarvester.gotoAndStop(NotSet)",
+                              "frmImages.gotoAndStop(Unit)", "set frmImages.txtHowToPlay.text=Desc_Unit",
+                              "frmTileActions.btnUnit.gotoAndStop(Set)"}));
     EXPECT_EQ(bed.TakeSounds(), Strings{"menu_set_option"});
     bed.Button("ButtonReleased", "btnUnit");
     EXPECT_TRUE(Has(bed.TakeCalls(), "frmImages.gotoAndStop(Unit)"));

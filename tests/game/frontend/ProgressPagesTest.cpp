@@ -33,7 +33,6 @@ struct ProgressBed : FrontEndBed
         menu.SwitchPage(page);
         TakeSounds();
     }
-
 };
 
 bool Has(const Strings& calls, const std::string& call)
@@ -44,8 +43,7 @@ bool Has(const Strings& calls, const std::string& call)
 size_t CountEnding(const Strings& calls, const std::string& tail)
 {
     return static_cast<size_t>(std::count_if(calls.begin(), calls.end(),
-                                             [&](const std::string& call)
-                                             {
+                                             [&](const std::string& call) {
                                                  return call.size() >= tail.size() &&
                                                         call.compare(call.size() - tail.size(), tail.size(),
                                                                      tail) == 0;
@@ -56,8 +54,8 @@ size_t CountEnding(const Strings& calls, const std::string& tail)
 TEST(TitleProgressScreen, ButtonNamesFollowTheTitlesAndOthersMatchNone)
 {
     const std::pair<const char*, int32_t> cases[] = {
-        {"btnGeneral", 0}, {"btnPrivate", 7}, {"btnDictator", 13}, {"btnVeteran", 24},
-        {"btnveteran", 26}, {"General", 26},  {"btnCircle", 26},
+        {"btnGeneral", 0},  {"btnPrivate", 7}, {"btnDictator", 13}, {"btnVeteran", 24},
+        {"btnveteran", 26}, {"General", 26},   {"btnCircle", 26},
     };
     for (const auto& [name, title] : cases)
         EXPECT_EQ(TitleButtonIndex(String(name)), title) << name;
@@ -145,14 +143,13 @@ TEST(TrophyProgressScreen, EnterShowsUnlockStatesIconsAndTitles)
     bed.profile.achievements = {3, 12};
     bed.Open(kPageTrophyProgress);
     const Strings calls = bed.TakeCalls();
-    for (const char* call :
-         {"frmInfoBar.gotoAndStop(MultiLine43)", "_root.gotoAndStop(TrophyProgress)",
-          "btnAchievement00.gotoAndStop(Unavailable)", "iconAchievement00.gotoAndStop(14)",
-          "btnAchievement03.gotoAndStop(Set)", "iconAchievement03.gotoAndStop(4)",
-          "btnAchievement12.gotoAndStop(Set)", "iconAchievement12.gotoAndStop(13)",
-          "set btnAchievement00.txt.text=Button_ManualOverrideTrophy",
-          "set btnAchievement11.txt.text=Button_GotItCoveredTrophy",
-          "set btnAchievement12.txt.text=$A Walk Through the Winter Wonderland"})
+    for (const char* call : {"frmInfoBar.gotoAndStop(MultiLine43)", "_root.gotoAndStop(TrophyProgress)",
+                             "btnAchievement00.gotoAndStop(Unavailable)", "iconAchievement00.gotoAndStop(14)",
+                             "btnAchievement03.gotoAndStop(Set)", "iconAchievement03.gotoAndStop(4)",
+                             "btnAchievement12.gotoAndStop(Set)", "iconAchievement12.gotoAndStop(13)",
+                             "set btnAchievement00.txt.text=Button_ManualOverrideTrophy",
+                             "set btnAchievement11.txt.text=Button_GotItCoveredTrophy",
+                             "set btnAchievement12.txt.text=$A Walk Through the Winter Wonderland"})
         EXPECT_TRUE(Has(calls, call)) << call;
     EXPECT_EQ(CountEnding(calls, ".gotoAndStop(14)"), 11u);
     EXPECT_EQ(bed.HelpLine(), u"Desc_ManualOverrideTrophy");
@@ -177,9 +174,12 @@ TEST(TrophyProgressScreen, EnterShowsUnlockStatesIconsAndTitles)
 TEST(TrophyProgressScreen, SnowTextsFollowTheLanguage)
 {
     const std::pair<int32_t, std::u16string> cases[] = {
-        {2, u"$Dans les cimes enneigées"},  {3, u"$Spaziergang im Wintermärchen"},
-        {4, u"$Paseo por paisaje invernal"}, {1, u"$A Walk Through the Winter Wonderland"},
-        {0, u"$A Walk Through the Winter Wonderland"}, {7, u"$A Walk Through the Winter Wonderland"},
+        {2, u"$Dans les cimes enneigées"},
+        {3, u"$Spaziergang im Wintermärchen"},
+        {4, u"$Paseo por paisaje invernal"},
+        {1, u"$A Walk Through the Winter Wonderland"},
+        {0, u"$A Walk Through the Winter Wonderland"},
+        {7, u"$A Walk Through the Winter Wonderland"},
     };
     for (const auto& [language, title] : cases)
     {

@@ -18,6 +18,7 @@
 #include "game/frontend/MapSelectorTexts.h"
 #include "game/frontend/PostGameHost.h"
 #include "game/frontend/PostGameScreens.h"
+#include "game/frontend/SettingsScreen.h"
 #include "game/match/board/Player.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
@@ -526,4 +527,33 @@ TEST_F(HelpPagesGlTest, HowToPlayTopLevelAndTileActions)
     EXPECT_GT(image.Count(730, 144, 850, 264, Coloured), 600u) << "the picture";
     EXPECT_GT(image.Count(440, 360, 1160, 420, Light), 0u) << "the text's second line";
     EXPECT_GT(image.Count(440, 320, 1160, 580, Light), 300u) << "the topic's text";
+}
+
+// The settings page: four volumes on the left, the resolution and options on
+// the right, every value filled in; without multisampling the anti-aliasing
+// row is gone.
+TEST_F(HelpPagesGlTest, SettingsWithoutAntiAliasing)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    FakeSettingsHost settings;
+    settings.volumes[2] = 0.3f;
+    settings.antialiasing = false;
+    m_frontEndHost.settingsHost = &settings;
+    m_menu->RegisterPage(9, SharedPtr<MenuPage>(new SettingsScreen(*m_menu, m_frontEndHost, settings)));
+    Open(9);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "settings.png");
+    const MenuGlImage image{rgba};
+    for (int32_t row = 0; row < 4; ++row)
+    {
+        const int32_t y = 170 + 54 * row;
+        EXPECT_GT(image.Count(94, y + 6, 330, y + 30, Light), 40u) << "volume label " << row;
+        EXPECT_GT(image.Count(390, y + 6, 540, y + 30, Gold), 20u) << "volume value " << row;
+    }
+    for (int32_t row = 0; row < 7; ++row)
+    {
+        const int32_t y = 170 + 58 * row;
+        EXPECT_EQ(image.Count(960, y + 6, 1110, y + 30, Gold) > 20, row != 2) << "option value " << row;
+    }
+    EXPECT_GT(image.Count(60, 630, 1220, 700, Drawn), 40u) << "the prompts";
 }
