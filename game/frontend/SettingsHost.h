@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-
 // The graphics options of the settings page, as the world view and the
 // saved settings hold them.
 struct GraphicsOptions

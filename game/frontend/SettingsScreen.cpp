@@ -37,9 +37,9 @@ struct VolumeButton
     bool up;
 };
 const VolumeButton kVolumeButtons[] = {
-    {"btnSoundVolumeMin", 0, false},   {"btnSoundVolumePlus", 0, true},  {"btnMusicVolumeMin", 1, false},
-    {"btnMusicVolumePlus", 1, true},   {"btnAmbientVolumeMin", 3, false}, {"btnAmbientVolumePlus", 3, true},
-    {"btnVoiceVolumeMin", 2, false},   {"btnVoiceVolumePlus", 2, true},
+    {"btnSoundVolumeMin", 0, false}, {"btnSoundVolumePlus", 0, true},   {"btnMusicVolumeMin", 1, false},
+    {"btnMusicVolumePlus", 1, true}, {"btnAmbientVolumeMin", 3, false}, {"btnAmbientVolumePlus", 3, true},
+    {"btnVoiceVolumeMin", 2, false}, {"btnVoiceVolumePlus", 2, true},
 };
 
 const PageButton kHelp[] = {
@@ -236,7 +236,8 @@ void SettingsScreen::Enter()
         m_settings.SetMatchRenderingEnabled(false);
     m_listeners.Connect(m_menu.GetButtonSignals(), *this, &SettingsScreen::OnRolledOver,
                         &SettingsScreen::OnRolledOut, &SettingsScreen::OnReleased);
-    m_pressed = SharedPtr<ButtonListener>(new MethodListener<SettingsScreen>(*this, &SettingsScreen::OnPressed));
+    m_pressed =
+        SharedPtr<ButtonListener>(new MethodListener<SettingsScreen>(*this, &SettingsScreen::OnPressed));
     m_menu.GetButtonSignals().pressed.Connect(m_pressed);
     if (movie != nullptr)
     {
@@ -314,9 +315,10 @@ void SettingsScreen::LeavePage()
 
 void SettingsScreen::Accept()
 {
-    const Resolution mode = m_currentResolution < m_resolutions.Size() ? m_resolutions[m_currentResolution]
-                                                                       : Resolution{0, 0};
-    m_settings.RequestDisplayMode(mode.width, mode.height, m_settings.IsFullscreen(), m_options.verticalSync == 1);
+    const Resolution mode =
+        m_currentResolution < m_resolutions.Size() ? m_resolutions[m_currentResolution] : Resolution{0, 0};
+    m_settings.RequestDisplayMode(mode.width, mode.height, m_settings.IsFullscreen(),
+                                  m_options.verticalSync == 1);
     m_menu.UpdateWidescreen();
     if (m_host.IsInMatch())
     {

@@ -42,8 +42,9 @@ struct SettingsBed : FrontEndBed
     // Every graphics option saved at its first value.
     void ZeroOptions()
     {
-        for (auto set : {&GameSettings::SetAntialiasing, &GameSettings::SetVerticalSync, &GameSettings::SetShadows,
-                         &GameSettings::SetParticles, &GameSettings::SetLighting, &GameSettings::SetPostEffects})
+        for (auto set :
+             {&GameSettings::SetAntialiasing, &GameSettings::SetVerticalSync, &GameSettings::SetShadows,
+              &GameSettings::SetParticles, &GameSettings::SetLighting, &GameSettings::SetPostEffects})
             (profile.settings.*set)(0);
     }
 
@@ -155,7 +156,8 @@ TEST(SettingsScreen, ResolutionsComeFromTheDeviceWithTheStartupSize)
     std::vector<std::pair<int32_t, int32_t>> modes;
     for (const SettingsScreen::Resolution& mode : list)
         modes.push_back({mode.width, mode.height});
-    EXPECT_EQ(modes, (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {1000, 700}, {1024, 640}, {1280, 720}}));
+    EXPECT_EQ(modes,
+              (std::vector<std::pair<int32_t, int32_t>>{{800, 600}, {1000, 700}, {1024, 640}, {1280, 720}}));
     EXPECT_EQ(bed.Text("txtResolution.text"), "$1000 x 700");
     const std::pair<const char*, const char*> steps[] = {
         {"btnResolutionNext", "$1024 x 640"},     {"btnResolutionNext", "$1280 x 720"},
@@ -263,9 +265,9 @@ TEST(SettingsScreen, AcceptSavesThenLeaves)
         ASSERT_GE(bed.host.holds.size(), 2u);
         EXPECT_EQ(std::vector<bool>(bed.host.holds.begin(), bed.host.holds.begin() + 2),
                   (std::vector<bool>{true, false}));
-        const Strings expected = inMatch ? Strings{"hide", "mode 1024x640 full vsync", "hold", "apply", "release",
-                                                   "draw", "draw"}
-                                         : Strings{"mode 1024x640 full vsync"};
+        const Strings expected =
+            inMatch ? Strings{"hide", "mode 1024x640 full vsync", "hold", "apply", "release", "draw", "draw"}
+                    : Strings{"mode 1024x640 full vsync"};
         EXPECT_EQ(bed.settings.log, expected);
         if (inMatch)
         {
