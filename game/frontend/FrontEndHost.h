@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
+#include "Core/String.h"
 #include "Core/WString.h"
+#include "game/ui/TextReplacement.h"
 
 class GameContext;
 class GameRoomHost;
 class PostGameHost;
 class ProfileManager;
+class SettingsHost;
 
 // What the front-end pages need of the application: its exit, the start-up
 // statistics request, the hold on lobby joins, the running match and the
@@ -34,9 +37,20 @@ public:
     virtual WString GetPlayerDisplayName() const = 0;
     // Null before the profile exists.
     virtual ProfileManager* GetProfile() = 0;
+    // The key's text in the player's language with the replacements put in;
+    // empty while no text tables are loaded.
+    virtual WString GetLocalizedText(const String& /*key*/, const TextReplacements& /*replacements*/)
+    {
+        return WString();
+    }
+    // The platform's language: 2 French, 3 German, 4 Spanish, else English.
+    virtual int32_t GetLanguageId() const { return 1; }
     // What the game room needs of the application; null leaves the room to a
     // placeholder.
     virtual GameRoomHost* GetGameRoomHost() { return nullptr; }
+    // What the settings page needs of the application; null leaves it to a
+    // placeholder.
+    virtual SettingsHost* GetSettingsHost() { return nullptr; }
     // What the post-game pages need of the application; null leaves them to
     // placeholders.
     virtual PostGameHost* GetPostGameHost() { return nullptr; }

@@ -4,11 +4,15 @@
 #include "game/frontend/EmptyScreen.h"
 #include "game/frontend/FrontEndHost.h"
 #include "game/frontend/GameRoomScreen.h"
+#include "game/frontend/HowToPlayScreen.h"
 #include "game/frontend/MainMenuScreen.h"
 #include "game/frontend/MyProgressScreen.h"
 #include "game/frontend/PauseScreen.h"
 #include "game/frontend/PostGameScreens.h"
+#include "game/frontend/SettingsScreen.h"
 #include "game/frontend/SplashScreen.h"
+#include "game/frontend/TitleProgressScreen.h"
+#include "game/frontend/TrophyProgressScreen.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
 
@@ -16,6 +20,10 @@ namespace
 {
 constexpr uint32_t kPageSplash = 0;
 constexpr uint32_t kPageMyProgress = 4;
+constexpr uint32_t kPageTitleProgress = 5;
+constexpr uint32_t kPageTrophyProgress = 6;
+constexpr uint32_t kPageHowToPlay = 8;
+constexpr uint32_t kPageSettings = 9;
 constexpr uint32_t kPagePause = 13;
 constexpr uint32_t kPagePostGameInProgress = 11;
 constexpr uint32_t kPagePostGameFinished = 12;
@@ -32,6 +40,16 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         return SharedPtr<MenuPage>(new MainMenuScreen(m_menu, m_host));
     case kPageMyProgress:
         return SharedPtr<MenuPage>(new MyProgressScreen(m_menu, m_host));
+    case kPageTitleProgress:
+        return SharedPtr<MenuPage>(new TitleProgressScreen(m_menu, m_host));
+    case kPageTrophyProgress:
+        return SharedPtr<MenuPage>(new TrophyProgressScreen(m_menu, m_host));
+    case kPageHowToPlay:
+        return SharedPtr<MenuPage>(new HowToPlayScreen(m_menu, m_host));
+    case kPageSettings:
+        if (SettingsHost* settings = m_host.GetSettingsHost())
+            return SharedPtr<MenuPage>(new SettingsScreen(m_menu, m_host, *settings));
+        return SharedPtr<MenuPage>();
     case kPageCredits:
         return SharedPtr<MenuPage>(new CreditsScreen(m_menu));
     case kPagePause:

@@ -9,8 +9,9 @@ class FrontEndHost;
 class KitMenuManager;
 
 // The front end's own pages for the menu manager's slots: splash, main menu,
-// my progress, credits, pause and the empty page, and a named placeholder for
-// the game room. Other slots are left to placeholders until their pages exist.
+// my progress, titles, trophies, how to play, credits, pause and the empty
+// page, and a named placeholder for the game room. Other slots are left to
+// placeholders until their pages exist.
 class FrontEndPages final : public MenuPageFactory
 {
 public:

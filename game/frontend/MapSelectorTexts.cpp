@@ -35,16 +35,22 @@ WString PlayMapHelpText(const UiTranslator& translator, const WString& mapName, 
     return translator.TranslateToLiteral(String("Desc_PlayMap"), replacements, language);
 }
 
-WString TitleDescriptionText(const UiTranslator& translator, int32_t title, int32_t language)
+TextReplacements TitleDescriptionReplacements(int32_t title)
 {
-    const String label = MakeTitleDescriptionLabel(title);
-    if (title < 0 || static_cast<uint32_t>(title) >= ScoreBoardTitleProperties::kTitleCount)
-        return translator.TranslateToLiteral(label, NoTextReplacements(), language);
-    const uint32_t index = static_cast<uint32_t>(title);
     TextReplacements replacements;
+    if (title < 0 || static_cast<uint32_t>(title) >= ScoreBoardTitleProperties::kTitleCount ||
+        ScoreBoardTitleProperties::GetLoaded() == nullptr)
+        return replacements;
+    const uint32_t index = static_cast<uint32_t>(title);
     replacements.PushBack(TextReplacement(String("Replace_pos"),
                                           NumberText(ScoreBoardTitleProperties::GetTitlePosition(index))));
     replacements.PushBack(TextReplacement(
         String("Replace_match"), NumberText(ScoreBoardTitleProperties::GetTitleMinimumMatches(index))));
-    return translator.TranslateToLiteral(label, replacements, language);
+    return replacements;
+}
+
+WString TitleDescriptionText(const UiTranslator& translator, int32_t title, int32_t language)
+{
+    return translator.TranslateToLiteral(MakeTitleDescriptionLabel(title),
+                                         TitleDescriptionReplacements(title), language);
 }

@@ -4,6 +4,7 @@
 
 #include "Core/String.h"
 #include "Core/WString.h"
+#include "game/ui/TextReplacement.h"
 
 class UiTranslator;
 
@@ -13,6 +14,10 @@ String MapCellSuffix(uint32_t cell);
 
 // The help line inviting the player to play the named map, shown literally.
 WString PlayMapHelpText(const UiTranslator& translator, const WString& mapName, int32_t language);
+
+// The scoreboard position and minimum matches that the description of
+// titles 0-13 names; none for the other titles.
+TextReplacements TitleDescriptionReplacements(int32_t title);
 
 // The help line describing player title 0-24, shown literally; the titles
 // with scoreboard requirements (0-13) get their position and minimum

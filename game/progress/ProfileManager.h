@@ -46,6 +46,9 @@ public:
     virtual PlayerProgress* GetProgress() = 0;
     // The session's settings, changed in place by the settings page.
     virtual GameSettings& GetSettings() = 0;
+    // Whether achievement id is unlocked, as the record's achievement cache
+    // says; nothing is without a record.
+    virtual bool IsAchievementUnlocked(int32_t /*id*/) const { return false; }
 
     // The title the player shows, when one is selected.
     bool HasTitleSelected();

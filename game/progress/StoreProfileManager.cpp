@@ -73,6 +73,11 @@ PlayerProgress* StoreProfileManager::GetProgress()
     return m_progress.Get();
 }
 
+bool StoreProfileManager::IsAchievementUnlocked(int32_t id) const
+{
+    return m_progress && m_progress->IsAchievementUnlocked(id);
+}
+
 void StoreProfileManager::FreshProgress()
 {
     m_progress.Reset(new SteamPlayerProgress(m_tables, m_achievements));

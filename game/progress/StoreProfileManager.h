@@ -59,6 +59,7 @@ public:
     bool IsSavingEnabled() const override { return m_savingEnabled; }
     PlayerProgress* GetProgress() override;
     GameSettings& GetSettings() override { return m_settings; }
+    bool IsAchievementUnlocked(int32_t id) const override;
 
     int32_t GetLastLoadResult() const { return m_lastLoadResult; }
 

@@ -264,15 +264,15 @@ def post_game_in_progress():
     ]
 
 
-def main():
-    with open(MOVIE, encoding="utf-8") as file:
-        movie = json.load(file)
-    root = movie["root"]
+def append_page_frames(root, pages):
+    """Gives the pages labelled stopping frames after the root's other
+    frames (their earlier frames dropped first) and removes the clips placed
+    on those frames alone; returns the frame of each page."""
     labels = dict(root.get("labels", {}))
-    for label in PAGES:
+    for label in pages:
         labels.pop(label, None)
     first = max(labels.values()) + 1
-    frame = {label: first + index for index, label in enumerate(PAGES)}
+    frame = {label: first + index for index, label in enumerate(pages)}
     labels.update(frame)
     root["labels"] = labels
     root["frameCount"] = max(labels.values())
@@ -282,8 +282,16 @@ def main():
                              key=lambda action: action["frame"])
     ours = set(frame.values())
     root["children"] = [c for c in root["children"]
-                        if not (c.get("show") and c["show"][0] == c["show"][1] and c["show"][0] in ours)
-                        and c["name"] != "txtCountdown"]
+                        if not (c.get("show") and c["show"][0] == c["show"][1] and c["show"][0] in ours)]
+    return frame
+
+
+def main():
+    with open(MOVIE, encoding="utf-8") as file:
+        movie = json.load(file)
+    root = movie["root"]
+    frame = append_page_frames(root, PAGES)
+    root["children"] = [c for c in root["children"] if c["name"] != "txtCountdown"]
     for child in root["children"]:
         if child["name"] == "frmPlayerSlots":
             for number, slot in enumerate(child["children"], 1):

@@ -3,6 +3,9 @@
 #include "game/app/AppFacade.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/progress/ProfileManager.h"
+#include "game/ui/LanguageTextTables.h"
+#include "game/ui/LookupText.h"
+#include "game/ui/UiManager.h"
 
 void AppFrontEndHost::RequestExit()
 {
@@ -44,4 +47,18 @@ WString AppFrontEndHost::GetPlayerDisplayName() const
 ProfileManager* AppFrontEndHost::GetProfile()
 {
     return GetProfileManager();
+}
+
+WString AppFrontEndHost::GetLocalizedText(const String& key, const TextReplacements& replacements)
+{
+    const UiManager* ui = m_app.GetUiManager();
+    const LanguageTextTables* tables = ui != nullptr ? ui->GetTextTables() : nullptr;
+    if (tables == nullptr)
+        return WString();
+    return LookupText(*tables, key, replacements, kLanguageCurrent);
+}
+
+int32_t AppFrontEndHost::GetLanguageId() const
+{
+    return ::GetLanguageId();
 }

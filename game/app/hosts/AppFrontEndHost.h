@@ -18,6 +18,8 @@ public:
     void GoToCampaign() override;
     WString GetPlayerDisplayName() const override;
     ProfileManager* GetProfile() override;
+    WString GetLocalizedText(const String& key, const TextReplacements& replacements) override;
+    int32_t GetLanguageId() const override;
     GameRoomHost* GetGameRoomHost() override { return m_room; }
     PostGameHost* GetPostGameHost() override { return m_postGame; }
     void SetRoomPagesHosts(GameRoomHost* room, PostGameHost* postGame)

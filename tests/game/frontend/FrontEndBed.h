@@ -6,6 +6,7 @@
 #include "game/audio/UiSounds.h"
 #include "game/frontend/FrontEndHost.h"
 #include "game/frontend/FrontEndPages.h"
+#include "game/frontend/SettingsHost.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProfileManager.h"
@@ -16,7 +17,11 @@
 #include "fakes/FakeInputController.h"
 #include "fakes/RecordingMovieUiManager.h"
 
+#include <functional>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The application as the pages see it, recording what they ask of it.
@@ -31,6 +36,13 @@ public:
     void GoToCampaign() override { ++campaigns; }
     WString GetPlayerDisplayName() const override { return name; }
     ProfileManager* GetProfile() override { return profile; }
+    // The key itself stands for its text unless the test looks texts up.
+    WString GetLocalizedText(const String& key, const TextReplacements& replacements) override
+    {
+        return localize ? localize(key, replacements) : WidenString(key);
+    }
+    int32_t GetLanguageId() const override { return language; }
+    SettingsHost* GetSettingsHost() override { return settingsHost; }
 
     int exits = 0;
     int campaigns = 0;
@@ -39,6 +51,55 @@ public:
     GameContext* match = nullptr;
     WString name{u"Ada"};
     ProfileManager* profile = nullptr;
+    int32_t language = 1;
+    SettingsHost* settingsHost = nullptr;
+    std::function<WString(const String&, const TextReplacements&)> localize;
+};
+
+// The display, audio groups and running world as the settings page sees
+// them, recording what it asks of them.
+class FakeSettingsHost final : public SettingsHost
+{
+public:
+    float GetGroupVolume(int32_t group) override { return volumes[group]; }
+    void SetGroupVolume(int32_t group, float volume) override { volumes[group] = volume; }
+    void GetStartupScreenSize(int32_t& width, int32_t& height) override
+    {
+        width = startup.first;
+        height = startup.second;
+    }
+    bool IsDisplayModeListed(int32_t width, int32_t height) override
+    {
+        return listed.count({width, height}) > 0;
+    }
+    bool SupportsAntialiasing() override { return antialiasing; }
+    bool IsFullscreen() override { return true; }
+    void RequestDisplayMode(int32_t width, int32_t height, bool fullscreen, bool verticalSync) override
+    {
+        log.push_back("mode " + std::to_string(width) + "x" + std::to_string(height) +
+                      (fullscreen ? " full" : "") + (verticalSync ? " vsync" : ""));
+    }
+    float GetFrameTime() override { return frameTime; }
+    bool GetMatchGraphics(GraphicsOptions& options) override
+    {
+        options = world;
+        return true;
+    }
+    void ApplyMatchGraphics(const GraphicsOptions& options) override
+    {
+        world = options;
+        log.push_back("apply");
+    }
+    void SetMatchRenderingEnabled(bool enabled) override { log.push_back(enabled ? "draw" : "hide"); }
+    void SetPostGameHold(bool hold) override { log.push_back(hold ? "hold" : "release"); }
+
+    std::map<int32_t, float> volumes{{1, 1.0f}, {2, 1.0f}, {3, 1.0f}};
+    std::pair<int32_t, int32_t> startup{1280, 720};
+    std::set<std::pair<int32_t, int32_t>> listed{{800, 600}, {1024, 640}, {1280, 720}};
+    bool antialiasing = true;
+    float frameTime = 0.02f;
+    GraphicsOptions world;
+    std::vector<std::string> log;
 };
 
 // A profile whose loading and saving the test switches by hand.
@@ -59,12 +120,14 @@ public:
     bool IsSavingEnabled() const override { return true; }
     PlayerProgress* GetProgress() override { return &progress; }
     GameSettings& GetSettings() override { return settings; }
+    bool IsAchievementUnlocked(int32_t id) const override { return achievements.count(id) > 0; }
 
     int loads = 0;
     bool busy = false;
     bool saving = false;
     PlayerProgress progress{ProgressTables()};
     GameSettings settings{0, 0};
+    std::set<int32_t> achievements;
 };
 
 // The play state as the pause page drives it.
@@ -132,6 +195,20 @@ struct FrontEndBed
         return names;
     }
 
+    // The movie calls since the last call of this, without the pointer
+    // moves the clicks make.
+    std::vector<std::string> TakeCalls()
+    {
+        std::vector<std::string> calls;
+        for (size_t at = callMark; at < movie->calls.size(); ++at)
+        {
+            if (movie->calls[at].rfind("mouse ", 0) != 0)
+                calls.push_back(movie->calls[at]);
+        }
+        callMark = movie->calls.size();
+        return calls;
+    }
+
     std::u16string HelpLine() const
     {
         const auto found = movie->variables.find("frmInfoBar.txtInfoText.text");
@@ -149,4 +226,5 @@ struct FrontEndBed
     FakeProfile profile;
     SharedPtr<FrontEndPages> pages{new FrontEndPages(menu, host)};
     RecordingUiMovie* movie = nullptr;
+    size_t callMark = 0;
 };

@@ -15,8 +15,10 @@
 #include "game/audio/AudioConfiguration.h"
 #include "game/frontend/GameRoomHost.h"
 #include "game/frontend/GameRoomScreen.h"
+#include "game/frontend/MapSelectorTexts.h"
 #include "game/frontend/PostGameHost.h"
 #include "game/frontend/PostGameScreens.h"
+#include "game/frontend/SettingsScreen.h"
 #include "game/match/board/Player.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
@@ -38,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -409,3 +412,148 @@ TEST_F(RoomPagesGlTest, StandingsOfAnEliminatedPlayer)
         EXPECT_GT(image.Count(left + 60, 544, left + 360, 572, Light), 150u) << "the button at " << left;
 }
 } // namespace
+
+namespace
+{
+// Set or medal colours: clearly more of one channel than another.
+bool Coloured(const float* p)
+{
+    return std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) > 0.25f;
+}
+
+// The help, title and trophy pages over the root package's texts, with the
+// host looking texts up in them.
+class HelpPagesGlTest : public RoomPagesGlTest
+{
+protected:
+    void Open(uint32_t page)
+    {
+        m_frontEndHost.profile = &m_profile;
+        m_frontEndHost.localize = [this](const String& key, const TextReplacements& replacements)
+        { return Text(*m_ui, key.CStr(), replacements); };
+        m_menu->SwitchPage(page);
+        m_menu->Update(0.0f);
+        m_menu->Update(0.0f);
+    }
+
+    FakeProfile m_profile;
+};
+
+class GermanHelpPagesGlTest : public HelpPagesGlTest
+{
+protected:
+    GermanHelpPagesGlTest()
+    {
+        s_language = 3;
+        m_frontEndHost.language = 3;
+    }
+};
+} // namespace
+
+// Three titles unlocked, the Dictator chosen: its button alone is set, the
+// locked ones are dark, and the help line describes it with its scoreboard
+// place filled in.
+TEST_F(HelpPagesGlTest, TitlesWithOneChosen)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    for (int32_t title : {0, 3, 13})
+        m_profile.progress.UnlockTitle(title);
+    m_profile.progress.SelectTitle(13);
+    Open(5);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "title_progress.png");
+    const MenuGlImage image{rgba};
+    // Title i: stage (92 + 222 column, 136 + 92 row), 208 x 64, five a row.
+    const auto box = [](int32_t title) { return std::pair(92 + 222 * (title % 5), 136 + 92 * (title / 5)); };
+    const auto [dx, dy] = box(13);
+    EXPECT_GT(image.Count(dx + 8, dy + 8, dx + 200, dy + 56, Warm), 300u) << "the chosen title";
+    for (int32_t title : {0, 1, 3, 24})
+    {
+        const auto [x, y] = box(title);
+        EXPECT_EQ(image.Count(x + 8, y + 8, x + 200, y + 56, Warm), 0u) << "title " << title;
+        EXPECT_GT(image.Count(x + 20, y + 20, x + 188, y + 44, Drawn), 20u) << "the name of title " << title;
+    }
+    const WString help = Text(*m_ui, "Desc_Dictator", TitleDescriptionReplacements(13));
+    EXPECT_EQ(std::u16string(help.CStr(), help.Size()).find(u"[pos]"), std::u16string::npos);
+    EXPECT_GT(image.Count(60, 630, 1220, 700, Drawn), 80u) << "the help line";
+}
+
+// In German: two trophies unlocked show their medals, the others the lock;
+// every button carries its title, the snow trophy's in German.
+TEST_F(GermanHelpPagesGlTest, TrophiesWithTwoUnlocked)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    m_profile.achievements = {3, 12};
+    Open(6);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "trophy_progress_de.png");
+    const MenuGlImage image{rgba};
+    for (int32_t id = 0; id < 13; ++id)
+    {
+        const int32_t x = 86 + 282 * (id % 4), y = 124 + 120 * (id / 4);
+        const bool unlocked = id == 3 || id == 12;
+        EXPECT_EQ(image.Count(x + 12, y + 22, x + 56, y + 66, Coloured) > 100, unlocked) << "icon " << id;
+        EXPECT_GT(image.Count(x + 80, y + 12, x + 256, y + 72, Drawn), 40u) << "title " << id;
+    }
+    UiMovieValue title;
+    ASSERT_TRUE(m_menu->GetMovie()->GetVariable("btnAchievement12.txt.text", title));
+    EXPECT_EQ(title.GetWideString(), WString(u"$Spaziergang im Wintermärchen"));
+    EXPECT_GT(image.Count(60, 630, 1220, 700, Drawn), 80u) << "the first trophy's description";
+}
+
+// The top level shows the two groups; the tile actions show the harvester's
+// picture and text beside the seven topics, the harvester's set.
+TEST_F(HelpPagesGlTest, HowToPlayTopLevelAndTileActions)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    Open(8);
+    const std::vector<float> top = Draw(*m_menu->GetMovie(), "how_to_play.png");
+    const MenuGlImage topImage{top};
+    EXPECT_GT(topImage.Count(300, 280, 600, 310, Light), 150u) << "general information";
+    EXPECT_GT(topImage.Count(680, 280, 980, 310, Light), 150u) << "tile actions";
+    EXPECT_EQ(topImage.Count(440, 440, 1160, 580, Light), 0u) << "no topic text yet";
+
+    Click(830, 295);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "how_to_play_tile_actions.png");
+    const MenuGlImage image{rgba};
+    EXPECT_GT(image.Count(80, 124, 380, 176, Warm), 300u) << "the harvester topic is set";
+    for (int32_t row = 1; row < 7; ++row)
+    {
+        const int32_t y = 124 + 62 * row;
+        EXPECT_EQ(image.Count(88, y + 8, 372, y + 44, Warm), 0u) << "topic " << row;
+        EXPECT_GT(image.Count(88, y + 14, 372, y + 38, Light), 40u) << "topic " << row << "'s name";
+    }
+    EXPECT_GT(image.Count(730, 144, 850, 264, Coloured), 600u) << "the picture";
+    EXPECT_GT(image.Count(440, 360, 1160, 420, Light), 0u) << "the text's second line";
+    EXPECT_GT(image.Count(440, 320, 1160, 580, Light), 300u) << "the topic's text";
+}
+
+// The settings page: four volumes on the left, the resolution and options on
+// the right, every value filled in; without multisampling the anti-aliasing
+// row is gone.
+TEST_F(HelpPagesGlTest, SettingsWithoutAntiAliasing)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    FakeSettingsHost settings;
+    settings.volumes[2] = 0.3f;
+    settings.antialiasing = false;
+    m_frontEndHost.settingsHost = &settings;
+    m_menu->RegisterPage(9, SharedPtr<MenuPage>(new SettingsScreen(*m_menu, m_frontEndHost, settings)));
+    Open(9);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "settings.png");
+    const MenuGlImage image{rgba};
+    for (int32_t row = 0; row < 4; ++row)
+    {
+        const int32_t y = 170 + 54 * row;
+        EXPECT_GT(image.Count(94, y + 6, 330, y + 30, Light), 40u) << "volume label " << row;
+        EXPECT_GT(image.Count(390, y + 6, 540, y + 30, Gold), 20u) << "volume value " << row;
+    }
+    for (int32_t row = 0; row < 7; ++row)
+    {
+        const int32_t y = 170 + 58 * row;
+        EXPECT_EQ(image.Count(960, y + 6, 1110, y + 30, Gold) > 20, row != 2) << "option value " << row;
+    }
+    EXPECT_GT(image.Count(60, 630, 1220, 700, Drawn), 40u) << "the prompts";
+}
