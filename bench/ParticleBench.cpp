@@ -9,8 +9,8 @@
 #include "Math/MathFunctions.h"
 #include "Particles/EmitterInstance.h"
 #include "Particles/ParticleDepthSort.h"
-#include "Particles/ParticleQualityLevel.h"
 #include "Particles/ParticleQuadBuilder.h"
+#include "Particles/ParticleQualityLevel.h"
 #include "Particles/ParticleRandom.h"
 #include "tests/Drix/Particles/ParticleFixture.h"
 
@@ -64,7 +64,8 @@ struct CpuDraw
         for (const ParticleBatch& batch : batches)
         {
             uint32_t cursor = batch.first;
-            ParticleQuadBuilder::FillSortedQuads(right, up, batch.quads, data, vertices.data(), keys.Data(), cursor);
+            ParticleQuadBuilder::FillSortedQuads(right, up, batch.quads, data, vertices.data(), keys.Data(),
+                                                 cursor);
         }
         benchmark::DoNotOptimize(vertices.data());
     }
@@ -143,8 +144,9 @@ void BM_PlainReference(benchmark::State& state)
             p.size = p.base * config->GetSizeOverLife()->Evaluate(t);
             p.rotation += p.rotationRate * config->GetRotationOverLife()->Evaluate(t) * kStep;
             const Colour c = colour.Evaluate(t);
-            p.colour = PackColourArgb(Colour{std::clamp(p.r * c.r, 0.0f, 1.0f), std::clamp(p.g * c.g, 0.0f, 1.0f),
-                                             std::clamp(p.b * c.b, 0.0f, 1.0f), std::clamp(p.a * c.a, 0.0f, 1.0f)});
+            p.colour =
+                PackColourArgb(Colour{std::clamp(p.r * c.r, 0.0f, 1.0f), std::clamp(p.g * c.g, 0.0f, 1.0f),
+                                      std::clamp(p.b * c.b, 0.0f, 1.0f), std::clamp(p.a * c.a, 0.0f, 1.0f)});
         }
         for (uint32_t i = 0; i < count; ++i)
             order[i] = {-particles[i].pz, i};
@@ -161,11 +163,11 @@ void BM_PlainReference(benchmark::State& state)
             const float by = e * s;
             const float vxq = -e * s;
             const float vyq = e * co;
-            const float corners[4][2] = {{-bx + vxq, -by + vyq}, {bx + vxq, by + vyq}, {bx - vxq, by - vyq},
-                                         {-bx - vxq, -by - vyq}};
+            const float corners[4][2] = {
+                {-bx + vxq, -by + vyq}, {bx + vxq, by + vyq}, {bx - vxq, by - vyq}, {-bx - vxq, -by - vyq}};
             for (int k = 0; k < 4; ++k)
-                vertices[4 * j + k] = ParticleVertex{p.px + corners[k][0], p.py + corners[k][1], p.pz, 0.0f, 0.0f,
-                                                     p.colour};
+                vertices[4 * j + k] =
+                    ParticleVertex{p.px + corners[k][0], p.py + corners[k][1], p.pz, 0.0f, 0.0f, p.colour};
         }
         benchmark::DoNotOptimize(vertices.data());
         done += count;

@@ -22,7 +22,8 @@ public:
 
     RenderDevice* GetDevice() override { return nullptr; }
 
-    void DrawParticles(const ParticleDrawData& data, const TextureRef&, int32_t blendMode, const Camera&) override
+    void DrawParticles(const ParticleDrawData& data, const TextureRef&, int32_t blendMode,
+                       const Camera&) override
     {
         draws.push_back({false, blendMode, data.count, 0.0f, 0.0f});
     }
@@ -33,9 +34,9 @@ public:
         draws.push_back({true, blendMode, data.count, contrastPower, fallOffDistance});
     }
 
-    void Render(RenderTarget*, const SharedPtr<ParticleRenderJob>& additive, const SharedPtr<ParticleRenderJob>& alpha,
-                const SharedPtr<ParticleRenderJob>& main, const TextureRef&,
-                const SharedPtr<ParticleRenderJob>& finish) override
+    void Render(RenderTarget*, const SharedPtr<ParticleRenderJob>& additive,
+                const SharedPtr<ParticleRenderJob>& alpha, const SharedPtr<ParticleRenderJob>& main,
+                const TextureRef&, const SharedPtr<ParticleRenderJob>& finish) override
     {
         jobs.clear();
         const std::pair<const char*, const SharedPtr<ParticleRenderJob>*> order[] = {
