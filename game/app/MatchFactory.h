@@ -22,4 +22,6 @@ public:
                                                   const GameModeRecord& mode) = 0;
     // The day-night cycle's length in seconds (the general rules).
     virtual float GetDayNightCycleDuration() const = 0;
+    // The UI manager (and the HUD in it) is about to go: keep no pointer into it.
+    virtual void ReleaseUi() {}
 };

@@ -40,6 +40,7 @@ public:
                                           const GameModeRecord& mode) override;
     // The general rules' day-night cycle; 0 before the rules are loaded.
     float GetDayNightCycleDuration() const override;
+    void ReleaseUi() override { m_presentation.SetHud(nullptr); }
     // The matches made from now on have their local persons' turns played by
     // the expert planner (PlayStateServices::computerPlaysLocalTurns).
     void SetComputerPlaysLocalTurns(bool on) { m_services.computerPlaysLocalTurns = on; }

@@ -428,6 +428,7 @@ void SystemShell::DestroyManagers()
     SetVideoSoundOutput(nullptr);
     Platform::CloseInputScript();
     Platform::SetInputScriptFinder(nullptr, nullptr);
+    m_subsystems.GetMatches().ReleaseUi();
     m_ui.Reset();
     m_sceneRenderer.Reset();
     DestroyMessageLog();
