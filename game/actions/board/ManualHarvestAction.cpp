@@ -44,9 +44,9 @@ void ManualHarvestAction::Start()
     match.MarkGoneTiles();
     if (Player* owner = match.GetPlayer(static_cast<uint32_t>(m_owner)))
         owner->SetMoveTarget(nullptr);
-    // The selection that ordered the harvest goes, and the harvested tile
-    // shows no highlight while it is mined.
-    View().ClearSelection();
+    // The harvested tile shows no highlight while it is mined. The view's
+    // selection stays: clearing it would put the build menu away until the
+    // next turn, and the player may go on building after a harvest.
     View().ClearTileHighlight(*tile);
     m_sounds->Init(m_faction, false);
     m_timer.SetRunning(false);

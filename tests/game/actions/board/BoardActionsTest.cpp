@@ -1123,9 +1123,10 @@ TEST_F(BoardActionsTest, AutoHarvestShowsItsHarvestHereAndHoldsHighlightsOff)
     }
 }
 
-// A power harvest drops the selection that ordered it and the harvested tile's
-// highlights when it starts; every tile it brings down shows none from then on.
-TEST_F(BoardActionsTest, ManualHarvestClearsTheSelectionAndTheFallingTilesHighlights)
+// A power harvest drops the harvested tile's highlights when it starts; every
+// tile it brings down shows none from then on. The view's selection is left
+// alone: clearing it would put the build menu away for the rest of the turn.
+TEST_F(BoardActionsTest, ManualHarvestClearsTheFallingTilesHighlightsAndKeepsTheBuildMenu)
 {
     MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
     const uint32_t h = 12;
@@ -1141,9 +1142,9 @@ TEST_F(BoardActionsTest, ManualHarvestClearsTheSelectionAndTheFallingTilesHighli
     RunUntilIdle();
 
     const std::vector<std::string>& calls = context.view.highlights;
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[0], "clear selection");
-    EXPECT_EQ(calls[1], "clear 12");
+    ASSERT_GE(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "clear 12");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "clear selection"), 0);
     for (const std::string& line :
          std::vector<std::string>{"lock 12 0", "lock " + low + " 0", "clear " + low})
         EXPECT_EQ(std::count(calls.begin(), calls.end(), line), 1) << line;
