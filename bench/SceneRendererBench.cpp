@@ -141,6 +141,17 @@ Board& GetBoard()
     return b;
 }
 
+// Releases the board before the process's static objects go: its buffers,
+// targets and programs belong to the device, and the pools and managers they
+// return to must still exist, so the order is board, pool, managers.
+void DestroyBoard()
+{
+    delete g_board;
+    g_board = nullptr;
+    DestroyStaticBufferPool();
+    DestroyGpuResourceManagers();
+}
+
 // Waits for the GPU: draws the picture into one pixel and reads it back.
 void Finish(Board& b, Texture* picture)
 {
@@ -231,4 +242,13 @@ BENCHMARK(BM_SceneRenderer)
     ->UseRealTime();
 BENCHMARK(BM_UnsortedReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    DestroyBoard();
+    benchmark::Shutdown();
+    return 0;
+}

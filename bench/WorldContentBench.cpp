@@ -19,9 +19,8 @@
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
 #include "Scene/SceneManager.h"
-#include "game/audio/AudioConfiguration.h"
-#include "game/match/rules/CameraSettings.h"
-#include "game/match/rules/GameRules.h"
+#include "game/app/shell/ConfigurationTypes.h"
+#include "game/audio/FacadeAppAudio.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include <benchmark/benchmark.h>
@@ -68,9 +67,9 @@ void BM_LoadRootPackage(benchmark::State& state)
     FileSystem::Init(io);
     SerialisableManager::Create();
     StringTableManager::Create();
-    RegisterGameRuleTypes();
-    RegisterCameraSettingsType();
-    RegisterAudioTypes();
+    // The program's own list, so every record type the package names is known.
+    FacadeAppAudio audio{String()};
+    RegisterConfigurationTypes(audio);
     CreateGpuResourceManagers();
     CreateMaterialManager();
     AnimationManager::Create();

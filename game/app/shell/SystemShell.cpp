@@ -10,7 +10,6 @@
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
-#include "Particles/ParticleTypes.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -19,17 +18,14 @@
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
 #include "Scene/SceneManager.h"
+#include "game/app/shell/ConfigurationTypes.h"
 #include "game/app/system/FatalErrorReport.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/app/system/ShellWindowMessages.h"
 #include "game/app/system/SingleInstance.h"
 #include "game/audio/AudioFacade.h"
 #include "game/audio/video/VideoPlayback.h"
-#include "game/match/rules/CameraSettings.h"
-#include "game/match/rules/GameRules.h"
 #include "game/ui/KitUiManager.h"
-#include "game/worldview/PostProcessSettings.h"
-#include "game/worldview/Vegetation.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/ProcessExit.h"
 #include "platform/os/ProcessorAffinity.h"
@@ -215,14 +211,7 @@ void SystemShell::CreateEngineManagers()
 
 void SystemShell::RegisterConfigurationTypes()
 {
-    RegisterGameRuleTypes();
-    m_subsystems.GetAudio().RegisterTypes();
-    // The curves the world-view configuration refers to; the particle system
-    // takes them over once it registers its own types.
-    RegisterParticleTypes();
-    RegisterVegetationTypes();
-    RegisterPostProcessSettingsType();
-    RegisterCameraSettingsType();
+    ::RegisterConfigurationTypes(m_subsystems.GetAudio());
 }
 
 void SystemShell::CreateParticleSystemAndCollisionShapes()
