@@ -39,9 +39,6 @@ const PageButton kButtons[kButtonCount] = {
 };
 
 constexpr uint32_t kPageRoomBrowser = 3;
-constexpr uint32_t kPageMyProgress = 4;
-constexpr uint32_t kPageHowToPlay = 8;
-constexpr uint32_t kPageSettings = 9;
 } // namespace
 
 void MainMenuScreen::Enter()
@@ -54,8 +51,7 @@ void MainMenuScreen::Enter()
     if (movie != nullptr)
     {
         EnterScreenFrame(*movie, String("MainMenu"));
-        for (const PageButton& button : kButtons)
-            m_menu.SetButtonHighlight(String(button.name), 0);
+        ResetButtonHighlights(m_menu, kButtons, kButtonCount);
         ShowBackPromptOnly(*movie, false);
         // Shown as it stands, never looked up.
         movie->SetVariable("txtPlayerID.text",
@@ -128,15 +124,6 @@ void MainMenuScreen::OnReleased(const String& buttonName)
     case kTutorial:
         m_menu.SwitchPage(kPageTutorialMenu);
         break;
-    case kMyProgress:
-        m_menu.SwitchPage(kPageMyProgress);
-        break;
-    case kHowToPlay:
-        m_menu.SwitchPage(kPageHowToPlay);
-        break;
-    case kSettings:
-        m_menu.SwitchPage(kPageSettings);
-        break;
     case kCredits:
         m_menu.SwitchPage(kPageCredits);
         break;
@@ -144,6 +131,7 @@ void MainMenuScreen::OnReleased(const String& buttonName)
         m_host.RequestExit();
         break;
     default:
+        OpenSharedSubPage(m_menu, buttonName);
         break;
     }
 }

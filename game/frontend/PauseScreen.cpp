@@ -30,9 +30,6 @@ const PageButton kButtons[kButtonCount] = {
 constexpr uint32_t kPromptStart = 4;
 constexpr uint32_t kPromptCount = 5;
 constexpr uint32_t kPromptHidden = 2;
-constexpr uint32_t kPageMyProgress = 4;
-constexpr uint32_t kPageHowToPlay = 8;
-constexpr uint32_t kPageSettings = 9;
 constexpr uint32_t kSoundHidePauseMenu = 8;
 constexpr uint32_t kSoundSelect = 10;
 constexpr uint32_t kGameModeOnline = 1;
@@ -45,8 +42,7 @@ void PauseScreen::Enter()
     {
         EnterScreenFrame(*movie, String("Pause"));
         SetInfoBarLayout(*movie, false);
-        for (const PageButton& button : kButtons)
-            m_menu.SetButtonHighlight(String(button.name), 0);
+        ResetButtonHighlights(m_menu, kButtons, kButtonCount);
         SetInfoBarButtonText(*movie, kPromptStart, String("Label_Continue"));
         for (uint32_t prompt = 0; prompt < kPromptCount; ++prompt)
             SetInfoBarButton(*movie, prompt, kPromptHidden);
@@ -134,15 +130,6 @@ void PauseScreen::OnReleased(const String& buttonName)
     case kBack:
         ClosePage();
         break;
-    case kMyProgress:
-        m_menu.SwitchPage(kPageMyProgress);
-        break;
-    case kHowToPlay:
-        m_menu.SwitchPage(kPageHowToPlay);
-        break;
-    case kSettings:
-        m_menu.SwitchPage(kPageSettings);
-        break;
     case kLeave:
         m_state = kConfirmingQuit;
         if (movie != nullptr)
@@ -150,6 +137,7 @@ void PauseScreen::OnReleased(const String& buttonName)
                                   WidenString(String("Label_No")), WidenString(String("Label_Yes")));
         break;
     default:
+        OpenSharedSubPage(m_menu, buttonName);
         break;
     }
 }
