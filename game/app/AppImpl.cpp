@@ -359,7 +359,9 @@ void AppImpl::UpdateState(float dt)
         m_menu->Deactivate();
         m_appState = AppState::InMatch;
         m_matchInstalled = false;
-        Log("match started");
+        // One board shows while a match runs; more would be a match left behind.
+        Log((Format("match started; boards shown: {0}") << m_subsystems.GetWorldViews().CountLiveViews())
+                .CStr());
     }
 
     switch (m_appState)
@@ -456,6 +458,7 @@ void AppImpl::TearDownMatch()
         return;
     m_subsystems.GetWorldViews().Unload(*m_playState);
     m_playState.Reset();
+    Log("match ended");
 }
 
 bool AppImpl::IsJoinWaiting() const
