@@ -16,7 +16,20 @@ PANEL_EDGE = "#3A4A5C"
 GOLD = "#E0B354"
 TEXT = "#EDE6D2"
 DIM = "#9FB0C0"
-FACTIONS = ["#E08A2E", "#3C7DD9", "#C8423A", "#4CAF50"]
+
+
+
+def palette_mains():
+    """The factions' colours (kangaroo, empire, pirates, cartel) as "#RRGGBB":
+    the "main" swatches of the board's palette, as game/ui/FactionColours.cpp
+    has them."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "world", "palette.json")
+    with open(path) as f:
+        colours = json.load(f)["colours"]
+    return ["#%02X%02X%02X" % tuple(colours[name]["main"]) for name in ("kangaroo", "empire", "pirates", "cartel")]
+
+
+FACTIONS = palette_mains()
 
 
 def text(name, value, box, size=16, colour=TEXT, align="left", bold=False, font="$NormalFont", wrap=False, **extra):
