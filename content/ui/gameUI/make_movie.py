@@ -149,6 +149,7 @@ def movie():
     frame = {"name": "actionFrame", "x": 640 - (9 * 84 - 8) / 2, "y": 640, "visible": False, "children": [
         rect("bg", [-12, -40, 9 * 84 + 16, 112], PANEL_BG, PANEL_EDGE, corner=10),
         text("txtReason", "", [0, -36, 9 * 84 - 8, 26], 16, "#F08070", "centre", True),
+        dict(text("txtPrice", "", [9 * 84 - 8 - 220, -36, 220, 26], 16, GOLD, "right", True), visible=False),
         rect("highlight", [-4, -4, 84, 64], "#E0B35433", GOLD, corner=8, width=2, visible=False),
     ] + [action_item(i) for i in range(9)]}
     move = {"name": "moveIndicator", "visible": False, "children": [

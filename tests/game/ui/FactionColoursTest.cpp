@@ -80,7 +80,8 @@ TEST(FactionColours, HudBoardAndFrontEndShowEachFactionInOneColour)
     {
         SCOPED_TRACE(kPaletteNames[faction]);
         const nlohmann::json& main = palette["colours"][kPaletteNames[faction]]["main"];
-        const uint32_t board = (main[0].get<uint32_t>() << 16) | (main[1].get<uint32_t>() << 8) | main[2].get<uint32_t>();
+        const uint32_t board =
+            (main[0].get<uint32_t>() << 16) | (main[1].get<uint32_t>() << 8) | main[2].get<uint32_t>();
         EXPECT_EQ(Hex(FactionColour(faction)), Hex(board));
         EXPECT_EQ(FactionColour(faction) >> 24, 0xFFu);
         // The room's slots and the result rows of both post-game pages.
