@@ -13,8 +13,8 @@ void SceneTarget::Create()
     RenderTarget* backBuffer = m_device->GetBackBufferTarget();
     const uint32_t width = backBuffer != nullptr ? backBuffer->GetWidth() : m_windowWidth;
     const uint32_t height = backBuffer != nullptr ? backBuffer->GetHeight() : m_windowHeight;
-    m_target = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), width, height, kTextureA8R8G8B8,
-                                                       m_antialiasing, 1);
+    m_target = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), width, height,
+                                                       kTextureA8R8G8B8, m_antialiasing, 1);
 }
 
 void SceneTarget::Release()
