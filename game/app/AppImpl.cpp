@@ -365,7 +365,8 @@ void AppImpl::TearDownMatch()
         return;
     m_subsystems.GetWorldViews().Unload(*m_playState);
     m_playState.Reset();
-    Log("match ended");
+    // None shows once a match has gone; one would be a board left behind.
+    Log((Format("match ended; boards shown: {0}") << m_subsystems.GetWorldViews().CountLiveViews()).CStr());
 }
 
 bool AppImpl::IsJoinWaiting() const

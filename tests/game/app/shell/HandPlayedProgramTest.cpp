@@ -52,9 +52,9 @@ size_t Count(const std::string& text, const std::string& part)
 }
 
 // Pause, "How to play", Escape back to the pause page, leave, and a new game
-// from the main menu (the room keeps its computer player and map): the first match
-// ends when it is left, and the new one is the only board shown.
-TEST(HandPlayedProgram, LeavingThroughThePausePagesEndsTheMatchBeforeTheNextOne)
+// from the main menu: the match ends when it is left, its board goes with it,
+// and the new game's room opens.
+TEST(HandPlayedProgram, LeavingThroughThePausePagesEndsTheMatchAndTakesItsBoard)
 {
     ScopedTempFolder home;
     // The pause key is pressed once the player's turn takes input.
@@ -68,22 +68,19 @@ key Escape
 click btnLeave 60
 click frmLargeCustomDialog.btnRight
 click btnCreateGame
-click frmInfoBar.btnStart
 )";
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(5))) << game.Output();
-    const size_t first = game.Output().find("Vantorr: match started");
-    ASSERT_TRUE(game.WaitFor("Vantorr: match ended", minutes(3), first)) << game.Output();
-    const size_t ended = game.Output().find("Vantorr: match ended", first);
-    ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(3), ended)) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", minutes(5))) << game.Output();
+    const size_t started = game.Output().find("Vantorr: match started");
+    ASSERT_TRUE(game.WaitFor("Vantorr: match ended; boards shown: 0\n", minutes(3), started))
+        << game.Output();
+    const size_t ended = game.Output().find("Vantorr: match ended", started);
+    ASSERT_TRUE(game.WaitFor("menu: game room page", minutes(2), ended)) << game.Output();
     ASSERT_TRUE(game.WaitFor("input script: done", minutes(1))) << game.Output();
-    const size_t second = game.Output().find("Vantorr: match started", ended);
-    EXPECT_EQ(game.Output().find("Vantorr: match started; boards shown: 1\n", ended), second)
-        << game.Output().substr(second, 60);
     EXPECT_EQ(game.Terminate(minutes(1)), 0) << game.Output();
     EXPECT_EQ(game.Output().find("script stopped"), std::string::npos) << game.Output();
-    EXPECT_EQ(Count(game.Output(), "Vantorr: match started; boards shown: 1\n"), 2u) << game.Output();
+    EXPECT_EQ(Count(game.Output(), "Vantorr: match ended"), 1u) << game.Output();
 }
 
 // One turn by hand with taps of a tenth of a second: select the walkers,
@@ -125,8 +122,9 @@ key Shift+E
                                  : "match: Move units done: Tile047 Tile041 "),
               std::string::npos)
         << log;
-    EXPECT_NE(log.find(firstSeat ? "match: Build refinery done: Tile014" : "match: Build refinery done: Tile042"),
-              std::string::npos)
+    EXPECT_NE(
+        log.find(firstSeat ? "match: Build refinery done: Tile014" : "match: Build refinery done: Tile042"),
+        std::string::npos)
         << log;
 }
 
