@@ -78,8 +78,8 @@ Figures ReadFigures(const std::string& output, size_t from)
         double cpu = 0.0;
         double all = 0.0;
         if (std::sscanf(output.c_str() + at,
-                        "frame stats: %u frames, wall %lf ms, main thread %lf ms, all threads %lf ms", &frames,
-                        &wall, &cpu, &all) != 4)
+                        "frame stats: %u frames, wall %lf ms, main thread %lf ms, all threads %lf ms",
+                        &frames, &wall, &cpu, &all) != 4)
             continue;
         if (line++ < kWarmUpLines)
             continue;
@@ -143,8 +143,8 @@ Figures Measure(const std::string& script, const char* ready, bool reference)
 
 void Print(const char* name, const Figures& figures)
 {
-    std::printf("%-28s wall %7.2f ms  main thread %7.2f ms  all threads %7.2f ms per frame  %6.1f fps\n", name,
-                figures.wallMs, figures.mainThreadMs, figures.allThreadsMs,
+    std::printf("%-28s wall %7.2f ms  main thread %7.2f ms  all threads %7.2f ms per frame  %6.1f fps\n",
+                name, figures.wallMs, figures.mainThreadMs, figures.allThreadsMs,
                 figures.wallMs > 0.0 ? 1000.0 / figures.wallMs : 0.0);
 }
 
