@@ -179,6 +179,7 @@ void SystemShell::ParseCommandLine()
     CommandLine::Parse(m_commandLineText.CStr());
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
     m_subsystems.SetComputerPlaysLocalTurns(m_commandLine.computerPlaysLocalTurns);
+    m_frameStatistics = FrameStatistics(m_commandLine.framesPerStatistics);
 }
 
 void SystemShell::CreateGpuResourceManagers()
@@ -289,7 +290,10 @@ void SystemShell::CreateMessageLog()
 void SystemShell::CreateSceneRenderer()
 {
     if (RenderDevice* device = Device())
+    {
         m_sceneRenderer = ::CreateSceneRenderer(device);
+        m_sceneRenderer->SetReferenceMode(m_commandLine.referenceRenderer);
+    }
 }
 
 void SystemShell::CreateUiManager()
@@ -421,6 +425,7 @@ void SystemShell::PresentFrame()
     if (device == nullptr)
         return;
     device->Present();
+    m_frameStatistics.OnFramePresented();
     device->Clear(m_app->GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
 }
 

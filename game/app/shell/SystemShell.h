@@ -6,6 +6,7 @@
 #include "Rendering/RenderDevice.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppFacade.h"
+#include "game/app/shell/FrameStatistics.h"
 #include "game/app/shell/NullAppSubsystems.h"
 #include "game/app/shell/ShellSteps.h"
 #include "game/app/startup/GameStartupContent.h"
@@ -93,6 +94,7 @@ private:
     StartupCommandLine m_commandLine{};
     DeviceSettings m_deviceSettings;
     DisplayModeRequest m_displayMode;
+    FrameStatistics m_frameStatistics;
 
     GameSettingsFile m_settingsStorage{0, 0};
     GameStartupContent m_content;

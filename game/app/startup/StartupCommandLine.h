@@ -20,6 +20,16 @@
 //                                       name cannot hold '-' or a blank, a
 //                                       relative one starts in the working
 //                                       folder; absent: none
+//   DevFrameStats=<n>                   developers' measuring aid: a line on
+//                                       standard error every n presented
+//                                       frames with the wall and main-thread
+//                                       milliseconds per frame; absent or 0:
+//                                       off
+//   DevReferenceRenderer=<n>            developers' measuring aid: not 0 has
+//                                       the scene drawn unsorted, with every
+//                                       state and constant sent on every
+//                                       draw (the baseline our frame is
+//                                       measured against); absent or 0: off
 struct StartupCommandLine
 {
     uint32_t width;
@@ -32,6 +42,9 @@ struct StartupCommandLine
     bool computerPlaysLocalTurns;
     // Empty without the option.
     String inputScript;
+    // 0 without the option.
+    uint32_t framesPerStatistics;
+    bool referenceRenderer;
 };
 
 // Reads the options of the parsed command line (CommandLine::Parse);
