@@ -39,8 +39,8 @@ public:
     void OnMemberLeft(uint64_t memberId) override { left.push_back(memberId); }
     void OnMatchMessage(uint64_t senderId, uint32_t kind, ByteReader* reader) override
     {
-        matchMessages.push_back(Received{senderId, kind, std::vector<uint8_t>(reader->Cursor(),
-                                                                              reader->Cursor() + reader->Remaining())});
+        matchMessages.push_back(Received{
+            senderId, kind, std::vector<uint8_t>(reader->Cursor(), reader->Cursor() + reader->Remaining())});
     }
     void OnRoomReady(uint64_t localId) override { roomReady.push_back(localId); }
     void OnJoined(ByteReader* settings, uint64_t, const Vector<RoomStateMember>* members) override

@@ -31,7 +31,10 @@ public:
     void PublishSearchKeys(const Vector<LobbySearchKey>& keys) override { searchKeys = keys; }
 
     // A member already there when this machine entered: listed, no signal.
-    void List(uint64_t memberId, const WString& name) { m_members.push_back(LobbyMember{memberId, name, false}); }
+    void List(uint64_t memberId, const WString& name)
+    {
+        m_members.push_back(LobbyMember{memberId, name, false});
+    }
     void Enter(uint64_t memberId, const WString& name)
     {
         const LobbyMember member{memberId, name, false};

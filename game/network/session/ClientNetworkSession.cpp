@@ -17,8 +17,7 @@ constexpr uint32_t kMemberDataRefused = 9;
 ClientNetworkSession::ClientNetworkSession(SessionLobby& lobby, RoomEventRelay& roomEvents,
                                            const SharedPtr<RoomSessionData>& roomData,
                                            const ByteVector& ownMemberData)
-    : NetworkSession(lobby, roomEvents, roomData, 0),
-      m_ownMemberBytes(ownMemberData),
+    : NetworkSession(lobby, roomEvents, roomData, 0), m_ownMemberBytes(ownMemberData),
       m_departed(new LobbyMemberMethod<ClientNetworkSession>(this, &ClientNetworkSession::OnMemberDeparted))
 {
 }
@@ -74,7 +73,8 @@ void ClientNetworkSession::OnUpdate()
 
 SharedPtr<NetworkPeer> ClientNetworkSession::MakePeer(uint64_t memberId, const WString& name)
 {
-    return SharedPtr<NetworkPeer>(CreatePeerConnection(GetRoomSessionData()->network, memberId, name).Detach());
+    return SharedPtr<NetworkPeer>(
+        CreatePeerConnection(GetRoomSessionData()->network, memberId, name).Detach());
 }
 
 void ClientNetworkSession::ListenToHost(NetworkPeer& host)
@@ -130,7 +130,8 @@ void ClientNetworkSession::OnRoomState(uint64_t fromId, const RoomStateMessage& 
         {
             const SharedPtr<NetworkPeer> peer = MakePeer(id, entry->GetName());
             peer->SetMemberData(entry->GetData());
-            GetListeners().Listen<NewHostMessage>(peer->GetRelay(), id, this, &ClientNetworkSession::OnNewHost);
+            GetListeners().Listen<NewHostMessage>(peer->GetRelay(), id, this,
+                                                  &ClientNetworkSession::OnNewHost);
             AddPeer(peer);
         }
     }

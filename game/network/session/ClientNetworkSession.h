@@ -35,8 +35,8 @@ public:
     // Frames a new host's announcement waits for the lobby to name it owner.
     static constexpr uint32_t kOwnerWaitFrames = 600;
 
-    ClientNetworkSession(SessionLobby& lobby, RoomEventRelay& roomEvents, const SharedPtr<RoomSessionData>& roomData,
-                         const ByteVector& ownMemberData);
+    ClientNetworkSession(SessionLobby& lobby, RoomEventRelay& roomEvents,
+                         const SharedPtr<RoomSessionData>& roomData, const ByteVector& ownMemberData);
     ~ClientNetworkSession() override;
 
     void ConnectLobbyCallbacks() override;

@@ -170,8 +170,10 @@ void HostNetworkSession::OnJoinRequest(uint64_t fromId, const JoinRequestMessage
 
 void HostNetworkSession::ListenToMember(NetworkPeer& peer)
 {
-    GetListeners().Listen<MemberDataMessage>(peer.GetRelay(), peer.GetId(), this, &HostNetworkSession::OnMemberData);
-    GetListeners().Listen<MatchMessage>(peer.GetRelay(), peer.GetId(), this, &HostNetworkSession::OnMatchMessage);
+    GetListeners().Listen<MemberDataMessage>(peer.GetRelay(), peer.GetId(), this,
+                                             &HostNetworkSession::OnMemberData);
+    GetListeners().Listen<MatchMessage>(peer.GetRelay(), peer.GetId(), this,
+                                        &HostNetworkSession::OnMatchMessage);
 }
 
 void HostNetworkSession::Admit(NetworkPeer& newcomer)

@@ -32,15 +32,15 @@ public:
     // Error codes, each also the reason for leaving the room.
     enum Error : int32_t
     {
-        kErrorLeft = 1,          // the player leaves the room
-        kErrorJoinRefused = 2,   // the host refused the join
-        kErrorKicked = 3,        // the host kicked this member
+        kErrorLeft = 1,           // the player leaves the room
+        kErrorJoinRefused = 2,    // the host refused the join
+        kErrorKicked = 3,         // the host kicked this member
         kErrorNetworkFailure = 4, // a match message out of order, or the host's connection died
-        kErrorRoomClosed = 5,    // the owner left before the match
+        kErrorRoomClosed = 5,     // the owner left before the match
     };
 
-    NetworkSession(SessionLobby& lobby, RoomEventRelay& roomEvents, const SharedPtr<RoomSessionData>& roomData,
-                   uint32_t outgoingSequence);
+    NetworkSession(SessionLobby& lobby, RoomEventRelay& roomEvents,
+                   const SharedPtr<RoomSessionData>& roomData, uint32_t outgoingSequence);
     virtual ~NetworkSession();
     NetworkSession(const NetworkSession&) = delete;
     NetworkSession& operator=(const NetworkSession&) = delete;

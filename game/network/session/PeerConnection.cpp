@@ -4,7 +4,8 @@
 #include "game/network/dispatch/MessageDispatcher.h"
 #include "game/network/relay/MessageRelay.h"
 
-OwnerPtr<NetworkPeer> CreatePeerConnection(Platform::PeerNetwork& network, uint64_t memberId, const WString& name)
+OwnerPtr<NetworkPeer> CreatePeerConnection(Platform::PeerNetwork& network, uint64_t memberId,
+                                           const WString& name)
 {
     const SharedPtr<DatagramConnection> stack = CreateDatagramStack(memberId, network, GetPeerSecurityKey());
     OwnerPtr<MessageRelay> relay = MakeOwned<MessageRelay>(MakeOwned<MessageDispatcher>(stack));

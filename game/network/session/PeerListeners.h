@@ -38,7 +38,8 @@ public:
     void Listen(MessageRelay& relay, uint64_t fromId, Object* object,
                 typename PeerMessageListener<T, Object>::Method method)
     {
-        const SharedPtr<MessageListener<T>> listener(new PeerMessageListener<T, Object>(object, method, fromId));
+        const SharedPtr<MessageListener<T>> listener(
+            new PeerMessageListener<T, Object>(object, method, fromId));
         relay.Connect(listener);
         m_held.PushBack(OwnerPtr<Held>(new HeldOf<T>(fromId, listener)));
     }

@@ -23,7 +23,8 @@ constexpr uint64_t kLobby = 77;
 
 struct LoopbackMachine
 {
-    LoopbackMachine(uint64_t memberId, const WString& memberName) : id(memberId), name(memberName), lobby(id, name)
+    LoopbackMachine(uint64_t memberId, const WString& memberName)
+        : id(memberId), name(memberName), lobby(id, name)
     {
         identity.Generate();
         Platform::PeerTransport::Config config;
@@ -92,19 +93,22 @@ TEST(SessionLoopbackTest, ClientJoinsAndMatchMessagesTravelBothWays)
         new ClientNetworkSession(client.lobby, client.relay, client.roomData, Byte(2)));
     client.session->ConnectLobbyCallbacks();
 
-    ASSERT_TRUE(RunUntil(host, client, [&] {
-        return static_cast<ClientNetworkSession&>(*client.session).GetJoinState() == 2;
-    }));
+    ASSERT_TRUE(
+        RunUntil(host, client,
+                 [&] { return static_cast<ClientNetworkSession&>(*client.session).GetJoinState() == 2; }));
     static_cast<HostNetworkSession&>(*host.session).StartMatch(Byte(3));
     for (uint8_t i = 0; i < 20; ++i)
     {
         host.session->SendMatchMessage(0, Byte(i));
         client.session->SendMatchMessage(0, Byte(static_cast<uint8_t>(100 + i)));
     }
-    ASSERT_TRUE(RunUntil(host, client, [&] {
-        return host.events->matchMessages.size() == 20 && client.events->matchMessages.size() == 20 &&
-               client.roomData->resendQueue.IsEmpty();
-    }));
+    ASSERT_TRUE(RunUntil(host, client,
+                         [&]
+                         {
+                             return host.events->matchMessages.size() == 20 &&
+                                    client.events->matchMessages.size() == 20 &&
+                                    client.roomData->resendQueue.IsEmpty();
+                         }));
     for (uint8_t i = 0; i < 20; ++i)
     {
         EXPECT_EQ(host.events->matchMessages[i].sender, client.id);

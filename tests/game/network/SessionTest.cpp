@@ -108,8 +108,8 @@ protected:
     {
         FakePeerNetwork network(hub, from);
         network.Open(to);
-        MessageRelay relay(OwnerPtr<MessageDispatcher>(new MessageDispatcher(
-            CreateDatagramStack(to, network, GetPeerSecurityKey()))));
+        MessageRelay relay(OwnerPtr<MessageDispatcher>(
+            new MessageDispatcher(CreateDatagramStack(to, network, GetPeerSecurityKey()))));
         relay.Send(message);
         relay.Flush();
     }
