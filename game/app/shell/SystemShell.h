@@ -16,6 +16,13 @@
 #include "game/progress/GameSettingsFile.h"
 #include "game/ui/UiManager.h"
 
+#include <string_view>
+
+namespace Platform
+{
+struct Point;
+}
+
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
 // (named Null...) for the subsystems not built yet.
@@ -74,6 +81,10 @@ public:
 
 private:
     RenderDevice* Device() const { return m_device ? m_device->Get() : nullptr; }
+    // Where scripted input clicks a named target: a tile of the running
+    // match ("tile <index>", "own tile <index>") or a button of the UI movies.
+    static bool FindScriptTarget(void* shell, std::string_view target, Platform::Point& client);
+    bool FindTileOnScreen(std::string_view index, bool ownOnly, Platform::Point& client);
 
     String m_commandLineText;
     String m_dataFolder;
