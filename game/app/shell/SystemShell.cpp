@@ -7,6 +7,7 @@
 #include "Core/CommandLine.h"
 #include "Core/Format.h"
 #include "Core/MessageLog.h"
+#include "Core/PausableTimer.h"
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
@@ -123,6 +124,7 @@ void SystemShell::ParseCommandLine()
     CommandLine::Parse(m_commandLineText.CStr());
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
     m_subsystems.SetComputerPlaysLocalTurns(m_commandLine.computerPlaysLocalTurns);
+    SetMatchTimeScale(static_cast<float>(m_commandLine.matchTimeScale));
 }
 
 void SystemShell::CreateGpuResourceManagers()
