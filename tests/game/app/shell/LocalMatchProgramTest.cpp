@@ -41,13 +41,10 @@ click frmMapInfo.map01
 click frmInfoBar.btnStart
 )";
 
-// The match's animations and pauses run eight times faster (DevTimeScale):
-// under the sanitizers a frame takes a large part of a second, so most
-// animations end within a frame or two; the planner keeps its real time.
 std::vector<std::string> MatchOptions()
 {
-    return {"Fullscreen=0",       "ScreenWidth=320", "ScreenHeight=240",
-            "DevComputerTurns=1", "DevTimeScale=8",  "DevInputScript=play.script"};
+    return {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240", "DevComputerTurns=1",
+            "DevInputScript=play.script"};
 }
 
 void WriteScript(const std::string& folder, const std::string& text)
