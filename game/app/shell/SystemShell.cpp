@@ -7,6 +7,7 @@
 #include "Core/CommandLine.h"
 #include "Core/Format.h"
 #include "Core/MessageLog.h"
+#include "Core/PausableTimer.h"
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
@@ -180,6 +181,7 @@ void SystemShell::ParseCommandLine()
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
     m_subsystems.SetComputerPlaysLocalTurns(m_commandLine.computerPlaysLocalTurns);
     m_frameStatistics = FrameStatistics(m_commandLine.framesPerStatistics);
+    SetMatchTimeScale(static_cast<float>(m_commandLine.matchTimeScale));
 }
 
 void SystemShell::CreateGpuResourceManagers()

@@ -14,6 +14,12 @@
 //                                       expert planner play the turns of the
 //                                       persons here (never online); absent
 //                                       or 0: off
+//   DevTimeScale=<n>                    developers' test aid: the match's
+//                                       animations, pauses and turn clock run
+//                                       n times faster (a whole number from 1
+//                                       to 100; the planner's own time limit
+//                                       stays in real seconds); absent or
+//                                       another value: 1
 //   DevInputScript=<file>               developers' test aid: mouse and key
 //                                       input read from that file (see
 //                                       platform/window/InputScript.h); the
@@ -40,6 +46,8 @@ struct StartupCommandLine
     bool joinLobby;
     uint64_t lobbyId;
     bool computerPlaysLocalTurns;
+    // 1 without the option.
+    uint32_t matchTimeScale;
     // Empty without the option.
     String inputScript;
     // 0 without the option.
