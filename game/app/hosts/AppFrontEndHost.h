@@ -16,6 +16,7 @@ public:
     bool IsInMatch() const override;
     GameContext* GetPlayState() override;
     void GoToCampaign() override;
+    void StartLevel(uint32_t tutorialIndex) override;
     WString GetPlayerDisplayName() const override;
     ProfileManager* GetProfile() override;
     WString GetLocalizedText(const String& key, const TextReplacements& replacements) override;

@@ -14,7 +14,9 @@ class AppSettingsHost final : public SettingsHost
 public:
     // displayMode: the shell's request, applied at the end of the frame; null
     // when no shell applies one (the request is then dropped).
-    AppSettingsHost(AppFacade& app, DisplayModeRequest* displayMode) : m_app(app), m_displayMode(displayMode) {}
+    AppSettingsHost(AppFacade& app, DisplayModeRequest* displayMode) : m_app(app), m_displayMode(displayMode)
+    {
+    }
 
     float GetGroupVolume(int32_t group) override;
     void SetGroupVolume(int32_t group, float volume) override;
