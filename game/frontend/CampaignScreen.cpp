@@ -135,7 +135,8 @@ bool MakeCampaignRoom(const CampaignMap& record, uint32_t level, GameRoomHost& h
                       PlayerOrder& order, uint32_t& localSlot, GameModeRecord& mode)
 {
     const LevelMapProperties* map = record.GetLevel();
-    if (map == nullptr || map->GetNumPlayers() < 1 || map->GetNumPlayers() > static_cast<int32_t>(RoomSettings::kSlotCount))
+    if (map == nullptr || map->GetNumPlayers() < 1 ||
+        map->GetNumPlayers() > static_cast<int32_t>(RoomSettings::kSlotCount))
         return false;
     const uint32_t seats = static_cast<uint32_t>(map->GetNumPlayers());
     room = RoomSettings();
@@ -279,7 +280,8 @@ void CampaignScreen::ShowCampaign(uint32_t campaign)
     {
         const uint32_t required = EmoPointsRequired(level);
         const bool unlocked = total >= required;
-        movie->Invoke(MapPath(level + 1, ".gotoAndStop").CStr(), UiMovieValue(unlocked ? "Unlocked" : "Locked"));
+        movie->Invoke(MapPath(level + 1, ".gotoAndStop").CStr(),
+                      UiMovieValue(unlocked ? "Unlocked" : "Locked"));
         Format text(unlocked ? "${0}/{1}" : "${0}");
         if (unlocked)
             text << (progress != nullptr ? progress->GetEmoPointsRewarded(level) : 0u) << GetMaxLevelPoints();
@@ -296,8 +298,8 @@ void CampaignScreen::OfferTutorial()
     m_offering = TotalEmoPoints() == 0 && !recruit;
     UiMovie* movie = m_menu.GetMovie();
     if (m_offering && movie != nullptr)
-        ShowLargeCustomDialog(*movie, WString(u"Label_PlayTutorialFirst"), true, true, false, WString(u"Label_No"),
-                              WString(u"Label_Yes"));
+        ShowLargeCustomDialog(*movie, WString(u"Label_PlayTutorialFirst"), true, true, false,
+                              WString(u"Label_No"), WString(u"Label_Yes"));
 }
 
 void CampaignScreen::OnRolledOver(const String& buttonName)
@@ -387,8 +389,8 @@ void CampaignScreen::StartCampaignLevel(uint32_t level)
     if (record == nullptr || !MakeCampaignRoom(*record, level, m_room, room, order, localSlot, mode))
         return;
     SetLastStartedCampaignLevel(static_cast<int32_t>(level));
-    OwnerPtr<GameContext> match = m_room.GetMatchLauncher().CreateMatch(room, order, localSlot, mode, true, 0,
-                                                                       0, localSlot, level, 1);
+    OwnerPtr<GameContext> match =
+        m_room.GetMatchLauncher().CreateMatch(room, order, localSlot, mode, true, 0, 0, localSlot, level, 1);
     if (match)
         m_room.InstallMatch(static_cast<OwnerPtr<GameContext>&&>(match));
 }

@@ -121,7 +121,8 @@ void CampaignStoryScreen::ShowResults(GameContext& match)
     const uint32_t before = facade.GetEmoPointsAtStart();
     ProfileManager* profile = m_host.GetProfile();
     const PlayerProgress* progress = profile != nullptr ? profile->GetProgress() : nullptr;
-    const uint32_t now = progress != nullptr ? progress->GetEmoPointsRewarded(facade.GetLevelIndex()) : before;
+    const uint32_t now =
+        progress != nullptr ? progress->GetEmoPointsRewarded(facade.GetLevelIndex()) : before;
     const int32_t total = progress != nullptr ? SumLevelPoints(*progress) : 0;
 
     Format beforeText("${0}/{1}");

@@ -87,9 +87,9 @@ TEST(CampaignScreen, TurnTimeFollowsTheLevelsTable)
 
 TEST(CampaignScreen, MapButtonNumbersAreOneToTwentyFour)
 {
-    const std::pair<const char*, uint32_t> cases[] = {{"map1", 1},  {"map24", 24}, {"map25", 0}, {"map0", 0},
-                                                      {"map", 0},   {"mapX", 0},   {"btn12", 0}, {"map007", 0},
-                                                      {"map1a", 0}, {"Map3", 0}};
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"map1", 1}, {"map24", 24}, {"map25", 0},  {"map0", 0},  {"map", 0},
+        {"mapX", 0}, {"btn12", 0},  {"map007", 0}, {"map1a", 0}, {"Map3", 0}};
     for (const auto& [name, number] : cases)
         EXPECT_EQ(number, ParseMapButtonNumber(String(name))) << name;
 }
@@ -233,7 +233,8 @@ TEST_F(CampaignTest, LockedMapRefusesAndAnOpenOneStartsItsLevel)
     const uint32_t seats = static_cast<uint32_t>(record.GetLevel()->GetNumPlayers());
     EXPECT_EQ(seats, match.order.count);
     const int32_t characterOfFaction[] = {2, 1, 4, 3};
-    const int32_t slotOfKind[] = {kSlotComputerBeginner, kSlotComputerSkilled, kSlotComputerExpert, kSlotLocal};
+    const int32_t slotOfKind[] = {kSlotComputerBeginner, kSlotComputerSkilled, kSlotComputerExpert,
+                                  kSlotLocal};
     for (uint32_t seat = 0; seat < seats; ++seat)
     {
         const RoomSlot& slot = match.room.slots[seat];

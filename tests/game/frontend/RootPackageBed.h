@@ -37,8 +37,8 @@ public:
         FileSystem::Shutdown();
         FileSystem::Init(m_io);
         const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
-        LoadResourceFile(m_content->group.Get(), VANTORR_ROOT_PACKAGE, WeakPtr<ResourceFileListener>(listener),
-                         nullptr);
+        LoadResourceFile(m_content->group.Get(), VANTORR_ROOT_PACKAGE,
+                         WeakPtr<ResourceFileListener>(listener), nullptr);
         for (int i = 0; i < 1000000 && listener->calls == 0; ++i)
             FileSystem::Update();
         EXPECT_TRUE(listener->calls == 1 && listener->lastLoaded) << "the root package";
