@@ -42,7 +42,8 @@ String MakeFriendLabel(int32_t roomSlot)
     return roomSlot >= 1 && roomSlot <= 3 ? String(kLabels[roomSlot - 1]) : String();
 }
 
-WString BuildPlayerTitleTexts(const LanguageTextTables& tables, const MatchFacade& match, const Player& player)
+WString BuildPlayerTitleTexts(const LanguageTextTables& tables, const MatchFacade& match,
+                              const Player& player)
 {
     // Titles travel in room data: one outside the known ones shows nothing.
     if (player.HasTitle())

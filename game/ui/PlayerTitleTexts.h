@@ -21,7 +21,8 @@ String MakeFriendLabel(int32_t roomSlot);
 // title; without one, a computer player's difficulty, or for a guest on the
 // local user's machine the guest label of its room slot; anyone else, the
 // local user among them, has an empty line.
-WString BuildPlayerTitleTexts(const LanguageTextTables& tables, const MatchFacade& match, const Player& player);
+WString BuildPlayerTitleTexts(const LanguageTextTables& tables, const MatchFacade& match,
+                              const Player& player);
 
 // The HUD's and results' title lines from the interface's text tables.
 class PlayerTitleTexts final : public HudTitleTexts

@@ -20,11 +20,10 @@
 TEST(PlayerTitleTexts, TitleDifficultyGuestOrNothing)
 {
     StringTableBed bed;
-    bed.AddTable("Am-En-General, Onscreen Text1",
-                 {{"Title_Dictator", u"Dictator"},
-                  {"Title_General", u"General"},
-                  {"Button_Skilled", u"Skilled"},
-                  {"Title_Friend2", u"Guest 2"}});
+    bed.AddTable("Am-En-General, Onscreen Text1", {{"Title_Dictator", u"Dictator"},
+                                                   {"Title_General", u"General"},
+                                                   {"Button_Skilled", u"Skilled"},
+                                                   {"Title_Friend2", u"Guest 2"}});
     FakeStore store;
     SetStoreForTesting(&store);
     LanguageTextTables tables(FindLanguageTables(bed.group.Get()), &GetLanguageId);
