@@ -1,5 +1,7 @@
 #include "game/frontend/CampaignScreen.h"
 
+#include <cstdio>
+
 #include "Core/Format.h"
 #include "Core/WString.h"
 #include "game/frontend/FrontEndHost.h"
@@ -190,6 +192,7 @@ uint32_t CampaignScreen::TotalEmoPoints()
 
 void CampaignScreen::Enter()
 {
+    std::fprintf(stderr, "menu: campaign page\n");
     UiMovie* movie = m_menu.GetMovie();
     const uint32_t total = TotalEmoPoints();
     if (movie != nullptr)

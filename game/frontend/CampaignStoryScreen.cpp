@@ -1,5 +1,7 @@
 #include "game/frontend/CampaignStoryScreen.h"
 
+#include <cstdio>
+
 #include "Core/Format.h"
 #include "game/frontend/FrontEndHost.h"
 #include "game/frontend/PageButtons.h"
@@ -57,6 +59,7 @@ CampaignStoryKeys MakeCampaignStoryKeys(uint32_t level, bool ending)
 
 void CampaignStoryScreen::Enter()
 {
+    std::fprintf(stderr, "menu: campaign story page\n");
     GameContext* match = m_host.GetPlayState();
     UiMovie* movie = m_menu.GetMovie();
     const uint32_t kind = match != nullptr ? match->GetShowCampaignStory() : 0;
@@ -145,6 +148,7 @@ void CampaignStoryScreen::OnReleased(const String& buttonName)
     switch (m_shown)
     {
     case kIntro:
+        std::fprintf(stderr, "menu: the campaign story lets the match begin\n");
         match->ResetSubState();
         match->SetShowCampaignStory(kStoryAfterIntro);
         break;
