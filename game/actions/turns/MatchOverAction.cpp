@@ -101,7 +101,9 @@ void MatchOverAction::Update()
     m_timer.Update();
     const bool timeUp = !m_timer.IsRunning() || m_timer.GetElapsed() >= kPresentSeconds;
     const bool soundDone = m_sound == 0 || !m_services.audio->IsPlaying(m_sound);
-    if (context.IsPauseMenuOpen() || !timeUp || m_services.progress->IsNotificationPending() || !soundDone ||
+    // The settings page holds the end of the match while it saves.
+    if (context.IsPauseMenuOpen() || context.GetMatch()->IsDisplayChangePending() || !timeUp ||
+        m_services.progress->IsNotificationPending() || !soundDone ||
         m_services.progress->IsAchievementsBusy() || context.GetSubState() != 0)
         return;
     m_services.hud->HideVictoryPopup();

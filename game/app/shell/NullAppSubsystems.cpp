@@ -25,6 +25,8 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
     m_matches.UseApplication(app);
     m_gameRoomHost.Reset(new AppGameRoomHost(app, m_matches));
     m_frontEndHost->SetRoomPagesHosts(m_gameRoomHost.Get(), m_gameRoomHost.Get());
+    m_settingsHost.Reset(new AppSettingsHost(app, m_displayMode));
+    m_frontEndHost->SetSettingsHost(m_settingsHost.Get());
     m_frontEndPages = SharedPtr<FrontEndPages>(new FrontEndPages(*menu, *m_frontEndHost));
     menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_frontEndPages));
     return OwnerPtr<MenuManager>(menu);

@@ -3,6 +3,7 @@
 #include "game/app/AppSubsystems.h"
 #include "game/app/hosts/AppFrontEndHost.h"
 #include "game/app/hosts/AppGameRoomHost.h"
+#include "game/app/hosts/AppSettingsHost.h"
 #include "game/app/match/AppProgressAnnouncer.h"
 #include "game/app/match/PlayStateFactory.h"
 #include "game/audio/FacadeAppAudio.h"
@@ -54,6 +55,9 @@ public:
     // The settings read at start-up, which the profile starts from.
     void SetStartupSettings(const GameSettings& settings) { m_settings = settings; }
     void SetComputerPlaysLocalTurns(bool on) { m_matches.SetComputerPlaysLocalTurns(on); }
+    // Where the settings page's display-mode requests go (the shell applies
+    // them at the end of the frame); give it before the menu is made.
+    void SetDisplayModeRequest(DisplayModeRequest* request) { m_displayMode = request; }
 
 private:
     StartupContent& m_content;
@@ -65,6 +69,8 @@ private:
     // for as long as the menu manager lives.
     OwnerPtr<AppFrontEndHost> m_frontEndHost;
     OwnerPtr<AppGameRoomHost> m_gameRoomHost;
+    OwnerPtr<AppSettingsHost> m_settingsHost;
+    DisplayModeRequest* m_displayMode = nullptr;
     SharedPtr<FrontEndPages> m_frontEndPages;
     // The profile's dialog over the menu; lives longer than the profile.
     OwnerPtr<ProfileDialog> m_profileDialog;

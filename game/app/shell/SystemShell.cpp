@@ -64,6 +64,7 @@ SystemShell::SystemShell(const String& commandLine, const String& dataFolder)
     : m_commandLineText(commandLine), m_dataFolder(dataFolder), m_content(dataFolder),
       m_subsystems(m_content, dataFolder)
 {
+    m_subsystems.SetDisplayModeRequest(&m_displayMode);
 }
 
 SystemShell::~SystemShell() = default;
