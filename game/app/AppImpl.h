@@ -31,7 +31,7 @@ class AppSubsystems;
 class GameContext;
 class MenuManager;
 class MovieScreen;
-class ParticleRenderer;
+class ParticleRendererInterface;
 class ProfileManager;
 class QueueIndicator;
 class StartupPhases;
@@ -212,7 +212,7 @@ private:
     GeometryRef m_arrowGeometry;
     MaterialResource m_arrowMaterial;
     MaterialResource m_redArrowMaterial;
-    OwnerPtr<ParticleRenderer> m_particleRenderer;
+    OwnerPtr<ParticleRendererInterface> m_particleRenderer;
     OwnerPtr<PostEffectChain> m_postEffects;
     OwnerPtr<GameRoomSession> m_gameRoomSession;
     OwnerPtr<QueueIndicator> m_queueIndicator;

@@ -10,6 +10,8 @@
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
+#include "Particles/ParticleEffectFactory.h"
+#include "Particles/ParticleLibrary.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -205,7 +207,7 @@ void SystemShell::CreateEngineManagers()
     targets.animations = AnimationResourceManager::Get();
     targets.scenes = SceneManager::Get();
     targets.parameterValues = &GetParameterValueFactory();
-    targets.particleSystems = &m_particleSystems;
+    targets.particleSystems = GetParticleSystemFactory();
     SetContentTargets(targets);
 }
 
@@ -216,8 +218,8 @@ void SystemShell::RegisterConfigurationTypes()
 
 void SystemShell::CreateParticleSystemAndCollisionShapes()
 {
-    // The particle system comes with its own subsystem; until then scenes get
-    // the null particle factory.
+    if (RenderDevice* device = Device())
+        InitialiseParticleLibrary(*device);
     CollisionShapeManager::Create();
 }
 
@@ -422,6 +424,8 @@ void SystemShell::DestroyManagers()
     m_sceneRenderer.Reset();
     DestroyMessageLog();
     CollisionShapeManager::Destroy();
+    if (RenderDevice* device = Device())
+        ShutDownParticleLibrary(*device);
     InputManager::Destroy();
     SetContentTargets(ContentTargets());
     StringTableManager::Destroy();

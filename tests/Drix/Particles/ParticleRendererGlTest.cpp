@@ -188,8 +188,8 @@ protected:
 
     void MakeRenderer()
     {
-        m_renderer = OwnerPtr<ParticleRendererImpl>(
-            new ParticleRendererImpl(m_device, m_device->GetGeometryGroup()));
+        m_renderer =
+            OwnerPtr<ParticleRendererImpl>(new ParticleRendererImpl(m_device, m_device->GetGeometryGroup()));
     }
 
     std::vector<float> Read(const std::string& image)
@@ -229,10 +229,11 @@ TEST_F(ParticleRendererGlTest, SoftParticleFadesWhereTheSceneIsCloseBehindIt)
     Particles particles;
     particles.Add(0.0f, 0.0f, 9.8f, 12.0f, 0xFFFF0000);
     const TextureRef white = m_white->GetTexture();
-    m_renderer->Render(m_scene.Get(), {}, {},
-                       Job([&](ParticleRendererInterface& r)
-                           { r.DrawSoftParticles(particles.Data(), white, kBlendAlpha, m_camera, 1.0f, 1.0f); }),
-                       m_depth->GetTexture(), {});
+    m_renderer->Render(
+        m_scene.Get(), {}, {},
+        Job([&](ParticleRendererInterface& r)
+            { r.DrawSoftParticles(particles.Data(), white, kBlendAlpha, m_camera, 1.0f, 1.0f); }),
+        m_depth->GetTexture(), {});
     const std::vector<float> soft = Read("ParticlesSoft");
     EXPECT_GT(At(soft, 20, 32, 0), 0.9f) << "far from the scene: the particle's own colour";
     EXPECT_LT(At(soft, 20, 32, 1), 0.1f);

@@ -34,8 +34,8 @@ DepthDownsamplePass::DepthDownsamplePass(RenderDevice* device) : m_device(device
         part->GetIndexData()->GetIndices()[i] = indices[i];
     group->UploadVertices(*vertices);
     group->UploadIndices(*part->GetIndexData());
-    m_shaders = CreateShaderProgramUnchecked(*device, kGlsl_PostPass_vs_glsl,
-                                             kGlsl_DepthDownsample_ps_glsl, kQuadMask);
+    m_shaders = CreateShaderProgramUnchecked(*device, kGlsl_PostPass_vs_glsl, kGlsl_DepthDownsample_ps_glsl,
+                                             kQuadMask);
 }
 
 DepthDownsamplePass::~DepthDownsamplePass()

@@ -24,8 +24,8 @@ constexpr SamplerWord kDepthSampler = 0x2480u;
 ParticleRenderer::ParticleRenderer(RenderDevice* device, GeometryGroup* geometryGroup)
     : m_device(device), m_geometryGroup(geometryGroup)
 {
-    m_geometry = geometryGroup->CreateGeometry(StringId(NewUniqueId()), kVertexCapacity, kParticleAttributeMask,
-                                               kBufferDynamic, false, Aabb());
+    m_geometry = geometryGroup->CreateGeometry(StringId(NewUniqueId()), kVertexCapacity,
+                                               kParticleAttributeMask, kBufferDynamic, false, Aabb());
     m_geometry->CreateIndexData(2 * kParticleBatchQuads, kBufferDynamic, true);
     m_vertices.Resize(kVertexCapacity);
     ParticleQuadBuilder::WriteTextureCoordinates(m_vertices.Data(), kParticleBatchQuads);
@@ -47,8 +47,8 @@ void ParticleRenderer::SetDrawState(const TextureRef& texture, int32_t blendMode
     m_device->SetTexture(kParticleStage, kParticleSampler, texture.Get());
 }
 
-void ParticleRenderer::DrawParticles(const ParticleDrawData& data, const TextureRef& texture, int32_t blendMode,
-                                     const Camera& camera)
+void ParticleRenderer::DrawParticles(const ParticleDrawData& data, const TextureRef& texture,
+                                     int32_t blendMode, const Camera& camera)
 {
     SetDrawState(texture, blendMode);
     SetupPlainDraw(camera);

@@ -43,7 +43,8 @@ void ParticleRendererImpl::CreateLowResolutionTargets()
     const uint32_t width = backBuffer->GetWidth() >> shift > 0 ? backBuffer->GetWidth() >> shift : 1;
     const uint32_t height = backBuffer->GetHeight() >> shift > 0 ? backBuffer->GetHeight() >> shift : 1;
     m_lowResolutionDepthTarget = pool->Create(StringId(NewUniqueId()), width, height, kTextureR32F, 0, 1);
-    m_lowResolutionColourTarget = pool->Create(StringId(NewUniqueId()), width, height, kTextureA8R8G8B8, 0, 0);
+    m_lowResolutionColourTarget =
+        pool->Create(StringId(NewUniqueId()), width, height, kTextureA8R8G8B8, 0, 0);
 }
 
 void ParticleRendererImpl::ReleaseLowResolutionTargets()
@@ -57,7 +58,8 @@ void ParticleRendererImpl::ReleaseLowResolutionTargets()
     m_lowResolutionColourTarget = RenderTargetRef();
 }
 
-void ParticleRendererImpl::Render(RenderTarget* target, const SharedPtr<ParticleRenderJob>& lowResolutionAdditiveJob,
+void ParticleRendererImpl::Render(RenderTarget* target,
+                                  const SharedPtr<ParticleRenderJob>& lowResolutionAdditiveJob,
                                   const SharedPtr<ParticleRenderJob>& lowResolutionAlphaJob,
                                   const SharedPtr<ParticleRenderJob>& mainJob, const TextureRef& depthTexture,
                                   const SharedPtr<ParticleRenderJob>& finishJob)
@@ -69,7 +71,8 @@ void ParticleRendererImpl::Render(RenderTarget* target, const SharedPtr<Particle
         ReleaseLowResolutionTargets();
         CreateLowResolutionTargets();
     }
-    const bool lowResolution = lowResolutionAdditiveJob.Get() != nullptr || lowResolutionAlphaJob.Get() != nullptr;
+    const bool lowResolution =
+        lowResolutionAdditiveJob.Get() != nullptr || lowResolutionAlphaJob.Get() != nullptr;
     if (lowResolution)
         LowResolutionPass(depthTexture, lowResolutionAlphaJob);
     MainPass(target, depthTexture, mainJob, lowResolutionAdditiveJob, lowResolution, finishJob);
@@ -110,8 +113,8 @@ void ParticleRendererImpl::MainPass(RenderTarget* target, const TextureRef& dept
         // land where they were sampled.
         const float hw = 0.5f * Reciprocal(target->GetWidth());
         const float hh = 0.5f * Reciprocal(target->GetHeight());
-        m_renderContext.DrawQuad(-1.0f - 2.0f * hw, 1.0f + 2.0f * hh, 2.0f, 2.0f, colourTarget->GetTexture().Get(),
-                                 kCompositeState);
+        m_renderContext.DrawQuad(-1.0f - 2.0f * hw, 1.0f + 2.0f * hh, 2.0f, 2.0f,
+                                 colourTarget->GetTexture().Get(), kCompositeState);
     }
     if (additiveJob.Get() != nullptr)
         additiveJob->Run(*this);
@@ -151,8 +154,8 @@ void ParticleRendererImpl::SetupSoftDraw(const Camera& camera, float contrastPow
                            Reciprocal(current != nullptr ? current->GetHeight() : 0)};
     device->SetPixelShaderVector(0, fade);
     const Texture* depth = GetDepthTexture().Get();
-    const float halfTexel[4] = {0.5f * Reciprocal(depth->GetWidth()), 0.5f * Reciprocal(depth->GetHeight()), 0.0f,
-                                0.0f};
+    const float halfTexel[4] = {0.5f * Reciprocal(depth->GetWidth()), 0.5f * Reciprocal(depth->GetHeight()),
+                                0.0f, 0.0f};
     device->SetPixelShaderVector(1, halfTexel);
     device->SetPixelShaderMatrix(2, camera.GetProjection(*device).Inverse());
 }

@@ -39,7 +39,8 @@ private:
     void CreateLowResolutionTargets();
     void ReleaseLowResolutionTargets();
     void LowResolutionPass(const TextureRef& depthTexture, const SharedPtr<ParticleRenderJob>& alphaJob);
-    void MainPass(RenderTarget* target, const TextureRef& depthTexture, const SharedPtr<ParticleRenderJob>& mainJob,
+    void MainPass(RenderTarget* target, const TextureRef& depthTexture,
+                  const SharedPtr<ParticleRenderJob>& mainJob,
                   const SharedPtr<ParticleRenderJob>& additiveJob, bool composite,
                   const SharedPtr<ParticleRenderJob>& finishJob);
     void SetViewProjection(const Camera& camera);
@@ -52,4 +53,5 @@ private:
 };
 
 // The program's particle renderer on the device, its geometry in the group.
-OwnerPtr<ParticleRendererInterface> CreateParticleRenderer(RenderDevice* device, GeometryGroup* geometryGroup);
+OwnerPtr<ParticleRendererInterface> CreateParticleRenderer(RenderDevice* device,
+                                                           GeometryGroup* geometryGroup);
