@@ -37,7 +37,8 @@ void AppActionParticles::StartVictoryEffects(uint32_t)
     const ParticleConfigurationKey key{StringId(kVictoryEffect), StringId(kVictoryEffect)};
     for (uint32_t n = 1; n <= kSpawnPoints; ++n)
     {
-        TransformNode* spawn = FindNodeByName(scene->GetRoot(), StringId(Numbered("particle_SPAWN", n).CStr()));
+        TransformNode* spawn =
+            FindNodeByName(scene->GetRoot(), StringId(Numbered("particle_SPAWN", n).CStr()));
         if (spawn != nullptr)
             spawn->CreateChild(m_match->GetResourceGroup(), key, StringId(Numbered("victory", n).CStr()),
                                view->GetImpl().GetParticleSystem());
@@ -52,8 +53,10 @@ void AppActionParticles::StopVictoryEffects()
         return;
     for (uint32_t n = 1; n <= kSpawnPoints; ++n)
     {
-        TransformNode* spawn = FindNodeByName(scene->GetRoot(), StringId(Numbered("particle_SPAWN", n).CStr()));
-        SceneNode* effect = spawn != nullptr ? spawn->FindChild(StringId(Numbered("victory", n).CStr())) : nullptr;
+        TransformNode* spawn =
+            FindNodeByName(scene->GetRoot(), StringId(Numbered("particle_SPAWN", n).CStr()));
+        SceneNode* effect =
+            spawn != nullptr ? spawn->FindChild(StringId(Numbered("victory", n).CStr())) : nullptr;
         if (effect != nullptr && effect->GetKind() == SceneNodeKind::ParticleSystem)
             static_cast<ParticleSystemNode*>(effect)->Stop();
     }
