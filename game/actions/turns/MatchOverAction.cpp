@@ -64,7 +64,8 @@ void MatchOverAction::Start()
         {
             m_sound = m_services.audio->Play1D(StringId("win"));
             GetWorldViewOf(context).SetHudIndicator(0, 2);
-            m_services.particles->StartVictoryEffects(winner);
+            if (m_services.particles != nullptr)
+                m_services.particles->StartVictoryEffects(winner);
             m_services.hud->ShowVictoryPopup(winner);
             m_timer.SetRunning(true);
         }

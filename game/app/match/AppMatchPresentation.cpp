@@ -41,6 +41,8 @@ SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext& context,
     if (!m_worldViewApp.HasApplication())
         return SharedPtr<WorldView>(new NullWorldView());
     m_hudScene.SetMatch(&context);
+    m_actionParticles.SetMatch(&context);
+    m_services.particles = &m_actionParticles;
     return m_worldViews.Create(context, hud);
 }
 

@@ -4,6 +4,7 @@
 #include "game/actions/GameActionFactory.h"
 #include "game/app/match/AppActionAudio.h"
 #include "game/app/match/AppActionHud.h"
+#include "game/app/match/AppActionParticles.h"
 #include "game/app/match/AppActionProgress.h"
 #include "game/app/match/AppActionUiSounds.h"
 #include "game/app/match/AppHudScene.h"
@@ -70,5 +71,7 @@ private:
     WorldViews m_worldViews{m_worldViewApp};
     // Places the HUD's tile figures through the running match's world view.
     AppHudScene m_hudScene{m_worldViews};
+    // The actions' particle effects in the running match's world view.
+    AppActionParticles m_actionParticles{m_worldViews};
     Hud* m_hud = nullptr;
 };

@@ -1,8 +1,8 @@
 #include "game/app/shell/NullAppSubsystems.h"
 
+#include "Particles/ParticleRendererImpl.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/OnlineService.h"
-#include "game/app/ParticleRenderer.h"
 #include "game/app/input/AppInputController.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/match/rules/LevelsInfo.h"
@@ -63,9 +63,12 @@ OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager& ui, 
     return OwnerPtr<QueueIndicator>(new KitQueueIndicator(ui, window, input, device, session));
 }
 
-OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevice*, GeometryGroup*)
+OwnerPtr<ParticleRendererInterface> NullAppSubsystems::CreateParticleRenderer(RenderDevice* device,
+                                                                              GeometryGroup* geometry)
 {
-    return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
+    if (device == nullptr || geometry == nullptr)
+        return OwnerPtr<ParticleRendererInterface>();
+    return ::CreateParticleRenderer(device, geometry);
 }
 
 OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager& ui)

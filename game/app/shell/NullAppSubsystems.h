@@ -41,7 +41,8 @@ public:
                                                     MatchStartHandler& handler) override;
     OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input, AppWindow* window,
                                                   RenderDevice* device, GameRoomSession& session) override;
-    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device, GeometryGroup* geometry) override;
+    OwnerPtr<ParticleRendererInterface> CreateParticleRenderer(RenderDevice* device,
+                                                               GeometryGroup* geometry) override;
     // The intro plays through this player (not owned) once it is given;
     // until then the intro has ended at once.
     void SetVideoPlayer(VideoPlayerInterface* player) { m_videoPlayer = player; }

@@ -11,6 +11,8 @@
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
+#include "Particles/ParticleEffectFactory.h"
+#include "Particles/ParticleLibrary.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -265,7 +267,7 @@ void SystemShell::CreateEngineManagers()
     targets.animations = AnimationResourceManager::Get();
     targets.scenes = SceneManager::Get();
     targets.parameterValues = &GetParameterValueFactory();
-    targets.particleSystems = &m_particleSystems;
+    targets.particleSystems = GetParticleSystemFactory();
     SetContentTargets(targets);
 }
 
@@ -276,8 +278,8 @@ void SystemShell::RegisterConfigurationTypes()
 
 void SystemShell::CreateParticleSystemAndCollisionShapes()
 {
-    // The particle system comes with its own subsystem; until then scenes get
-    // the null particle factory.
+    if (RenderDevice* device = Device())
+        InitialiseParticleLibrary(*device);
     CollisionShapeManager::Create();
 }
 
@@ -486,6 +488,8 @@ void SystemShell::DestroyManagers()
     m_sceneRenderer.Reset();
     DestroyMessageLog();
     CollisionShapeManager::Destroy();
+    if (RenderDevice* device = Device())
+        ShutDownParticleLibrary(*device);
     InputManager::Destroy();
     SetContentTargets(ContentTargets());
     StringTableManager::Destroy();

@@ -91,7 +91,7 @@ public:
     Vector3 GetCameraViewPoint(const Vector3& position) const override;
 
     // What the application does with it.
-    void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);
+    void Draw(SceneRenderer* renderer, ParticleRendererInterface* particles, RenderDevice* device);
     void Unload();
     void SetCameraAspectRatio(float aspect);
 
