@@ -70,5 +70,10 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
         ParseBoolNumber(*value, result.computerPlaysLocalTurns);
     if (const String* value = CommandLine::GetValue("DevInputScript"))
         result.inputScript = *value;
+    result.remoteLogging = false;
+    if (const String* value = CommandLine::GetValue("DevRemoteLogging"))
+        ParseBoolNumber(*value, result.remoteLogging);
+    if (const String* value = CommandLine::GetValue("DevRemoteLogHost"))
+        result.remoteLogHost = *value;
     return result;
 }

@@ -20,6 +20,11 @@
 //                                       name cannot hold '-' or a blank, a
 //                                       relative one starts in the working
 //                                       folder; absent: none
+//   DevRemoteLogging=<n>                developers' switch: not 0 sends the
+//                                       world-state log from the start;
+//                                       absent or 0: off
+//   DevRemoteLogHost=<address>          the world-state log's viewer (dotted
+//                                       IPv4); absent: the built-in default
 struct StartupCommandLine
 {
     uint32_t width;
@@ -32,6 +37,9 @@ struct StartupCommandLine
     bool computerPlaysLocalTurns;
     // Empty without the option.
     String inputScript;
+    bool remoteLogging;
+    // Empty without the option.
+    String remoteLogHost;
 };
 
 // Reads the options of the parsed command line (CommandLine::Parse);

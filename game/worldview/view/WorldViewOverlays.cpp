@@ -1,4 +1,4 @@
-// What the world view draws over its scene: the turn timer, the frame rate,
+// What the world view draws over its scene: the developer page, the turn timer, the frame rate,
 // the remaining tiles, the HUD movie once the intro is over, and the queued
 // notifications.
 
@@ -13,6 +13,7 @@
 #include "game/match/board/Tile.h"
 #include "game/match/play/MatchApplication.h"
 #include "game/match/play/MatchMenu.h"
+#include "game/match/turns/DebugPage.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchHud.h"
@@ -41,11 +42,19 @@ void WorldViewImpl::DrawOverlays(SceneRenderer*, RenderDevice* device)
 {
     MatchFacade* match = m_context.GetMatch();
 
-    // A developer page closed since the last frame is noted once.
+    // The developer page is drawn while attached; one closed since the last
+    // frame ends its debugger-output text once.
     if (match != nullptr && match->IsDebugPageOpen())
+    {
         m_debugPageClosed = false;
+        match->GetDebugPage()->Draw(m_debugPageArgument);
+    }
     else if (!m_debugPageClosed)
+    {
+        if (m_debugPageArgument == 0)
+            std::fputs("--\n", stderr);
         m_debugPageClosed = true;
+    }
 
     if (match != nullptr && m_context.GetTurnTimeType() != kTurnTimeUnlimited)
     {
