@@ -106,7 +106,8 @@ void WritePlayers(Writer& out, XmlNode* map, const AIWorld& world)
         XmlNode* player = out.Element(map, "Player");
         out.Unsigned(player, "Id", i);
         out.Unsigned(player, "Credits", static_cast<uint32_t>(slot.credits));
-        out.Attribute(player, "Active", static_cast<int32_t>(i) == world.GetActivePlayer() ? "true" : "false");
+        out.Attribute(player, "Active",
+                      static_cast<int32_t>(i) == world.GetActivePlayer() ? "true" : "false");
         out.Signed(player, "DifficultyLevel", slot.difficulty);
         for (int32_t z = 0; z < slot.taxis; ++z)
         {
@@ -245,7 +246,8 @@ WorldStateReadResult ReadConnectivity(const XmlNode* connectivity, TileGraph& gr
         const int32_t index = name != nullptr ? graph.AddTile(String(name)) : -1;
         if (index < 0)
             return WorldStateReadResult::UnknownTile;
-        for (const XmlNode* next = tile->first_node("Tile"); next != nullptr; next = next->next_sibling("Tile"))
+        for (const XmlNode* next = tile->first_node("Tile"); next != nullptr;
+             next = next->next_sibling("Tile"))
         {
             const char* neighbourName = Text(next, "Name");
             const int32_t neighbour = neighbourName != nullptr ? graph.AddTile(String(neighbourName)) : -1;
@@ -289,8 +291,7 @@ WorldStateReadResult ReadTile(const XmlNode* tile, AIWorld& world, int32_t& high
     else
         record.owner = static_cast<uint8_t>(owner);
     world.Tile(index) = record;
-    world.GetGraph().GetNode(index)->position =
-        Vector3{static_cast<float>(x), 0.0f, static_cast<float>(z)};
+    world.GetGraph().GetNode(index)->position = Vector3{static_cast<float>(x), 0.0f, static_cast<float>(z)};
     if (record.owner > highestOwner)
         highestOwner = record.owner;
     return WorldStateReadResult::Ok;
@@ -301,9 +302,11 @@ WorldStateReadResult ReadPlayer(const XmlNode* player, const XmlNode* map, int32
 {
     int32_t id = 0;
     AIPlayerSlot slot;
-    if (!ReadInt(player, "Id", id) || id < 1 || id >= kMaxPlayerSlots || !ReadInt(player, "Credits", slot.credits))
+    if (!ReadInt(player, "Id", id) || id < 1 || id >= kMaxPlayerSlots ||
+        !ReadInt(player, "Credits", slot.credits))
         return WorldStateReadResult::BadValue;
-    if (player->first_attribute("DifficultyLevel") != nullptr && !ReadInt(player, "DifficultyLevel", slot.difficulty))
+    if (player->first_attribute("DifficultyLevel") != nullptr &&
+        !ReadInt(player, "DifficultyLevel", slot.difficulty))
         return WorldStateReadResult::BadValue;
     // Only players up to the highest owner of a tile are kept.
     if (id > highestOwner)

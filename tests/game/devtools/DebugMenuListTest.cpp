@@ -17,7 +17,8 @@ SharedPtr<DebugMenuList> MakeList(const std::string& rows)
         const bool enabled = rows[i] == 'o' || rows[i] == 'i';
         const bool visible = rows[i] == 'o' || rows[i] == 'd';
         const std::string label = "row " + std::to_string(i);
-        list->AddRow(MakeShared<DebugMenuRow>(String(label.c_str()), static_cast<int32_t>(i), enabled, visible));
+        list->AddRow(
+            MakeShared<DebugMenuRow>(String(label.c_str()), static_cast<int32_t>(i), enabled, visible));
     }
     return list;
 }
@@ -56,17 +57,18 @@ TEST_P(DebugMenuListCursor, StopsOnlyOnSelectableRows)
     EXPECT_EQ(list->IsChanged(), c.rows.size() >= 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DebugMenuListCursor,
-    testing::Values(CursorCase{"OnlyRowDisabledNext", "d", 0, true, 0},
-                    CursorCase{"OnlyRowDisabledPrevious", "d", 0, false, 0},
-                    CursorCase{"NextSkipsDisabledAndInvisible", "oidbo", 0, true, 4},
-                    CursorCase{"PreviousSkipsDisabledAndInvisible", "oidbo", 4, false, 0},
-                    CursorCase{"NextWrapsFromLast", "dooid", 2, true, 1},
-                    CursorCase{"PreviousWrapsFromFirst", "odoid", 0, false, 2},
-                    CursorCase{"FullCircleNext", "dodi", 1, true, 1},
-                    CursorCase{"FullCirclePrevious", "dodi", 1, false, 1}),
-    [](const testing::TestParamInfo<CursorCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, DebugMenuListCursor,
+                         testing::Values(CursorCase{"OnlyRowDisabledNext", "d", 0, true, 0},
+                                         CursorCase{"OnlyRowDisabledPrevious", "d", 0, false, 0},
+                                         CursorCase{"NextSkipsDisabledAndInvisible", "oidbo", 0, true, 4},
+                                         CursorCase{"PreviousSkipsDisabledAndInvisible", "oidbo", 4, false,
+                                                    0},
+                                         CursorCase{"NextWrapsFromLast", "dooid", 2, true, 1},
+                                         CursorCase{"PreviousWrapsFromFirst", "odoid", 0, false, 2},
+                                         CursorCase{"FullCircleNext", "dodi", 1, true, 1},
+                                         CursorCase{"FullCirclePrevious", "dodi", 1, false, 1}),
+                         [](const testing::TestParamInfo<CursorCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(DebugMenuList, FirstRowAddedIsSelectedEvenWhenInvisibleUntilSelectFirst)
 {
@@ -89,13 +91,13 @@ TEST(DebugMenuList, TextKeepsRowNumbersAndMarksSelectedAndDisabledRows)
     SharedPtr<DebugMenuList> list = MakeList("oiooood");
     list->Select(list->GetRow(5).Get());
     EXPECT_EQ(std::string(list->WriteText(0).CStr()), "Debug\n"
-                                                       " 0: row 0\n"
-                                                       " 2: row 2\n"
-                                                       " 3: row 3\n"
-                                                       " 4: row 4\n"
-                                                       "*5: row 5\n"
-                                                       "X6: row 6\n"
-                                                       "--\n");
+                                                      " 0: row 0\n"
+                                                      " 2: row 2\n"
+                                                      " 3: row 3\n"
+                                                      " 4: row 4\n"
+                                                      "*5: row 5\n"
+                                                      "X6: row 6\n"
+                                                      "--\n");
     // Only mode 0 closes the text with "--".
     EXPECT_EQ(std::string(list->WriteText(2).CStr()).find("--"), std::string::npos);
 

@@ -51,7 +51,10 @@ public:
             close(m_client);
         m_client = -1;
     }
-    void Write(const std::string& bytes) { ASSERT_EQ(write(m_client, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void Write(const std::string& bytes)
+    {
+        ASSERT_EQ(write(m_client, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     std::string Read(size_t size)
     {
         std::string bytes(size, '\0');
@@ -79,4 +82,3 @@ inline std::string Framed(const std::string& payload)
     std::string frame{char(n >> 24), char(n >> 16), char(n >> 8), char(n)};
     return frame + payload;
 }
-

@@ -173,19 +173,23 @@ TEST(WorldStateXml, RefusesBadTextAsAWhole)
         {"cut short", golden.substr(0, golden.size() / 2), WorldStateReadResult::Malformed},
         {"closing tag mismatch", replaced("</Map>", "</Mop>"), WorldStateReadResult::Malformed},
         {"nested too deep", std::string(2000, '<') + "a", WorldStateReadResult::Malformed},
-        {"deep elements", [] {
+        {"deep elements",
+         []
+         {
              std::string deep;
              for (int i = 0; i < 5000; ++i)
                  deep += "<a>";
              return deep;
-         }(), WorldStateReadResult::Malformed},
+         }(),
+         WorldStateReadResult::Malformed},
         {"other command", replaced("UpdateWorldState", "Hello"), WorldStateReadResult::NotUpdateWorldState},
-        {"board tile not in the connectivity", replaced("<Tile Name=\"hex_003\">\n\t\t\t<Position",
-                                                        "<Tile Name=\"hex_009\">\n\t\t\t<Position"),
+        {"board tile not in the connectivity",
+         replaced("<Tile Name=\"hex_003\">\n\t\t\t<Position", "<Tile Name=\"hex_009\">\n\t\t\t<Position"),
          WorldStateReadResult::UnknownTile},
         {"unnumbered tile", replaced("<Tile Name=\"hex_001\">", "<Tile Name=\"hex\">"),
          WorldStateReadResult::UnknownTile},
-        {"owner past the slots", replaced("<Faction Id=\"2\"/>\n\t\t</Tile>", "<Faction Id=\"9\"/>\n\t\t</Tile>"),
+        {"owner past the slots",
+         replaced("<Faction Id=\"2\"/>\n\t\t</Tile>", "<Faction Id=\"9\"/>\n\t\t</Tile>"),
          WorldStateReadResult::BadValue},
         {"count past a byte", replaced("<NrShells Value=\"2\"", "<NrShells Value=\"300\""),
          WorldStateReadResult::BadValue},
