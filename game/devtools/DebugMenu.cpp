@@ -114,7 +114,8 @@ DebugMenu::DebugMenu(GameContext& context, GameInterfaceModeTable& table, const 
       m_list(MakeShared<DebugMenuList>(String("Debug")))
 {
     for (int32_t id = 0; id < kRowCount; ++id)
-        m_list->AddRow(MakeShared<DebugMenuRow>(String(kRows[id].label), id, kRows[id].enabled, kRows[id].visible));
+        m_list->AddRow(
+            MakeShared<DebugMenuRow>(String(kRows[id].label), id, kRows[id].enabled, kRows[id].visible));
     Relabel();
     m_list->SelectFirst();
 }
@@ -190,8 +191,8 @@ void DebugMenu::RefreshTileRows(const Tile& tile)
 
     const bool present = tile.GetState() == kTileStatePresent;
     RowAt(kDropTile).SetEnabled(present);
-    RowAt(kRaiseTile).SetEnabled(present &&
-                                 tile.GetLayers() < static_cast<uint32_t>(TileProperties::GetMaximumLayers()));
+    RowAt(kRaiseTile)
+        .SetEnabled(present && tile.GetLayers() < static_cast<uint32_t>(TileProperties::GetMaximumLayers()));
     RowAt(kSetOwner).SetEnabled(present);
     // A building can be made only on an owned tile.
     RowAt(kBuildBarrack).SetEnabled(!tile.HasBarrack() && tile.IsOwned());
@@ -206,7 +207,8 @@ void DebugMenu::RefreshTileRows(const Tile& tile)
     if (tile.IsOwned() && tile.GetOwner() == static_cast<int32_t>(PlayerId(m_ownerChoice)))
         StepOwnerChoice(1);
 
-    const bool canAddSoldier = tile.GetTotalSoldiers() < static_cast<uint32_t>(TileProperties::GetMaximumSoldiers());
+    const bool canAddSoldier =
+        tile.GetTotalSoldiers() < static_cast<uint32_t>(TileProperties::GetMaximumSoldiers());
     const bool hasSoldiers = tile.GetTotalSoldiers() > 0;
     SetRow(kAddSoldier, canAddSoldier, canAddSoldier);
     SetRow(kRemoveSoldier, hasSoldiers, hasSoldiers);
@@ -221,7 +223,8 @@ void DebugMenu::RefreshTileRows(const Tile& tile)
         RowAt(kRemoveShell).SetEnabled(false);
         return;
     }
-    const bool canAddShell = tile.GetTotalShells() < static_cast<uint32_t>(CannonProperties::GetMaximumShells());
+    const bool canAddShell =
+        tile.GetTotalShells() < static_cast<uint32_t>(CannonProperties::GetMaximumShells());
     const bool hasShells = tile.GetTotalShells() > 0;
     SetRow(kAddShell, true, canAddShell);
     SetRow(kRemoveShell, true, hasShells);
@@ -248,11 +251,14 @@ void DebugMenu::Relabel()
         RowAt(kSetOwner).SetLabel(Labelled("Set focussed tile owner: {0}", PlayerId(m_ownerChoice)));
     }
     RowAt(kRemainingTiles)
-        .SetLabel(String(m_settings.IsRemainingTilesShown() ? "Hide remaing tiles left" : "Show remaining tiles left"));
+        .SetLabel(String(m_settings.IsRemainingTilesShown() ? "Hide remaing tiles left"
+                                                            : "Show remaining tiles left"));
     RowAt(kRemoteLogging)
-        .SetLabel(String(m_settings.IsRemoteLoggingEnabled() ? "Disable remote logging" : "Enable remote logging"));
+        .SetLabel(
+            String(m_settings.IsRemoteLoggingEnabled() ? "Disable remote logging" : "Enable remote logging"));
     RowAt(kRemoteLogHost).SetLabel(Joined("Remote logging IP: ", m_settings.GetRemoteLogHost()));
-    RowAt(kAiPauses).SetLabel(String(m_settings.AreAiPausesEnabled() ? "Disable AI pauses" : "Enable AI pauses"));
+    RowAt(kAiPauses).SetLabel(
+        String(m_settings.AreAiPausesEnabled() ? "Disable AI pauses" : "Enable AI pauses"));
     const bool fps = m_services.view != nullptr && m_services.view->IsFpsVisible();
     RowAt(kFrameCounting).SetLabel(String(fps ? "Disable frame counting" : "Enable frame counting"));
     const uint32_t theme = m_settings.GetVisualTheme();
@@ -569,7 +575,8 @@ void DebugMenu::StepOwnerChoice(int32_t step)
     for (uint32_t tries = 0; tries < count; ++tries)
     {
         m_ownerChoice = (m_ownerChoice + count + static_cast<uint32_t>(step)) % count;
-        if (tile == nullptr || !tile->IsOwned() || tile->GetOwner() != static_cast<int32_t>(PlayerId(m_ownerChoice)))
+        if (tile == nullptr || !tile->IsOwned() ||
+            tile->GetOwner() != static_cast<int32_t>(PlayerId(m_ownerChoice)))
             break;
     }
     Relabel();

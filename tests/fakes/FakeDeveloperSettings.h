@@ -23,13 +23,19 @@ public:
     bool IsCollisionWorldDrawn() const override { return collisionWorld; }
     void SetCollisionWorldDrawn(bool drawn) override { collisionWorld = drawn; }
     void ClearAchievements() override { unlocked.assign(13, false); }
-    bool IsAchievementUnlocked(int32_t index) const override { return unlocked.at(static_cast<size_t>(index)); }
+    bool IsAchievementUnlocked(int32_t index) const override
+    {
+        return unlocked.at(static_cast<size_t>(index));
+    }
     void UnlockAchievement(int32_t index) override
     {
         unlocked.at(static_cast<size_t>(index)) = true;
         unlocks.push_back(index);
     }
-    String GetTrophyName(int32_t index) const override { return String((Format("Trophy {0}") << index).CStr()); }
+    String GetTrophyName(int32_t index) const override
+    {
+        return String((Format("Trophy {0}") << index).CStr());
+    }
 
     bool remoteLogging = false;
     String host = "192.168.1.100";

@@ -1,6 +1,6 @@
-// What the world view draws over its scene: the developer page, the turn timer, the frame rate,
-// the remaining tiles, the HUD movie once the intro is over, and the queued
-// notifications.
+// What the world view draws over its scene: the developer page, the turn
+// timer, the frame rate, the computer player's timing, the remaining tiles,
+// the HUD movie once the intro is over, and the queued notifications.
 
 #include "game/worldview/view/WorldViewImpl.h"
 
@@ -66,6 +66,9 @@ void WorldViewImpl::DrawOverlays(SceneRenderer*, RenderDevice* device)
     if (m_fpsShown)
         UpdateFrameRate();
 
+    if (match != nullptr)
+        DrawPlannerTiming(match->GetCurrentPlayer());
+
     if (m_tileCountShown && match != nullptr && match->GetMapGrid() != nullptr)
     {
         const String line((Format("Remaining tiles: {0}") << CountPresentTiles(*match->GetMapGrid())).CStr());
@@ -86,6 +89,24 @@ void WorldViewImpl::DrawOverlays(SceneRenderer*, RenderDevice* device)
 
     if (MatchApplication* app = m_context.GetApp())
         WorldNotifications::Get().Update(m_context.GetFrameDelta(), app->GetMatchMenu());
+}
+
+void WorldViewImpl::DrawPlannerTiming(uint32_t player)
+{
+    float seconds = 0.0f;
+    int32_t ticks = 0;
+    if (!m_app.GetPlannerTiming(player, seconds, ticks))
+        return;
+    // No frames are counted for the planner, so the rate is 0; a planner that
+    // has not planned yet shows 0 too rather than 0 / 0.
+    const uint32_t frames = 0;
+    const float rate = seconds > 0.0f ? static_cast<float>(frames) / seconds : 0.0f;
+    const String line((Format("Zevadi Virev's speed: {0} ms, {1} frame{2}, {3} fps, {4} ticks")
+                       << static_cast<int32_t>(seconds * 1000.0f + 0.5f) << frames << (frames == 1 ? "" : "s")
+                       << rate << ticks)
+                          .CStr());
+    DrawDebugText(line, ColourRgb{1.0f, 1.0f, 1.0f}, 0.7f, 0.0f, 0.03f, kAlignRight, kAlignTop, 1.0f, 1.0f,
+                  kAlignRight, kAlignTop);
 }
 
 void WorldViewImpl::UpdateFrameRate()

@@ -183,7 +183,8 @@ TEST_F(DeveloperMenuTest, TileRowsFollowTheFocusedTile)
 {
     // Without a focused tile every tile row is marked and does nothing.
     Open(nullptr);
-    for (int32_t id : {DebugMenu::kDropTile, DebugMenu::kRaiseTile, DebugMenu::kSetOwner, DebugMenu::kBuildBarrack})
+    for (int32_t id :
+         {DebugMenu::kDropTile, DebugMenu::kRaiseTile, DebugMenu::kSetOwner, DebugMenu::kBuildBarrack})
         EXPECT_NE(Text().find("X" + std::to_string(id) + ": "), std::string::npos) << id;
     table->ForceMode(0);
 
@@ -260,12 +261,16 @@ TEST(DebugMenuHost, StepsTheLastDottedNumberAndLeavesOtherHostsAlone)
         const char* expected;
     };
     const Case cases[] = {
-        {"192.168.1.100", 1, "192.168.1.101"}, {"10.0.0.255", 1, "10.0.0.0"},
-        {"10.0.0.0", -1, "10.0.0.255"},        {"10.0.0.300", -1, "10.0.0.255"},
-        {"localhost", 1, "localhost"},         {"10.0.0.x", 1, "10.0.0.x"},
+        {"192.168.1.100", 1, "192.168.1.101"},
+        {"10.0.0.255", 1, "10.0.0.0"},
+        {"10.0.0.0", -1, "10.0.0.255"},
+        {"10.0.0.300", -1, "10.0.0.255"},
+        {"localhost", 1, "localhost"},
+        {"10.0.0.x", 1, "10.0.0.x"},
         {"10.0.0.", -1, "10.0.0."},
     };
     for (const Case& c : cases)
-        EXPECT_STREQ(DebugMenu::StepHost(String(c.host), c.step).CStr(), c.expected) << c.host << " " << c.step;
+        EXPECT_STREQ(DebugMenu::StepHost(String(c.host), c.step).CStr(), c.expected)
+            << c.host << " " << c.step;
 }
 } // namespace
