@@ -1,30 +1,19 @@
 #include "game/app/AppImpl.h"
 
-#include "Collision/CollisionShapeManager.h"
-#include "Content/ContentTargets.h"
 #include "Core/Format.h"
 #include "Core/Random.h"
 #include "Core/StringId.h"
-#include "Rendering/GpuResourceManagers.h"
-#include "Rendering/Parameters/ParameterValueFactory.h"
 #include "Rendering/RenderDevice.h"
-#include "Rendering/RenderTargetPool.h"
 #include "Rendering/Renderer/SceneRenderer.h"
-#include "Resources/UniqueId.h"
-#include "Scene/SceneManager.h"
-#include "game/ai/AIPlanner.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/MatchFactory.h"
 #include "game/app/OnlineService.h"
 #include "game/app/ParticleRenderer.h"
 #include "game/app/StartupPhases.h"
 #include "game/app/input/AppInputController.h"
-#include "game/app/startup/BoardCollisionShapes.h"
 #include "game/app/startup/StartupContent.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/audio/AppAudio.h"
-#include "game/match/rules/CameraSettings.h"
-#include "game/match/rules/ContentFetch.h"
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/turns/GameContext.h"
 #include "game/progress/AchievementManager.h"
@@ -43,13 +32,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <time.h>
 
 namespace
 {
 
-// Planning runs slowly for their first seconds, so the main thread keeps its pace.
-constexpr float kPlannerPacingSeconds = 3.0f;
 constexpr float kMenuMusicFadeSeconds = 0.3f;
 
 // Input actions.
@@ -65,11 +51,7 @@ void Log(const char* text)
     std::fprintf(stderr, "Vantorr: %s\n", text);
 }
 
-void SleepOneMillisecond()
-{
-    const timespec pause{0, 1000000};
-    nanosleep(&pause, nullptr);
-}
+static_assert(AppPlanners::kCount == AppFacade::kPlannerCount, "one planner per player slot");
 
 } // namespace
 
@@ -101,11 +83,12 @@ private:
 
 AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName, UiManager* ui,
                  WindowSize windowSize, AppSubsystems& subsystems, AppFacade& facade)
-    : DeviceListener(device), m_device(device), m_sceneRenderer(sceneRenderer), m_ui(ui),
-      m_remoteLogHost(kDefaultRemoteLogHost), m_windowSize(windowSize), m_subsystems(subsystems),
-      m_facade(facade), m_packageName(packageName), m_alive(new bool(true))
+    : DeviceListener(device), m_device(device), m_sceneRenderer(sceneRenderer), m_ui(ui), m_world(device),
+      m_remoteLogHost(kDefaultRemoteLogHost), m_windowSize(windowSize),
+      m_sceneTarget(device, windowSize.width, windowSize.height), m_subsystems(subsystems), m_facade(facade),
+      m_packageName(packageName), m_alive(new bool(true))
 {
-    CreateSceneTarget();
+    m_sceneTarget.Create();
     m_frameTimer = CreateTimer(true);
     m_frameTimer->SetRunning(true);
 
@@ -136,11 +119,7 @@ AppImpl::AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const Strin
 
     StartContentLoad();
     m_menu = m_subsystems.CreateMenuManager(m_facade, *m_ui, *m_input, m_device);
-    for (AIPlanner*& planner : m_planners)
-    {
-        planner = new AIPlanner();
-        planner->SetListener(this);
-    }
+    m_planners.Create();
     Platform::SeedRand(static_cast<uint32_t>(std::time(nullptr)));
 
     // The stats request answers 0 received, 1 no user, 2 failed or timed out.
@@ -159,26 +138,19 @@ AppImpl::~AppImpl()
     m_subsystems.GetAudio().UnloadBanks();
     RemoveArrowMaterials();
     m_playState.Reset();
-    ReleaseSceneTarget();
+    m_sceneTarget.Release();
 
     m_matchStart.Reset();
     m_intro.Reset();
-    m_postEffects.Reset();
+    m_world.ReleasePostEffects();
     m_particleRenderer.Reset();
-    m_redArrowMaterial.Reset();
-    m_arrowMaterial.Reset();
-    m_arrowGeometry.Reset();
+    m_world.ReleaseArrowResources();
     m_menu.Reset();
     if (Hud* hud = m_ui->GetHud())
         hud->SetInput(nullptr);
     m_input.Reset();
-    for (AIPlanner*& planner : m_planners)
-    {
-        delete planner;
-        planner = nullptr;
-    }
-    m_resourceGroup.Reset();
-    m_scene.Release();
+    m_planners.Destroy();
+    m_world.ReleaseGroupAndScene();
     m_startup.Reset();
     m_loadingMovie.Release();
     m_onlineService.Reset();
@@ -189,9 +161,9 @@ AppImpl::~AppImpl()
 
 void AppImpl::StartContentLoad()
 {
-    m_resourceGroup = ResourceGroup::CreateRoot(MakeStringId("Game").GetValue());
+    ResourceGroup* group = m_world.CreateGroup();
     m_contentLoadListener = SharedPtr<ContentLoadListener>(new ContentLoadedListener(*this));
-    m_subsystems.GetContent().StartLoad(m_resourceGroup.Get(), m_packageName, m_device,
+    m_subsystems.GetContent().StartLoad(group, m_packageName, m_device,
                                         WeakPtr<ContentLoadListener>(m_contentLoadListener));
 }
 
@@ -208,95 +180,30 @@ void AppImpl::ProcessContent()
     if (m_device != nullptr && m_device->GetGpuDevice() != nullptr)
         m_device->GetGpuDevice()->EvictManagedResources();
     StartupContent& content = m_subsystems.GetContent();
-    content.LoadGameRules(m_resourceGroup.Get());
+    content.LoadGameRules(m_world.GetGroup());
     CreateParticleRenderer();
-    // Fetched by its own type name; an object of another type counts as absent.
-    m_cameraSettings = ReflectedCast<CameraSettings>(
-        FetchContentObject(m_resourceGroup.Get(), "CameraSettings", "CameraSettings"));
+    m_world.LoadCameraSettings();
     m_fogColour = GeneralProperties::GetFogColour();
-    SetUpFogAndShadows();
-    CreatePostEffects();
-    m_ui->LoadTextTables(m_resourceGroup.Get());
+    m_world.SetUpFogAndShadows(m_sceneRenderer, m_fogColour);
+    m_world.CreatePostEffects();
+    m_ui->LoadTextTables(m_world.GetGroup());
     m_onlineService = m_subsystems.CreateOnlineService();
     m_gameRoomSession = m_subsystems.CreateGameRoomSession(*m_onlineService, *this);
     m_queueIndicator = m_subsystems.CreateQueueIndicator(
         *m_ui, *m_input, m_device != nullptr ? m_device->GetWindow() : nullptr, m_device, *m_gameRoomSession);
-    CreateGameScene();
-    m_subsystems.GetAudio().LoadProperties(m_resourceGroup.Get());
+    m_world.CreateGameScene();
+    m_subsystems.GetAudio().LoadProperties(m_world.GetGroup());
     content.RegisterEventProperties();
-    CreateArrowResources();
-    CreateCollisionShapes();
+    m_world.CreateArrowResources();
+    m_world.CreateCollisionShapes();
     content.RegisterPlayerProgressProperties();
     content.RegisterGameSettingsProperties();
 }
 
 void AppImpl::CreateParticleRenderer()
 {
-    // A geometry group left from an earlier load of the group is reused.
-    GeometryGroup* geometry = nullptr;
-    if (GeometryManager* manager = GetGeometryManager())
-    {
-        const StringId name = MakeStringId("ParticleGeometryGroup");
-        geometry = manager->FindGroup(m_resourceGroup->GetId(), name.GetValue());
-        if (geometry == nullptr)
-            geometry = CreateGeometryGroup(m_resourceGroup.Get(), name, m_device);
-    }
-    m_particleRenderer = m_subsystems.CreateParticleRenderer(m_device, geometry);
-}
-
-void AppImpl::SetUpFogAndShadows()
-{
-    if (m_sceneRenderer == nullptr)
-        return;
-    // A texture the content lacks leaves the fog without one.
-    const TextureRef fog =
-        GetTexture(m_resourceGroup.Get(), MakeStringId("Graphics/Textures/World/fog.tga"), StringId());
-    m_sceneRenderer->SetFog(Vector3(m_fogColour.r, m_fogColour.g, m_fogColour.b), fog, 0.0f,
-                            GeneralProperties::GetFogPlaneTop(), GeneralProperties::GetFogPlaneBottom());
-    m_sceneRenderer->SetShadowBias(GeneralProperties::GetShadowBias());
-}
-
-void AppImpl::CreatePostEffects()
-{
-    if (m_device == nullptr)
-        return;
-    const TextureRef noise = GetTexture(m_resourceGroup.Get(),
-                                        MakeStringId("Graphics/Textures/PostEffects/noise.tga"), StringId());
-    const TextureRef vignette = GetTexture(
-        m_resourceGroup.Get(), MakeStringId("Graphics/Textures/PostEffects/vignette.tga"), StringId());
-    m_postEffects = CreatePostEffectChain(m_device);
-    if (m_postEffects)
-        m_postEffects->SetTextures(noise.Get(), vignette.Get());
-}
-
-void AppImpl::CreateGameScene()
-{
-    SceneManager* scenes = SceneManager::Get();
-    if (scenes == nullptr)
-        return;
-    SceneScope* scope = scenes->GetScope(m_resourceGroup->GetId(), MakeStringId("RIRScope"));
-    if (scope != nullptr)
-        m_scene = scope->CreateScene(MakeStringId("RIRScene"), &GetParameterValueFactory(),
-                                     GetContentTargets().particleSystems);
-}
-
-void AppImpl::CreateArrowResources()
-{
-    m_arrowGeometry = CreateArrowGeometry(m_resourceGroup.Get(), m_device);
-    m_arrowMaterial = CreateArrowMaterial(m_resourceGroup.Get());
-    m_redArrowMaterial = CreateRedArrowMaterial(m_resourceGroup.Get());
-}
-
-void AppImpl::CreateCollisionShapes()
-{
-    CollisionShapeManager* shapes = CollisionShapeManager::Get();
-    if (shapes == nullptr)
-        return;
-    // A fresh library under scope 0 of the group, found again as every other
-    // user of the shapes finds it.
-    shapes->CreateLibrary(m_resourceGroup->GetId(), 0);
-    if (CollisionShapeLibrary* library = shapes->FindLibrary(m_resourceGroup->GetId(), 0))
-        CreateBoardCollisionShapes(*library);
+    m_particleRenderer =
+        m_subsystems.CreateParticleRenderer(m_device, m_world.FindOrCreateParticleGeometry());
 }
 
 // ---------------------------------------------------------------------------
@@ -582,38 +489,6 @@ void AppImpl::DestroyProfileManager()
     m_profile.Reset();
 }
 
-int32_t AppImpl::OnCheck(AIPlanner& planner)
-{
-    // The budget counts the check; in tick mode (online) only the count and a
-    // cancelling limit of 0 stop the run, so every peer plans the same turn.
-    const float elapsed = planner.UpdateElapsed();
-    if (m_aiBudget.Check(elapsed))
-        planner.RequestStop();
-    else if (elapsed < kPlannerPacingSeconds)
-        SleepOneMillisecond();
-    return 1;
-}
-
-void AppImpl::SetAiTimeLimit(float seconds)
-{
-    m_aiBudget.SetTimeLimit(seconds);
-}
-
-void AppImpl::SetAiTickMode(bool on)
-{
-    m_aiBudget.Start(m_aiBudget.GetTicks(), on);
-}
-
-void AppImpl::SetAiTicks(int32_t ticks)
-{
-    m_aiBudget.Start(ticks, m_aiBudget.IsTickMode());
-}
-
-int32_t AppImpl::GetAiTicks() const
-{
-    return m_aiBudget.GetTicks();
-}
-
 // ---------------------------------------------------------------------------
 // Rendering
 
@@ -704,41 +579,19 @@ void AppImpl::DrawContent()
 // ---------------------------------------------------------------------------
 // Device
 
-void AppImpl::CreateSceneTarget()
-{
-    if (m_device == nullptr || m_device->GetRenderTargetPool() == nullptr)
-        return;
-    RenderTarget* backBuffer = m_device->GetBackBufferTarget();
-    const uint32_t width = backBuffer != nullptr ? backBuffer->GetWidth() : m_windowSize.width;
-    const uint32_t height = backBuffer != nullptr ? backBuffer->GetHeight() : m_windowSize.height;
-    m_sceneTarget = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), width, height,
-                                                            kTextureA8R8G8B8, m_antialiasing, 1);
-}
-
-void AppImpl::ReleaseSceneTarget()
-{
-    if (m_sceneTarget.IsValid() && m_device != nullptr && m_device->GetRenderTargetPool() != nullptr)
-        m_device->GetRenderTargetPool()->Release(m_sceneTarget.Get());
-    m_sceneTarget.Reset();
-}
-
 void AppImpl::SetAntialiasing(uint32_t level)
 {
-    if (level == m_antialiasing)
-        return;
-    m_antialiasing = level;
-    ReleaseSceneTarget();
-    CreateSceneTarget();
+    m_sceneTarget.SetAntialiasing(level);
 }
 
 void AppImpl::OnDeviceReset(RenderDevice*)
 {
-    CreateSceneTarget();
+    m_sceneTarget.Create();
 }
 
 void AppImpl::OnDeviceLost(RenderDevice*)
 {
-    ReleaseSceneTarget();
+    m_sceneTarget.Release();
 }
 
 void AppImpl::OnDeviceResetDone(RenderDevice* device)

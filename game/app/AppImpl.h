@@ -8,21 +8,15 @@
 #include "Math/Colour.h"
 #include "Math/ColourRgb.h"
 #include "Rendering/DeviceListener.h"
-#include "Rendering/Geometry.h"
-#include "Rendering/Materials/Material.h"
-#include "Rendering/PostEffects/PostEffectChain.h"
-#include "Rendering/RenderTarget.h"
-#include "Resources/ResourceGroup.h"
-#include "Resources/ResourceHandle.h"
-#include "game/ai/PlannerBudget.h"
-#include "game/ai/PlannerListener.h"
 #include "game/app/AppFacade.h"
 #include "game/app/AppState.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/OnlineService.h"
+#include "game/app/planning/AppPlanners.h"
 #include "game/app/startup/StartupContent.h"
+#include "game/app/startup/WorldResources.h"
+#include "game/app/system/SceneTarget.h"
 #include "game/match/turns/RoomSettings.h"
-#include "platform/os/Mutex.h"
 
 #include <cstdint>
 
@@ -41,7 +35,7 @@ class UiMovie;
 // The application's implementation: the state machine (driving the start-up
 // phases while it starts), the objects the application owns, and the
 // hand-over of matches between the front end and the play state.
-class AppImpl final : public PlannerListener, public DeviceListener, public MatchStartHandler
+class AppImpl final : public DeviceListener, public MatchStartHandler
 {
 public:
     AppImpl(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName, UiManager* ui,
@@ -51,8 +45,6 @@ public:
     void Update();
     void Render();
 
-    // Planner listener (called on the planning thread).
-    int32_t OnCheck(AIPlanner& planner) override;
     // Device listener.
     void OnDeviceReset(RenderDevice* device) override;
     void OnDeviceResetDone(RenderDevice* device) override;
@@ -96,28 +88,28 @@ public:
     AppInputController* GetInputController() const { return m_input.Get(); }
     MenuManager* GetMenuManager() const { return m_menu.Get(); }
     GameContext* GetPlayState() const { return m_playState.Get(); }
-    const ResourceGroup* GetResourceGroup() const { return m_resourceGroup.Get(); }
-    const CameraSettings* GetCameraSettings() const { return m_cameraSettings; }
-    const RenderTargetRef& GetSceneTarget() const { return m_sceneTarget; }
+    const ResourceGroup* GetResourceGroup() const { return m_world.GetGroup(); }
+    const CameraSettings* GetCameraSettings() const { return m_world.GetCameraSettings(); }
+    const RenderTargetRef& GetSceneTarget() const { return m_sceneTarget.Get(); }
     // What the content loading made; empty (null) before.
-    const RefPtr<ResourceHandle>& GetScene() const { return m_scene; }
-    PostEffectChain* GetPostEffects() const { return m_postEffects.Get(); }
-    const GeometryRef& GetArrowGeometry() const { return m_arrowGeometry; }
-    const MaterialResource& GetArrowMaterial() const { return m_arrowMaterial; }
-    const MaterialResource& GetRedArrowMaterial() const { return m_redArrowMaterial; }
+    const RefPtr<ResourceHandle>& GetScene() const { return m_world.GetScene(); }
+    PostEffectChain* GetPostEffects() const { return m_world.GetPostEffects(); }
+    const GeometryRef& GetArrowGeometry() const { return m_world.GetArrowGeometry(); }
+    const MaterialResource& GetArrowMaterial() const { return m_world.GetArrowMaterial(); }
+    const MaterialResource& GetRedArrowMaterial() const { return m_world.GetRedArrowMaterial(); }
 
     // The match's fog colour, which also clears the frame in a match.
     void SetFogColour(const ColourRgb& colour) { m_fogColour = colour; }
     ColourRgb GetFogColour() const { return m_fogColour; }
 
     // The computer players' planners and their budget.
-    AIPlanner* const* GetPlanners() const { return m_planners; }
-    Platform::Mutex& GetAiMutex() { return m_aiMutex; }
-    void SetAiTimeLimit(float seconds);
+    AIPlanner* const* GetPlanners() const { return m_planners.Get(); }
+    Platform::Mutex& GetAiMutex() { return m_planners.GetMutex(); }
+    void SetAiTimeLimit(float seconds) { m_planners.SetTimeLimit(seconds); }
     // Each keeps the other half of the budget.
-    void SetAiTickMode(bool on);
-    void SetAiTicks(int32_t ticks);
-    int32_t GetAiTicks() const;
+    void SetAiTickMode(bool on) { m_planners.SetTickMode(on); }
+    void SetAiTicks(int32_t ticks) { m_planners.SetTicks(ticks); }
+    int32_t GetAiTicks() const { return m_planners.GetTicks(); }
 
     // Options the developer menu and the front end set.
     bool IsRemoteLoggingEnabled() const { return m_remoteLogging; }
@@ -149,11 +141,6 @@ private:
     // Turns the loaded package into the application's long-lived objects.
     void ProcessContent();
     void CreateParticleRenderer();
-    void SetUpFogAndShadows();
-    void CreatePostEffects();
-    void CreateGameScene();
-    void CreateArrowResources();
-    void CreateCollisionShapes();
     bool SkipRequested() const;
     void StartIntro();
     void UpdateState(float dt);
@@ -166,8 +153,6 @@ private:
     void DrawLoadingMovie();
     void DrawContent();
     bool RenderGate();
-    void CreateSceneTarget();
-    void ReleaseSceneTarget();
     friend class AppStatsRequest;
     void OnStatsReceived(int32_t result);
 
@@ -180,15 +165,10 @@ private:
     OwnerPtr<GameContext> m_playState;
     OwnerPtr<AppInputController> m_input;
     OwnerPtr<MenuManager> m_menu;
-    // The game scene "RIRScene", made when the content is in.
-    RefPtr<ResourceHandle> m_scene;
-    OwnerPtr<ResourceGroup> m_resourceGroup;
+    // The content's root group and what is made from it when it is in.
+    WorldResources m_world;
     ColourRgb m_fogColour{0.0f, 0.0f, 0.0f};
-    const CameraSettings* m_cameraSettings = nullptr;
-    AIPlanner* m_planners[AppFacade::kPlannerCount] = {};
-    Platform::Mutex m_aiMutex;
-    // The computer turn's time limit and check count, shared with the planning thread.
-    PlannerBudget m_aiBudget;
+    AppPlanners m_planners;
     bool m_remoteLogging = false;
     String m_remoteLogHost;
     uint32_t m_visualTheme = 0;
@@ -198,7 +178,7 @@ private:
     bool m_joinOnHold = false;
     uint64_t m_lobbyToJoin = 0;
     WindowSize m_windowSize;
-    RenderTargetRef m_sceneTarget;
+    SceneTarget m_sceneTarget;
 
     AppSubsystems& m_subsystems;
     AppFacade& m_facade;
@@ -207,13 +187,8 @@ private:
     bool m_frameRendered = false;
     uint32_t m_levelIndex = 0;
     SharedPtr<UiMovie> m_loadingMovie;
-    uint32_t m_antialiasing = 0;
     Colour m_clearColour{0.0f, 0.0f, 0.0f, 1.0f};
-    GeometryRef m_arrowGeometry;
-    MaterialResource m_arrowMaterial;
-    MaterialResource m_redArrowMaterial;
     OwnerPtr<ParticleRenderer> m_particleRenderer;
-    OwnerPtr<PostEffectChain> m_postEffects;
     OwnerPtr<GameRoomSession> m_gameRoomSession;
     OwnerPtr<QueueIndicator> m_queueIndicator;
     OwnerPtr<ProfileManager> m_profile;

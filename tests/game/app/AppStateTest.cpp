@@ -1,4 +1,3 @@
-#include "game/ai/AIPlanner.h"
 #include "game/app/AppFacade.h"
 #include "game/app/AppImpl.h"
 #include "game/app/StartupPhases.h"
@@ -417,53 +416,6 @@ TEST_F(AppStateTest, AnOnlineMatchDrawsItsThemeAndStartTimeFromTheSharedSeed)
     EXPECT_FLOAT_EQ(m_subsystems.matches.modes[0].dayNightCycleOffset, startTime);
     Frame();
     EXPECT_EQ(m_app->GetAppState(), AppState::InMatch);
-}
-
-// A planner whose run has lasted a fixed time (past the pacing period, so the
-// check never sleeps).
-class PlannerAt final : public AIPlanner
-{
-public:
-    explicit PlannerAt(float elapsed) : m_at(elapsed) {}
-    float UpdateElapsed() override { return m_at; }
-
-private:
-    float m_at;
-};
-
-// Online the check count alone ends a computer turn's planning, whatever the
-// clock says; offline the time limit does; a limit of 0 cancels either.
-TEST_F(AppStateTest, ThePlannerCheckStopsByCountOnlineAndByTimeOffline)
-{
-    struct Case
-    {
-        const char* name;
-        bool tickMode;
-        float timeLimit;
-        float elapsed;
-        int32_t checksBeforeStop; // -1: not within 10 checks
-    } cases[] = {
-        {"online, counted out", true, 1.0e9f, 100.0f, 3},
-        {"online, the clock does not stop it", true, 5.0f, 100.0f, 3},
-        {"offline, within the time", false, 15.0f, 10.0f, -1},
-        {"offline, past the time", false, 15.0f, 20.0f, 1},
-        {"cancelled", true, 0.0f, 10.0f, 1},
-    };
-    for (const Case& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        m_app->SetAiTimeLimit(c.timeLimit);
-        m_app->SetAiTicks(3);
-        m_app->SetAiTickMode(c.tickMode);
-        PlannerAt planner(c.elapsed);
-        int32_t checks = 0;
-        while (checks < 10 && !planner.IsStopRequested())
-        {
-            EXPECT_EQ(m_app->GetImpl().OnCheck(planner), 1);
-            ++checks;
-        }
-        EXPECT_EQ(planner.IsStopRequested() ? checks : -1, c.checksBeforeStop);
-    }
 }
 
 } // namespace
