@@ -29,7 +29,8 @@ void WritePng(const std::vector<float>& rgba, const std::string& name)
         raw.push_back(0);
         for (uint32_t x = 0; x < kWidth * 4; x += 4)
             for (uint32_t c = 0; c < 3; ++c)
-                raw.push_back(static_cast<uint8_t>(std::clamp(rgba[y * kWidth * 4 + x + c], 0.0f, 1.0f) * 255.0f));
+                raw.push_back(
+                    static_cast<uint8_t>(std::clamp(rgba[y * kWidth * 4 + x + c], 0.0f, 1.0f) * 255.0f));
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> packed(packedSize);
