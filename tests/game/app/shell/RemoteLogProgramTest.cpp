@@ -100,7 +100,8 @@ private:
             pending.append(bytes, static_cast<size_t>(n));
             while (pending.size() >= 4)
             {
-                const uint32_t length = (uint32_t(uint8_t(pending[0])) << 24) | (uint32_t(uint8_t(pending[1])) << 16) |
+                const uint32_t length = (uint32_t(uint8_t(pending[0])) << 24) |
+                                        (uint32_t(uint8_t(pending[1])) << 16) |
                                         (uint32_t(uint8_t(pending[2])) << 8) | uint8_t(pending[3]);
                 if (pending.size() < 4 + size_t{length})
                     break;
@@ -124,8 +125,8 @@ private:
 
 std::vector<std::string> Options(bool logging)
 {
-    std::vector<std::string> options = {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240", "DevComputerTurns=1",
-                                        "DevInputScript=play.script"};
+    std::vector<std::string> options = {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240",
+                                        "DevComputerTurns=1", "DevInputScript=play.script"};
     if (logging)
     {
         options.push_back("DevRemoteLogging=1");
