@@ -266,7 +266,9 @@ void AppImpl::UpdateState(float dt)
         m_menu->Deactivate();
         m_appState = AppState::InMatch;
         m_matchInstalled = false;
-        Log("match started");
+        // One board shows while a match runs; more would be a match left behind.
+        Log((Format("match started; boards shown: {0}") << m_subsystems.GetWorldViews().CountLiveViews())
+                .CStr());
     }
 
     switch (m_appState)
@@ -363,6 +365,8 @@ void AppImpl::TearDownMatch()
         return;
     m_subsystems.GetWorldViews().Unload(*m_playState);
     m_playState.Reset();
+    // None shows once a match has gone; one would be a board left behind.
+    Log((Format("match ended; boards shown: {0}") << m_subsystems.GetWorldViews().CountLiveViews()).CStr());
 }
 
 bool AppImpl::IsJoinWaiting() const

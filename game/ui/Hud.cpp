@@ -34,8 +34,14 @@ public:
             menu->OnButtonRolledOver(buttonName);
         else
             menu->OnButtonRolledOut();
+        // The item under the pointer shows its price.
+        if (hud != nullptr && m_over)
+            hud->ShowBuildPrice(buttonName);
+        else if (hud != nullptr)
+            hud->HideBuildPrice();
     }
     BuildMenu* menu = nullptr;
+    Hud* hud = nullptr;
 
 private:
     bool m_over;
@@ -467,6 +473,8 @@ void Hud::SetBuildMenu(BuildMenu* menu)
     m_signals.rolledOut.Disconnect(m_buildMenuOutForwarder);
     m_buildMenuForwarder->menu = menu;
     m_buildMenuOutForwarder->menu = menu;
+    m_buildMenuForwarder->hud = this;
+    m_buildMenuOutForwarder->hud = this;
     m_signals.rolledOver.Connect(m_buildMenuForwarder);
     m_signals.rolledOut.Connect(m_buildMenuOutForwarder);
 }

@@ -97,6 +97,10 @@ public:
     // buttons; null disconnects. Releasing disconnects only the menu set.
     void SetBuildMenu(BuildMenu* menu) override;
     void ReleaseBuildMenu(const BuildMenu* menu) override;
+    // The build panel's price line: "Label_Price" for the item of that
+    // button, hidden for a button that buys nothing.
+    void ShowBuildPrice(const String& buttonName);
+    void HideBuildPrice();
 
     // --- Pause and match popups ----------------------------------------------
     void SetPaused(bool paused, bool actionFrameShown, bool tutorialPanels) override;

@@ -3,6 +3,7 @@
 
 #include "game/ui/HudMovieFunctions.h"
 
+#include "game/ui/FactionColours.h"
 #include "platform/uikit/UiKit.h"
 #include "platform/uikit/UiMovieView.h"
 #include "platform/uikit/UiObject.h"
@@ -23,7 +24,6 @@ using Platform::UiValue;
 constexpr uint32_t kTileSlots = 121;
 constexpr uint32_t kPanels = 4;
 constexpr uint32_t kItems = 9;
-constexpr uint32_t kFactionColours[4] = {0xFFE08A2E, 0xFF3C7DD9, 0xFFC8423A, 0xFF4CAF50};
 constexpr uint32_t kFriendFill = 0xD90F2A16;
 constexpr uint32_t kFoeFill = 0xD92A0F0F;
 constexpr uint32_t kNeutralFill = 0xD90B1118;
@@ -435,7 +435,7 @@ void RegisterPanels(Platform::UiKit& kit)
                  SetVariable(Root(call), "faction" + std::to_string(player),
                              UiValue(static_cast<int>(faction % 4)));
                  if (UiObject* stripe = Find(panel, "stripe"))
-                     stripe->SetColour(kFactionColours[faction % 4]);
+                     stripe->SetColour(FactionColour(faction));
                  Show(panel, true);
                  Root(call)->GetArray("panelOrder").push_back(UiValue(static_cast<int>(player)));
                  LayOutPanels(call);
@@ -501,7 +501,7 @@ void RegisterPanels(Platform::UiKit& kit)
                      Show(Find(Panel(call, p), "current"), p == current);
                  const double faction = Variable(Root(call), "faction" + std::to_string(current % kPanels));
                  if (UiObject* disc = Find(Root(call), "turnTimer.disc"))
-                     disc->SetColour(kFactionColours[static_cast<uint32_t>(faction) % 4]);
+                     disc->SetColour(FactionColour(static_cast<uint32_t>(faction)));
                  return UiValue();
              });
     Register(kit, "UpdateTimerDiscFactions",
@@ -511,7 +511,7 @@ void RegisterPanels(Platform::UiKit& kit)
                      static_cast<uint32_t>(Variable(Root(call), "currentPlayer")) % kPanels;
                  const double faction = Variable(Root(call), "faction" + std::to_string(current));
                  if (UiObject* disc = Find(Root(call), "turnTimer.disc"))
-                     disc->SetColour(kFactionColours[static_cast<uint32_t>(faction) % 4]);
+                     disc->SetColour(FactionColour(static_cast<uint32_t>(faction)));
                  return UiValue();
              });
     Register(kit, "InitPlayerPanelPositions",
@@ -657,7 +657,7 @@ void RegisterPopups(Platform::UiKit& kit)
                  {
                      UiObject* popup = Find(Root(call), object);
                      if (UiObject* stripe = Find(popup, "stripe"))
-                         stripe->SetColour(kFactionColours[Index(call.Argument(0), 4) % 4]);
+                         stripe->SetColour(FactionColour(Index(call.Argument(0), 4)));
                      SetText(Find(popup, "txtTitle"), TextOf(call.Argument(1)));
                      SetText(Find(popup, "txtName"), TextOf(call.Argument(2)));
                      SetText(Find(popup, "txtBonus"), u"$");

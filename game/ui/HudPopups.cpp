@@ -4,6 +4,7 @@
 #include "game/match/board/Player.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
+#include "game/ui/BuildPrices.h"
 #include "game/ui/Hud.h"
 #include "game/ui/HudScene.h"
 #include "game/ui/HudViewSource.h"
@@ -349,4 +350,25 @@ void Hud::UpdateArrowPosition(GameContext& context)
     const UiMovieValue values[2] = {UiMovieValue(static_cast<double>(x)),
                                     UiMovieValue(static_cast<double>(y))};
     Call("_root.SetArrowPosition", values, 2);
+}
+
+void Hud::ShowBuildPrice(const String& buttonName)
+{
+    const int32_t price = BuildItemPrice(buttonName);
+    if (!Ready() || price < 0)
+    {
+        HideBuildPrice();
+        return;
+    }
+    TextReplacements replacements;
+    replacements.PushBack(
+        TextReplacement(String("Replace_amount"), WidenString(String((Format("{0}") << price).CStr()))));
+    Set("actionFrame.txtPrice.text", UiMovieValue(LocalisedText(m_source, "Label_Price", replacements)));
+    Set("actionFrame.txtPrice._visible", UiMovieValue(true));
+}
+
+void Hud::HideBuildPrice()
+{
+    if (Ready())
+        Set("actionFrame.txtPrice._visible", UiMovieValue(false));
 }

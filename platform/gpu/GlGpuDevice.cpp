@@ -28,6 +28,8 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace Platform
 {
@@ -442,13 +444,67 @@ public:
     GlState m_state;
 };
 
+// One of a program's constant arrays ("drix_VS" and the like): where each
+// register lives in the program (-1: not used by it) and what the program
+// last received, so that a draw sends only the registers that changed since
+// this program's last draw rather than the whole array (7.7 KB in all).
+template <typename T> struct GlConstantArray
+{
+    std::vector<GLint> locations;
+    std::vector<T> sent;
+    bool anySent = false;
+
+    void Locate(GLuint program, const char* name, uint32_t registers)
+    {
+        locations.resize(registers);
+        for (uint32_t i = 0; i < registers; ++i)
+            locations[i] =
+                glGetUniformLocation(program, (std::string(name) + "[" + std::to_string(i) + "]").c_str());
+        sent.assign(static_cast<size_t>(registers) * 4, T{});
+    }
+
+    // Sends the registers of `current` that differ from what was sent, as
+    // runs of consecutive locations.
+    template <typename Send> void SendChanged(const T* current, Send send)
+    {
+        const auto registers = static_cast<uint32_t>(locations.size());
+        uint32_t i = 0;
+        while (i < registers)
+        {
+            if (anySent && std::memcmp(&sent[i * 4], &current[i * 4], 4 * sizeof(T)) == 0)
+            {
+                ++i;
+                continue;
+            }
+            uint32_t end = i + 1;
+            while (end < registers &&
+                   (!anySent || std::memcmp(&sent[end * 4], &current[end * 4], 4 * sizeof(T)) != 0))
+                ++end;
+            // Within a changed span, runs whose locations follow each other go in one call.
+            for (uint32_t run = i; run < end;)
+            {
+                uint32_t last = run + 1;
+                if (locations[run] >= 0)
+                    while (last < end && locations[last] == locations[run] + static_cast<GLint>(last - run))
+                        ++last;
+                if (locations[run] >= 0)
+                    send(locations[run], static_cast<GLsizei>(last - run), &current[run * 4]);
+                run = last;
+            }
+            std::memcpy(&sent[i * 4], &current[i * 4], (end - i) * 4 * sizeof(T));
+            i = end;
+        }
+        anySent = true;
+    }
+};
+
 struct GlProgram
 {
     GLuint id = 0;
-    GLint vertexFloats = -1;
-    GLint pixelFloats = -1;
-    GLint vertexInts = -1;
-    GLint pixelInts = -1;
+    GlConstantArray<float> vertexFloats;
+    GlConstantArray<float> pixelFloats;
+    GlConstantArray<int32_t> vertexInts;
+    GlConstantArray<int32_t> pixelInts;
     GLint halfPixel = -1;
     GLint alphaTarget = -1;
     // Stages the program samples as shadow samplers (depth comparison).
@@ -567,6 +623,7 @@ public:
     GpuResult DrawIndexedPrimitive(int32_t baseVertex, uint32_t minIndex, uint32_t vertexCount,
                                    uint32_t startIndex, uint32_t triangleCount) override;
     GpuResult DrawPrimitiveUp(uint32_t triangleCount, const void* vertices, uint32_t stride) override;
+    void SetStateCaching(bool on) override { m_stateCaching = on; }
 
     // --- Resource bookkeeping (called by the resources' destructors) --------
     void ForgetSurface(GlSurface* surface);
@@ -599,6 +656,8 @@ private:
     // shadow samplers and off at the others, so that the same depth texture
     // can be read plainly by one program and compared by another.
     void CommitShadowComparison(const GlProgram& program);
+    // Has the next commit send every state and constant (state caching off).
+    void ForgetAppliedState(GlProgram& program);
     void CommitAttributes(uint32_t offset, uint32_t stride);
     GpuResult CreateShader(GLenum kind, const char* prelude, const char* source, bool vertex,
                            std::unique_ptr<GpuShader>& shader);
@@ -624,6 +683,7 @@ private:
     GlState m_state;
     // What CommitDraw and Clear last set on the context; unknown after SetDefaultState.
     GlDrawStateCache m_drawCache;
+    bool m_stateCaching = true;
     uint64_t m_vertexGeneration = 1;
     uint64_t m_pixelGeneration = 1;
     std::map<std::pair<GlSurface*, GlSurface*>, GLuint> m_framebuffers;
@@ -1555,10 +1615,10 @@ GlProgram* GlGpuDevice::FindProgram()
         glDeleteProgram(program.id);
         return nullptr;
     }
-    program.vertexFloats = glGetUniformLocation(program.id, "drix_VS");
-    program.pixelFloats = glGetUniformLocation(program.id, "drix_PS");
-    program.vertexInts = glGetUniformLocation(program.id, "drix_VSI");
-    program.pixelInts = glGetUniformLocation(program.id, "drix_PSI");
+    program.vertexFloats.Locate(program.id, "drix_VS", kVertexFloatRegisters);
+    program.pixelFloats.Locate(program.id, "drix_PS", kPixelFloatRegisters);
+    program.vertexInts.Locate(program.id, "drix_VSI", kIntegerRegisters);
+    program.pixelInts.Locate(program.id, "drix_PSI", kIntegerRegisters);
     program.halfPixel = glGetUniformLocation(program.id, "drix_HalfPixel");
     program.alphaTarget = glGetUniformLocation(program.id, "drix_AlphaTarget");
     glUseProgram(program.id);
@@ -1623,6 +1683,20 @@ void GlGpuDevice::CommitAttributes(uint32_t offset, uint32_t stride)
     }
 }
 
+void GlGpuDevice::ForgetAppliedState(GlProgram& program)
+{
+    m_drawCache = GlDrawStateCache{};
+    for (auto& stage : m_samplersApplied)
+        stage.fill(GlDrawStateCache::kUnknown);
+    m_shadowStagesApplied = ~program.shadowStages;
+    program.vertexGeneration = m_vertexGeneration - 1;
+    program.pixelGeneration = m_pixelGeneration - 1;
+    program.vertexFloats.anySent = false;
+    program.pixelFloats.anySent = false;
+    program.vertexInts.anySent = false;
+    program.pixelInts.anySent = false;
+}
+
 GpuResult GlGpuDevice::CommitDraw()
 {
     const GpuResult bound = BindTargets();
@@ -1632,6 +1706,8 @@ GpuResult GlGpuDevice::CommitDraw()
     if (program == nullptr)
         return kGpuInvalidCall;
     glUseProgram(program->id);
+    if (!m_stateCaching)
+        ForgetAppliedState(*program);
 
     auto rs = [this](GpuRenderState s) { return m_state.renderStates[static_cast<size_t>(s)]; };
     GlDrawStateCache& gl = m_drawCache;
@@ -1721,20 +1797,20 @@ GpuResult GlGpuDevice::CommitDraw()
     glActiveTexture(GL_TEXTURE0);
     CommitShadowComparison(*program);
 
+    const auto sendFloats = [](GLint at, GLsizei count, const float* values)
+    { glUniform4fv(at, count, values); };
+    const auto sendInts = [](GLint at, GLsizei count, const int32_t* values)
+    { glUniform4iv(at, count, values); };
     if (program->vertexGeneration != m_vertexGeneration)
     {
-        if (program->vertexFloats >= 0)
-            glUniform4fv(program->vertexFloats, kVertexFloatRegisters, m_state.vertexFloats.data());
-        if (program->vertexInts >= 0)
-            glUniform4iv(program->vertexInts, kIntegerRegisters, m_state.vertexInts.data());
+        program->vertexFloats.SendChanged(m_state.vertexFloats.data(), sendFloats);
+        program->vertexInts.SendChanged(m_state.vertexInts.data(), sendInts);
         program->vertexGeneration = m_vertexGeneration;
     }
     if (program->pixelGeneration != m_pixelGeneration)
     {
-        if (program->pixelFloats >= 0)
-            glUniform4fv(program->pixelFloats, kPixelFloatRegisters, m_state.pixelFloats.data());
-        if (program->pixelInts >= 0)
-            glUniform4iv(program->pixelInts, kIntegerRegisters, m_state.pixelInts.data());
+        program->pixelFloats.SendChanged(m_state.pixelFloats.data(), sendFloats);
+        program->pixelInts.SendChanged(m_state.pixelInts.data(), sendInts);
         program->pixelGeneration = m_pixelGeneration;
     }
     const GpuViewport& vp = m_state.viewport;

@@ -164,6 +164,11 @@ public:
                                            uint32_t startIndex, uint32_t triangleCount) = 0;
     // Triangle list straight from memory.
     virtual GpuResult DrawPrimitiveUp(uint32_t triangleCount, const void* vertices, uint32_t stride) = 0;
+    // On (the default), a draw sends only the states and constants that
+    // changed since they were last sent; off, it sends all of them. Off only
+    // serves as the baseline that measurements compare against; a device
+    // without such caches ignores it.
+    virtual void SetStateCaching(bool) {}
 };
 
 // Vertex stride in bytes of an attribute mask (colour1 stays on the CPU).

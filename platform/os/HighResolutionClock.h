@@ -13,4 +13,12 @@ double GetClockSeconds();
 using ClockSource = double (*)();
 void SetClockSource(ClockSource source);
 
+// Seconds of processor time the calling thread has used so far (its own
+// work, not the time it waited); what a frame cost the main thread.
+double GetThreadCpuSeconds();
+
+// Seconds of processor time all the process's threads have used so far: the
+// work a frame cost, whatever else runs on the machine.
+double GetProcessCpuSeconds();
+
 } // namespace Platform

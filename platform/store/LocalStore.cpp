@@ -4,6 +4,7 @@
 #include "platform/os/HighResolutionClock.h"
 #include "platform/os/UserFolders.h"
 #include "platform/store/GameLanguage.h"
+#include "platform/store/PersonaName.h"
 #include "platform/store/UserFiles.h"
 #include "platform/store/UserIdFile.h"
 
@@ -56,7 +57,7 @@ StoreStartResult LocalStore::Start(const StoreOptions& options)
 
     m_userId = id;
     m_userFolder = userFolder;
-    m_personaName = options.personaName.empty() ? GetOsUserName() : options.personaName;
+    m_personaName = CutPersonaName(options.personaName.empty() ? GetOsUserName() : options.personaName);
     m_language = ChooseGameLanguage(options.language, GetMessagesLocale());
     m_requestTimeout = options.requestTimeoutSeconds;
     m_started = true;

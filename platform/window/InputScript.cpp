@@ -21,10 +21,12 @@ constexpr int kFramesBetween = 3;
 constexpr int kRepeatFrames = 30;
 
 // One scripted event and the frames to let pass before it; a step without
-// an event only waits.
+// an event only waits. A timed step also comes a number of milliseconds after
+// the step before it was due, in the first frame at or after that time.
 struct Step
 {
     int framesBefore = 0;
+    int64_t millisecondsAfter = -1;
     bool hasEvent = false;
     SDL_Event event{};
 };
@@ -39,6 +41,10 @@ struct Script
     bool running = false;
     // When the pending click started waiting for its target (SDL ticks), 0 when none waits.
     uint64_t waitingSince = 0;
+    // When the last step was due (SDL ticks): timed steps count from there.
+    uint64_t lastDue = 0;
+    // How long clicks and keys are held (milliseconds); negative: a few frames.
+    int64_t holdMilliseconds = -1;
     InputScriptFinder finder = nullptr;
     void* context = nullptr;
 };
@@ -66,6 +72,29 @@ void AddStep(int framesBefore, const SDL_Event* event)
         step.event = *event;
     }
     g_script.steps.push_back(step);
+}
+
+void AddTimedStep(int framesBefore, int64_t millisecondsAfter, const SDL_Event& event)
+{
+    AddStep(framesBefore, &event);
+    g_script.steps.back().millisecondsAfter = millisecondsAfter;
+}
+
+// A press and its release as a hand makes them: with a hold time the hand
+// presses while the frame the line runs in goes on, so the press reaches the
+// program in the next frame, and releases that long after pressing, so at a
+// slow frame rate both reach it in one frame; without a hold time each comes
+// a few frames after the other.
+void AddPressAndRelease(const SDL_Event& press, const SDL_Event& release)
+{
+    if (g_script.holdMilliseconds < 0)
+    {
+        AddStep(kFramesBetween, &press);
+        AddStep(kFramesBetween, &release);
+        return;
+    }
+    AddTimedStep(1, 0, press);
+    AddTimedStep(0, g_script.holdMilliseconds, release);
 }
 
 SDL_Event MouseEvent(NativeWindow& window, uint32_t type, Point client)
@@ -97,8 +126,9 @@ void AddClick(NativeWindow& window, Point client)
     const SDL_Event press = MouseEvent(window, SDL_MOUSEBUTTONDOWN, client);
     const SDL_Event release = MouseEvent(window, SDL_MOUSEBUTTONUP, client);
     AddStep(0, &move);
-    AddStep(kFramesBetween, &press);
-    AddStep(kFramesBetween, &release);
+    if (g_script.holdMilliseconds >= 0)
+        AddStep(kFramesBetween, nullptr);
+    AddPressAndRelease(press, release);
     AddStep(kFramesBetween, nullptr);
 }
 
@@ -133,19 +163,27 @@ void AddKeys(NativeWindow& window, const std::vector<SDL_Scancode>& keys, int af
 {
     SDL_Event event{};
     event.key.windowID = SDL_GetWindowID(window.GetSdlWindow());
+    const bool timed = g_script.holdMilliseconds >= 0;
     for (size_t i = 0; i < keys.size(); ++i)
     {
         event.type = SDL_KEYDOWN;
         event.key.state = SDL_PRESSED;
         event.key.keysym.scancode = keys[i];
-        AddStep(0, &event);
+        if (timed)
+            AddTimedStep(i == 0 ? 1 : 0, 0, event);
+        else
+            AddStep(0, &event);
     }
     for (size_t i = keys.size(); i-- > 0;)
     {
         event.type = SDL_KEYUP;
         event.key.state = SDL_RELEASED;
         event.key.keysym.scancode = keys[i];
-        AddStep(i + 1 == keys.size() ? kFramesBetween : 0, &event);
+        const bool first = i + 1 == keys.size();
+        if (timed)
+            AddTimedStep(0, first ? g_script.holdMilliseconds : 0, event);
+        else
+            AddStep(first ? kFramesBetween : 0, &event);
     }
     AddStep(after, nullptr);
 }
@@ -166,6 +204,33 @@ bool FindTarget(const std::string& targets, Point& client, std::string& found)
         }
     }
     return false;
+}
+
+// Board tiles as the finder names them: "[own ]tile 7|46" becomes
+// "[own ]tile 7|[own ]tile 46" (first is "own" or "tile"); empty when the
+// line names no index.
+std::string TileTargets(const std::string& first, std::istringstream& words)
+{
+    std::string prefix = "tile ";
+    std::string word = first;
+    if (word == "own")
+    {
+        prefix = "own tile ";
+        words >> word;
+    }
+    std::string indices;
+    if (word != "tile" || !(words >> indices))
+        return {};
+    std::string targets;
+    std::istringstream each(indices);
+    std::string index;
+    while (std::getline(each, index, '|'))
+    {
+        if (index.empty() || index.find_first_not_of("0123456789") != std::string::npos)
+            return {};
+        targets += (targets.empty() ? "" : "|") + prefix + index;
+    }
+    return targets;
 }
 
 // Whether a line waiting for its target has waited its time out (seconds
@@ -203,17 +268,27 @@ bool RunLine(NativeWindow& window)
         if (understood)
             AddStep(frames, nullptr);
     }
+    else if (command == "hold")
+    {
+        double seconds = 0.0;
+        understood = static_cast<bool>(words >> seconds) && seconds >= 0.0 && seconds <= 60.0;
+        if (understood)
+            g_script.holdMilliseconds = static_cast<int64_t>(seconds * 1000.0 + 0.5);
+    }
     else if (command == "move" || command == "click")
     {
         Point client;
         std::string rest;
         words >> rest;
         std::istringstream numbers(line.substr(command.size()));
-        if (numbers >> client.x >> client.y)
+        const bool tile = rest == "tile" || rest == "own";
+        if (tile)
+            rest = TileTargets(rest, words);
+        if (!tile && numbers >> client.x >> client.y)
         {
             understood = true;
         }
-        else if (!rest.empty() && command == "click")
+        else if (!rest.empty())
         {
             std::string found;
             if (!FindTarget(rest, client, found))
@@ -226,7 +301,8 @@ bool RunLine(NativeWindow& window)
                 return true;
             }
             g_script.waitingSince = 0;
-            std::fprintf(stderr, "input script: click %s at %d,%d\n", found.c_str(), client.x, client.y);
+            std::fprintf(stderr, "input script: %s %s at %d,%d\n", command.c_str(), found.c_str(), client.x,
+                         client.y);
             understood = true;
         }
         if (understood && command == "move")
@@ -297,6 +373,18 @@ void StepFrame()
                 --step.framesBefore;
                 return;
             }
+            const uint64_t now = SDL_GetTicks64();
+            if (step.millisecondsAfter >= 0)
+            {
+                const uint64_t due = g_script.lastDue + static_cast<uint64_t>(step.millisecondsAfter);
+                if (now < due)
+                    return;
+                g_script.lastDue = due;
+            }
+            else
+            {
+                g_script.lastDue = now;
+            }
             if (step.hasEvent)
                 g_script.frameEvents.push_back(step.event);
             g_script.steps.pop_front();
@@ -307,6 +395,8 @@ void StepFrame()
             Stop(nullptr, std::string());
             return;
         }
+        // Timed steps of the line count from the frame it runs in.
+        g_script.lastDue = SDL_GetTicks64();
         if (!RunLine(*window))
             return;
     }

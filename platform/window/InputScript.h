@@ -22,6 +22,17 @@ namespace Platform
 //                                 the same at the first target the finder places;
 //                                 waits until one is placed, at most the seconds
 //                                 given or kTargetWaitSeconds
+//   click [own] tile <index>[|<index>...] [<seconds>]
+//   move [own] tile <index>[|<index>...] [<seconds>]
+//                                 the same at a board tile of that index, the
+//                                 finder's targets "tile <index>" (any tile) and
+//                                 "own tile <index>" (only a tile of the player
+//                                 whose turn it is)
+//   hold <seconds>                later clicks and keys are held that long (wall
+//                                 time, 0.1 for a quick tap): the press comes
+//                                 right after the current frame and the release
+//                                 in the first frame after the time is up, so at
+//                                 a slow frame rate both may come in one frame
 //   key <name>                    presses and releases the key of that SDL scancode
 //                                 name ("Escape", "Return", "Space"), or keys held
 //                                 together ("Shift+E"; Shift, Ctrl, Alt: the left ones)
@@ -29,9 +40,9 @@ namespace Platform
 //                                 presses it every 30 frames until the finder
 //                                 places a target (which is not clicked), for at
 //                                 most the seconds given or kTargetWaitSeconds
-// The press, the release and the next command each come a few frames after
-// the one before, so the program sees them in separate frames as it would from
-// a hand. A target not placed in time, or a line not understood, ends the
+// Without a hold time the press, the release and the next command each come
+// a few frames after the one before, so the program sees them in separate
+// frames. A target not placed in time, or a line not understood, ends the
 // script with a line on standard error.
 
 // Places a named target (the finder's own naming) at a client pixel; false

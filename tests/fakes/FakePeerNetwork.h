@@ -41,6 +41,8 @@ public:
     }
     bool Send(uint64_t memberId, const uint8_t* bytes, size_t size) override
     {
+        if (refuseSends)
+            return false;
         m_hub.wires[{m_localId, memberId}].emplace_back(bytes, bytes + size);
         return true;
     }
@@ -57,6 +59,8 @@ public:
     std::map<uint64_t, Platform::PeerLinkState> states;
     std::vector<uint64_t> opened;
     std::vector<uint64_t> closed;
+    // A network whose send queues are full.
+    bool refuseSends = false;
 
 private:
     FakePeerHub& m_hub;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "fakes/RecordingPlayerSequencers.h"
@@ -15,4 +16,9 @@ public:
 
     void UpdateAll() override { ++updates; }
     void SetSendEnabled(bool enabled) override { sendFlags.push_back(enabled); }
+    void SendCommand(uint32_t playerIndex, const GameEvent& event) override
+    {
+        commandsSent.push_back({playerIndex, event.GetEventType()});
+    }
+    std::vector<std::pair<uint32_t, int32_t>> commandsSent;
 };

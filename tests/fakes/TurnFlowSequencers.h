@@ -105,6 +105,10 @@ public:
                                        factory.sentAtMake.back() > sentBefore);
         return id;
     }
+    void SendCommand(uint32_t playerIndex, const GameEvent& event) override
+    {
+        m_set.SendCommand(playerIndex, event);
+    }
     bool IsCurrentPlayerIdle() const override { return m_set.IsCurrentPlayerIdle(); }
     void UpdateAll() override
     {

@@ -16,7 +16,20 @@ PANEL_EDGE = "#3A4A5C"
 GOLD = "#E0B354"
 TEXT = "#EDE6D2"
 DIM = "#9FB0C0"
-FACTIONS = ["#E08A2E", "#3C7DD9", "#C8423A", "#4CAF50"]
+
+
+
+def palette_mains():
+    """The factions' colours (kangaroo, empire, pirates, cartel) as "#RRGGBB":
+    the "main" swatches of the board's palette, as game/ui/FactionColours.cpp
+    has them."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "world", "palette.json")
+    with open(path) as f:
+        colours = json.load(f)["colours"]
+    return ["#%02X%02X%02X" % tuple(colours[name]["main"]) for name in ("kangaroo", "empire", "pirates", "cartel")]
+
+
+FACTIONS = palette_mains()
 
 
 def text(name, value, box, size=16, colour=TEXT, align="left", bold=False, font="$NormalFont", wrap=False, **extra):
@@ -136,6 +149,7 @@ def movie():
     frame = {"name": "actionFrame", "x": 640 - (9 * 84 - 8) / 2, "y": 640, "visible": False, "children": [
         rect("bg", [-12, -40, 9 * 84 + 16, 112], PANEL_BG, PANEL_EDGE, corner=10),
         text("txtReason", "", [0, -36, 9 * 84 - 8, 26], 16, "#F08070", "centre", True),
+        dict(text("txtPrice", "", [9 * 84 - 8 - 220, -36, 220, 26], 16, GOLD, "right", True), visible=False),
         rect("highlight", [-4, -4, 84, 64], "#E0B35433", GOLD, corner=8, width=2, visible=False),
     ] + [action_item(i) for i in range(9)]}
     move = {"name": "moveIndicator", "visible": False, "children": [

@@ -171,8 +171,17 @@ def map_cells(map_info):
         children.append(map_cell_face("mapSelectable%02d" % (cell + 1), x, y, maps, True))
 
 
-# The factions' emblem colours, as the player slots show them.
-FACTION_COLOURS = {"Kangaroo": "#D89A3A", "Empire": "#C43C3C", "Pirates": "#3C6CC4", "Kartel": "#3C8C5A"}
+def palette_main(faction):
+    """A faction's "main" swatch of the board's palette as "#RRGGBB": a player
+    shows in one colour on the board, in the HUD and on these pages."""
+    with open(os.path.join(HERE, "..", "..", "world", "palette.json")) as f:
+        red, green, blue = json.load(f)["colours"][faction]["main"]
+    return "#%02X%02X%02X" % (red, green, blue)
+
+
+# The factions' emblem colours on the result rows.
+FACTION_COLOURS = {"Kangaroo": palette_main("kangaroo"), "Empire": palette_main("empire"),
+                   "Pirates": palette_main("pirates"), "Kartel": palette_main("cartel")}
 
 
 def result_rows(table, x, y):

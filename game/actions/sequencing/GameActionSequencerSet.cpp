@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/match/events/EventFactory.h"
 #include "game/match/events/EventMessage.h"
 #include "game/match/events/GameEvent.h"
 #include "game/match/turns/GameContext.h"
@@ -35,9 +36,16 @@ int32_t GameActionSequencerSet::AddEvent(uint32_t playerIndex, const SharedPtr<G
     // Sending comes first, so the peers have the command before it plays here;
     // a failed send is the online layer's to report, and the event is queued
     // all the same.
-    if (send && m_sendEnabled && m_context.GetGameMode() == kGameModeOnline)
-        SendEventMessage(m_sender, playerIndex, *event);
+    if (send)
+        SendCommand(playerIndex, *event);
     return sequencer->Enqueue(event, 0);
+}
+
+void GameActionSequencerSet::SendCommand(uint32_t playerIndex, const GameEvent& event)
+{
+    if (m_sendEnabled && m_context.GetGameMode() == kGameModeOnline &&
+        IsPlayerCommandType(event.GetEventType()))
+        SendEventMessage(m_sender, playerIndex, event);
 }
 
 bool GameActionSequencerSet::IsCurrentPlayerIdle() const

@@ -31,6 +31,8 @@ public:
     // Updates the sequencers in player index order.
     void UpdateAll() override;
     void SetSendEnabled(bool enabled) override { m_sendEnabled = enabled; }
+    // Only player commands travel; anything else (a pause) stays here.
+    void SendCommand(uint32_t playerIndex, const GameEvent& event) override;
 
     bool IsActionCompleted(int32_t actionId, uint32_t playerIndex) const;
     bool IsActionGone(int32_t actionId, uint32_t playerIndex) const;

@@ -11,6 +11,7 @@
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/events/WaitEvent.h"
+#include "game/match/turns/ActionSequencerSet.h"
 #include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchAiView.h"
@@ -47,6 +48,8 @@ void AiTurnAction::Start()
     GameContext& context = *GetContext();
     const MatchFacade& match = *context.GetMatch();
     m_online = context.GetGameMode() == kGameModeOnline;
+    const Player* const current = match.GetPlayer(match.GetCurrentPlayer());
+    m_sendsCommands = m_online && current != nullptr && match.IsLocalTurnByComputer(*current);
     m_planner = m_planners.GetPlanner(match.GetCurrentPlayer());
     SetStarted(true);
 
@@ -142,7 +145,7 @@ void AiTurnAction::Update()
     const bool ended = record == nullptr || record->IsEliminated() || IsGameOver(match);
     Finish();
     if (!ended)
-        RequestEndTurn(context, false);
+        RequestEndTurn(context, m_sendsCommands);
 }
 
 void AiTurnAction::ExecuteCommand(const AiAction& command, uint32_t player)
@@ -161,9 +164,11 @@ void AiTurnAction::ExecuteCommand(const AiAction& command, uint32_t player)
         for (int32_t node = 0; node < nodes; ++node)
             tileIds.PushBack(grid->GetNodeTileIndex(static_cast<uint32_t>(node)));
     }
+    m_queueingCommand = true;
     if (!BuildEventActions(command, static_cast<int32_t>(player), *this, GetId(), tileIds,
                            context.GetComputerPauses(), m_waitRandom))
         std::fprintf(stderr, "Computer turn: a planned command names no board tile; skipped\n");
+    m_queueingCommand = false;
 }
 
 void AiTurnAction::QueuePause(float seconds)
@@ -173,6 +178,14 @@ void AiTurnAction::QueuePause(float seconds)
 
 int32_t AiTurnAction::Enqueue(SharedPtr<GameEvent> event, int32_t parentActionId)
 {
+    // Only the plan's own commands travel; pauses stay here (the set sends
+    // commands only) and eliminations every peer finds for itself.
+    if (m_sendsCommands && m_queueingCommand && event)
+    {
+        GameContext& context = *GetContext();
+        if (ActionSequencerSet* sequencers = context.GetSequencers())
+            sequencers->SendCommand(context.GetMatch()->GetCurrentPlayer(), *event);
+    }
     const int32_t id = GetSequencer()->Enqueue(event, parentActionId);
     m_pauses.PushBack(id);
     return id;

@@ -23,7 +23,9 @@ class PlannerAccess;
 // finally asks for the end of the turn. The plan-done flag belongs to the
 // action, so a late thread can finish no later turn, and destroying the
 // action (turn, match or program end) stops the planner and joins the
-// thread before anything it uses goes.
+// thread before anything it uses goes. A turn planned here for a person here
+// in an online match (the developer switch) sends the plan's commands and its
+// end to the peers, as the person's own clicks would.
 class AiTurnAction final : public SequencedAction, private AiEventSequencer
 {
 public:
@@ -68,6 +70,9 @@ private:
     Platform::Thread m_thread;
     std::atomic<bool> m_planDone{false};
     bool m_online = false;
+    // The plan's commands go to the peers; set while a command's events are queued.
+    bool m_sendsCommands = false;
+    bool m_queueingCommand = false;
     Vector<int32_t> m_pauses;
     uint32_t m_position = 0;
     bool m_positionSet = false;

@@ -25,6 +25,10 @@
 #include "game/app/system/SingleInstance.h"
 #include "game/audio/AudioFacade.h"
 #include "game/audio/video/VideoPlayback.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/InterfaceModeTable.h"
+#include "game/match/turns/MatchFacade.h"
 #include "game/ui/KitUiManager.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/ProcessExit.h"
@@ -49,17 +53,9 @@ constexpr uint32_t kWindowIcon = 108;
 // The first platform resource tag names the root package.
 constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
 
-// Scripted input's targets are buttons of the UI movies, named by the end of
-// their path; the click lands on the button's centre.
-bool FindUiClickPoint(void* kit, std::string_view target, Platform::Point& client)
-{
-    float x = 0.0f;
-    float y = 0.0f;
-    if (!static_cast<Platform::UiKit*>(kit)->FindClickPoint(target, x, y))
-        return false;
-    client = Platform::Point{static_cast<int>(x), static_cast<int>(y)};
-    return true;
-}
+// The interface modes that take no clicks: the waiting state of other
+// players' turns and the observer's.
+constexpr uint32_t kObserverMode = 10;
 
 } // namespace
 
@@ -70,6 +66,66 @@ SystemShell::SystemShell(const String& commandLine, const String& dataFolder)
 }
 
 SystemShell::~SystemShell() = default;
+
+// Buttons of the UI movies are named by the end of their path; the click
+// lands on the button's centre.
+bool SystemShell::FindScriptTarget(void* shell, std::string_view target, Platform::Point& client)
+{
+    auto& self = *static_cast<SystemShell*>(shell);
+    constexpr std::string_view kTile = "tile ";
+    constexpr std::string_view kOwnTile = "own tile ";
+    if (target.substr(0, kTile.size()) == kTile)
+        return self.FindTileOnScreen(target.substr(kTile.size()), false, client);
+    if (target.substr(0, kOwnTile.size()) == kOwnTile)
+        return self.FindTileOnScreen(target.substr(kOwnTile.size()), true, client);
+    auto* ui = static_cast<KitUiManager*>(self.m_ui.Get());
+    float x = 0.0f;
+    float y = 0.0f;
+    if (ui == nullptr || !ui->GetKit().FindClickPoint(target, x, y))
+        return false;
+    client = Platform::Point{static_cast<int>(x), static_cast<int>(y)};
+    return true;
+}
+
+// A tile is there to be clicked while the local player's turn takes input
+// (a player mode is current) and the tile shows in the window; an "own" tile
+// only while it belongs to that player. The click lands on the tile's centre.
+bool SystemShell::FindTileOnScreen(std::string_view index, bool ownOnly, Platform::Point& client)
+{
+    GameContext* match = m_app ? m_app->GetPlayState() : nullptr;
+    InterfaceModeTable* modes = match != nullptr ? match->GetInterfaceModes() : nullptr;
+    if (modes == nullptr || !modes->IsEnabled() || match->IsPauseMenuOpen())
+        return false;
+    const uint32_t mode = modes->GetCurrentIndex();
+    if (mode == InterfaceModeTable::kWaitingMode || mode == kObserverMode)
+        return false;
+    uint32_t tileIndex = 0;
+    for (const char digit : index)
+    {
+        if (digit < '0' || digit > '9' || tileIndex > 1000)
+            return false;
+        tileIndex = tileIndex * 10 + static_cast<uint32_t>(digit - '0');
+    }
+    if (ownOnly)
+    {
+        const MatchFacade* facade = match->GetMatch();
+        const MapGrid* grid = facade != nullptr ? facade->GetMapGrid() : nullptr;
+        const Tile* tile =
+            grid != nullptr && tileIndex < grid->GetTileCount() ? grid->TileByIndex(tileIndex) : nullptr;
+        if (tile == nullptr || tile->GetOwner() != static_cast<int32_t>(facade->GetCurrentPlayer()))
+            return false;
+    }
+    float u = 0.0f;
+    float v = 0.0f;
+    const Platform::NativeWindow* window = Platform::NativeWindow::First();
+    if (index.empty() || window == nullptr ||
+        !m_subsystems.GetWorldViews().ProjectTileCentre(*match, tileIndex, u, v))
+        return false;
+    const Platform::Point size = window->GetClientSize();
+    client = Platform::Point{static_cast<int>(u * static_cast<float>(size.x)),
+                             static_cast<int>(v * static_cast<float>(size.y))};
+    return true;
+}
 
 // --- Start-up --------------------------------------------------------------
 
@@ -123,6 +179,7 @@ void SystemShell::ParseCommandLine()
     CommandLine::Parse(m_commandLineText.CStr());
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
     m_subsystems.SetComputerPlaysLocalTurns(m_commandLine.computerPlaysLocalTurns);
+    m_frameStatistics = FrameStatistics(m_commandLine.framesPerStatistics);
 }
 
 void SystemShell::CreateGpuResourceManagers()
@@ -233,7 +290,10 @@ void SystemShell::CreateMessageLog()
 void SystemShell::CreateSceneRenderer()
 {
     if (RenderDevice* device = Device())
+    {
         m_sceneRenderer = ::CreateSceneRenderer(device);
+        m_sceneRenderer->SetReferenceMode(m_commandLine.referenceRenderer);
+    }
 }
 
 void SystemShell::CreateUiManager()
@@ -243,7 +303,7 @@ void SystemShell::CreateUiManager()
     m_ui->Init(Device());
     if (m_commandLine.inputScript.CStr()[0] != '\0' &&
         Platform::OpenInputScript(m_commandLine.inputScript.CStr()))
-        Platform::SetInputScriptFinder(&FindUiClickPoint, &ui->GetKit());
+        Platform::SetInputScriptFinder(&FindScriptTarget, this);
 }
 
 void SystemShell::CreateVideoPlayer()
@@ -368,6 +428,7 @@ void SystemShell::PresentFrame()
     if (device == nullptr)
         return;
     device->Present();
+    m_frameStatistics.OnFramePresented();
     device->Clear(m_app->GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
 }
 

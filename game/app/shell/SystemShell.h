@@ -6,6 +6,7 @@
 #include "Rendering/RenderDevice.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppFacade.h"
+#include "game/app/shell/FrameStatistics.h"
 #include "game/app/shell/NullAppSubsystems.h"
 #include "game/app/shell/ShellSteps.h"
 #include "game/app/startup/GameStartupContent.h"
@@ -15,6 +16,13 @@
 #include "game/audio/video/VideoPlayerInterface.h"
 #include "game/progress/GameSettingsFile.h"
 #include "game/ui/UiManager.h"
+
+#include <string_view>
+
+namespace Platform
+{
+struct Point;
+}
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
 // engine managers, render device and application object, with stand-ins
@@ -74,6 +82,10 @@ public:
 
 private:
     RenderDevice* Device() const { return m_device ? m_device->Get() : nullptr; }
+    // Where scripted input clicks a named target: a tile of the running
+    // match ("tile <index>", "own tile <index>") or a button of the UI movies.
+    static bool FindScriptTarget(void* shell, std::string_view target, Platform::Point& client);
+    bool FindTileOnScreen(std::string_view index, bool ownOnly, Platform::Point& client);
 
     String m_commandLineText;
     String m_dataFolder;
@@ -82,6 +94,7 @@ private:
     StartupCommandLine m_commandLine{};
     DeviceSettings m_deviceSettings;
     DisplayModeRequest m_displayMode;
+    FrameStatistics m_frameStatistics;
 
     GameSettingsFile m_settingsStorage{0, 0};
     GameStartupContent m_content;

@@ -11,6 +11,7 @@ namespace
 // The largest back buffer asked for on the command line; larger sizes are
 // typing mistakes no display or render target can take.
 constexpr uint32_t kLargestCommandLineSize = 16384;
+constexpr uint64_t kMostFramesPerStatistics = 1000000;
 
 // The size an option gives, or `fallback` when it gives none. A value that is
 // not a positive whole number up to the largest size is ignored with a line
@@ -75,5 +76,16 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
         ParseBoolNumber(*value, result.remoteLogging);
     if (const String* value = CommandLine::GetValue("DevRemoteLogHost"))
         result.remoteLogHost = *value;
+    result.framesPerStatistics = 0;
+    if (const String* value = CommandLine::GetValue("DevFrameStats"))
+    {
+        // A span longer than a million frames is a typing mistake.
+        uint64_t frames = 0;
+        if (ParseUnsigned64(*value, frames) == 0 && frames <= kMostFramesPerStatistics)
+            result.framesPerStatistics = static_cast<uint32_t>(frames);
+    }
+    result.referenceRenderer = false;
+    if (const String* value = CommandLine::GetValue("DevReferenceRenderer"))
+        ParseBoolNumber(*value, result.referenceRenderer);
     return result;
 }

@@ -25,6 +25,16 @@
 //                                       absent or 0: off
 //   DevRemoteLogHost=<address>          the world-state log's viewer (dotted
 //                                       IPv4); absent: the built-in default
+//   DevFrameStats=<n>                   developers' measuring aid: a line on
+//                                       standard error every n presented
+//                                       frames with the wall and main-thread
+//                                       milliseconds per frame; absent or 0:
+//                                       off
+//   DevReferenceRenderer=<n>            developers' measuring aid: not 0 has
+//                                       the scene drawn unsorted, with every
+//                                       state and constant sent on every
+//                                       draw (the baseline our frame is
+//                                       measured against); absent or 0: off
 struct StartupCommandLine
 {
     uint32_t width;
@@ -40,6 +50,9 @@ struct StartupCommandLine
     bool remoteLogging;
     // Empty without the option.
     String remoteLogHost;
+    // 0 without the option.
+    uint32_t framesPerStatistics;
+    bool referenceRenderer;
 };
 
 // Reads the options of the parsed command line (CommandLine::Parse);

@@ -762,7 +762,15 @@ void PlayState::NotifyAchievementsWon(uint32_t playerIndex)
 
 void PlayState::OnEventCompleted(const GameEvent& event)
 {
-    if (!m_match || m_remoteLog == nullptr || !App().IsRemoteLoggingEnabled() || !EventEndsAction(event))
+    if (!m_match || !EventEndsAction(event))
+        return;
+    // What each completed player action did, for whoever reads the log:
+    // its name, the tiles it involves and its count where it has them.
+    const EventDescription done = DescribeEvent(event, *m_match);
+    if (done.firstTileName.CStr()[0] != '\0')
+        std::fprintf(stderr, "match: %s done: %s %s %d\n", done.name.CStr(), done.firstTileName.CStr(),
+                     done.secondTileName.CStr(), done.count);
+    if (m_remoteLog == nullptr || !App().IsRemoteLoggingEnabled())
         return;
     AIWorld snapshot(m_match->GetTileGraph());
     const AiExportResult exported = ExportMatchToAiWorld(snapshot, MatchAiView(*m_match));

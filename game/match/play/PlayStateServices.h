@@ -22,6 +22,6 @@ struct PlayStateServices
     MatchProfile* profile = nullptr;
     RemoteWorldLog* remoteLog = nullptr;
     // Developer switch: the expert planner plays the turns of the persons at
-    // this machine (never online; see MatchFacade::SetComputerPlaysLocalTurns).
+    // this machine (see MatchFacade::SetComputerPlaysLocalTurns).
     bool computerPlaysLocalTurns = false;
 };

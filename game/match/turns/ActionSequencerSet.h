@@ -15,4 +15,8 @@ public:
     // While on, a command added with its send flag in an online match goes to
     // the peers before it is queued.
     virtual void SetSendEnabled(bool enabled) = 0;
+    // Sends a player's command to the peers without queueing it (online,
+    // while sending is on): for commands that play inside another action,
+    // as those of a computer turn planned here for a person here.
+    virtual void SendCommand(uint32_t playerIndex, const GameEvent& event) = 0;
 };

@@ -206,8 +206,7 @@ void MatchFacade::StartTurn()
 
 bool MatchFacade::IsLocalTurnByComputer(const Player& player) const
 {
-    return m_computerPlaysLocalTurns && player.IsLocal() && m_context != nullptr &&
-           m_context->GetGameMode() != kGameModeOnline;
+    return m_computerPlaysLocalTurns && player.IsLocal() && m_context != nullptr;
 }
 
 void MatchFacade::EndTurn()

@@ -90,11 +90,12 @@ public:
     bool IsTurnEnded() const { return m_turnEnded; }
 
     // Developer switch, off by default: a person here has his turns played by
-    // the expert planner as a computer player's would be. Never in online
-    // matches, whose peers must all agree on who plays each turn.
+    // the expert planner as a computer player's would be. Online the plan is
+    // made on this machine only and its commands travel as the person's
+    // would; the peers see a person and never plan that seat.
     void SetComputerPlaysLocalTurns(bool on) { m_computerPlaysLocalTurns = on; }
     // Whether the planner plays this player's turns in place of a person here
-    // (the switch set, the player local, the match not online).
+    // (the switch set, the player local).
     bool IsLocalTurnByComputer(const Player& player) const;
 
     // The income of this turn: the session's tutorial income in a tutorial,

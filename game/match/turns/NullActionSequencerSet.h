@@ -11,4 +11,5 @@ public:
     bool IsCurrentPlayerIdle() const override { return true; }
     void UpdateAll() override {}
     void SetSendEnabled(bool) override {}
+    void SendCommand(uint32_t, const GameEvent&) override {}
 };

@@ -28,12 +28,16 @@ SteamDatagramConnection::~SteamDatagramConnection()
 bool SteamDatagramConnection::IsAlive() const
 {
     const Platform::PeerLinkState state = m_network.GetState(m_remoteId);
-    return state == Platform::PeerLinkState::Pending || state == Platform::PeerLinkState::Accepted;
+    return !m_refused &&
+           (state == Platform::PeerLinkState::Pending || state == Platform::PeerLinkState::Accepted);
 }
 
 void SteamDatagramConnection::Send(const DatagramPacket& packet)
 {
-    m_network.Send(m_remoteId, packet.Data(), packet.Length());
+    // A packet the network cannot take leaves a hole in an ordered stream:
+    // the link is as good as dead from here on.
+    if (!m_network.Send(m_remoteId, packet.Data(), packet.Length()))
+        m_refused = true;
     ++m_sentPackets;
     m_sentBytes += packet.Length();
 }

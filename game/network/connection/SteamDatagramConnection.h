@@ -37,4 +37,5 @@ private:
     uint32_t m_receivedPackets = 0;
     uint32_t m_sentBytes = 0;
     uint32_t m_receivedBytes = 0;
+    bool m_refused = false;
 };

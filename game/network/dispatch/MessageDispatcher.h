@@ -24,6 +24,8 @@ public:
     // Encodes the message now; the caller keeps it.
     void Send(const NetworkMessage& message);
     void Update();
+    // Sends every queued body now, without receiving.
+    void Flush();
 
     bool IsAlive() const { return m_connection->IsAlive(); }
     void AddStatistics(NetworkStatisticList& list) { m_connection->AddStatistics(list); }
@@ -35,7 +37,6 @@ public:
 
 private:
     void DispatchDatagram(const DatagramPacket& packet);
-    void Flush();
 
     SharedPtr<DatagramConnection> m_connection;
     MessageRegistry m_registry;

@@ -10,7 +10,7 @@ MemberIntroMessage::MemberIntroMessage(uint64_t memberId, const WString& name, c
 MemberIntroMessage::MemberIntroMessage(BitStream& stream)
 {
     m_memberId = ReadUInt64(stream);
-    m_name = ReadWideField(stream);
+    m_name = CutMemberName(ReadWideField(stream));
     m_memberData = ReadByteField(stream);
 }
 

@@ -7,7 +7,8 @@
 #include <cstdint>
 
 // The layout a join request and a joined member's announcement share: the
-// member's id, name and member data.
+// member's id, name and member data. A name read from a peer is cut to a
+// persona name's 64 units.
 class MemberIntroMessage : public NetworkMessage
 {
 public:

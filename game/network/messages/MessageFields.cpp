@@ -94,3 +94,14 @@ WString ReadWideField(BitStream& stream)
     }
     return count == 0 ? WString() : WString(units.Data(), count);
 }
+
+WString CutMemberName(const WString& name)
+{
+    constexpr size_t kMaxUnits = 64;
+    if (name.Size() <= kMaxUnits)
+        return name;
+    size_t size = kMaxUnits;
+    if (name[size - 1] >= 0xD800 && name[size - 1] <= 0xDBFF)
+        --size;
+    return WString(name.CStr(), size);
+}

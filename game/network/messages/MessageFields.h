@@ -22,5 +22,9 @@ ByteVector ReadByteField(BitStream& stream);
 void WriteWideField(BitStream& stream, const WString& text);
 WString ReadWideField(BitStream& stream);
 
+// A member's name is a persona name: at most 64 UTF-16 units. A longer one
+// keeps its first 64 units, or 63 where the 64th would split a surrogate pair.
+WString CutMemberName(const WString& name);
+
 // Marks the stream failed, as a read past its end does.
 void FailStream(BitStream& stream);

@@ -46,6 +46,8 @@ public:
     void Send(const NetworkMessage& message) { m_dispatcher->Send(message); }
     // Emits at most one received message, then sends everything queued.
     void Update() { m_dispatcher->Update(); }
+    // Sends everything queued, receiving nothing.
+    void Flush() { m_dispatcher->Flush(); }
     bool IsAlive() const { return m_dispatcher->IsAlive(); }
     void AddStatistics(NetworkStatisticList& list) { m_dispatcher->AddStatistics(list); }
     const MessageDispatcher& GetDispatcher() const { return *m_dispatcher; }

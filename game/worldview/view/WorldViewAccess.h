@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class GameContext;
 class ParticleRenderer;
 class RenderDevice;
@@ -16,4 +18,17 @@ public:
                       RenderDevice* device) = 0;
     virtual void Unload(GameContext& match) = 0;
     virtual void SetCameraAspectRatio(GameContext& match, float aspect) = 0;
+    // Where the centre of the match's tile of that index shows (normalised,
+    // v down); false without a live view, for an index the board lacks and
+    // for a point outside the picture.
+    virtual bool ProjectTileCentre(GameContext& match, uint32_t tileIndex, float& u, float& v)
+    {
+        (void)match;
+        (void)tileIndex;
+        (void)u;
+        (void)v;
+        return false;
+    }
+    // How many matches have a live world view: one while a match runs.
+    virtual uint32_t CountLiveViews() const { return 0; }
 };

@@ -1,5 +1,8 @@
 #include "game/worldview/view/WorldViews.h"
 
+#include "game/match/board/MapGrid.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
 #include "game/worldview/view/GameWorldView.h"
 
 SharedPtr<WorldView> WorldViews::Create(GameContext& context, MatchHud& hud)
@@ -48,4 +51,26 @@ bool WorldViews::ProjectTile(GameContext& match, const Tile& tile, const Vector3
 {
     const GameWorldView* view = Find(match);
     return view != nullptr && view->GetImpl().ProjectTileToView(tile, offset, u, v);
+}
+
+bool WorldViews::ProjectTileCentre(GameContext& match, uint32_t tileIndex, float& u, float& v)
+{
+    const MatchFacade* facade = match.GetMatch();
+    const MapGrid* grid = facade != nullptr ? facade->GetMapGrid() : nullptr;
+    const Tile* tile =
+        grid != nullptr && tileIndex < grid->GetTileCount() ? grid->TileByIndex(tileIndex) : nullptr;
+    if (tile == nullptr || !ProjectTile(match, *tile, Vector3(0.0f, 0.0f, 0.0f), u, v))
+        return false;
+    return u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f;
+}
+
+uint32_t WorldViews::CountLiveViews() const
+{
+    uint32_t count = 0;
+    for (const Entry& entry : m_views)
+    {
+        if (!entry.view.IsExpired())
+            ++count;
+    }
+    return count;
 }

@@ -202,16 +202,23 @@ TEST_F(AppStateTest, AClickSkipsTheLogoAndASecondOneTheIntro)
     EXPECT_EQ(m_app->GetAppState(), AppState::FrontEnd);
 }
 
-TEST_F(AppStateTest, TheSkipKeySkipsTheIntro)
+// The intro's skip keys, Space and Escape, each skip it with one press.
+class AppStateSkipKeyTest : public AppStateTest, public ::testing::WithParamInterface<uint32_t>
+{
+};
+
+TEST_P(AppStateSkipKeyTest, OnePressSkipsTheIntro)
 {
     ReachLogo();
     Click();
     ASSERT_EQ(m_app->GetAppState(), AppState::Intro);
-    m_keyboard->Press(6); // space bar
+    m_keyboard->Press(GetParam());
     Frame();
     Frame();
     EXPECT_EQ(m_app->GetAppState(), AppState::FrontEnd);
 }
+
+INSTANTIATE_TEST_SUITE_P(SpaceAndEscape, AppStateSkipKeyTest, ::testing::Values(6u, 5u));
 
 // The application's frame clock bounds the start-up waits (each wait on its
 // own: StartupPhasesTest).

@@ -44,6 +44,11 @@ TEST(ConnectionStack, ReportsItsHeaderAndTwentyOneSharedStatistics)
         EXPECT_TRUE(stack->IsAlive());
         alice.states[kBob] = Platform::PeerLinkState::Failed;
         EXPECT_FALSE(stack->IsAlive());
+        alice.states[kBob] = Platform::PeerLinkState::Accepted;
+        alice.refuseSends = true;
+        const uint8_t byte = 1;
+        stack->Send(DatagramPacket(&byte, 1));
+        EXPECT_FALSE(stack->IsAlive()) << "a packet the network refused leaves the stream broken";
         EXPECT_FALSE(stack->Receive()) << "nothing pending";
         stack->AddStatistics(first);
         CreateDatagramStack(kAlice, alice, kKey)->AddStatistics(second);

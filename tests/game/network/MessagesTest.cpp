@@ -142,6 +142,19 @@ TEST(NetworkMessages, ReadingGivesBackWhatWasWrittenAndConsumesExactlyItsBits)
     EXPECT_EQ(std::vector<uint8_t>(join.GetMemberData().begin(), join.GetMemberData().end()),
               std::vector<uint8_t>(data.begin(), data.end()));
 
+    // A peer's name longer than a persona name is cut, never a pair split.
+    for (const size_t pairAt : {size_t{70}, size_t{62}, size_t{63}})
+    {
+        std::u16string longName(80, u'x');
+        longName[pairAt] = 0xD83D;
+        longName[pairAt + 1] = 0xDE00;
+        body = Body(0, JoinRequestMessage(1, WString(longName.c_str()), data), &bits);
+        stream = Reader(body, bits);
+        const JoinRequestMessage cut(stream);
+        EXPECT_EQ(stream.GetPosition(), bits);
+        EXPECT_EQ(cut.GetName().Size(), pairAt == 63 ? 63u : 64u) << pairAt;
+    }
+
     body = Body(10, MatchMessage(0xFFFFFFFEu, 77, 3, data), &bits);
     stream = Reader(body, bits);
     const MatchMessage match(stream);

@@ -24,9 +24,11 @@ public:
         movie = SharedPtr<RecordingUiMovie>(new RecordingUiMovie());
         return SharedPtr<UiMovie>(movie);
     }
-    const LanguageTextTables* GetHudTextTables() const override { return nullptr; }
+    const LanguageTextTables* GetHudTextTables() const override { return tables; }
 
     bool ready = true;
+    // The texts the HUD composes; none by default.
+    const LanguageTextTables* tables = nullptr;
     SharedPtr<RecordingUiMovie> movie;
 };
 

@@ -1,7 +1,10 @@
 #include "HudFixture.h"
 
+#include "fakes/StringTableBed.h"
+#include "game/app/system/PlatformServices.h"
 #include "game/match/turns/BuildMenu.h"
 #include "game/ui/FailPopup.h"
+#include "game/ui/LanguageTextTables.h"
 
 using Calls = std::vector<std::string>;
 
@@ -186,6 +189,28 @@ TEST_F(HudFixture, ActionFrameFollowsTheBuildMenu)
     menu.SetOpened(false);
     ui.Update(context);
     EXPECT_EQ(CallsTo("_root.actionFrame"), Calls{"_root.actionFrame.Deactivate()"});
+}
+
+// The build panel shows what the item under the pointer costs, the rules'
+// price in place of "[amount]"; a button that buys nothing, and leaving the
+// item, hide the line.
+TEST_F(HudFixture, TheBuildPanelShowsThePriceOfTheItemUnderThePointer)
+{
+    StringTableBed bed;
+    bed.AddTable("Am-En-General, Onscreen Text2",
+                 {{"Label_Price", u"Price: [amount]"}, {"Replace_amount", u"[amount]"}});
+    LanguageTextTables tables(FindLanguageTables(bed.group.Get()), &GetLanguageId);
+    source.tables = &tables;
+    ui.Init(context);
+    Take();
+    for (const char* button : {"btnAmmo", "btnMove", "btnCannon"})
+        EmitButton(ui.GetButtonSignals().rolledOver, String(button));
+    EmitButton(ui.GetButtonSignals().rolledOut, String("btnCannon"));
+    EXPECT_EQ(CallsTo("set actionFrame.txtPrice"),
+              (Calls{"set actionFrame.txtPrice.text=$Price: 20", "set actionFrame.txtPrice._visible=true",
+                     "set actionFrame.txtPrice._visible=false", "set actionFrame.txtPrice.text=$Price: 25",
+                     "set actionFrame.txtPrice._visible=true", "set actionFrame.txtPrice._visible=false"}));
+    source.tables = nullptr;
 }
 
 TEST_F(HudFixture, PauseIsSentOnceAndResumeHidesAnInactiveActionFrame)

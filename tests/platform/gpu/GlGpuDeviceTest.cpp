@@ -265,6 +265,62 @@ TEST_F(GlGpuDeviceTest, StateChangesBetweenDrawsTakeEffect)
     ExpectPixel(Read(back), 64, 5, 20, {0, 1, 0, 1});
 }
 
+// Two programs share the constant registers; each draw must see every change
+// made since that program last drew, even when the other program drew in
+// between (it has sent those registers to itself only), and whether or not
+// the device caches what it sent.
+TEST_F(GlGpuDeviceTest, EachProgramSeesEveryConstantChangeSinceItsLastDraw)
+{
+    std::unique_ptr<GpuShader> first;
+    std::unique_ptr<GpuShader> second;
+    ASSERT_EQ(m_device->CreatePixelShader("void main() { DrixOutputColour(drix_PS[0]); }", first), kGpuOk);
+    ASSERT_EQ(
+        m_device->CreatePixelShader("void main() { DrixOutputColour(drix_PS[0] + drix_PS[200]); }", second),
+        kGpuOk);
+    const float red[4] = {1, 0, 0, 1};
+    const float green[4] = {0, 1, 0, 1};
+    const float blue[4] = {0, 0, 1, 0};
+    const float none[4] = {0, 0, 0, 0};
+    // Eight columns of 8 pixels, each drawn by one program after the changes listed.
+    const struct
+    {
+        const float* c0;
+        const float* c200;
+        bool secondProgram;
+        std::array<float, 4> want;
+    } steps[] = {
+        {red, none, false, {1, 0, 0, 1}},     {nullptr, nullptr, true, {1, 0, 0, 1}},
+        {green, nullptr, true, {0, 1, 0, 1}}, {nullptr, nullptr, false, {0, 1, 0, 1}},
+        {nullptr, blue, true, {0, 1, 1, 1}},  {nullptr, nullptr, false, {0, 1, 0, 1}},
+        {red, none, false, {1, 0, 0, 1}},     {nullptr, nullptr, true, {1, 0, 0, 1}},
+    };
+    m_device->SetRenderState(GpuRenderState::ZEnable, 0);
+    for (bool caching : {true, false})
+    {
+        m_device->SetStateCaching(caching);
+        ASSERT_EQ(m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF000000, 1.0f, 0), kGpuOk);
+        for (size_t i = 0; i < std::size(steps); ++i)
+        {
+            if (steps[i].c0 != nullptr)
+                m_device->SetPixelShaderConstantF(0, steps[i].c0, 1);
+            if (steps[i].c200 != nullptr)
+                m_device->SetPixelShaderConstantF(200, steps[i].c200, 1);
+            m_device->SetVertexDeclaration(m_declaration.get());
+            m_device->SetVertexShader(m_vertexShader.get());
+            m_device->SetPixelShader(steps[i].secondProgram ? second.get() : first.get());
+            const float left = -1.0f + 0.25f * static_cast<float>(i);
+            const std::vector<Vertex> quad = Quad(left, 1, left + 0.25f, -1, 0.5f, 0xFFFFFFFF);
+            ASSERT_EQ(m_device->DrawPrimitiveUp(2, quad.data(), sizeof(Vertex)), kGpuOk);
+        }
+        const std::vector<float> colour = Read(m_device->GetBackBuffer());
+        for (size_t i = 0; i < std::size(steps); ++i)
+        {
+            SCOPED_TRACE("step " + std::to_string(i) + (caching ? ", caching" : ", no caching"));
+            ExpectPixel(colour, 64, static_cast<uint32_t>(i * 8 + 4), 20, steps[i].want);
+        }
+    }
+}
+
 TEST_F(GlGpuDeviceTest, OffscreenColourTargetSharesTheBoundDepthSurface)
 {
     m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF000000, 1.0f, 0);

@@ -1,5 +1,6 @@
 #include "platform/store/GameLanguage.h"
 #include "platform/store/LocalStore.h"
+#include "platform/store/PersonaName.h"
 #include "platform/store/StoreCallQueue.h"
 #include "platform/store/UserIdFile.h"
 
@@ -273,6 +274,25 @@ TEST_F(LocalStoreTest, PersonaAndLanguageComeFromSettingsElseTheSystem)
     ASSERT_EQ(store.Start(options), Platform::StoreStartResult::Ok);
     EXPECT_EQ(store.GetPersonaName(), "Zoë");
     EXPECT_EQ(store.GetGameLanguage(), "spanish");
+}
+
+TEST(PersonaName, IsCutTo64UnitsWithoutSplittingACharacter)
+{
+    const std::string face = "\xF0\x9F\x98\x80"; // two UTF-16 units
+    struct Case
+    {
+        std::string name;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {std::string(64, 'a'), std::string(64, 'a')},
+        {std::string(65, 'a'), std::string(64, 'a')},
+        {std::string(70, 'e') + "\xC3\xA9", std::string(64, 'e')},
+        {std::string(62, 'a') + face + "b", std::string(62, 'a') + face},
+        {std::string(63, 'a') + face, std::string(63, 'a')},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::CutPersonaName(c.name), c.expected) << c.name.size();
 }
 
 TEST_F(LocalStoreTest, StatsRequestCompletesThroughThePump)

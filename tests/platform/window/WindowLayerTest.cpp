@@ -586,6 +586,77 @@ TEST_F(WindowLayer, ScriptedInputComesFrameByFrameAndClicksWaitForTheirTarget)
     EXPECT_FALSE(IsInputScriptRunning());
 }
 
+// A finder that places the player's own board tile 3 at (70, 80), and no other.
+bool FindTileThree(void*, std::string_view target, Point& client)
+{
+    if (target != "own tile 3")
+        return false;
+    client = {70, 80};
+    return true;
+}
+
+struct TimedMessage
+{
+    int frame;
+    uint64_t ticks;
+    uint32_t message;
+    uint32_t lParam;
+};
+
+// Runs the script to its end, one pump a frame with a pause after each.
+std::vector<TimedMessage> RunScriptFrames(const std::string& path, int frameMilliseconds)
+{
+    std::vector<TimedMessage> seen;
+    EXPECT_TRUE(OpenInputScript(path.c_str()));
+    for (int frame = 0; frame < 200 && IsInputScriptRunning(); ++frame)
+    {
+        Message message;
+        while (PeekMessage(message))
+            DispatchMessage(message);
+        for (const Recorded& r : g_received)
+            seen.push_back({frame, SDL_GetTicks64(), r.message, r.lParam});
+        g_received.clear();
+        SDL_Delay(static_cast<uint32_t>(frameMilliseconds));
+    }
+    EXPECT_FALSE(IsInputScriptRunning());
+    return seen;
+}
+
+// Taps held a tenth of a second go by the clock: at a slow frame rate a
+// press and its release reach the program in one frame, as a hand's quick
+// tap between two frames would; at a fast one they come a tenth apart. A
+// board tile is a target of its own.
+TEST_F(WindowLayer, HeldTapsFollowTheClockAndTilesAreTargets)
+{
+    ScopedTempFolder folder;
+    const std::string path = folder.Path() + "/input.script";
+    std::ofstream(path) << "hold 0.1\nclick own tile 9|3\nkey E\n";
+    SetInputScriptFinder(&FindTileThree, nullptr);
+    std::vector<TimedMessage> seen = RunScriptFrames(path, 250);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[0].message, kMsgMouseMove);
+    EXPECT_EQ(seen[0].lParam, PackPoint(70, 80));
+    EXPECT_EQ(seen[1].message, kMsgLeftButtonDown);
+    EXPECT_EQ(seen[1].lParam, PackPoint(70, 80));
+    EXPECT_EQ(seen[2].message, kMsgLeftButtonUp);
+    EXPECT_GT(seen[1].frame, seen[0].frame);
+    EXPECT_EQ(seen[2].frame, seen[1].frame);
+    EXPECT_EQ(seen[3].message, kMsgKeyDown);
+    EXPECT_EQ(seen[4].message, kMsgKeyUp);
+    EXPECT_EQ(seen[4].frame, seen[3].frame);
+
+    std::ofstream(path) << "hold 0.1\nclick 5 6\n";
+    seen = RunScriptFrames(path, 10);
+    SetInputScriptFinder(nullptr, nullptr);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[1].message, kMsgLeftButtonDown);
+    EXPECT_EQ(seen[2].message, kMsgLeftButtonUp);
+    // The press reaches the program in the first frame after the hand made
+    // it, so up to one frame (10 ms and some slack) of the tenth is gone.
+    EXPECT_GE(seen[2].ticks - seen[1].ticks, 80u);
+    EXPECT_GT(seen[2].frame, seen[1].frame);
+}
+
 TEST(WindowVideo, ADriverThatShowsNothingIsNamedOnStandardError)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

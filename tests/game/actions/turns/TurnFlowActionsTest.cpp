@@ -15,6 +15,7 @@
 #include "fakes/RecordingActionHud.h"
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingMatchHud.h"
+#include "fakes/RecordingMatchMessageSender.h"
 #include "fakes/RecordingWorldView.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/sequencing/GameActionSequencerSet.h"
@@ -277,7 +278,7 @@ protected:
     TestPlanners planners;
     GameActionFactory factory{services};
     RecordingFactory recording{factory};
-    NullMatchMessageSender sender;
+    RecordingMatchMessageSender sender;
     OwnerPtr<MatchFacade> match;
 };
 
@@ -550,6 +551,46 @@ TEST_F(TurnFlowActionsTest, ComputerTurnPlaysItsPlanAsItsPlayersEvents)
         EXPECT_EQ(1u, recording.Count(kEventBuildTaxi)) << refuseThread;
         EXPECT_TRUE(recording.Waits().empty()) << refuseThread;
         EXPECT_EQ(refuseThread, planners.planner.ranOn == std::this_thread::get_id());
+    }
+}
+
+// Online, the turn the computer plays for a person here (the developer
+// switch) sends the plan's commands and the turn's end as his clicks would,
+// and no pause; a computer player's plan, made on every machine, sends nothing.
+TEST_F(TurnFlowActionsTest, ComputerTurnForAPersonHereOnlineSendsItsCommands)
+{
+    for (const bool person : {true, false})
+    {
+        SCOPED_TRACE(person ? "person here" : "computer player");
+        MakeMatch({person ? kPlayerLocal : kPlayerComputer, kPlayerRemote});
+        context.gameMode = 1;
+        context.computerPauses = true;
+        context.set->SetSendEnabled(true);
+        match->SetComputerPlaysLocalTurns(true);
+        sender.sent.clear();
+        planners.planner.plan.Clear();
+        planners.planner.plan.PushBack(AiAction{AiActionType::BuildTaxies, 1, 0, 0});
+        planners.planner.plan.PushBack(AiAction{AiActionType::EndTurn, 0, 0, 0});
+        Queue(0, new ComputerTurnEvent());
+        for (int i = 0; i < 200 && match->GetCurrentPlayer() == 0; ++i)
+        {
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(1u, match->GetCurrentPlayer());
+        EXPECT_EQ(1u, recording.Count(kEventBuildTaxi));
+        std::vector<int32_t> sentTypes;
+        for (const RecordingMatchMessageSender::Sent& message : sender.sent)
+        {
+            EXPECT_EQ(0u, message.kind);
+            ByteReader reader(message.bytes.data(), message.bytes.size());
+            uint32_t type = 0;
+            reader.ReadUInt32(type);
+            sentTypes.push_back(static_cast<int32_t>(type));
+        }
+        const std::vector<int32_t> expected =
+            person ? std::vector<int32_t>{kEventBuildTaxi, kEventEndTurn} : std::vector<int32_t>();
+        EXPECT_EQ(expected, sentTypes);
     }
 }
 

@@ -74,6 +74,34 @@ TEST(StartupCommandLine, InputScriptOption)
     CommandLine::Parse("");
 }
 
+// The measuring aids: frames per statistics line (0, off, unless a whole
+// number is given) and the reference renderer (off unless a non-zero number).
+TEST(StartupCommandLine, MeasuringOptions)
+{
+    const struct
+    {
+        const char* line;
+        uint32_t frames;
+        bool reference;
+    } cases[] = {
+        {"", 0, false},
+        {"DevFrameStats=60 DevReferenceRenderer=1", 60, true},
+        {"-DevFrameStats=120 -DevReferenceRenderer=0", 120, false},
+        {"DevFrameStats=many DevReferenceRenderer=yes", 0, false},
+        {"DevFrameStats=-5", 0, false},
+        {"DevFrameStats=99999999999", 0, false},
+        {"DevFrameStats=1000000", 1000000, false},
+    };
+    for (const auto& c : cases)
+    {
+        CommandLine::Parse(c.line);
+        const StartupCommandLine options = ReadStartupCommandLine(1920, 1080);
+        EXPECT_EQ(options.framesPerStatistics, c.frames) << c.line;
+        EXPECT_EQ(options.referenceRenderer, c.reference) << c.line;
+    }
+    CommandLine::Parse("");
+}
+
 // A size the display cannot show is ignored: the start size applies as if the
 // option were absent, and standard error names the option.
 TEST(StartupCommandLine, IgnoresSizesThatAreNotPositiveNumbers)

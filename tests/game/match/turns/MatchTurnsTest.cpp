@@ -165,8 +165,8 @@ TEST_F(MatchTurnsTest, StartTurnOfAComputerPlayerQueuesItsTurn)
 }
 
 // With the developer switch the person here gets a computer turn planned at
-// expert strength; never online, and never without the switch.
-TEST_F(MatchTurnsTest, ComputerPlaysLocalTurnsOnlyWithTheSwitchOffline)
+// expert strength, online too; never without the switch.
+TEST_F(MatchTurnsTest, ComputerPlaysLocalTurnsOnlyWithTheSwitch)
 {
     struct Case
     {
@@ -177,7 +177,8 @@ TEST_F(MatchTurnsTest, ComputerPlaysLocalTurnsOnlyWithTheSwitchOffline)
     const Case cases[] = {
         {false, kGameModeLocal, false},
         {true, kGameModeLocal, true},
-        {true, kGameModeOnline, false},
+        {false, kGameModeOnline, false},
+        {true, kGameModeOnline, true},
     };
     for (const Case& c : cases)
     {

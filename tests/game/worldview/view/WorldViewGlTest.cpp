@@ -748,18 +748,26 @@ TEST_F(WorldViewGlTest, HudFiguresAreProjectedToWhereTheirTileShows)
     m_view->GetImpl().Unload();
 }
 
-// The highlight overlays read at a glance at every time of day: a tile the
-// player may pick ("usable") changes its picture plainly, one it may not
+// The highlight overlays read at a glance at every time of day, sampled in
+// eighths over the whole day-night cycle (the bright phase included): a tile
+// the player may pick ("usable") changes its picture plainly, one it may not
 // ("unavailable", "out_of_range") only a little. The frames are saved as
 // world_view_highlights_<time>.tga.
-TEST_F(WorldViewGlTest, AvailableTargetsStandOutAndUnavailableOnesStayQuietDayAndNight)
+TEST_F(WorldViewGlTest, AvailableTargetsStandOutAndUnavailableOnesStayQuietAtEveryTimeOfDay)
 {
     const float cycle = GeneralProperties::GetDayNightCycleDuration();
     const struct
     {
         const char* name;
         float start;
-    } times[] = {{"dawn", 0.0f}, {"day", cycle * 0.25f}, {"night", cycle * 0.5f}};
+    } times[] = {{"dawn", 0.0f},
+                 {"morning", cycle * 0.125f},
+                 {"day", cycle * 0.25f},
+                 {"afternoon", cycle * 0.375f},
+                 {"night", cycle * 0.5f},
+                 {"late_night", cycle * 0.625f},
+                 {"small_hours", cycle * 0.75f},
+                 {"before_dawn", cycle * 0.875f}};
     for (const auto& time : times)
     {
         SCOPED_TRACE(time.name);

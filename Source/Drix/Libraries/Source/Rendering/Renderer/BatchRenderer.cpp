@@ -246,14 +246,16 @@ TextureRef BatchRenderer::Render(const Aabb& sceneBounds)
     depthTarget->Begin(m_device);
     m_device->Clear(Colour(0, 0, 0, 1), 2);
     GetRenderContext()->FillScreen(Colour(1, 0, 0, 0));
-    SortBatchesByKey(m_opaque);
+    if (!m_referenceMode)
+        SortBatchesByKey(m_opaque);
     DrawDepth();
     depthTarget->End(m_device);
     outer->Begin(m_device);
     if (multisample != 0)
         DrawDepth();
 
-    SortBatchesByMaterial(m_opaque);
+    if (!m_referenceMode)
+        SortBatchesByMaterial(m_opaque);
     LightPass(sceneBounds);
     if (m_device->GetCurrentTarget() == m_device->GetBackBufferTarget())
         outer->End(m_device);

@@ -101,6 +101,11 @@ public:
     // Drops the batches and lights; camera, world matrix and material stay.
     virtual void ResetFrame();
     virtual void SetReservedWord(uint32_t word) { m_reservedWord = word; }
+    // The measuring baseline: opaque batches drawn in the order they were
+    // added (no depth or material sort) and, in the concrete renderer, every
+    // state and constant sent on every draw. Off by default.
+    virtual void SetReferenceMode(bool on) { m_referenceMode = on; }
+    bool GetReferenceMode() const { return m_referenceMode; }
 
     virtual RenderContext* GetRenderContext() = 0;
     virtual void DrawShadowMapOverlay() {}
@@ -176,6 +181,7 @@ private:
     Vector<PooledDepthTarget> m_pooledTargets;
     uint32_t m_reservedWord = 0;
     uint32_t m_lastMultisampleLevel = 0;
+    bool m_referenceMode = false;
 };
 
 // Render, then ResetFrame; returns Render's texture.

@@ -177,7 +177,7 @@ void SceneRenderer::BeginShadowCasterPass(Camera*, const Vector3&, float, float)
 {
     m_device->SetRenderStateWord(m_device->SupportsD24X8DepthTexture() ? 0x400 : 0);
     m_device->SetVertexAttributes(1);
-    m_device->SetShaderProgram(m_shaders->GetDepthProgram());
+    m_device->SetShaderProgram(m_shaders->GetShadowCasterProgram());
     m_currentBinder = m_shadowCasterBinder.Get();
 }
 
@@ -319,14 +319,21 @@ void SceneRenderer::DrawLitBatches(const BatchList& batches)
         const Batch& batch = *batches[i];
         m_currentBinder->SetWorld(batch.world != nullptr ? *batch.world : Matrix4::kIdentity);
         m_currentBinder->SetWorldViewProjection(batch.worldViewProjection);
-        if (batch.camera != previousCamera && batch.camera != nullptr)
+        const bool rebind = GetReferenceMode();
+        if ((rebind || batch.camera != previousCamera) && batch.camera != nullptr)
             m_currentBinder->SetView(batch.camera->GetView());
         previousCamera = batch.camera;
-        if (batch.material != previousMaterial && batch.material != nullptr)
+        if ((rebind || batch.material != previousMaterial) && batch.material != nullptr)
             BindMaterial(*m_device, *batch.material);
         previousMaterial = batch.material;
         DrawItem(batch.item);
     }
+}
+
+void SceneRenderer::SetReferenceMode(bool on)
+{
+    BatchRenderer::SetReferenceMode(on);
+    m_device->GetGpuDevice()->SetStateCaching(!on);
 }
 
 void SceneRenderer::DrawItem(GeometryPart* item)

@@ -54,6 +54,7 @@ public:
     void DrawItem(GeometryPart* item) override;
     RenderTargetRef GetShadowMapTarget() override { return m_shadowMap; }
     virtual void ResetDevice();
+    void SetReferenceMode(bool on) override;
 
     // Called every frame by the world view with the player's settings.
     void SetShadowLevel(uint32_t level);

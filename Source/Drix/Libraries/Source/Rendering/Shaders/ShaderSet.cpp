@@ -33,6 +33,9 @@ ShaderSet::ShaderSet(RenderDevice& device, ShadowTechnique technique)
     : m_device(device), m_technique(technique)
 {
     m_depth = CreateShaderProgram(device, kGlsl_Depth_vs_glsl, kGlsl_Depth_ps_glsl, kDepthAttributes);
+    if (technique == ShadowTechnique::kHardware)
+        m_shadowCaster =
+            CreateShaderProgram(device, kGlsl_Depth_vs_glsl, kGlsl_ShadowCaster_ps_glsl, kDepthAttributes);
     // Unshadowed programs first, then each shadow level low before high.
     for (uint32_t shadow = 0; shadow < kShadowLevels; ++shadow)
     {
@@ -49,6 +52,7 @@ ShaderSet::ShaderSet(RenderDevice& device, ShadowTechnique technique)
 ShaderSet::~ShaderSet()
 {
     ReleaseShaderProgram(m_device, m_depth);
+    ReleaseShaderProgram(m_device, m_shadowCaster);
     for (auto& level : m_interaction)
         for (ShaderProgram& program : level)
             ReleaseShaderProgram(m_device, program);

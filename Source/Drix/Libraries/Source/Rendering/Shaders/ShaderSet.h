@@ -31,6 +31,13 @@ public:
 
     ShadowTechnique GetTechnique() const { return m_technique; }
     const ShaderProgram& GetDepthProgram() const { return m_depth; }
+    // The shadow casters' program: with the hardware technique the map is a
+    // depth texture and only depth is written, so its pixel program is empty;
+    // the comparison technique stores depth as colour with the depth program.
+    const ShaderProgram& GetShadowCasterProgram() const
+    {
+        return m_technique == ShadowTechnique::kHardware ? m_shadowCaster : m_depth;
+    }
     // Levels beyond the last are clamped to it.
     const ShaderProgram& GetInteractionProgram(uint32_t lighting, uint32_t shadow) const;
 
@@ -38,5 +45,6 @@ private:
     RenderDevice& m_device;
     ShadowTechnique m_technique;
     ShaderProgram m_depth;
+    ShaderProgram m_shadowCaster;
     ShaderProgram m_interaction[kLightingLevels][kShadowLevels];
 };

@@ -3,6 +3,7 @@
 
 extern const char kGlsl_Depth_vs_glsl[];
 extern const char kGlsl_Depth_ps_glsl[];
+extern const char kGlsl_ShadowCaster_ps_glsl[];
 extern const char kGlsl_InteractionLow_vs_glsl[];
 extern const char kGlsl_InteractionLow_ps_glsl[];
 extern const char kGlsl_InteractionHigh_vs_glsl[];

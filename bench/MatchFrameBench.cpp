@@ -1,0 +1,174 @@
+// The real game's frame at 1280 x 720 on the headless driver (llvmpipe) with
+// default settings: the main menu, and a room match against computer players
+// for two and for four seats, the local seat's turns planned by the computer
+// too (DevComputerTurns), so the world view, its HUD and the planner all run
+// as in play. Each match is measured twice, through our renderer and through
+// the reference (DevReferenceRenderer: the same passes, one draw per mesh,
+// unsorted, every state and constant sent on every draw).
+//
+// The program reports its own frame times (DevFrameStats): wall, main-thread
+// and all-threads processor milliseconds per frame over spans of kFramesPerLine frames. The
+// first spans after the match starts are left out (programs, textures and
+// glyphs are made then), the next kMeasuredLines are averaged.
+//
+// A plain program rather than a Google Benchmark: one sample is a whole
+// process that runs for tens of seconds. Exit status 0 when every figure was
+// read, 1 when a run did not get that far.
+
+#include "fakes/ScopedTempFolder.h"
+#include "game/app/shell/GameProcess.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+constexpr int kFramesPerLine = 30;
+constexpr int kWarmUpLines = 2;
+constexpr int kMeasuredLines = 4;
+
+// Space leaves the intro and the title page; the main menu is up once the
+// room button is there.
+constexpr const char* kMenuScript = "key Space until btnCreateGame\n";
+
+// The room with `seats` seats, each added seat an expert computer with a
+// faction still free; the first map for that many players; Start.
+std::string RoomScript(int seats)
+{
+    std::string script = std::string(kMenuScript) + "click btnCreateGame\n";
+    for (int seat = 2; seat <= seats; ++seat)
+    {
+        const std::string slot = "playerSlot" + std::to_string(seat);
+        script += "click " + slot + "\n";
+        script += "click " + slot + ".setPlayerType.btnCPUPlayer\n";
+        script += "click " + slot + ".setCPUPlayer.btnExpert\n";
+        script += "click " + slot + ".selectCharacter.character1|" + slot + ".selectCharacter.character2|" +
+                  slot + ".selectCharacter.character3|" + slot + ".selectCharacter.character4\n";
+    }
+    script += "click frmMapInfo.map01\nclick frmInfoBar.btnStart\n";
+    return script;
+}
+
+struct Figures
+{
+    bool read = false;
+    double wallMs = 0.0;
+    double mainThreadMs = 0.0;
+    double allThreadsMs = 0.0;
+};
+
+// Averages the statistics lines after `from`, leaving out the warm-up ones.
+Figures ReadFigures(const std::string& output, size_t from)
+{
+    Figures figures;
+    int line = 0;
+    int used = 0;
+    for (size_t at = output.find("frame stats:", from); at != std::string::npos && used < kMeasuredLines;
+         at = output.find("frame stats:", at + 1))
+    {
+        unsigned frames = 0;
+        double wall = 0.0;
+        double cpu = 0.0;
+        double all = 0.0;
+        if (std::sscanf(output.c_str() + at,
+                        "frame stats: %u frames, wall %lf ms, main thread %lf ms, all threads %lf ms",
+                        &frames, &wall, &cpu, &all) != 4)
+            continue;
+        if (line++ < kWarmUpLines)
+            continue;
+        figures.wallMs += wall;
+        figures.mainThreadMs += cpu;
+        figures.allThreadsMs += all;
+        ++used;
+    }
+    if (used == kMeasuredLines)
+    {
+        figures.read = true;
+        figures.wallMs /= used;
+        figures.mainThreadMs /= used;
+        figures.allThreadsMs /= used;
+    }
+    return figures;
+}
+
+size_t CountLines(const std::string& output, size_t from)
+{
+    size_t count = 0;
+    for (size_t at = output.find("frame stats:", from); at != std::string::npos;
+         at = output.find("frame stats:", at + 1))
+        ++count;
+    return count;
+}
+
+// One run of the program: the script, then `ready` in its log, then the
+// spans measured from there.
+Figures Measure(const std::string& script, const char* ready, bool reference)
+{
+    ScopedTempFolder home;
+    std::ofstream(home.Path() + "/bench.script") << script;
+    std::vector<std::string> options{"Fullscreen=0",
+                                     "ScreenWidth=1280",
+                                     "ScreenHeight=720",
+                                     "DevComputerTurns=1",
+                                     "DevInputScript=bench.script",
+                                     "DevFrameStats=" + std::to_string(kFramesPerLine),
+                                     std::string("DevReferenceRenderer=") + (reference ? "1" : "0")};
+    GameProcess game(home.Path(), "", options, ExitCheck::Leaks, home.Path());
+    Figures figures;
+    if (!game.Started() || !game.WaitFor(ready, minutes(3)))
+    {
+        std::fprintf(stderr, "the program did not reach \"%s\":\n%s\n", ready, game.Output().c_str());
+        return figures;
+    }
+    const size_t from = game.Output().find(ready);
+    // Each span is a line; wait for enough of them (bounded), a few
+    // seconds' worth at a time.
+    const auto end = std::chrono::steady_clock::now() + minutes(5);
+    while (CountLines(game.Output(), from) < static_cast<size_t>(kWarmUpLines + kMeasuredLines) &&
+           std::chrono::steady_clock::now() < end)
+        game.WaitFor("frame stats:", seconds(30), game.Output().size());
+    figures = ReadFigures(game.Output(), from);
+    if (!figures.read)
+        std::fprintf(stderr, "too few frame lines after \"%s\":\n%s\n", ready, game.Output().c_str());
+    game.Terminate(minutes(1));
+    return figures;
+}
+
+void Print(const char* name, const Figures& figures)
+{
+    std::printf("%-28s wall %7.2f ms  main thread %7.2f ms  all threads %7.2f ms per frame  %6.1f fps\n",
+                name, figures.wallMs, figures.mainThreadMs, figures.allThreadsMs,
+                figures.wallMs > 0.0 ? 1000.0 / figures.wallMs : 0.0);
+}
+
+} // namespace
+
+int main()
+{
+    bool complete = true;
+    const Figures menu = Measure(kMenuScript, "input script: done", false);
+    complete = complete && menu.read;
+    Print("main menu", menu);
+    for (int seats : {2, 4})
+    {
+        const std::string script = RoomScript(seats);
+        const Figures ours = Measure(script, "Vantorr: match started", false);
+        const Figures reference = Measure(script, "Vantorr: match started", true);
+        complete = complete && ours.read && reference.read;
+        const std::string name = std::to_string(seats) + "-player match";
+        Print(name.c_str(), ours);
+        Print((name + ", reference").c_str(), reference);
+        std::printf("%-28s %.2fx faster than the reference (wall), %.2fx less work (all threads)\n", "",
+                    ours.wallMs > 0.0 ? reference.wallMs / ours.wallMs : 0.0,
+                    ours.allThreadsMs > 0.0 ? reference.allThreadsMs / ours.allThreadsMs : 0.0);
+    }
+    std::fflush(stdout);
+    return complete ? 0 : 1;
+}

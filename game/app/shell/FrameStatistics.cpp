@@ -1,0 +1,35 @@
+#include "game/app/shell/FrameStatistics.h"
+
+#include "platform/os/HighResolutionClock.h"
+
+#include <cstdio>
+
+void FrameStatistics::OnFramePresented()
+{
+    if (m_framesPerReport == 0)
+        return;
+    const double wall = Platform::GetClockSeconds();
+    const double cpu = Platform::GetThreadCpuSeconds();
+    const double processCpu = Platform::GetProcessCpuSeconds();
+    // The first frame only starts the span: what came before it was start-up.
+    if (m_wallStart == 0.0)
+    {
+        m_wallStart = wall;
+        m_cpuStart = cpu;
+        m_processCpuStart = processCpu;
+        return;
+    }
+    if (++m_frames < m_framesPerReport)
+        return;
+    const double wallMs = (wall - m_wallStart) * 1000.0 / m_frames;
+    const double cpuMs = (cpu - m_cpuStart) * 1000.0 / m_frames;
+    const double processMs = (processCpu - m_processCpuStart) * 1000.0 / m_frames;
+    std::fprintf(stderr,
+                 "frame stats: %u frames, wall %.2f ms, main thread %.2f ms, all threads %.2f ms per frame "
+                 "(%.1f fps)\n",
+                 m_frames, wallMs, cpuMs, processMs, wallMs > 0.0 ? 1000.0 / wallMs : 0.0);
+    m_frames = 0;
+    m_wallStart = wall;
+    m_cpuStart = cpu;
+    m_processCpuStart = processCpu;
+}

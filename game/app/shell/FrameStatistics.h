@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+// Measures presented frames for the developers' frame-rate line: every
+// `framesPerReport` frames it writes to standard error
+//   frame stats: <n> frames, wall <ms> ms, main thread <ms> ms, all threads
+//   <ms> ms per frame (<fps> fps)
+// Wall time runs from one report to the next; main-thread time is the
+// processor time the presenting thread used in that span, so the difference
+// is what the thread waited (for the GL driver's drawing threads, mostly);
+// all-threads time adds the driver's and the planner's threads: the work a
+// frame took, which unlike wall time does not grow when other programs share
+// the processors.
+// With 0 frames per report it does nothing.
+class FrameStatistics
+{
+public:
+    explicit FrameStatistics(uint32_t framesPerReport = 0) : m_framesPerReport(framesPerReport) {}
+
+    // Called by the thread that presents, once per presented frame.
+    void OnFramePresented();
+
+private:
+    uint32_t m_framesPerReport;
+    uint32_t m_frames = 0;
+    double m_wallStart = 0.0;
+    double m_cpuStart = 0.0;
+    double m_processCpuStart = 0.0;
+};

@@ -1,0 +1,122 @@
+// A host and a client session on real peer transports over 127.0.0.1: the
+// lobby fills the transports' directories, the client joins through the
+// ticket handshake, and match messages travel both ways through the whole
+// connection stack.
+
+#include <gtest/gtest.h>
+
+#include "fakes/RecordingRoomEvents.h"
+#include "fakes/ScriptedLobby.h"
+#include "game/match/play/RoomEventRelay.h"
+#include "game/network/session/ClientNetworkSession.h"
+#include "game/network/session/HostNetworkSession.h"
+#include "platform/store/PeerTransport.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <thread>
+
+namespace
+{
+constexpr uint64_t kLobby = 77;
+
+struct LoopbackMachine
+{
+    LoopbackMachine(uint64_t memberId, const WString& memberName)
+        : id(memberId), name(memberName), lobby(id, name)
+    {
+        identity.Generate();
+        Platform::PeerTransport::Config config;
+        config.localId = id;
+        config.lobbyId = kLobby;
+        transport = std::make_unique<Platform::PeerTransport>(identity, config);
+        EXPECT_TRUE(transport->Start());
+        roomData = SharedPtr<RoomSessionData>(new RoomSessionData(*transport));
+        events->ConnectTo(relay, SharedPtr<RoomEventListener>(events));
+    }
+    ScriptedRoom::Seat Seat()
+    {
+        ScriptedRoom::Seat seat;
+        seat.lobby = &lobby;
+        seat.transport = transport.get();
+        seat.key = identity.GetPublicKey();
+        seat.name = name;
+        return seat;
+    }
+
+    uint64_t id;
+    WString name;
+    Platform::PeerIdentity identity;
+    std::unique_ptr<Platform::PeerTransport> transport;
+    ScriptedLobby lobby;
+    RoomEventRelay relay;
+    SharedPtr<RoomSessionData> roomData;
+    SharedPtr<RecordingRoomEvents> events{new RecordingRoomEvents};
+    OwnerPtr<NetworkSession> session;
+};
+
+// Runs frames of both sessions until done holds, for at most 10 s.
+bool RunUntil(LoopbackMachine& a, LoopbackMachine& b, const std::function<bool()>& done)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done())
+    {
+        if (std::chrono::steady_clock::now() > deadline || a.session->HasError() || b.session->HasError())
+            return false;
+        a.session->Update();
+        b.session->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+ByteVector Byte(uint8_t value)
+{
+    ByteVector bytes;
+    bytes.PushBack(value);
+    return bytes;
+}
+
+TEST(SessionLoopbackTest, ClientJoinsAndMatchMessagesTravelBothWays)
+{
+    LoopbackMachine host(0x100, u"Host");
+    LoopbackMachine client(0x200, u"Client");
+    ScriptedRoom room;
+    room.Create(host.id, host.Seat());
+    host.session = OwnerPtr<NetworkSession>(
+        new HostNetworkSession(HostNetworkSession::Mode::NewRoom, host.lobby, host.relay, host.roomData, 0));
+    host.session->ConnectLobbyCallbacks();
+    host.session->SetOwnMemberData(Byte(1));
+    room.Enter(client.id, client.Seat());
+    client.session = OwnerPtr<NetworkSession>(
+        new ClientNetworkSession(client.lobby, client.relay, client.roomData, Byte(2)));
+    client.session->ConnectLobbyCallbacks();
+
+    ASSERT_TRUE(
+        RunUntil(host, client,
+                 [&] { return static_cast<ClientNetworkSession&>(*client.session).GetJoinState() == 2; }));
+    static_cast<HostNetworkSession&>(*host.session).StartMatch(Byte(3));
+    for (uint8_t i = 0; i < 20; ++i)
+    {
+        host.session->SendMatchMessage(0, Byte(i));
+        client.session->SendMatchMessage(0, Byte(static_cast<uint8_t>(100 + i)));
+    }
+    ASSERT_TRUE(RunUntil(host, client,
+                         [&]
+                         {
+                             return host.events->matchMessages.size() == 20 &&
+                                    client.events->matchMessages.size() == 20 &&
+                                    client.roomData->resendQueue.IsEmpty();
+                         }));
+    for (uint8_t i = 0; i < 20; ++i)
+    {
+        EXPECT_EQ(host.events->matchMessages[i].sender, client.id);
+        EXPECT_EQ(host.events->matchMessages[i].payload, std::vector<uint8_t>{static_cast<uint8_t>(100 + i)});
+        EXPECT_EQ(client.events->matchMessages[i].sender, host.id);
+        EXPECT_EQ(client.events->matchMessages[i].payload, std::vector<uint8_t>{i});
+    }
+    EXPECT_EQ(client.events->starts.size(), 1u);
+    EXPECT_EQ(host.transport->GetDroppedDatagrams(), 0u);
+}
+} // namespace
