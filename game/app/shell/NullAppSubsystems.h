@@ -8,6 +8,7 @@
 #include "game/app/match/PlayStateFactory.h"
 #include "game/audio/FacadeAppAudio.h"
 #include "game/audio/GameMatchAudio.h"
+#include "game/devtools/WorldStateLog.h"
 #include "game/frontend/FrontEndPages.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ProfileDialog.h"
@@ -19,8 +20,8 @@ class VideoPlayerInterface;
 
 // The subsystems of the game as far as they exist: the start-up content it
 // is given, real play states (with the application's presentation and the
-// audio subsystem's sounds, the player's profile and its trackers; their HUD
-// and remote log are stand-ins), the world views of those play states, and a
+// audio subsystem's sounds, the player's profile, its trackers and the
+// developers' world-state log; their HUD is a stand-in), the world views of those play states, and a
 // null stand-in for every subsystem not built yet (front end, online,
 // overlays, particles). The intro is the movie screen over the video player it
 // is given. Its audio is the process-wide audio system.
@@ -81,6 +82,8 @@ private:
     AppProgressAnnouncer m_announcer;
     ProgressMatchTrackers m_trackers{m_announcer};
     // No presentation given: the factory uses the application's own.
+    // The developers' world-state log; sends only while remote logging is on.
+    WorldStateLog m_remoteLog;
     PlayStateFactory m_matches{
-        PlayStateServices{nullptr, &m_trackers, &m_matchAudio, nullptr, &m_matchProfile}};
+        PlayStateServices{nullptr, &m_trackers, &m_matchAudio, nullptr, &m_matchProfile, &m_remoteLog}};
 };

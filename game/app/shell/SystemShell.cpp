@@ -335,6 +335,9 @@ void SystemShell::CreateApplication()
     }
     m_app = OwnerPtr<AppFacade>(
         new AppFacade(Device(), m_sceneRenderer.Get(), packageName, m_ui.Get(), size, m_subsystems));
+    m_app->SetRemoteLoggingEnabled(m_commandLine.remoteLogging);
+    if (!m_commandLine.remoteLogHost.IsEmpty())
+        m_app->SetRemoteLogHost(m_commandLine.remoteLogHost);
     std::fprintf(stderr, "Vantorr: started at %ux%u\n", size.width, size.height);
 }
 

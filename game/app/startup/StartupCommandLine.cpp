@@ -86,6 +86,11 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
     }
     if (const String* value = CommandLine::GetValue("DevInputScript"))
         result.inputScript = *value;
+    result.remoteLogging = false;
+    if (const String* value = CommandLine::GetValue("DevRemoteLogging"))
+        ParseBoolNumber(*value, result.remoteLogging);
+    if (const String* value = CommandLine::GetValue("DevRemoteLogHost"))
+        result.remoteLogHost = *value;
     result.framesPerStatistics = 0;
     if (const String* value = CommandLine::GetValue("DevFrameStats"))
     {

@@ -26,6 +26,11 @@
 //                                       name cannot hold '-' or a blank, a
 //                                       relative one starts in the working
 //                                       folder; absent: none
+//   DevRemoteLogging=<n>                developers' switch: not 0 sends the
+//                                       world-state log from the start;
+//                                       absent or 0: off
+//   DevRemoteLogHost=<address>          the world-state log's viewer (dotted
+//                                       IPv4); absent: the built-in default
 //   DevFrameStats=<n>                   developers' measuring aid: a line on
 //                                       standard error every n presented
 //                                       frames with the wall and main-thread
@@ -50,6 +55,9 @@ struct StartupCommandLine
     uint32_t matchTimeScale;
     // Empty without the option.
     String inputScript;
+    bool remoteLogging;
+    // Empty without the option.
+    String remoteLogHost;
     // 0 without the option.
     uint32_t framesPerStatistics;
     bool referenceRenderer;

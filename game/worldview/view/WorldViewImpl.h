@@ -376,6 +376,8 @@ private:
     void FitShadowCamera();
     void DrawOverlays(SceneRenderer* renderer, RenderDevice* device);
     void UpdateFrameRate();
+    // The computer player's timing line, while it controls the input.
+    void DrawPlannerTiming(uint32_t player);
 
     // Birds and falling leaves (WorldViewBirds.cpp)
     // The leaves' view of the board: present, unowned tiles column by
