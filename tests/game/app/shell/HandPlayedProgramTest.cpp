@@ -27,7 +27,8 @@ namespace
 using std::chrono::minutes;
 
 // From the title to the match: a room with a beginner computer in slot 2 on
-// the first map for two.
+// the first map for two, without a turn time limit, so a slow frame rate
+// cannot end the scripted player's turn before its last tap.
 constexpr const char* kStartRoomMatch = R"(key Space until btnCreateGame
 click btnCreateGame
 click playerSlot2
@@ -35,6 +36,7 @@ click playerSlot2.setPlayerType.btnCPUPlayer
 click playerSlot2.setCPUPlayer.btnBeginner
 click playerSlot2.selectCharacter.character1|playerSlot2.selectCharacter.character2|playerSlot2.selectCharacter.character3
 click frmMapInfo.map01
+click btnTimeUnlimited
 click frmInfoBar.btnStart
 )";
 
@@ -89,8 +91,8 @@ click btnCreateGame
 TEST(HandPlayedProgram, ATurnPlayedWithQuickTapsMovesBuildsAndEndsTheTurn)
 {
     ScopedTempFolder home;
-    // A turn lasts 90 seconds however slow the frames: the script waits only
-    // where a person would, for the board to take the next click.
+    // The script waits only where a person would, for the board to take the
+    // next click.
     std::ofstream(home.Path() + "/play.script") << kStartRoomMatch << R"(hold 0.1
 move own tile 7|46 600
 wait 5
