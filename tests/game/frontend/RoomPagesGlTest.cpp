@@ -84,13 +84,14 @@ bool Warm(const float* p)
 {
     return p[0] > 0.3f && p[0] > p[2] + 0.15f;
 }
-bool EmpireRed(const float* p)
+// The factions' colours are the board palette's main swatches.
+bool EmpireBlue(const float* p)
 {
-    return p[0] > 0.6f && p[1] < 0.35f && p[2] < 0.35f;
+    return p[2] > 0.55f && p[2] > p[0] + 0.25f && p[1] < 0.5f;
 }
-bool CartelGreen(const float* p)
+bool CartelMagenta(const float* p)
 {
-    return p[1] > p[0] + 0.2f && p[1] > p[2] + 0.1f;
+    return p[0] > 0.6f && p[2] > 0.5f && p[1] < 0.35f;
 }
 // Anything brighter than the backdrop: panels' edges, texts, emblems.
 bool Drawn(const float* p)
@@ -297,8 +298,8 @@ TEST_F(RoomPagesGlTest, GameRoomWithAComputerSeatedAndAMapChosen)
     EXPECT_GT(image.Count(180, 144, 460, 174, Light), 150u) << "the player's name";
     EXPECT_GT(image.Count(180, 252, 460, 282, Light), 150u) << "the computer's name";
     EXPECT_EQ(image.Count(180, 360, 460, 390, Light), 0u) << "an empty seat shows no name";
-    EXPECT_GT(image.Count(88, 138, 172, 222, EmpireRed), 900u) << "the player's faction";
-    EXPECT_GT(image.Count(88, 246, 172, 330, CartelGreen), 900u) << "the computer's faction";
+    EXPECT_GT(image.Count(88, 138, 172, 222, EmpireBlue), 900u) << "the player's faction";
+    EXPECT_GT(image.Count(88, 246, 172, 330, CartelMagenta), 900u) << "the computer's faction";
     // The map grid: the third cell chosen, the first two offered, the fourth
     // locked.
     EXPECT_GT(image.Count(980, 194, 1078, 292, Warm), 500u) << "the chosen map";
@@ -363,8 +364,8 @@ TEST_F(RoomPagesGlTest, ResultsOfAFinishedTwoPlayerMatch)
 
     // Rows by place: the winner (Ada, the Empire) first, then the computer
     // (the Cartel); the two rows a two-player match does not use are gone.
-    EXPECT_GT(image.Count(212, 142, 268, 198, EmpireRed), 450u) << "the winner's faction";
-    EXPECT_GT(image.Count(212, 238, 268, 294, CartelGreen), 450u) << "the runner-up's faction";
+    EXPECT_GT(image.Count(212, 142, 268, 198, EmpireBlue), 450u) << "the winner's faction";
+    EXPECT_GT(image.Count(212, 238, 268, 294, CartelMagenta), 450u) << "the runner-up's faction";
     EXPECT_GT(image.Count(286, 154, 466, 186, Gold), 60u) << "the winner's place";
     EXPECT_GT(image.Count(286, 250, 466, 282, Gold), 10u) << "the runner-up's place";
     for (const float top : {142.0f, 238.0f})
@@ -387,8 +388,8 @@ TEST_F(RoomPagesGlTest, StandingsOfAnEliminatedPlayer)
 
     // The two computers still playing first, the player third; no fourth row
     // in a three-player match.
-    EXPECT_GT(image.Count(212, 142, 268, 198, CartelGreen), 450u) << "the first computer";
-    EXPECT_GT(image.Count(212, 334, 268, 390, EmpireRed), 450u) << "the eliminated player";
+    EXPECT_GT(image.Count(212, 142, 268, 198, CartelMagenta), 450u) << "the first computer";
+    EXPECT_GT(image.Count(212, 334, 268, 390, EmpireBlue), 450u) << "the eliminated player";
     for (const float top : {154.0f, 250.0f, 346.0f})
         EXPECT_GT(image.Count(286, top, 466, top + 32, Gold), 10u) << "the place at " << top;
     EXPECT_EQ(image.Count(200, 418, 1080, 500, Drawn), 0u) << "the unused row";
