@@ -26,17 +26,18 @@ namespace
 
 using std::chrono::minutes;
 
-// From the title to the match: a room with a beginner computer in slot 2 on
-// the first map for two.
-constexpr const char* kStartRoomMatch = R"(key Space until btnCreateGame
-click btnCreateGame
-click playerSlot2
+// A new room made ready and started: a beginner computer in slot 2 on the
+// first map for two.
+constexpr const char* kSetUpAndStartRoom = R"(click playerSlot2
 click playerSlot2.setPlayerType.btnCPUPlayer
 click playerSlot2.setCPUPlayer.btnBeginner
 click playerSlot2.selectCharacter.character1|playerSlot2.selectCharacter.character2|playerSlot2.selectCharacter.character3
 click frmMapInfo.map01
 click frmInfoBar.btnStart
 )";
+// From the title to the match.
+const std::string kStartRoomMatch =
+    std::string("key Space until btnCreateGame\nclick btnCreateGame\n") + kSetUpAndStartRoom;
 
 std::vector<std::string> Options()
 {
@@ -71,13 +72,7 @@ click btnLeave 60
 click frmLargeCustomDialog.btnRight
 click btnCreateGame
 wait 150
-click playerSlot2
-click playerSlot2.setPlayerType.btnCPUPlayer
-click playerSlot2.setCPUPlayer.btnBeginner
-click playerSlot2.selectCharacter.character1|playerSlot2.selectCharacter.character2|playerSlot2.selectCharacter.character3
-click frmMapInfo.map01
-click frmInfoBar.btnStart
-)";
+)" << kSetUpAndStartRoom;
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", minutes(5))) << game.Output();
