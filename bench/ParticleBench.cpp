@@ -167,7 +167,7 @@ void BM_PlainReference(benchmark::State& state)
                 {-bx + vxq, -by + vyq}, {bx + vxq, by + vyq}, {bx - vxq, by - vyq}, {-bx - vxq, -by - vyq}};
             for (int k = 0; k < 4; ++k)
                 vertices[4 * j + k] =
-                    ParticleVertex{p.px + corners[k][0], p.py + corners[k][1], p.pz, 0.0f, 0.0f, p.colour};
+                    ParticleVertex{p.px + corners[k][0], p.py + corners[k][1], p.pz, p.colour, 0.0f, 0.0f};
         }
         benchmark::DoNotOptimize(vertices.data());
         done += count;

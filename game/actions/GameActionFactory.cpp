@@ -225,7 +225,7 @@ SequencedAction* GameActionFactory::CreateBoardAction(const GameEvent& event, Ac
         if (kind == ActionKind::kHarvestDrop)
             return new TileLowerAction(services, drop.GetTile(),
                                        PowerHarvestAnimationType(drop.GetFaction(), false), drop.GetFaction(),
-                                       -1.0f);
+                                       -1.0f, true);
         return new TileSinkAction(services, drop.GetTile(), drop.GetFlag());
     }
     case kEventAutoHarvestAll:

@@ -3,7 +3,8 @@
 #include "game/ai/TileGraph.h"
 #include "game/ai/TileSpread.h"
 
-TileDistances::TileDistances(const TileGraph& graph) : m_graph(&graph), m_tileCount(graph.GetTileCount())
+TileDistances::TileDistances(const TileGraph& graph)
+    : m_graph(&graph), m_tileCount(graph.GetTileCount()), m_neighbours(graph)
 {
     for (int32_t a = 0; a < kMaxTiles; ++a)
     {
@@ -20,7 +21,7 @@ TileDistances::TileDistances(const TileGraph& graph) : m_graph(&graph), m_tileCo
     {
         TileSet start;
         start.Insert(a);
-        SpreadTilesOnGraph(start, SpreadRule::Plain(), graph, nullptr, m_hops[a]);
+        SpreadTilesOnTable(start, SpreadRule::Plain(), m_neighbours, nullptr, m_hops[a]);
         for (int32_t b = 0; b < m_tileCount; ++b)
         {
             if (InRange(a, b))

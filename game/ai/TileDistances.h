@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/ai/AiLimits.h"
+#include "game/ai/TileNeighbours.h"
 #include "game/ai/TileSet.h"
 
 #include <cstdint>
@@ -30,12 +31,16 @@ public:
     // Every graph index of the graph.
     const TileSet& GetAllTiles() const { return m_allTiles; }
 
+    // The graph's neighbour lists as they were when the table was built.
+    const TileNeighbours& GetNeighbours() const { return m_neighbours; }
+
     static constexpr int32_t kRangeMinimum = 2;
     static constexpr int32_t kRangeMaximum = 5;
 
 private:
     const TileGraph* m_graph;
     int32_t m_tileCount;
+    TileNeighbours m_neighbours;
     int32_t m_hops[kMaxTiles][kMaxTiles];
     TileSet m_allTiles;
     TileSet m_rangeSets[kMaxTiles];

@@ -205,9 +205,9 @@ TileSets::Inputs TileSets::InputsOf(PerTileSetKind kind)
     }
 }
 
-const TileSetQuery& TileSets::Store(OwnerPtr<TileSetQuery>& slot, const TileSet& set)
+const TileSetQuery& TileSets::Store(const TileSetQuery*& slot, const TileSet& set)
 {
-    slot.Reset(new TileSetQuery(set, &m_world));
+    slot = m_pool.Make(set, &m_world);
     return *slot;
 }
 

@@ -7,6 +7,7 @@
 #include "game/ai/PlayerList.h"
 #include "game/ai/TileSetKinds.h"
 #include "game/ai/TileSetQuery.h"
+#include "game/ai/TileSetQueryPool.h"
 
 #include <cstdint>
 
@@ -96,7 +97,7 @@ private:
     bool BaseAgreesOn(Inputs inputs);
     void EnsurePredictions();
 
-    const TileSetQuery& Store(OwnerPtr<TileSetQuery>& slot, const TileSet& set);
+    const TileSetQuery& Store(const TileSetQuery*& slot, const TileSet& set);
 
     TileSet ComputeGlobal(GlobalSetKind kind);
     TileSet ComputePlayer(PlayerSetKind kind, int32_t slot);
@@ -118,10 +119,12 @@ private:
     SharedPtr<TileSets> m_base;
     bool m_hasChangedInputs = false;
     Inputs m_changedInputs = kEverything;
-    OwnerPtr<TileSetQuery> m_global[kGlobalCount];
-    OwnerPtr<TileSetQuery> m_player[kPlayerKindCount][kMaxPlayerSlots];
-    OwnerPtr<TileSetQuery> m_unit[kUnitKindCount][kMaxPlayerSlots];
-    OwnerPtr<TileSetQuery> m_tile[kTileKindCount][kMaxTiles];
+    // The computed queries, null until computed; they live in m_pool.
+    TileSetQueryPool m_pool;
+    const TileSetQuery* m_global[kGlobalCount] = {};
+    const TileSetQuery* m_player[kPlayerKindCount][kMaxPlayerSlots] = {};
+    const TileSetQuery* m_unit[kUnitKindCount][kMaxPlayerSlots] = {};
+    const TileSetQuery* m_tile[kTileKindCount][kMaxTiles] = {};
     TileSetQuery m_empty;
 
     bool m_hasIslandIndex = false;

@@ -2,32 +2,84 @@
 
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiTileRecord.h"
+#include "game/ai/TileDistances.h"
 #include "game/ai/TileGraph.h"
+#include "game/ai/TileNeighbours.h"
 
 namespace
 {
 
+// Whether a spread of kind K may step from a (reached in stepsToA steps) to b. The
+// kind is a template argument so that each spread's loop has its test inlined.
+template <SpreadRule::Kind K>
 bool StepAllowed(const SpreadRule& rule, const AiTileRecord* tiles, int32_t a, int32_t b, int32_t stepsToA)
 {
-    switch (rule.kind)
+    if constexpr (K == SpreadRule::kPlain)
     {
-    case SpreadRule::kPlain:
         return true;
-    case SpreadRule::kAlive:
+    }
+    else if constexpr (K == SpreadRule::kAlive)
+    {
         return tiles[b].layers > 0;
-    case SpreadRule::kWalking:
+    }
+    else if constexpr (K == SpreadRule::kWalking)
+    {
         return stepsToA + 1 <= kWalkingRange && tiles[b].layers > 0 && tiles[b].owner == rule.player;
-    case SpreadRule::kRegion:
+    }
+    else if constexpr (K == SpreadRule::kRegion)
+    {
         return tiles[b].owner == rule.player && (tiles[b].layers > 0) == rule.alive;
-    case SpreadRule::kReaching:
+    }
+    else if constexpr (K == SpreadRule::kReaching)
+    {
         return tiles[b].layers >= rule.minLayers &&
                (stepsToA == 0 || (stepsToA + 1 <= kWalkingRange && tiles[b].owner == rule.player));
-    case SpreadRule::kSingleLayerChain:
+    }
+    else if constexpr (K == SpreadRule::kSingleLayerChain)
+    {
         return tiles[a].layers == 1 && tiles[b].layers == 1;
-    case SpreadRule::kCollapse:
+    }
+    else
+    {
+        static_assert(K == SpreadRule::kCollapse);
         return tiles[b].layers == 1;
     }
-    return false;
+}
+
+template <SpreadRule::Kind K>
+void Spread(TileSet& set, const SpreadRule& rule, const TileNeighbours& table, const AiTileRecord* tiles,
+            int32_t* distances)
+{
+    for (int32_t i = 0; i < kMaxTiles; ++i)
+    {
+        distances[i] = kUnreachableHops;
+    }
+    for (const int32_t m : set)
+    {
+        distances[m] = 0;
+    }
+    // The newest tile reached is grown first; the order decides the order of the
+    // grown set, which callers rely on.
+    TileSet queue = set;
+    const int32_t tileCount = table.GetTileCount();
+    while (!queue.IsEmpty())
+    {
+        const int32_t a = queue.First();
+        if (a < tileCount)
+        {
+            const int32_t stepsToA = distances[a];
+            for (const int32_t b : table.Of(a))
+            {
+                if (stepsToA + 1 < distances[b] && StepAllowed<K>(rule, tiles, a, b, stepsToA))
+                {
+                    distances[b] = stepsToA + 1;
+                    set.Insert(b);
+                    queue.Insert(b);
+                }
+            }
+        }
+        queue.Remove(a);
+    }
 }
 
 bool GrowthAllowed(GrowthRule rule, const AiTileRecord& a, const AiTileRecord& b)
@@ -46,36 +98,39 @@ bool GrowthAllowed(GrowthRule rule, const AiTileRecord& a, const AiTileRecord& b
 
 } // namespace
 
+void SpreadTilesOnTable(TileSet& set, const SpreadRule& rule, const TileNeighbours& table,
+                        const AiTileRecord* tiles, int32_t* distances)
+{
+    switch (rule.kind)
+    {
+    case SpreadRule::kPlain:
+        Spread<SpreadRule::kPlain>(set, rule, table, tiles, distances);
+        return;
+    case SpreadRule::kAlive:
+        Spread<SpreadRule::kAlive>(set, rule, table, tiles, distances);
+        return;
+    case SpreadRule::kWalking:
+        Spread<SpreadRule::kWalking>(set, rule, table, tiles, distances);
+        return;
+    case SpreadRule::kRegion:
+        Spread<SpreadRule::kRegion>(set, rule, table, tiles, distances);
+        return;
+    case SpreadRule::kReaching:
+        Spread<SpreadRule::kReaching>(set, rule, table, tiles, distances);
+        return;
+    case SpreadRule::kSingleLayerChain:
+        Spread<SpreadRule::kSingleLayerChain>(set, rule, table, tiles, distances);
+        return;
+    case SpreadRule::kCollapse:
+        Spread<SpreadRule::kCollapse>(set, rule, table, tiles, distances);
+        return;
+    }
+}
+
 void SpreadTilesOnGraph(TileSet& set, const SpreadRule& rule, const TileGraph& graph,
                         const AiTileRecord* tiles, int32_t* distances)
 {
-    for (int32_t i = 0; i < kMaxTiles; ++i)
-    {
-        distances[i] = kUnreachableHops;
-    }
-    for (const int32_t m : set)
-    {
-        distances[m] = 0;
-    }
-    TileSet queue = set;
-    const int32_t tileCount = graph.GetTileCount();
-    while (!queue.IsEmpty())
-    {
-        const int32_t a = queue.First();
-        if (a < tileCount)
-        {
-            for (const int32_t b : graph.Neighbours(a))
-            {
-                if (distances[a] + 1 < distances[b] && StepAllowed(rule, tiles, a, b, distances[a]))
-                {
-                    distances[b] = distances[a] + 1;
-                    set.Insert(b);
-                    queue.Insert(b);
-                }
-            }
-        }
-        queue.Remove(a);
-    }
+    SpreadTilesOnTable(set, rule, graph.GetDistances().GetNeighbours(), tiles, distances);
 }
 
 void SpreadTiles(TileSet& set, const SpreadRule& rule, const AIWorld& world, int32_t* distances)
@@ -91,15 +146,15 @@ void SpreadTiles(TileSet& set, const SpreadRule& rule, const AIWorld& world)
 
 void GrowTileSet(TileSet& set, GrowthRule rule, const AIWorld& world)
 {
-    const TileGraph& graph = world.GetGraph();
-    const int32_t tileCount = graph.GetTileCount();
+    const TileNeighbours& table = world.GetGraph().GetDistances().GetNeighbours();
+    const int32_t tileCount = table.GetTileCount();
     for (int32_t a = set.First(); a != kNoTile; a = set.Next(a))
     {
         if (a >= tileCount)
         {
             continue;
         }
-        for (const int32_t b : graph.Neighbours(a))
+        for (const int32_t b : table.Of(a))
         {
             if (!set.Contains(b) && GrowthAllowed(rule, world.Tile(a), world.Tile(b)))
             {
@@ -111,8 +166,8 @@ void GrowTileSet(TileSet& set, GrowthRule rule, const AIWorld& world)
 
 TileSet OuterRing(const TileSet& set, const AIWorld& world)
 {
-    const TileGraph& graph = world.GetGraph();
-    const int32_t tileCount = graph.GetTileCount();
+    const TileNeighbours& table = world.GetGraph().GetDistances().GetNeighbours();
+    const int32_t tileCount = table.GetTileCount();
     TileSet ring;
     for (const int32_t a : set)
     {
@@ -120,7 +175,7 @@ TileSet OuterRing(const TileSet& set, const AIWorld& world)
         {
             continue;
         }
-        for (const int32_t b : graph.Neighbours(a))
+        for (const int32_t b : table.Of(a))
         {
             if (b >= tileCount)
             {

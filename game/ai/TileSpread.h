@@ -7,6 +7,7 @@
 
 class AIWorld;
 class TileGraph;
+class TileNeighbours;
 struct AiTileRecord;
 
 // The step condition of a spread (SpreadTiles): which neighbour b a tile a may
@@ -59,6 +60,10 @@ enum class GrowthRule : uint8_t
 // reached and `distances` (121 entries) receives the step counts (122 = not
 // reached). `tiles` (121 records) may be null only for the plain rule.
 void SpreadTilesOnGraph(TileSet& set, const SpreadRule& rule, const TileGraph& graph,
+                        const AiTileRecord* tiles, int32_t* distances);
+
+// The same on a flat neighbour table (what the graph's hop table is built with).
+void SpreadTilesOnTable(TileSet& set, const SpreadRule& rule, const TileNeighbours& table,
                         const AiTileRecord* tiles, int32_t* distances);
 
 // The same on a snapshot's graph and tiles.

@@ -25,7 +25,7 @@ class AppSubsystems;
 class GameContext;
 class MenuManager;
 class MovieScreen;
-class ParticleRenderer;
+class ParticleRendererInterface;
 class ProfileManager;
 class QueueIndicator;
 class StartupPhases;
@@ -188,7 +188,7 @@ private:
     uint32_t m_levelIndex = 0;
     SharedPtr<UiMovie> m_loadingMovie;
     Colour m_clearColour{0.0f, 0.0f, 0.0f, 1.0f};
-    OwnerPtr<ParticleRenderer> m_particleRenderer;
+    OwnerPtr<ParticleRendererInterface> m_particleRenderer;
     OwnerPtr<GameRoomSession> m_gameRoomSession;
     OwnerPtr<QueueIndicator> m_queueIndicator;
     OwnerPtr<ProfileManager> m_profile;

@@ -13,7 +13,7 @@ class MatchStartHandler;
 class MenuManager;
 class MovieScreen;
 class OnlineService;
-class ParticleRenderer;
+class ParticleRendererInterface;
 class ProfileManager;
 class QueueIndicator;
 class RenderDevice;
@@ -45,8 +45,8 @@ public:
                                                           AppWindow* window, RenderDevice* device,
                                                           GameRoomSession& session) = 0;
     // On the device, with the geometry group its particles are drawn from.
-    virtual OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device,
-                                                              GeometryGroup* geometry) = 0;
+    virtual OwnerPtr<ParticleRendererInterface> CreateParticleRenderer(RenderDevice* device,
+                                                                       GeometryGroup* geometry) = 0;
     virtual OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager& ui) = 0;
 
     virtual AppAudio& GetAudio() = 0;

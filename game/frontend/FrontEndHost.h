@@ -33,6 +33,9 @@ public:
     virtual GameContext* GetPlayState() = 0;
     // Shows the campaign map (leaving a running match first).
     virtual void GoToCampaign() = 0;
+    // Creates and installs the match of a tutorial level and leaves the
+    // front end for it.
+    virtual void StartLevel(uint32_t tutorialIndex) = 0;
     // The platform persona name, or the system user name when that is empty.
     virtual WString GetPlayerDisplayName() const = 0;
     // Null before the profile exists.

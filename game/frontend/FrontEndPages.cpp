@@ -1,5 +1,7 @@
 #include "game/frontend/FrontEndPages.h"
 
+#include "game/frontend/CampaignScreen.h"
+#include "game/frontend/CampaignStoryScreen.h"
 #include "game/frontend/CreditsScreen.h"
 #include "game/frontend/EmptyScreen.h"
 #include "game/frontend/FrontEndHost.h"
@@ -25,6 +27,7 @@ constexpr uint32_t kPageTrophyProgress = 6;
 constexpr uint32_t kPageHowToPlay = 8;
 constexpr uint32_t kPageSettings = 9;
 constexpr uint32_t kPagePause = 13;
+constexpr uint32_t kPageCampaignStory = 15;
 constexpr uint32_t kPagePostGameInProgress = 11;
 constexpr uint32_t kPagePostGameFinished = 12;
 constexpr uint32_t kPageTrophyCheck = 20;
@@ -50,6 +53,12 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         if (SettingsHost* settings = m_host.GetSettingsHost())
             return SharedPtr<MenuPage>(new SettingsScreen(m_menu, m_host, *settings));
         return SharedPtr<MenuPage>();
+    case kPageCampaign:
+        if (GameRoomHost* room = m_host.GetGameRoomHost())
+            return SharedPtr<MenuPage>(new CampaignScreen(m_menu, m_host, *room));
+        return SharedPtr<MenuPage>();
+    case kPageCampaignStory:
+        return SharedPtr<MenuPage>(new CampaignStoryScreen(m_menu, m_host));
     case kPageCredits:
         return SharedPtr<MenuPage>(new CreditsScreen(m_menu));
     case kPagePause:

@@ -4,12 +4,12 @@
 
 void MenuProfileDialog::ShowSaving()
 {
-    m_menu.ShowLargeDialog(kSavingKind, "Label_Saving");
+    m_menu.ShowLargeDialog(MatchMenu::kDialogBusy, "Label_Saving");
 }
 
-void MenuProfileDialog::ShowPopup(const char* text, const char* leftButton, const char*)
+void MenuProfileDialog::ShowPopup(const char* text, const char* leftButton, const char* rightButton)
 {
-    m_menu.ShowLargeDialog(leftButton != nullptr ? kTwoButtonKind : 0, text);
+    m_menu.ShowLargeButtonDialog(text, leftButton, rightButton);
 }
 
 void MenuProfileDialog::Hide()

@@ -5,15 +5,11 @@
 class MatchMenu;
 
 // The profile's dialog on the menu's large dialog (MatchMenu): the saving
-// indicator is dialog kind kSavingKind, a popup with one button kind 0 and a
-// popup with two buttons kind kTwoButtonKind; the menu's own page names the
-// buttons.
+// indicator is the busy dialog without buttons; a popup shows its text with
+// its own buttons.
 class MenuProfileDialog final : public ProfileDialog
 {
 public:
-    static constexpr uint32_t kSavingKind = 1;
-    static constexpr uint32_t kTwoButtonKind = 2;
-
     explicit MenuProfileDialog(MatchMenu& menu) : m_menu(menu) {}
 
     void ShowSaving() override;

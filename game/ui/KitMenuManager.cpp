@@ -221,6 +221,15 @@ void KitMenuManager::ShowLargeDialog(uint32_t kind, const char* label)
         ::ShowLargeDialog(*m_movie, kind, WidenString(String(label != nullptr ? label : "")));
 }
 
+void KitMenuManager::ShowLargeButtonDialog(const char* label, const char* leftButton, const char* rightButton)
+{
+    if (!m_movie)
+        return;
+    const auto Key = [](const char* key) { return WidenString(String(key != nullptr ? key : "")); };
+    ShowLargeCustomDialog(*m_movie, Key(label), leftButton != nullptr, rightButton != nullptr, false,
+                          Key(leftButton), Key(rightButton));
+}
+
 void KitMenuManager::HideLargeDialog()
 {
     if (m_movie)

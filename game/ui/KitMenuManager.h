@@ -46,6 +46,7 @@ public:
     void SwitchPage(uint32_t page) override;
     void RefreshLayout() override { UpdateWidescreen(); }
     void ShowLargeDialog(uint32_t kind, const char* label) override;
+    void ShowLargeButtonDialog(const char* label, const char* leftButton, const char* rightButton) override;
     void HideLargeDialog() override;
     void PlayMenuSound(uint32_t index) override;
     void ConnectButtonReleased(const SharedPtr<MenuButtonListener>& listener) override;

@@ -3,10 +3,10 @@
 #include "Core/SharedPtr.h"
 #include "Core/String.h"
 #include "Rendering/DeviceListener.h"
-#include "game/ui/DifficultyTitleTexts.h"
 #include "game/ui/Hud.h"
 #include "game/ui/HudViewSource.h"
 #include "game/ui/LanguageTextTables.h"
+#include "game/ui/PlayerTitleTexts.h"
 #include "game/ui/UiManager.h"
 #include "platform/uikit/UiKit.h"
 
@@ -62,7 +62,7 @@ private:
     float m_pixelAspect = 1.0f;
     bool m_initialised = false;
     Hud m_hud{*this};
-    DifficultyTitleTexts m_titles{*this};
+    PlayerTitleTexts m_titles{*this};
 };
 
 // The width of a desktop pixel over its height: the screen's physical aspect

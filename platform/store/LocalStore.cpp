@@ -138,6 +138,14 @@ bool LocalStore::SetAchievement(const std::string& name)
     return true;
 }
 
+bool LocalStore::ClearAchievement(const std::string& name)
+{
+    if (!m_statsLoaded || !IsUserFileName(name))
+        return false;
+    m_achieved.erase(std::remove(m_achieved.begin(), m_achieved.end(), name), m_achieved.end());
+    return true;
+}
+
 bool LocalStore::StoreStats(StoreCompletion completion)
 {
     if (!m_statsLoaded)

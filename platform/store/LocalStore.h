@@ -66,6 +66,7 @@ public:
     // it is) and written whole by StoreStats.
     bool GetAchievement(const std::string& name, bool& achieved) const override;
     bool SetAchievement(const std::string& name) override;
+    bool ClearAchievement(const std::string& name) override;
     bool StoreStats(StoreCompletion completion) override;
 
 private:

@@ -60,6 +60,8 @@ public:
     virtual bool GetAchievement(const std::string& name, bool& achieved) const = 0;
     // Sets the flag in the user's stats; StoreStats makes it last.
     virtual bool SetAchievement(const std::string& name) = 0;
+    // Clears the flag in the user's stats; StoreStats makes it last.
+    virtual bool ClearAchievement(const std::string& name) = 0;
     // Stores the user's stats; the completion runs exactly once, from
     // RunCallbacks, with Ok, Failed, TimedOut or Cancelled. False (and the
     // completion never called) when the request cannot be made.

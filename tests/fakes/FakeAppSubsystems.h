@@ -6,12 +6,12 @@
 #include "Reflection/TypeDescriptor.h"
 #include "fakes/CallLog.h"
 #include "fakes/FakeGameContext.h"
+#include "fakes/FakeParticleRenderer.h"
 #include "fakes/RecordingUiMovie.h"
 #include "game/app/AppSubsystems.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
 #include "game/app/OnlineService.h"
-#include "game/app/ParticleRenderer.h"
 #include "game/app/startup/StartupContent.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
@@ -303,7 +303,7 @@ public:
 class RecordingWorldViews final : public WorldViewAccess
 {
 public:
-    void Draw(GameContext&, SceneRenderer*, ParticleRenderer*, RenderDevice*) override { ++draws; }
+    void Draw(GameContext&, SceneRenderer*, ParticleRendererInterface*, RenderDevice*) override { ++draws; }
     void Unload(GameContext&) override { ++unloads; }
     void SetCameraAspectRatio(GameContext&, float) override {}
 
@@ -341,11 +341,12 @@ public:
         NoteCall(log, "CreateQueueIndicator");
         return OwnerPtr<QueueIndicator>(new IdleQueueIndicator());
     }
-    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice*, GeometryGroup* geometry) override
+    OwnerPtr<ParticleRendererInterface> CreateParticleRenderer(RenderDevice*,
+                                                               GeometryGroup* geometry) override
     {
         particleGeometry = geometry;
         NoteCall(log, "CreateParticleRenderer");
-        return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
+        return OwnerPtr<ParticleRendererInterface>(new FakeParticleRenderer());
     }
     OwnerPtr<MovieScreen> CreateIntroPlayer(UiManager&) override
     {

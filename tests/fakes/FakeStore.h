@@ -74,6 +74,11 @@ public:
         achieved = achievements.count(name) != 0;
         return true;
     }
+    bool ClearAchievement(const std::string& name) override
+    {
+        achievements.erase(name);
+        return true;
+    }
     bool SetAchievement(const std::string& name) override
     {
         setCalls.push_back(name);

@@ -23,6 +23,7 @@ extern "C" int UiMovieFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int SaveFileFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int MessageReaderFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int PeerDatagramFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int WorldStateFuzzOneInput(const uint8_t* data, size_t size);
 
 namespace
 {
@@ -97,4 +98,9 @@ TEST(FuzzReplay, MessageReader)
 TEST(FuzzReplay, PeerDatagram)
 {
     Replay("peer_datagram_fuzz", PeerDatagramFuzzOneInput);
+}
+
+TEST(FuzzReplay, WorldState)
+{
+    Replay("world_state_fuzz", WorldStateFuzzOneInput);
 }

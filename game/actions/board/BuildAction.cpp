@@ -1,4 +1,5 @@
 #include "game/actions/board/BuildAction.h"
+#include "game/actions/board/BoardSteps.h"
 
 #include "game/actions/board/BoardCommandChecks.h"
 #include "game/actions/services/ActionServices.h"
@@ -142,6 +143,17 @@ bool BuildAction::Holds() const
     }
 }
 
+namespace
+{
+// The world view's effect for a new building.
+const char* BuildEffect(int32_t type)
+{
+    if (type == kEventBuildBarrack)
+        return "Build_Barrack";
+    return type == kEventBuildCannon ? "Build_Cannon" : "Build_Harvester";
+}
+} // namespace
+
 void BuildAction::Apply()
 {
     MatchFacade& match = Match();
@@ -179,6 +191,7 @@ void BuildAction::Apply()
             ChargeCredits(player, HarvesterProperties::GetHarvesterPrice());
         }
         view.RebuildTile(tile);
+        view.PlayTileEffect(tile, StringId(BuildEffect(type)), OwnerFaction(match, tile));
         break;
     }
     case kEventBuildShell:
@@ -208,6 +221,7 @@ void BuildAction::Apply()
         tile.SetTotalSoldiers(tile.GetTotalSoldiers() + number);
         ShowSoldiers(tile);
         view.UpdateWalkerModel(tile);
+        view.PlayTileEffect(tile, StringId("Build_Walker"), OwnerFaction(match, tile));
         tile.SetSoldiersBuiltThisTurn(tile.GetSoldiersBuiltThisTurn() + number);
         ChargeCredits(player, TotalPrice(soldiers.GetNumber(), SoldierProperties::GetSoldierPrice()));
         player.SetSoldiersToBuildClamped(0);

@@ -81,6 +81,8 @@ void MoveUnitsAction::Start()
         m_path = ParabolicPath(View().GetTileAnchorPosition(*source), View().GetTileAnchorPosition(*target),
                                SoldierProperties::GetMoveParabolaHeight());
         DepartSource();
+        if (m_path.IsUsable() && Services().particles != nullptr)
+            Services().particles->StartWalkerTrail(m_path.GetPoint(0.0f));
     }
     m_glideStart = View().GetTileAnchorPosition(*source);
     m_glideEnd = View().GetTileAnchorPosition(*target);
@@ -100,6 +102,8 @@ void MoveUnitsAction::Update()
         EmitTrail(duration > 0.0f ? std::fmin(elapsed / duration, 1.0f) : 1.0f);
         if (duration > 0.0f && elapsed < duration)
             return;
+        if (Services().particles != nullptr)
+            Services().particles->StopWalkerTrail();
         ArriveAtTarget();
         Finish();
         return;
@@ -296,7 +300,7 @@ void MoveUnitsAction::SetAllHighlightLocks(bool locked)
 
 void MoveUnitsAction::EmitTrail(float t)
 {
-    if (m_path.IsUsable())
+    if (m_path.IsUsable() && Services().particles != nullptr)
         Services().particles->EmitWalkerTrail(m_path.GetPoint(t));
 }
 
@@ -363,6 +367,7 @@ void MoveUnitsAction::ArriveAtTarget()
         ShakeCamera(shake.CStr());
         target.SetOwner(static_cast<int32_t>(m_player));
         view.RebuildTile(target);
+        view.PlayTileEffect(target, StringId("TileTakeover"), faction);
         if (localMover)
             view.SetHudIndicator(1, 2);
         target.SetTotalSoldiers(m_count);
@@ -380,6 +385,8 @@ void MoveUnitsAction::ArriveAtTarget()
         ShowSoldiers(target);
         Services().audio->Play3D(StringId("unit_move"), view.GetTileAnchorPosition(target));
         view.UpdateWalkerModel(target);
+        if (m_byTaxi)
+            view.PlayTileEffect(target, StringId("Taxi_Dropoff"), faction);
     }
     else
     {
@@ -410,6 +417,7 @@ void MoveUnitsAction::ArriveAtTarget()
             if (target.HasHarvester())
                 target.SetHarvesterActive(false);
             view.RebuildTile(target);
+            view.PlayTileEffect(target, StringId("TileTakeover"), faction);
         }
         CheckEliminations(context, this);
         // No jingle when a person's walk outside the tutorial ends the match.

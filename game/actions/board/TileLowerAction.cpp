@@ -6,9 +6,9 @@
 #include "game/match/play/WorldView.h"
 
 TileLowerAction::TileLowerAction(ActionServices& services, uint32_t tile, int32_t animationType,
-                                 int32_t faction, float impactTime)
+                                 int32_t faction, float impactTime, bool powerHarvestLayer)
     : BoardAction(services), m_tile(tile), m_animationType(animationType), m_faction(faction),
-      m_impactTime(impactTime)
+      m_impactTime(impactTime), m_powerHarvestLayer(powerHarvestLayer)
 {
 }
 
@@ -35,6 +35,9 @@ void TileLowerAction::Update()
     m_timer.Update();
     const Tile& tile = *TileAt(m_tile);
     const bool ended = m_timer.GetElapsed() >= m_animationLength;
+    if (m_powerHarvestLayer &&
+        IsInDropWindow(m_faction, m_timer.GetElapsed(), m_animationLength, FrameDelta()))
+        View().PlayTileEffect(tile, StringId("Tile_Drop_Powerharvest"), static_cast<uint32_t>(m_faction));
     if (m_impactTime >= 0.0f && !m_impactShown && (ended || m_timer.GetElapsed() >= m_impactTime))
     {
         const uint32_t faction = m_faction >= 0 && m_faction < 4 ? static_cast<uint32_t>(m_faction) : 4u;

@@ -10,9 +10,10 @@
 class TileLowerAction final : public BoardAction
 {
 public:
-    // impactTime: when the impact effect shows (below 0: none).
+    // impactTime: when the impact effect shows (below 0: none). A layer of a
+    // power harvest shows the faction's drop effect at each of its drop frames.
     TileLowerAction(ActionServices& services, uint32_t tile, int32_t animationType, int32_t faction,
-                    float impactTime);
+                    float impactTime, bool powerHarvestLayer = false);
 
     void Start() override;
     void Update() override;
@@ -22,6 +23,7 @@ private:
     int32_t m_animationType;
     int32_t m_faction;
     float m_impactTime;
+    bool m_powerHarvestLayer;
     bool m_impactShown = false;
     float m_animationLength = 0.0f;
 };

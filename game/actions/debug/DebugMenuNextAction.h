@@ -1,16 +1,22 @@
 #pragma once
 
 #include "game/actions/sequencing/SequencedAction.h"
+#include "game/match/turns/DebugPage.h"
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
 
-// Moves the developer page's cursor to the next selectable row. No developer
-// page is attached to a match in this build, so it only finishes once it
-// holds the exclusive slot.
+// Moves the attached developer page's cursor to the next selectable row, in
+// turn with the current player's other queued events.
 class DebugMenuNextAction final : public SequencedAction
 {
 public:
     void Start() override
     {
-        if (TryAcquireExclusive())
-            SetStarted(true);
+        if (!TryAcquireExclusive())
+            return;
+        MatchFacade* match = GetContext()->GetMatch();
+        if (match != nullptr && match->IsDebugPageOpen())
+            match->GetDebugPage()->SelectNext();
+        SetStarted(true);
     }
 };

@@ -5,8 +5,7 @@
 #include "Math/Vector3.h"
 
 // ActionParticles: the particle effects the actions start: the victory effects and the trail behind a moving
-// walker. Implemented above the actions by the subsystem that owns it; NullActionParticles stands in until it
-// does.
+// walker. Implemented above the actions by the application.
 class ActionParticles
 {
 public:
@@ -14,5 +13,10 @@ public:
 
     virtual void StartVictoryEffects(uint32_t winner) = 0;
     virtual void StopVictoryEffects() = 0;
+    // One trail at a time: starting a trail stops the one before.
+    virtual void StartWalkerTrail(const Vector3& position) = 0;
+    // The trail moves to the position.
     virtual void EmitWalkerTrail(const Vector3& position) = 0;
+    // The trail spawns no more; its particles die out.
+    virtual void StopWalkerTrail() = 0;
 };

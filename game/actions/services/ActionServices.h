@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/actions/services/ActionParticles.h"
 #include "game/actions/services/NullActionAudio.h"
 #include "game/actions/services/NullActionHud.h"
-#include "game/actions/services/NullActionParticles.h"
 #include "game/actions/services/NullActionProgress.h"
 #include "game/actions/services/NullActionUiSounds.h"
 #include "game/actions/services/NullPlannerAccess.h"
@@ -17,14 +17,14 @@ struct ActionServices
     ActionHud* hud = &nullHud;
     ActionAudio* audio = &nullAudio;
     ActionUiSounds* uiSounds = &nullUiSounds;
-    ActionParticles* particles = &nullParticles;
+    // Null where the match is presented without particles.
+    ActionParticles* particles = nullptr;
     ActionProgress* progress = &nullProgress;
     PlannerAccess* planners = &nullPlanners;
 
     NullActionHud nullHud;
     NullActionAudio nullAudio;
     NullActionUiSounds nullUiSounds;
-    NullActionParticles nullParticles;
     NullActionProgress nullProgress;
     NullPlannerAccess nullPlanners;
 

@@ -79,7 +79,7 @@ void EliminationAction::Update()
         localsInOrder += (*other && (*other)->IsLocal() && !(*other)->IsRemoved()) ? 1 : 0;
     const bool over = IsDownToOnePlayer(match);
     const bool allLocalsOut = localsInOrder == 0 && IsLocalHuman(player) && !over;
-    if (allLocalsOut && context.IsPauseMenuOpen())
+    if (allLocalsOut && (context.IsPauseMenuOpen() || match.IsDisplayChangePending()))
         return;
 
     m_timer.Update();

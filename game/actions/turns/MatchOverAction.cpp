@@ -64,7 +64,8 @@ void MatchOverAction::Start()
         {
             m_sound = m_services.audio->Play1D(StringId("win"));
             GetWorldViewOf(context).SetHudIndicator(0, 2);
-            m_services.particles->StartVictoryEffects(winner);
+            if (m_services.particles != nullptr)
+                m_services.particles->StartVictoryEffects(winner);
             m_services.hud->ShowVictoryPopup(winner);
             m_timer.SetRunning(true);
         }
@@ -101,7 +102,9 @@ void MatchOverAction::Update()
     m_timer.Update();
     const bool timeUp = !m_timer.IsRunning() || m_timer.GetElapsed() >= kPresentSeconds;
     const bool soundDone = m_sound == 0 || !m_services.audio->IsPlaying(m_sound);
-    if (context.IsPauseMenuOpen() || !timeUp || m_services.progress->IsNotificationPending() || !soundDone ||
+    // The settings page holds the end of the match while it saves.
+    if (context.IsPauseMenuOpen() || context.GetMatch()->IsDisplayChangePending() || !timeUp ||
+        m_services.progress->IsNotificationPending() || !soundDone ||
         m_services.progress->IsAchievementsBusy() || context.GetSubState() != 0)
         return;
     m_services.hud->HideVictoryPopup();

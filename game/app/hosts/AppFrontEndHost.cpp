@@ -37,6 +37,11 @@ void AppFrontEndHost::GoToCampaign()
     m_app.GoToCampaign();
 }
 
+void AppFrontEndHost::StartLevel(uint32_t tutorialIndex)
+{
+    m_app.StartLevel(tutorialIndex);
+}
+
 WString AppFrontEndHost::GetPlayerDisplayName() const
 {
     WString name;

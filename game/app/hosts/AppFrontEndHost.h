@@ -16,12 +16,15 @@ public:
     bool IsInMatch() const override;
     GameContext* GetPlayState() override;
     void GoToCampaign() override;
+    void StartLevel(uint32_t tutorialIndex) override;
     WString GetPlayerDisplayName() const override;
     ProfileManager* GetProfile() override;
     WString GetLocalizedText(const String& key, const TextReplacements& replacements) override;
     int32_t GetLanguageId() const override;
     GameRoomHost* GetGameRoomHost() override { return m_room; }
     PostGameHost* GetPostGameHost() override { return m_postGame; }
+    SettingsHost* GetSettingsHost() override { return m_settings; }
+    void SetSettingsHost(SettingsHost* settings) { m_settings = settings; }
     void SetRoomPagesHosts(GameRoomHost* room, PostGameHost* postGame)
     {
         m_room = room;
@@ -32,4 +35,5 @@ private:
     AppFacade& m_app;
     GameRoomHost* m_room = nullptr;
     PostGameHost* m_postGame = nullptr;
+    SettingsHost* m_settings = nullptr;
 };

@@ -10,10 +10,10 @@
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/ProfileManager.h"
 #include "game/progress/ProgressTables.h"
-#include "game/ui/DifficultyTitleTexts.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/LookupText.h"
+#include "game/ui/PlayerTitleTexts.h"
 #include "game/ui/UiManager.h"
 #include "game/ui/UiTranslator.h"
 #include "game/worldview/view/WorldNotifications.h"
@@ -137,7 +137,7 @@ WString AppGameRoomHost::GetPlayerTitleText(GameContext& match, const Player& pl
     const UiManager* ui = m_app.GetUiManager();
     if (ui == nullptr)
         return WString();
-    DifficultyTitleTexts titles(*ui);
+    PlayerTitleTexts titles(*ui);
     return titles.BuildPlayerTitleText(match, player);
 }
 

@@ -3,6 +3,7 @@
 #include "game/actions/sequencing/GameActionSequencerSet.h"
 #include "game/app/match/WorldContactTracker.h"
 #include "game/audio/MatchSoundtrack.h"
+#include "game/devtools/DebugModeFactory.h"
 #include "game/match/play/NullWorldView.h"
 #include "game/ui/Hud.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
@@ -32,6 +33,7 @@ void AppMatchPresentation::UsePlanners(AppFacade& app)
     if (m_planners)
         return;
     m_worldViewApp.SetApplication(&app);
+    m_developerSettings.SetApplication(&app);
     m_planners = OwnerPtr<AppPlannerAccess>(new AppPlannerAccess(app));
     m_services.planners = m_planners.Get();
 }
@@ -41,6 +43,8 @@ SharedPtr<WorldView> AppMatchPresentation::CreateWorldView(GameContext& context,
     if (!m_worldViewApp.HasApplication())
         return SharedPtr<WorldView>(new NullWorldView());
     m_hudScene.SetMatch(&context);
+    m_actionParticles.SetMatch(&context);
+    m_services.particles = &m_actionParticles;
     return m_worldViews.Create(context, hud);
 }
 
@@ -83,7 +87,8 @@ OwnerPtr<InterfaceModeTable> AppMatchPresentation::CreateInterfaceModes(GameCont
     OwnerPtr<ModeView> view(new WorldModeView(context));
     ModeServices services = m_modeServices;
     services.view = view.Get();
-    ModeStateFactory factory(services);
+    ModeStateFactory modes(services);
+    DebugModeFactory factory(modes, services, m_developerSettings);
     OwnerPtr<GameInterfaceModeTable> table(new GameInterfaceModeTable(context, factory));
     table->KeepView(static_cast<OwnerPtr<ModeView>&&>(view));
     return OwnerPtr<InterfaceModeTable>(static_cast<OwnerPtr<GameInterfaceModeTable>&&>(table));

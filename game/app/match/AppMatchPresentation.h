@@ -4,8 +4,10 @@
 #include "game/actions/GameActionFactory.h"
 #include "game/app/match/AppActionAudio.h"
 #include "game/app/match/AppActionHud.h"
+#include "game/app/match/AppActionParticles.h"
 #include "game/app/match/AppActionProgress.h"
 #include "game/app/match/AppActionUiSounds.h"
+#include "game/app/match/AppDeveloperSettings.h"
 #include "game/app/match/AppHudScene.h"
 #include "game/app/match/AppPlannerAccess.h"
 #include "game/app/match/AppWorldViewApplication.h"
@@ -17,7 +19,7 @@
 // The application's presentation of a match as far as it exists: the real
 // action sequencers, whose actions the game's action factory makes (it is
 // installed as the match's action factory while this object lives), the
-// interface mode table with its modes, the audio subsystem's soundtrack, the
+// interface mode table with its modes and the developer menu, the audio subsystem's soundtrack, the
 // contact tracking that owns the match's collision world, and the world view
 // of the application's scene (a stand-in that shows nothing until an
 // application is given).
@@ -66,9 +68,13 @@ private:
     // The modes' input, audio and HUD; each match's table gets its own view.
     NullMatchAudio m_silentAudio;
     ModeServices m_modeServices{nullptr, nullptr, &m_silentAudio, nullptr};
+    // What the developer menu (entry 6 of each table) switches.
+    AppDeveloperSettings m_developerSettings;
     AppWorldViewApplication m_worldViewApp;
     WorldViews m_worldViews{m_worldViewApp};
     // Places the HUD's tile figures through the running match's world view.
     AppHudScene m_hudScene{m_worldViews};
+    // The actions' particle effects in the running match's world view.
+    AppActionParticles m_actionParticles{m_worldViews};
     Hud* m_hud = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "game/app/match/AppWorldViewApplication.h"
 
 #include "Rendering/RenderDevice.h"
+#include "game/ai/AIPlanner.h"
 #include "game/app/AppFacade.h"
 #include "game/app/input/AppInputController.h"
 #include "game/match/rules/CameraSettings.h"
@@ -141,4 +142,15 @@ MaterialResource AppWorldViewApplication::GetArrowMaterial(uint32_t colour) cons
     if (m_app == nullptr || colour > 1)
         return MaterialResource();
     return colour == 0 ? m_app->GetArrowMaterial() : m_app->GetRedArrowMaterial();
+}
+
+bool AppWorldViewApplication::GetPlannerTiming(uint32_t player, float& seconds, int32_t& ticks)
+{
+    if (m_app == nullptr || m_app->GetInputController() == nullptr ||
+        !m_app->GetInputController()->IsAiControlled())
+        return false;
+    AIPlanner* planner = player < AppFacade::kPlannerCount ? m_app->GetPlanners()[player] : nullptr;
+    seconds = planner != nullptr ? planner->UpdateElapsed() : 0.0f;
+    ticks = m_app->GetAiTicks();
+    return true;
 }

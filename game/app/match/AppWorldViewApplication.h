@@ -30,6 +30,7 @@ public:
     bool AreBirdKeysHeld() const override;
     WorldGraphicsSettings GetGraphicsSettings() const override { return {}; }
     MatchAudio* GetMatchAudio() const override { return m_audio; }
+    bool GetPlannerTiming(uint32_t player, float& seconds, int32_t& ticks) override;
     CameraInput* GetCameraInput() override { return this; }
     CameraCurve GetCameraCurve() const override;
     GeometryRef GetArrowGeometry() const override;

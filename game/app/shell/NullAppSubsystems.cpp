@@ -1,8 +1,8 @@
 #include "game/app/shell/NullAppSubsystems.h"
 
+#include "Particles/ParticleRendererImpl.h"
 #include "game/app/GameRoomSession.h"
 #include "game/app/OnlineService.h"
-#include "game/app/ParticleRenderer.h"
 #include "game/app/input/AppInputController.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/match/rules/LevelsInfo.h"
@@ -25,6 +25,8 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
     m_matches.UseApplication(app);
     m_gameRoomHost.Reset(new AppGameRoomHost(app, m_matches));
     m_frontEndHost->SetRoomPagesHosts(m_gameRoomHost.Get(), m_gameRoomHost.Get());
+    m_settingsHost.Reset(new AppSettingsHost(app, m_displayMode));
+    m_frontEndHost->SetSettingsHost(m_settingsHost.Get());
     m_frontEndPages = SharedPtr<FrontEndPages>(new FrontEndPages(*menu, *m_frontEndHost));
     menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_frontEndPages));
     return OwnerPtr<MenuManager>(menu);
@@ -61,9 +63,12 @@ OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager& ui, 
     return OwnerPtr<QueueIndicator>(new KitQueueIndicator(ui, window, input, device, session));
 }
 
-OwnerPtr<ParticleRenderer> NullAppSubsystems::CreateParticleRenderer(RenderDevice*, GeometryGroup*)
+OwnerPtr<ParticleRendererInterface> NullAppSubsystems::CreateParticleRenderer(RenderDevice* device,
+                                                                              GeometryGroup* geometry)
 {
-    return OwnerPtr<ParticleRenderer>(new NullParticleRenderer());
+    if (device == nullptr || geometry == nullptr)
+        return OwnerPtr<ParticleRendererInterface>();
+    return ::CreateParticleRenderer(device, geometry);
 }
 
 OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager& ui)

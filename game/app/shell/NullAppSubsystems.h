@@ -3,10 +3,12 @@
 #include "game/app/AppSubsystems.h"
 #include "game/app/hosts/AppFrontEndHost.h"
 #include "game/app/hosts/AppGameRoomHost.h"
+#include "game/app/hosts/AppSettingsHost.h"
 #include "game/app/match/AppProgressAnnouncer.h"
 #include "game/app/match/PlayStateFactory.h"
 #include "game/audio/FacadeAppAudio.h"
 #include "game/audio/GameMatchAudio.h"
+#include "game/devtools/WorldStateLog.h"
 #include "game/frontend/FrontEndPages.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/ProfileDialog.h"
@@ -18,8 +20,8 @@ class VideoPlayerInterface;
 
 // The subsystems of the game as far as they exist: the start-up content it
 // is given, real play states (with the application's presentation and the
-// audio subsystem's sounds, the player's profile and its trackers; their HUD
-// and remote log are stand-ins), the world views of those play states, and a
+// audio subsystem's sounds, the player's profile, its trackers and the
+// developers' world-state log; their HUD is a stand-in), the world views of those play states, and a
 // null stand-in for every subsystem not built yet (front end, online,
 // overlays, particles). The intro is the movie screen over the video player it
 // is given. Its audio is the process-wide audio system.
@@ -40,7 +42,8 @@ public:
                                                     MatchStartHandler& handler) override;
     OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager& ui, AppInputController& input, AppWindow* window,
                                                   RenderDevice* device, GameRoomSession& session) override;
-    OwnerPtr<ParticleRenderer> CreateParticleRenderer(RenderDevice* device, GeometryGroup* geometry) override;
+    OwnerPtr<ParticleRendererInterface> CreateParticleRenderer(RenderDevice* device,
+                                                               GeometryGroup* geometry) override;
     // The intro plays through this player (not owned) once it is given;
     // until then the intro has ended at once.
     void SetVideoPlayer(VideoPlayerInterface* player) { m_videoPlayer = player; }
@@ -54,6 +57,9 @@ public:
     // The settings read at start-up, which the profile starts from.
     void SetStartupSettings(const GameSettings& settings) { m_settings = settings; }
     void SetComputerPlaysLocalTurns(bool on) { m_matches.SetComputerPlaysLocalTurns(on); }
+    // Where the settings page's display-mode requests go (the shell applies
+    // them at the end of the frame); give it before the menu is made.
+    void SetDisplayModeRequest(DisplayModeRequest* request) { m_displayMode = request; }
 
 private:
     StartupContent& m_content;
@@ -65,6 +71,8 @@ private:
     // for as long as the menu manager lives.
     OwnerPtr<AppFrontEndHost> m_frontEndHost;
     OwnerPtr<AppGameRoomHost> m_gameRoomHost;
+    OwnerPtr<AppSettingsHost> m_settingsHost;
+    DisplayModeRequest* m_displayMode = nullptr;
     SharedPtr<FrontEndPages> m_frontEndPages;
     // The profile's dialog over the menu; lives longer than the profile.
     OwnerPtr<ProfileDialog> m_profileDialog;
@@ -74,6 +82,8 @@ private:
     AppProgressAnnouncer m_announcer;
     ProgressMatchTrackers m_trackers{m_announcer};
     // No presentation given: the factory uses the application's own.
+    // The developers' world-state log; sends only while remote logging is on.
+    WorldStateLog m_remoteLog;
     PlayStateFactory m_matches{
-        PlayStateServices{nullptr, &m_trackers, &m_matchAudio, nullptr, &m_matchProfile}};
+        PlayStateServices{nullptr, &m_trackers, &m_matchAudio, nullptr, &m_matchProfile, &m_remoteLog}};
 };

@@ -7,9 +7,12 @@
 #include "Core/CommandLine.h"
 #include "Core/Format.h"
 #include "Core/MessageLog.h"
+#include "Core/PausableTimer.h"
 #include "DebugText/DebugText.h"
 #include "FileSystem/FileSystem.h"
 #include "Input/InputManager.h"
+#include "Particles/ParticleEffectFactory.h"
+#include "Particles/ParticleLibrary.h"
 #include "Reflection/ClassRegistry.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -63,6 +66,7 @@ SystemShell::SystemShell(const String& commandLine, const String& dataFolder)
     : m_commandLineText(commandLine), m_dataFolder(dataFolder), m_content(dataFolder),
       m_subsystems(m_content, dataFolder)
 {
+    m_subsystems.SetDisplayModeRequest(&m_displayMode);
 }
 
 SystemShell::~SystemShell() = default;
@@ -180,6 +184,7 @@ void SystemShell::ParseCommandLine()
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
     m_subsystems.SetComputerPlaysLocalTurns(m_commandLine.computerPlaysLocalTurns);
     m_frameStatistics = FrameStatistics(m_commandLine.framesPerStatistics);
+    SetMatchTimeScale(static_cast<float>(m_commandLine.matchTimeScale));
 }
 
 void SystemShell::CreateGpuResourceManagers()
@@ -262,7 +267,7 @@ void SystemShell::CreateEngineManagers()
     targets.animations = AnimationResourceManager::Get();
     targets.scenes = SceneManager::Get();
     targets.parameterValues = &GetParameterValueFactory();
-    targets.particleSystems = &m_particleSystems;
+    targets.particleSystems = GetParticleSystemFactory();
     SetContentTargets(targets);
 }
 
@@ -273,8 +278,8 @@ void SystemShell::RegisterConfigurationTypes()
 
 void SystemShell::CreateParticleSystemAndCollisionShapes()
 {
-    // The particle system comes with its own subsystem; until then scenes get
-    // the null particle factory.
+    if (RenderDevice* device = Device())
+        InitialiseParticleLibrary(*device);
     CollisionShapeManager::Create();
 }
 
@@ -330,6 +335,9 @@ void SystemShell::CreateApplication()
     }
     m_app = OwnerPtr<AppFacade>(
         new AppFacade(Device(), m_sceneRenderer.Get(), packageName, m_ui.Get(), size, m_subsystems));
+    m_app->SetRemoteLoggingEnabled(m_commandLine.remoteLogging);
+    if (!m_commandLine.remoteLogHost.IsEmpty())
+        m_app->SetRemoteLogHost(m_commandLine.remoteLogHost);
     std::fprintf(stderr, "Vantorr: started at %ux%u\n", size.width, size.height);
 }
 
@@ -483,6 +491,8 @@ void SystemShell::DestroyManagers()
     m_sceneRenderer.Reset();
     DestroyMessageLog();
     CollisionShapeManager::Destroy();
+    if (RenderDevice* device = Device())
+        ShutDownParticleLibrary(*device);
     InputManager::Destroy();
     SetContentTargets(ContentTargets());
     StringTableManager::Destroy();

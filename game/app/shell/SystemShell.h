@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Content/ParticleSystemFactory.h"
 #include "Core/OwnerPtr.h"
 #include "Core/String.h"
 #include "Rendering/RenderDevice.h"
@@ -99,7 +98,6 @@ private:
     GameSettingsFile m_settingsStorage{0, 0};
     GameStartupContent m_content;
     NullAppSubsystems m_subsystems;
-    NullParticleSystemFactory m_particleSystems;
     OwnerPtr<VideoPlayerInterface> m_videoPlayer;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;

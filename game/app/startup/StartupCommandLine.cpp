@@ -12,6 +12,22 @@ namespace
 // typing mistakes no display or render target can take.
 constexpr uint32_t kLargestCommandLineSize = 16384;
 constexpr uint64_t kMostFramesPerStatistics = 1000000;
+// Past this a frame of the slowest build would skip whole animations.
+constexpr uint32_t kLargestTimeScale = 100;
+
+// Digits only: no sign, no blanks, nothing after the number, at most largest.
+bool ReadWholeNumber(const char* text, uint32_t largest, uint32_t& number)
+{
+    number = 0;
+    bool usable = text[0] != '\0';
+    for (const char* c = text; usable && *c != '\0'; ++c)
+    {
+        usable = *c >= '0' && *c <= '9';
+        number = number * 10 + static_cast<uint32_t>(*c - '0');
+        usable = usable && number <= largest;
+    }
+    return usable;
+}
 
 // The size an option gives, or `fallback` when it gives none. A value that is
 // not a positive whole number up to the largest size is ignored with a line
@@ -22,16 +38,8 @@ uint32_t ReadSize(const char* key, uint32_t fallback, bool& given)
         return fallback;
     const String* value = CommandLine::GetValue(key);
     const char* text = value != nullptr ? value->CStr() : "";
-    // Digits only: no sign, no blanks, nothing after the number.
     uint32_t size = 0;
-    bool usable = text[0] != '\0';
-    for (const char* c = text; usable && *c != '\0'; ++c)
-    {
-        usable = *c >= '0' && *c <= '9';
-        size = size * 10 + static_cast<uint32_t>(*c - '0');
-        usable = usable && size <= kLargestCommandLineSize;
-    }
-    if (!usable || size == 0)
+    if (!ReadWholeNumber(text, kLargestCommandLineSize, size) || size == 0)
     {
         std::fprintf(stderr, "Vantorr: ignoring %s=%s: not a size from 1 to %u\n", key, text,
                      kLargestCommandLineSize);
@@ -69,8 +77,20 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
     result.computerPlaysLocalTurns = false;
     if (const String* value = CommandLine::GetValue("DevComputerTurns"))
         ParseBoolNumber(*value, result.computerPlaysLocalTurns);
+    result.matchTimeScale = 1;
+    if (const String* value = CommandLine::GetValue("DevTimeScale"))
+    {
+        uint32_t scale = 0;
+        if (ReadWholeNumber(value->CStr(), kLargestTimeScale, scale) && scale >= 1)
+            result.matchTimeScale = scale;
+    }
     if (const String* value = CommandLine::GetValue("DevInputScript"))
         result.inputScript = *value;
+    result.remoteLogging = false;
+    if (const String* value = CommandLine::GetValue("DevRemoteLogging"))
+        ParseBoolNumber(*value, result.remoteLogging);
+    if (const String* value = CommandLine::GetValue("DevRemoteLogHost"))
+        result.remoteLogHost = *value;
     result.framesPerStatistics = 0;
     if (const String* value = CommandLine::GetValue("DevFrameStats"))
     {

@@ -14,12 +14,23 @@
 //                                       expert planner play the turns of the
 //                                       persons here (never online); absent
 //                                       or 0: off
+//   DevTimeScale=<n>                    developers' test aid: the match's
+//                                       animations, pauses and turn clock run
+//                                       n times faster (a whole number from 1
+//                                       to 100; the planner's own time limit
+//                                       stays in real seconds); absent or
+//                                       another value: 1
 //   DevInputScript=<file>               developers' test aid: mouse and key
 //                                       input read from that file (see
 //                                       platform/window/InputScript.h); the
 //                                       name cannot hold '-' or a blank, a
 //                                       relative one starts in the working
 //                                       folder; absent: none
+//   DevRemoteLogging=<n>                developers' switch: not 0 sends the
+//                                       world-state log from the start;
+//                                       absent or 0: off
+//   DevRemoteLogHost=<address>          the world-state log's viewer (dotted
+//                                       IPv4); absent: the built-in default
 //   DevFrameStats=<n>                   developers' measuring aid: a line on
 //                                       standard error every n presented
 //                                       frames with the wall and main-thread
@@ -40,8 +51,13 @@ struct StartupCommandLine
     bool joinLobby;
     uint64_t lobbyId;
     bool computerPlaysLocalTurns;
+    // 1 without the option.
+    uint32_t matchTimeScale;
     // Empty without the option.
     String inputScript;
+    bool remoteLogging;
+    // Empty without the option.
+    String remoteLogHost;
     // 0 without the option.
     uint32_t framesPerStatistics;
     bool referenceRenderer;

@@ -29,8 +29,17 @@ public:
     virtual void SwitchPage(uint32_t page) = 0;
 
     // The large custom dialog of the menu movie; kind 0 has the right button
-    // ("btnRight"); label is a localisation key.
+    // ("btnRight"), kind 3 the busy indicator and no buttons; label is a
+    // localisation key.
+    static constexpr uint32_t kDialogBusy = 3;
     virtual void ShowLargeDialog(uint32_t kind, const char* label) = 0;
+    // The large dialog with buttons of its own: the keys of the left button
+    // (null: none) and of the right one. A menu without custom buttons shows
+    // its standard ones.
+    virtual void ShowLargeButtonDialog(const char* label, const char* leftButton, const char* /*rightButton*/)
+    {
+        ShowLargeDialog(leftButton != nullptr ? 2 : 0, label);
+    }
     virtual void HideLargeDialog() = 0;
     // Menu sounds 0-10.
     virtual void PlayMenuSound(uint32_t index) = 0;

@@ -20,7 +20,6 @@
 #include "game/match/play/NullMatchPresentation.h"
 #include "game/match/play/NullMatchProfile.h"
 #include "game/match/play/NullMatchTrackers.h"
-#include "game/match/play/NullRemoteWorldLog.h"
 #include "game/match/play/PendingRankedResult.h"
 #include "game/match/play/RemoteWorldLog.h"
 #include "game/match/play/RoomEventRelay.h"
@@ -141,8 +140,7 @@ PlayState::PlayState(const GameModeRecord& mode, uint32_t showCampaignStory, uin
       m_trackers(OrNull<MatchTrackers, NullMatchTrackers>(services.trackers)),
       m_audio(OrNull<MatchAudio, NullMatchAudio>(services.audio)),
       m_hud(OrNull<MatchHud, NullMatchHud>(services.hud)),
-      m_profile(OrNull<MatchProfile, NullMatchProfile>(services.profile)),
-      m_remoteLog(OrNull<RemoteWorldLog, NullRemoteWorldLog>(services.remoteLog)),
+      m_profile(OrNull<MatchProfile, NullMatchProfile>(services.profile)), m_remoteLog(services.remoteLog),
       m_computerPlaysLocalTurns(services.computerPlaysLocalTurns)
 {
     m_soundtrack = m_presentation.CreateSoundtrack();
@@ -772,7 +770,7 @@ void PlayState::OnEventCompleted(const GameEvent& event)
     if (done.firstTileName.CStr()[0] != '\0')
         std::fprintf(stderr, "match: %s done: %s %s %d\n", done.name.CStr(), done.firstTileName.CStr(),
                      done.secondTileName.CStr(), done.count);
-    if (!App().IsRemoteLoggingEnabled())
+    if (m_remoteLog == nullptr || !App().IsRemoteLoggingEnabled())
         return;
     AIWorld snapshot(m_match->GetTileGraph());
     const AiExportResult exported = ExportMatchToAiWorld(snapshot, MatchAiView(*m_match));
@@ -781,5 +779,5 @@ void PlayState::OnEventCompleted(const GameEvent& event)
         std::fprintf(stderr, "PlayState: no world-state log: %s\n", exported.Describe().CStr());
         return;
     }
-    m_remoteLog.Send(snapshot, DescribeEvent(event, *m_match), App().GetRemoteLogHost());
+    m_remoteLog->Send(snapshot, DescribeEvent(event, *m_match), App().GetRemoteLogHost());
 }

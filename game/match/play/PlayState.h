@@ -240,6 +240,7 @@ private:
     MatchAudio& m_audio;
     MatchHud& m_hud;
     MatchProfile& m_profile;
-    RemoteWorldLog& m_remoteLog;
+    // Null: no developers' log was given.
+    RemoteWorldLog* m_remoteLog;
     const bool m_computerPlaysLocalTurns;
 };

@@ -11,8 +11,8 @@ class RemoteWorldLog;
 // that present the match, listen to it, play its sounds, show its HUD, keep
 // the player's profile and log its state for the developers. Each must
 // outlive the play state; a null entry takes its stand-in (NullMatchAudio,
-// NullMatchHud, NullMatchPresentation, NullMatchProfile, NullMatchTrackers,
-// NullRemoteWorldLog).
+// NullMatchHud, NullMatchPresentation, NullMatchProfile, NullMatchTrackers);
+// without a remote log nothing is logged.
 struct PlayStateServices
 {
     MatchPresentation* presentation = nullptr;

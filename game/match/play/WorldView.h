@@ -186,6 +186,23 @@ public:
         return kPickNone;
     }
 
+    // Graphics options of the match's world, read by every draw: anti-aliasing
+    // 0 off or 1 on, lighting 0 low or 1 high, particles 0 low to 2 high, post
+    // effects 0 off or 1 on, shadows 0 off, 1 low or 2 high. A view that draws
+    // nothing keeps none.
+    virtual int32_t GetAntialiasing() const { return 0; }
+    virtual void SetAntialiasing(int32_t /*value*/) {}
+    virtual int32_t GetLightingLevel() const { return 0; }
+    virtual void SetLightingLevel(int32_t /*level*/) {}
+    virtual int32_t GetParticleLevel() const { return 0; }
+    virtual void SetParticleLevel(int32_t /*level*/) {}
+    virtual int32_t GetPostEffects() const { return 0; }
+    virtual void SetPostEffects(int32_t /*value*/) {}
+    virtual int32_t GetShadowLevel() const { return 0; }
+    virtual void SetShadowLevel(int32_t /*level*/) {}
+    // While false the world draws nothing; it keeps updating.
+    virtual void SetRenderingEnabled(bool /*enabled*/) {}
+
     // Birds and falling leaves
     // Bursts every flying bird under the cursor (a click with left Control
     // and left Shift held); a view without birds has none to hit.

@@ -327,7 +327,7 @@ Vector3 GameWorldView::GetCameraRigPosition() const
     return m_impl->GetCameraRigPosition();
 }
 
-void GameWorldView::Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device)
+void GameWorldView::Draw(SceneRenderer* renderer, ParticleRendererInterface* particles, RenderDevice* device)
 {
     m_impl->Draw(renderer, particles, device);
 }

@@ -62,6 +62,17 @@ public:
     void ClearTileHighlight(const Tile& tile) override;
     int32_t PickTileAtScreenPoint(float x, float y, StringId group, TilePosition& tile) override;
     void HitBirdsAtCursor() override;
+    int32_t GetAntialiasing() const override { return m_impl->IsAntialiasingOn(); }
+    void SetAntialiasing(int32_t value) override { m_impl->SetAntialiasing(value); }
+    int32_t GetLightingLevel() const override { return m_impl->GetLightingLevel(); }
+    void SetLightingLevel(int32_t level) override { m_impl->SetLightingLevel(level); }
+    int32_t GetParticleLevel() const override { return m_impl->GetParticleLevel(); }
+    void SetParticleLevel(int32_t level) override { m_impl->SetParticleLevel(level); }
+    int32_t GetPostEffects() const override { return m_impl->ArePostEffectsOn(); }
+    void SetPostEffects(int32_t value) override { m_impl->SetPostEffects(value); }
+    int32_t GetShadowLevel() const override { return m_impl->GetShadowLevel(); }
+    void SetShadowLevel(int32_t level) override { m_impl->SetShadowLevel(level); }
+    void SetRenderingEnabled(bool enabled) override { m_impl->SetRenderingEnabled(enabled); }
 
     // Shells, taxis and turrets
     void SetTurretRotation(const Tile& tile, float yaw) override;
@@ -80,7 +91,7 @@ public:
     Vector3 GetCameraViewPoint(const Vector3& position) const override;
 
     // What the application does with it.
-    void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);
+    void Draw(SceneRenderer* renderer, ParticleRendererInterface* particles, RenderDevice* device);
     void Unload();
     void SetCameraAspectRatio(float aspect);
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class GameContext;
-class ParticleRenderer;
+class ParticleRendererInterface;
 class RenderDevice;
 class SceneRenderer;
 
@@ -14,7 +14,7 @@ class WorldViewAccess
 {
 public:
     virtual ~WorldViewAccess() = default;
-    virtual void Draw(GameContext& match, SceneRenderer* renderer, ParticleRenderer* particles,
+    virtual void Draw(GameContext& match, SceneRenderer* renderer, ParticleRendererInterface* particles,
                       RenderDevice* device) = 0;
     virtual void Unload(GameContext& match) = 0;
     virtual void SetCameraAspectRatio(GameContext& match, float aspect) = 0;

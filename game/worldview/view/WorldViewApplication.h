@@ -70,4 +70,11 @@ public:
     // red), made with the content; empty without them.
     virtual GeometryRef GetArrowGeometry() const { return GeometryRef(); }
     virtual MaterialResource GetArrowMaterial(uint32_t) const { return MaterialResource(); }
+    // While the developer menu has the computer player control the input:
+    // the last planning time in seconds of player's planner and the planner
+    // checks left. False otherwise.
+    virtual bool GetPlannerTiming(uint32_t /*player*/, float& /*seconds*/, int32_t& /*ticks*/)
+    {
+        return false;
+    }
 };

@@ -3,6 +3,8 @@
 
 #include "game/worldview/view/WorldViewImpl.h"
 
+#include "Particles/ParticleEffectManager.h"
+#include "Particles/ParticleQualityLevel.h"
 #include "Rendering/PostEffects/PostEffectChain.h"
 #include "Rendering/RenderContext.h"
 #include "Rendering/RenderDevice.h"
@@ -21,10 +23,11 @@ Vector3 AsVector(const ColourRgb& c)
 }
 } // namespace
 
-void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device)
+void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRendererInterface* particles, RenderDevice* device)
 {
     if (!m_renderingEnabled || renderer == nullptr || device == nullptr)
         return;
+    SetParticleQualityLevel(m_particleLevel);
     RenderTarget* backBuffer = device->GetBackBufferTarget();
     if (backBuffer == nullptr)
         return;
@@ -72,16 +75,22 @@ void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRenderer* particles, R
     DrawOverlays(renderer, device);
 }
 
-void WorldViewImpl::RenderToTarget(SceneRenderer* renderer, ParticleRenderer*, RenderTarget* target,
-                                   RenderDevice* device)
+void WorldViewImpl::RenderToTarget(SceneRenderer* renderer, ParticleRendererInterface* particles,
+                                   RenderTarget* target, RenderDevice* device)
 {
     Scene* scene = GetScenePointer();
     FitShadowCamera();
     target->Begin(device);
     device->Clear(m_app.GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
+    TextureRef depth;
     if (scene != nullptr)
-        SubmitScene(*scene, *renderer);
+        depth = SubmitScene(*scene, *renderer);
     target->End(device);
+    // The particles go over the scene, faded and hidden by its depth.
+    PerspectiveCameraNode* camera = scene != nullptr ? scene->GetActiveCamera() : nullptr;
+    if (particles != nullptr && camera != nullptr && camera->GetCamera() != nullptr)
+        m_particleEffects->BuildRenderJobs(*particles, target, *camera->GetCamera(), depth,
+                                           SharedPtr<ParticleRenderJob>());
     if (m_fpsShown)
         ++m_frameCounter;
 }

@@ -1,6 +1,7 @@
 #include "game/worldview/view/WorldViewImpl.h"
 
 #include "Core/Timer.h"
+#include "Particles/ParticleEffectManager.h"
 #include "Rendering/RenderContext.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "Scene/LightNode.h"
@@ -20,7 +21,6 @@
 #include "game/match/turns/MatchAudio.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchHud.h"
-#include "game/worldview/view/NullParticleSystemManager.h"
 
 namespace
 {
@@ -53,10 +53,10 @@ bool WorldViewImpl::ContextSequencers::IsCurrentPlayerIdle() const
 }
 
 WorldViewImpl::WorldViewImpl(GameContext& context, MatchHud& hud, WorldViewApplication& app)
-    : m_context(context), m_hud(hud), m_app(app),
-      m_particles(SharedPtr<ParticleSystemManager>(new NullParticleSystemManager())),
-      m_holdTimer(CreateTimer(true)), m_fpsTimer(CreateTimer()),
-      m_nightLights(m_nightFlags, m_random, RuleLightFrames()), m_sequencers(context),
+    : m_context(context), m_hud(hud), m_app(app), m_particleEffects(new ParticleEffectManager()),
+      m_particles(SharedPtr<ParticleSystemManager>(m_particleEffects)), m_holdTimer(CreateTimer(true)),
+      m_fpsTimer(CreateTimer()), m_nightLights(m_nightFlags, m_random, RuleLightFrames()),
+      m_sequencers(context),
       m_frame(context, *this, hud, m_sequencers, FogPlane(&GeneralProperties::GetFogPlaneTop),
               FogPlane(&GeneralProperties::GetFogPlaneBottom))
 {

@@ -41,8 +41,9 @@ class LightNode;
 class ModelNode;
 class MatchHud;
 class MatchSound;
+class ParticleEffectManager;
 class ParticleEffectNode;
-class ParticleRenderer;
+class ParticleRendererInterface;
 class ParticleSystemManager;
 class PerspectiveCameraNode;
 class PooledRenderTarget;
@@ -99,7 +100,7 @@ public:
 
     // --- The picture (WorldViewDraw.cpp, WorldViewOverlays.cpp) ---
 
-    void Draw(SceneRenderer* renderer, ParticleRenderer* particles, RenderDevice* device);
+    void Draw(SceneRenderer* renderer, ParticleRendererInterface* particles, RenderDevice* device);
     void SetCameraAspectRatio(float aspect);
 
     // --- Queries and operations of the play state and the presentation ---
@@ -370,11 +371,13 @@ private:
     uint32_t ViewGridSlot(::TilePosition position) const;
 
     // Draw steps (WorldViewDraw.cpp, WorldViewOverlays.cpp).
-    void RenderToTarget(SceneRenderer* renderer, ParticleRenderer* particles, RenderTarget* target,
+    void RenderToTarget(SceneRenderer* renderer, ParticleRendererInterface* particles, RenderTarget* target,
                         RenderDevice* device);
     void FitShadowCamera();
     void DrawOverlays(SceneRenderer* renderer, RenderDevice* device);
     void UpdateFrameRate();
+    // The computer player's timing line, while it controls the input.
+    void DrawPlannerTiming(uint32_t player);
 
     // Birds and falling leaves (WorldViewBirds.cpp)
     // The leaves' view of the board: present, unowned tiles column by
@@ -434,6 +437,8 @@ private:
     ParticleEffectNode* m_cloudDeck = nullptr;
     TextureRef m_fogTexture;
     RefPtr<ResourceHandle> m_scene;
+    // The world's particle effects; m_particles shares (and owns) the same object.
+    ParticleEffectManager* m_particleEffects;
     SharedPtr<ParticleSystemManager> m_particles;
     Aabb m_sceneBox;
     bool m_tileCountShown = false;

@@ -1,6 +1,6 @@
-// What the world view draws over its scene: the turn timer, the frame rate,
-// the remaining tiles, the HUD movie once the intro is over, and the queued
-// notifications.
+// What the world view draws over its scene: the developer page, the turn
+// timer, the frame rate, the computer player's timing, the remaining tiles,
+// the HUD movie once the intro is over, and the queued notifications.
 
 #include "game/worldview/view/WorldViewImpl.h"
 
@@ -13,6 +13,7 @@
 #include "game/match/board/Tile.h"
 #include "game/match/play/MatchApplication.h"
 #include "game/match/play/MatchMenu.h"
+#include "game/match/turns/DebugPage.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchHud.h"
@@ -41,11 +42,19 @@ void WorldViewImpl::DrawOverlays(SceneRenderer*, RenderDevice* device)
 {
     MatchFacade* match = m_context.GetMatch();
 
-    // A developer page closed since the last frame is noted once.
+    // The developer page is drawn while attached; one closed since the last
+    // frame ends its debugger-output text once.
     if (match != nullptr && match->IsDebugPageOpen())
+    {
         m_debugPageClosed = false;
+        match->GetDebugPage()->Draw(m_debugPageArgument);
+    }
     else if (!m_debugPageClosed)
+    {
+        if (m_debugPageArgument == 0)
+            std::fputs("--\n", stderr);
         m_debugPageClosed = true;
+    }
 
     if (match != nullptr && m_context.GetTurnTimeType() != kTurnTimeUnlimited)
     {
@@ -56,6 +65,9 @@ void WorldViewImpl::DrawOverlays(SceneRenderer*, RenderDevice* device)
     m_hud.SetMovieVariable("_root.framerate._visible", m_fpsShown ? "true" : "false");
     if (m_fpsShown)
         UpdateFrameRate();
+
+    if (match != nullptr)
+        DrawPlannerTiming(match->GetCurrentPlayer());
 
     if (m_tileCountShown && match != nullptr && match->GetMapGrid() != nullptr)
     {
@@ -77,6 +89,24 @@ void WorldViewImpl::DrawOverlays(SceneRenderer*, RenderDevice* device)
 
     if (MatchApplication* app = m_context.GetApp())
         WorldNotifications::Get().Update(m_context.GetFrameDelta(), app->GetMatchMenu());
+}
+
+void WorldViewImpl::DrawPlannerTiming(uint32_t player)
+{
+    float seconds = 0.0f;
+    int32_t ticks = 0;
+    if (!m_app.GetPlannerTiming(player, seconds, ticks))
+        return;
+    // No frames are counted for the planner, so the rate is 0; a planner that
+    // has not planned yet shows 0 too rather than 0 / 0.
+    const uint32_t frames = 0;
+    const float rate = seconds > 0.0f ? static_cast<float>(frames) / seconds : 0.0f;
+    const String line((Format("Zevadi Virev's speed: {0} ms, {1} frame{2}, {3} fps, {4} ticks")
+                       << static_cast<int32_t>(seconds * 1000.0f + 0.5f) << frames << (frames == 1 ? "" : "s")
+                       << rate << ticks)
+                          .CStr());
+    DrawDebugText(line, ColourRgb{1.0f, 1.0f, 1.0f}, 0.7f, 0.0f, 0.03f, kAlignRight, kAlignTop, 1.0f, 1.0f,
+                  kAlignRight, kAlignTop);
 }
 
 void WorldViewImpl::UpdateFrameRate()

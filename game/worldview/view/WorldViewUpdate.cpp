@@ -3,6 +3,7 @@
 
 #include "game/worldview/view/WorldViewImpl.h"
 
+#include "Particles/ParticleEffectManager.h"
 #include "Scene/Scene.h"
 #include "Scene/TransformNode.h"
 #include "game/animation/AnimationPlayer.h"
@@ -37,9 +38,9 @@ void WorldViewImpl::UpdateScene()
         scene->Update();
 }
 
-void WorldViewImpl::UpdateParticles(float)
+void WorldViewImpl::UpdateParticles(float frameDelta)
 {
-    // The particle systems are kept, not advanced, until they exist.
+    m_particleEffects->Update(frameDelta);
 }
 
 void WorldViewImpl::UpdateSceneBounds()

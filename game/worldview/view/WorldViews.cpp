@@ -28,7 +28,7 @@ GameWorldView* WorldViews::Find(GameContext& match)
     return nullptr;
 }
 
-void WorldViews::Draw(GameContext& match, SceneRenderer* renderer, ParticleRenderer* particles,
+void WorldViews::Draw(GameContext& match, SceneRenderer* renderer, ParticleRendererInterface* particles,
                       RenderDevice* device)
 {
     if (GameWorldView* view = Find(match))

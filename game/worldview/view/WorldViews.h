@@ -28,7 +28,7 @@ public:
     // (normalised, v down); false when the match has no live view here.
     bool ProjectTile(GameContext& match, const Tile& tile, const Vector3& offset, float& u, float& v);
 
-    void Draw(GameContext& match, SceneRenderer* renderer, ParticleRenderer* particles,
+    void Draw(GameContext& match, SceneRenderer* renderer, ParticleRendererInterface* particles,
               RenderDevice* device) override;
     void Unload(GameContext& match) override;
     void SetCameraAspectRatio(GameContext& match, float aspect) override;

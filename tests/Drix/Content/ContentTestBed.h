@@ -6,11 +6,11 @@
 #include "Content/NullMaterialManager.h"
 #include "Content/NullSceneManager.h"
 #include "Content/NullTextureManager.h"
-#include "Content/ParticleSystemFactory.h"
 #include "Core/FatalError.h"
 #include "Core/OwnerPtr.h"
 #include "Resources/ResourceGroup.h"
 #include "fakes/FakeAsyncFileIo.h"
+#include "fakes/NullParticleSystemFactory.h"
 
 #include <cstdint>
 #include <memory>

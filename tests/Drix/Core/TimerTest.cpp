@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace
 {
 
@@ -126,6 +128,36 @@ TEST(PausableTimer, ClampedDelta)
     EXPECT_EQ(timer.GetClampedDelta(), 0.0f);
     timer.Pause(false);
     EXPECT_TRUE(timer.IsRunning());
+}
+
+// A faster match scales elapsed time, what SetElapsed takes and the clamped
+// delta alike, so the clamp still bounds a hitch in seconds of the clock; a
+// scale below 1 is refused.
+TEST(PausableTimer, MatchTimeScale)
+{
+    FakeClock clock;
+    PausableTimer timer(CreateTimer(false));
+    SetMatchTimeScale(4.0f);
+    clock.Advance(0.5);
+    timer.Update();
+    EXPECT_FLOAT_EQ(timer.GetElapsed(), 2.0f);
+    EXPECT_FLOAT_EQ(timer.GetClampedDelta(), 2.0f);
+    clock.Advance(3.0);
+    timer.Update();
+    EXPECT_FLOAT_EQ(timer.GetElapsed(), 14.0f);
+    EXPECT_FLOAT_EQ(timer.GetClampedDelta(), 4.0f);
+    timer.SetElapsed(1.0f);
+    clock.Advance(0.25);
+    timer.Update();
+    EXPECT_FLOAT_EQ(timer.GetElapsed(), 2.0f);
+
+    for (float refused :
+         {0.5f, 0.0f, -2.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    {
+        SetMatchTimeScale(refused);
+        EXPECT_EQ(GetMatchTimeScale(), 1.0f) << refused;
+    }
+    EXPECT_FLOAT_EQ(timer.GetElapsed(), 0.5f);
 }
 
 } // namespace

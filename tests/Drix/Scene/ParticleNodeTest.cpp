@@ -4,6 +4,7 @@
 #include "Scene/ParticleSystemNode.h"
 #include "Scene/Scene.h"
 #include "fakes/FakeParticleSystem.h"
+#include "fakes/NullParticleSystemFactory.h"
 
 namespace
 {

@@ -12,7 +12,6 @@
 #include "Animation/AnimationManager.h"
 #include "Animation/AnimationResourceManager.h"
 #include "Content/ContentTargets.h"
-#include "Content/ParticleSystemFactory.h"
 #include "Content/ResourceFile.h"
 #include "Content/ResourceRecordKind.h"
 #include "Core/FatalError.h"
@@ -37,6 +36,7 @@
 #include "Scene/SceneNodeProperties.h"
 #include "Scene/SceneResource.h"
 #include "Scene/SubmitScene.h"
+#include "fakes/NullParticleSystemFactory.h"
 
 #include "../Rendering/RenderTestImages.h"
 #include "../Scene/PayloadWriter.h"

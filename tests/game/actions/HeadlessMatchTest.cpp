@@ -532,11 +532,15 @@ TEST_F(HeadlessMatchTest, TheSameSeedsPlayTheSameMatchEveryTime)
 TEST_F(HeadlessMatchTest, LeavingDuringAComputerTurnEndsThePlanningThread)
 {
     presentation.planners.slowChecks = true;
-    int frames = 0;
-    while (!presentation.planners.planning && frames < 2000)
+    // Frames go on until a plan is asked for; then the test waits in real time
+    // for its thread to run, which a loaded machine can put off for a while.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!presentation.planners.planning && std::chrono::steady_clock::now() < limit)
     {
-        Frame(false);
-        ++frames;
+        if (presentation.planners.PlanPending())
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        else
+            Frame(false);
     }
     ASSERT_TRUE(presentation.planners.planning.load());
     state.Reset();

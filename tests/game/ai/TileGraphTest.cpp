@@ -203,3 +203,21 @@ TEST(TileDistances, GoneTilesStillConductDistance)
     EXPECT_FALSE(distances.InRange(board.At(0, 0), board.At(1, 0)));
     EXPECT_FALSE(distances.InRange(board.At(0, 0), board.At(0, 0)));
 }
+
+TEST(TileNeighbours, ListTheGraphsNeighboursInOrder)
+{
+    const AiTestBoard board(7, 5);
+    const TileGraph& graph = *board.Graph();
+    const TileNeighbours& table = graph.GetDistances().GetNeighbours();
+    ASSERT_EQ(table.GetTileCount(), graph.GetTileCount());
+    for (int32_t a = 0; a < graph.GetTileCount(); ++a)
+    {
+        std::vector<int32_t> expected;
+        for (const int32_t b : graph.Neighbours(a))
+        {
+            expected.push_back(b);
+        }
+        std::vector<int32_t> listed(table.Of(a).begin(), table.Of(a).end());
+        EXPECT_EQ(listed, expected) << "tile " << a;
+    }
+}

@@ -34,6 +34,7 @@ public:
     bool IsInMatch() const override { return match != nullptr; }
     GameContext* GetPlayState() override { return match; }
     void GoToCampaign() override { ++campaigns; }
+    void StartLevel(uint32_t tutorialIndex) override { levels.push_back(tutorialIndex); }
     WString GetPlayerDisplayName() const override { return name; }
     ProfileManager* GetProfile() override { return profile; }
     // The key itself stands for its text unless the test looks texts up.
@@ -43,9 +44,11 @@ public:
     }
     int32_t GetLanguageId() const override { return language; }
     SettingsHost* GetSettingsHost() override { return settingsHost; }
+    GameRoomHost* GetGameRoomHost() override { return roomHost; }
 
     int exits = 0;
     int campaigns = 0;
+    std::vector<uint32_t> levels;
     int32_t statsResult = 0;
     std::vector<bool> holds;
     GameContext* match = nullptr;
@@ -53,6 +56,7 @@ public:
     ProfileManager* profile = nullptr;
     int32_t language = 1;
     SettingsHost* settingsHost = nullptr;
+    GameRoomHost* roomHost = nullptr;
     std::function<WString(const String&, const TextReplacements&)> localize;
 };
 

@@ -4,8 +4,10 @@
 // the results of a finished two-player match and the standings seen by an
 // eliminated player. The images land in the build folder.
 
+#include "CampaignBed.h"
 #include "FrontEndBed.h"
 #include "MenuGlBed.h"
+#include "RootPackageBed.h"
 
 #include "Content/ResourceFile.h"
 #include "Core/ByteVector.h"
@@ -13,12 +15,14 @@
 #include "FileSystem/FileSystem.h"
 #include "Particles/ParticleTypes.h"
 #include "game/audio/AudioConfiguration.h"
+#include "game/frontend/CampaignScreen.h"
 #include "game/frontend/GameRoomHost.h"
 #include "game/frontend/GameRoomScreen.h"
 #include "game/frontend/MapSelectorTexts.h"
 #include "game/frontend/PostGameHost.h"
 #include "game/frontend/PostGameScreens.h"
 #include "game/frontend/SettingsScreen.h"
+#include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
@@ -28,6 +32,7 @@
 #include "game/match/turns/NullMatchAudio.h"
 #include "game/match/turns/NullProgressReader.h"
 #include "game/match/turns/RoomDataPublisher.h"
+#include "game/progress/ProgressTables.h"
 #include "game/ui/KitUiManager.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/LookupText.h"
@@ -185,29 +190,14 @@ protected:
 
     void SetUp() override
     {
-        m_content.reset(new ContentTestBed());
-        RegisterGameRuleTypes();
-        RegisterCameraSettingsType();
-        RegisterAudioTypes();
-        RegisterParticleTypes();
-        RegisterVegetationTypes();
-        RegisterPostProcessSettingsType();
-        FileSystem::Shutdown();
-        FileSystem::Init(m_io);
-        const SharedPtr<RecordingResourceFileListener> listener(new RecordingResourceFileListener());
-        LoadResourceFile(m_content->group.Get(), VANTORR_ROOT_PACKAGE,
-                         WeakPtr<ResourceFileListener>(listener), nullptr);
-        for (int i = 0; i < 1000000 && listener->calls == 0; ++i)
-            FileSystem::Update();
-        ASSERT_TRUE(listener->calls == 1 && listener->lastLoaded);
-        String failure;
-        ASSERT_TRUE(TryLoadGameRules(m_content->group.Get(), failure)) << failure.CStr();
+        m_package.reset(new RootPackageBed());
+        ASSERT_TRUE(m_package->Load());
         MenuGlTest::SetUp();
         if (m_device == nullptr)
             return;
         m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), &CurrentLanguage));
         ASSERT_TRUE(m_ui->Init(m_device));
-        m_ui->LoadTextTables(m_content->group.Get());
+        m_ui->LoadTextTables(m_package->Group());
         m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
         m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_frontEndHost));
         m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
@@ -225,12 +215,7 @@ protected:
         m_pages = SharedPtr<FrontEndPages>();
         m_ui.reset();
         MenuGlTest::TearDown();
-        if (m_content)
-        {
-            FileSystem::Shutdown();
-            FileSystem::Init(m_content->io);
-            m_content.reset();
-        }
+        m_package.reset();
     }
 
     void Show(uint32_t pageId, const SharedPtr<MenuPage>& page)
@@ -277,8 +262,7 @@ protected:
         m_postHost->match = &m_match;
     }
 
-    Platform::PosixAsyncFileIo m_io;
-    std::unique_ptr<ContentTestBed> m_content;
+    std::unique_ptr<RootPackageBed> m_package;
     std::unique_ptr<KitUiManager> m_ui;
     FakeInputController m_input;
     std::unique_ptr<KitMenuManager> m_menu;
@@ -556,4 +540,130 @@ TEST_F(HelpPagesGlTest, SettingsWithoutAntiAliasing)
         EXPECT_EQ(image.Count(960, y + 6, 1110, y + 30, Gold) > 20, row != 2) << "option value " << row;
     }
     EXPECT_GT(image.Count(60, 630, 1220, 700, Drawn), 40u) << "the prompts";
+}
+
+namespace
+{
+bool Grey(const float* p)
+{
+    return p[0] > 0.4f && std::max({p[0], p[1], p[2]}) - std::min({p[0], p[1], p[2]}) < 0.12f;
+}
+bool PirateBlue(const float* p)
+{
+    return p[2] > 0.55f && p[2] > p[0] + 0.25f;
+}
+
+// The campaign pages over the root package, with the player's progress sized
+// by its campaign.
+class CampaignPagesGlTest : public HelpPagesGlTest
+{
+protected:
+    void SetUp() override
+    {
+        HelpPagesGlTest::SetUp();
+        m_profile.progress = PlayerProgress(ProgressTables::FromLoadedTables());
+        m_frontEndHost.roomHost = &m_campaignRoom;
+        SetLastStartedCampaignLevel(-1);
+        if (m_menu)
+            m_menu->RegisterPage(kPageCampaign, SharedPtr<MenuPage>(new CampaignScreen(
+                                                    *m_menu, m_frontEndHost, m_campaignRoom)));
+    }
+    void TearDown() override
+    {
+        SetLastStartedCampaignLevel(-1);
+        HelpPagesGlTest::TearDown();
+    }
+
+    void MakeStoryMatch(uint32_t level, uint32_t story)
+    {
+        m_storyMatch.Make(level, story, m_profile.progress);
+        m_frontEndHost.match = &m_storyMatch;
+    }
+
+    CampaignRoomHost m_campaignRoom;
+    StoryMatch m_storyMatch;
+};
+
+// The road's six maps on the winding road; the tooltip box under map k.
+constexpr std::pair<float, float> kRoad[6] = {{190, 470}, {370, 300}, {560, 450},
+                                              {750, 280}, {930, 440}, {1090, 270}};
+} // namespace
+
+// Eleven points open the first four Freemen levels: the road is gold up to
+// the fourth map, the four open maps show their points and the two locked
+// ones a padlock; the total stands top right.
+TEST_F(CampaignPagesGlTest, CampaignMapWithFourLevelsOpen)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    m_profile.progress.UnlockTitle(21);
+    m_profile.progress.SetEmoPointsRewarded(0, 6);
+    m_profile.progress.SetEmoPointsRewarded(1, 5);
+    Open(kPageCampaign);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "campaign.png");
+    const MenuGlImage image{rgba};
+    for (int segment = 0; segment < 5; ++segment)
+    {
+        const float x = (kRoad[segment].first + kRoad[segment + 1].first) / 2;
+        const float y = (kRoad[segment].second + kRoad[segment + 1].second) / 2;
+        EXPECT_EQ(image.Count(x - 24, y - 24, x + 24, y + 24, Gold) > 10, segment < 3) << "road " << segment;
+    }
+    for (int map = 0; map < 6; ++map)
+    {
+        const auto [x, y] = kRoad[map];
+        EXPECT_GT(image.Count(x - 70, y - 20, x + 70, y + 20, Light), 30u) << "the name of map " << map;
+        EXPECT_EQ(image.Count(x - 60, y + 36, x - 44, y + 62, Grey) > 8, map >= 4)
+            << "the padlock of map " << map;
+        EXPECT_GT(image.Count(x - 40, y + 36, x + 70, y + 62, Gold), 10u) << "the points of map " << map;
+    }
+    EXPECT_GT(image.Count(1124, 122, 1194, 156, Gold), 20u) << "the total";
+    EXPECT_GT(image.Count(80, 566, 280, 610, Drawn), 50u) << "previous (unavailable)";
+    EXPECT_GT(image.Count(1000, 566, 1200, 610, Light), 50u) << "next";
+}
+
+// The tutorial offer over the map of a new player.
+TEST_F(CampaignPagesGlTest, TutorialOfferOverTheMap)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    Open(kPageCampaign);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "campaign_tutorial_offer.png");
+    const MenuGlImage image{rgba};
+    EXPECT_GT(image.Count(340, 180, 940, 380, Light), 200u) << "the question";
+}
+
+// Before a Pirates level: its blue picture, the level's name and the story.
+TEST_F(CampaignPagesGlTest, StoryIntroductionOfAPiratesLevel)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    MakeStoryMatch(8, 1);
+    Open(15);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "campaign_story_intro.png");
+    const MenuGlImage image{rgba};
+    EXPECT_GT(image.Count(210, 200, 350, 340, PirateBlue), 1000u) << "the emblem";
+    EXPECT_GT(image.Count(430, 134, 1110, 174, Gold), 100u) << "the level's name";
+    EXPECT_GT(image.Count(430, 200, 1110, 300, Light), 400u) << "the story";
+    EXPECT_GT(image.Count(880, 508, 1110, 558, Light), 60u) << "continue";
+    EXPECT_EQ(image.Count(430, 338, 1080, 372, Gold), 0u) << "no results";
+}
+
+// After a defeat the results alone: the points before, now and the total.
+TEST_F(CampaignPagesGlTest, StoryResultsAfterADefeat)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    m_profile.progress.SetEmoPointsRewarded(0, 6);
+    MakeStoryMatch(3, 2);
+    m_storyMatch.facade->GetPlayer(0)->MarkRemoved();
+    Open(15);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "campaign_story_results.png");
+    const MenuGlImage image{rgba};
+    for (const float y : {210.0f, 274.0f, 338.0f})
+    {
+        EXPECT_GT(image.Count(430, y, 810, y + 34, Light), 30u) << "the label at " << y;
+        EXPECT_GT(image.Count(820, y, 1080, y + 34, Gold), 15u) << "the value at " << y;
+    }
+    EXPECT_EQ(image.Count(430, 400, 1110, 480, Light), 0u) << "no story text";
+    EXPECT_EQ(image.Count(40, 630, 1240, 700, Light), 0u) << "no prompts or help";
 }

@@ -394,6 +394,17 @@ TEST_F(LocalStoreTest, AchievementsNeedTheStatsAndOutliveARestart)
     EXPECT_TRUE(achieved);
     ASSERT_TRUE(store.GetAchievement("Achievement_WinterSale", achieved));
     EXPECT_FALSE(achieved);
+
+    // A cleared flag stays cleared once stored.
+    ASSERT_TRUE(store.ClearAchievement("Achievement_FearOfFlying"));
+    ASSERT_TRUE(store.StoreStats([&](StoreResult r) { results.push_back(r); }));
+    store.RunCallbacks();
+    Platform::LocalStore again;
+    ASSERT_EQ(again.Start(Options()), Platform::StoreStartResult::Ok);
+    again.RequestStats([&](StoreResult r) { results.push_back(r); });
+    again.RunCallbacks();
+    ASSERT_TRUE(again.GetAchievement("Achievement_FearOfFlying", achieved));
+    EXPECT_FALSE(achieved);
 }
 
 TEST_F(LocalStoreTest, ADamagedAchievementsFileFailsTheStatsAndIsKept)

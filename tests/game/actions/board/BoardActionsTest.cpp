@@ -121,12 +121,24 @@ public:
     void SetFocusMoveLook(uint32_t, uint32_t) override {}
     void SetTileHeight(const Tile&, uint32_t, float) override {}
 
+    std::vector<std::pair<uint32_t, StringId>> effects;
     float PlayTileAnimation(const Tile&, int32_t type) override
     {
         animations.push_back(type);
         return animationLength;
     }
     void SetTurretRotation(const Tile&, float yaw) override { yaws.push_back(yaw); }
+    void PlayTileEffect(const Tile& tile, StringId effect, uint32_t) override
+    {
+        effects.push_back({tile.GetIndex(), effect});
+    }
+    // How often the effect played on the tile.
+    size_t EffectCount(uint32_t tile, const char* effect) const
+    {
+        return static_cast<size_t>(
+            std::count_if(effects.begin(), effects.end(),
+                          [&](const auto& e) { return e.first == tile && e.second == StringId(effect); }));
+    }
     float LaunchShell(const Tile&, const Tile&) override { return shellFlight; }
     Vector3 LaunchTaxi(const Tile&, const Tile&, uint32_t) override { return taxiLegs; }
 };
@@ -158,14 +170,22 @@ public:
     void OnShellsBuilt(uint32_t) override { lines.push_back("shells"); }
 };
 
-// The walker trail's points.
+// The walker trail's points, with the trail's start and stop as "start" and
+// "stop" lines.
 class TrailParticles : public ActionParticles
 {
 public:
     std::vector<Vector3> points;
+    std::vector<std::string> calls;
     void StartVictoryEffects(uint32_t) override {}
     void StopVictoryEffects() override {}
+    void StartWalkerTrail(const Vector3& position) override
+    {
+        calls.push_back("start");
+        points.push_back(position);
+    }
     void EmitWalkerTrail(const Vector3& position) override { points.push_back(position); }
+    void StopWalkerTrail() override { calls.push_back("stop"); }
 };
 
 class BoardContext : public MatchTestContext
@@ -543,6 +563,9 @@ TEST_F(BoardActionsTest, BuildsApplyAfterTheirTimeAndChargeOnce)
         float buildTime;
         int32_t price;
         std::function<void(BoardActionsTest&)> check;
+        // The effect shown on the tile built on, if any.
+        uint32_t tile = 0;
+        const char* effect = nullptr;
     };
     const Case cases[] = {
         {"barrack", [] { return new BuildBarrackEvent(0, 0); }, 1.5f, 10,
@@ -550,16 +573,18 @@ TEST_F(BoardActionsTest, BuildsApplyAfterTheirTimeAndChargeOnce)
          {
              EXPECT_TRUE(t.T(0).HasBarrack());
              EXPECT_FALSE(t.T(0).IsBarrackActive());
-         }},
+         },
+         0, "Build_Barrack"},
         {"cannon", [] { return new BuildCannonEvent(0, 0); }, 2.0f, 25,
          [](BoardActionsTest& t)
          {
              EXPECT_TRUE(t.T(0).HasCannon());
              EXPECT_FALSE(t.T(0).IsCannonActive());
              EXPECT_TRUE(t.hud.Has("cannon info 0 1"));
-         }},
+         },
+         0, "Build_Cannon"},
         {"harvester", [] { return new BuildHarvesterEvent(0, 0); }, 1.5f, 5,
-         [](BoardActionsTest& t) { EXPECT_TRUE(t.T(0).HasHarvester()); }},
+         [](BoardActionsTest& t) { EXPECT_TRUE(t.T(0).HasHarvester()); }, 0, "Build_Harvester"},
         {"three shells", [] { return new BuildShellEvent(1, 3); }, 1.0f, 60,
          [](BoardActionsTest& t)
          {
@@ -573,7 +598,8 @@ TEST_F(BoardActionsTest, BuildsApplyAfterTheirTimeAndChargeOnce)
              EXPECT_EQ(t.T(1).GetTotalSoldiers(), 5u);
              EXPECT_EQ(t.T(1).GetActiveSoldiers(), 3u);
              EXPECT_EQ(t.T(1).GetSoldiersBuiltThisTurn(), 2u);
-         }},
+         },
+         1, "Build_Walker"},
         {"taxi", [] { return new BuildTaxiEvent(0); }, 2.0f, 50,
          [](BoardActionsTest& t)
          {
@@ -596,6 +622,12 @@ TEST_F(BoardActionsTest, BuildsApplyAfterTheirTimeAndChargeOnce)
         RunUntilIdle();
         EXPECT_EQ(P(0).GetCredits(), 999 - c.price) << c.name;
         c.check(*this);
+        EXPECT_EQ(context.view.effects.size(), c.effect != nullptr ? 1u : 0u) << c.name;
+        if (c.effect != nullptr)
+        {
+            EXPECT_EQ(context.view.EffectCount(c.tile, c.effect), 1u) << c.name;
+        }
+        context.view.effects.clear();
     }
 }
 
@@ -756,6 +788,9 @@ TEST_F(BoardActionsTest, WalkersJoinTakeOrFightForTheTarget)
         EXPECT_EQ(P(0).GetMoveCount(), 0u) << c.name;
         EXPECT_EQ(P(0).GetMoveRequest(), 1u) << c.name;
         EXPECT_EQ(listener.lines, (std::vector<std::string>{"move ordered", "moved"})) << c.name;
+        const bool taken = c.targetOwner != 0 && c.ownerAfter == 0;
+        EXPECT_EQ(context.view.EffectCount(target.GetIndex(), "TileTakeover"), taken ? 1u : 0u) << c.name;
+        context.view.effects.clear();
         listener.lines.clear();
     }
 }
@@ -830,8 +865,9 @@ TEST_F(BoardActionsTest, TaxiCameraGlideEndsOverTheTarget)
     }
 }
 
-// The walkers' trail follows their arc from tile to tile, its top
-// move_parabola_height above the higher tile.
+// The walkers' trail starts at the source, follows their arc from tile to
+// tile, its top move_parabola_height above the higher tile, and stops at the
+// arrival.
 TEST_F(BoardActionsTest, WalkersTrailFollowsTheirArc)
 {
     MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
@@ -850,8 +886,10 @@ TEST_F(BoardActionsTest, WalkersTrailFollowsTheirArc)
     for (const Vector3& at : particles.points)
         top = std::max(top, at.y);
     EXPECT_NEAR(top, 16.0f, 0.1f);
+    EXPECT_NEAR(particles.points.front().y, 4.0f, 1e-3f);
     EXPECT_NEAR(particles.points.back().x, 20.0f, 1e-3f);
     EXPECT_NEAR(particles.points.back().y, 0.0f, 1e-3f);
+    EXPECT_EQ(particles.calls, (std::vector<std::string>{"start", "stop"}));
 }
 
 // Two neighbouring harvesters of the current player: neither lowers the
@@ -943,6 +981,8 @@ TEST_F(BoardActionsTest, ManualHarvestMinesDownThenBringsDownAndCracksTheNeighbo
     EXPECT_TRUE(tall.IsDestructible());
     EXPECT_EQ(P(0).GetCredits(), 999);
     EXPECT_EQ(listener.lines, (std::vector<std::string>{"manual harvest"}));
+    // Each layer mined shows the faction's drop effect as it lands.
+    EXPECT_GE(context.view.EffectCount(h, "Tile_Drop_Powerharvest"), 2u);
 }
 
 // A drop queued on a two-layer tile lowers it; on a one-layer tile it becomes

@@ -452,6 +452,23 @@ TEST_F(TurnFlowActionsTest, LastEliminationEndsTheMatchOnThePostGamePage)
     EXPECT_TRUE(context.set->IsCurrentPlayerIdle());
 }
 
+// While the settings page saves a new display mode in the match, the end of
+// the match waits on the page it would otherwise open at once.
+TEST_F(TurnFlowActionsTest, MatchEndWaitsWhileADisplayChangeIsPending)
+{
+    MakeMatch({kPlayerLocal, kPlayerComputer});
+    Queue(0, new EliminationEvent(1, 0, 0));
+    match->SetDisplayChangePending(true);
+    for (int i = 0; i < 60; ++i)
+        Frame();
+    EXPECT_EQ(0u, context.subState);
+    EXPECT_TRUE(context.app.menu.calls.empty());
+    match->SetDisplayChangePending(false);
+    Frame();
+    EXPECT_EQ(1u, context.subState);
+    EXPECT_EQ((std::vector<std::string>{"page 12", "activate"}), context.app.menu.calls);
+}
+
 // A tutorial ends without the post-game page: interface mode 10, sub-state 2
 // and the listener told, all at once.
 TEST_F(TurnFlowActionsTest, TutorialEndsInItsOwnEndState)

@@ -27,12 +27,14 @@ namespace
 using std::chrono::minutes;
 
 // A new room made ready and started: a beginner computer in slot 2 on the
-// first map for two.
+// first map for two, without a turn time limit, so a slow frame rate cannot
+// end the scripted player's turn before its last tap.
 constexpr const char* kSetUpAndStartRoom = R"(click playerSlot2
 click playerSlot2.setPlayerType.btnCPUPlayer
 click playerSlot2.setCPUPlayer.btnBeginner
 click playerSlot2.selectCharacter.character1|playerSlot2.selectCharacter.character2|playerSlot2.selectCharacter.character3
 click frmMapInfo.map01
+click btnTimeUnlimited
 click frmInfoBar.btnStart
 )";
 // From the title to the match.
@@ -99,8 +101,8 @@ wait 150
 TEST(HandPlayedProgram, ATurnPlayedWithQuickTapsMovesBuildsAndEndsTheTurn)
 {
     ScopedTempFolder home;
-    // A turn lasts 90 seconds however slow the frames: the script waits only
-    // where a person would, for the board to take the next click.
+    // The script waits only where a person would, for the board to take the
+    // next click.
     std::ofstream(home.Path() + "/play.script") << kStartRoomMatch << R"(hold 0.1
 move own tile 7|46 600
 wait 5

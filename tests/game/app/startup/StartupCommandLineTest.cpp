@@ -64,6 +64,27 @@ TEST(StartupCommandLine, ComputerTurnsSwitch)
     CommandLine::Parse("");
 }
 
+// The developers' time scale: a whole number from 1 to 100, else 1.
+TEST(StartupCommandLine, TimeScaleOption)
+{
+    const std::pair<const char*, uint32_t> cases[] = {
+        {"", 1u},
+        {"-DevTimeScale=8", 8u},
+        {"DevTimeScale=100 -Fullscreen=0", 100u},
+        {"-DevTimeScale=101", 1u},
+        {"-DevTimeScale=0", 1u},
+        {"-DevTimeScale=-4", 1u},
+        {"-DevTimeScale=2.5", 1u},
+        {"-DevTimeScale", 1u},
+    };
+    for (const auto& [line, scale] : cases)
+    {
+        CommandLine::Parse(line);
+        EXPECT_EQ(ReadStartupCommandLine(1920, 1080).matchTimeScale, scale) << line;
+    }
+    CommandLine::Parse("");
+}
+
 // The developers' input script: the file named, nothing without the option.
 TEST(StartupCommandLine, InputScriptOption)
 {

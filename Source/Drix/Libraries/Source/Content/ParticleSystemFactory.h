@@ -16,8 +16,7 @@ struct ParticleConfigurationKey
 };
 
 // The factory of particle-system instances that every scene receives when it
-// is created. The particle subsystem defines what it makes; until then scenes
-// get NullParticleSystemFactory.
+// is created. The particle library defines what it makes.
 class ParticleSystemFactory
 {
 public:
@@ -27,15 +26,4 @@ public:
     // configuration is unknown or nothing can be made.
     virtual OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup* group,
                                                     const ParticleConfigurationKey& key) = 0;
-};
-
-// Makes no instance: scenes built before the particle subsystem exists place
-// particle nodes that show nothing.
-class NullParticleSystemFactory : public ParticleSystemFactory
-{
-public:
-    OwnerPtr<ParticleSystemInstance> Create(const ResourceGroup*, const ParticleConfigurationKey&) override
-    {
-        return OwnerPtr<ParticleSystemInstance>();
-    }
 };

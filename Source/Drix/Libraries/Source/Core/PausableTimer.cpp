@@ -2,6 +2,8 @@
 
 #include "Core/Vector.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -9,6 +11,7 @@ struct TimerRegistry
 {
     Vector<PausableTimer*> timers;
     bool allPaused = false;
+    float timeScale = 1.0f;
 };
 
 TimerRegistry& GetRegistry()
@@ -57,12 +60,22 @@ void PausableTimer::Pause(bool pause)
     }
 }
 
+float PausableTimer::GetElapsed() const
+{
+    return m_timer->GetElapsed() * GetRegistry().timeScale;
+}
+
+void PausableTimer::SetElapsed(float seconds)
+{
+    m_timer->SetElapsed(seconds / GetRegistry().timeScale);
+}
+
 float PausableTimer::GetClampedDelta() const
 {
     if (!m_timer->IsRunning())
         return 0.0f;
     const float delta = m_timer->GetDelta();
-    return delta < 0.0f ? 0.0f : (delta > 1.0f ? 1.0f : delta);
+    return (delta < 0.0f ? 0.0f : (delta > 1.0f ? 1.0f : delta)) * GetRegistry().timeScale;
 }
 
 void PauseAllTimers(bool pause)
@@ -76,4 +89,14 @@ void PauseAllTimers(bool pause)
 bool AreAllTimersPaused()
 {
     return GetRegistry().allPaused;
+}
+
+void SetMatchTimeScale(float scale)
+{
+    GetRegistry().timeScale = std::isfinite(scale) && scale > 1.0f ? scale : 1.0f;
+}
+
+float GetMatchTimeScale()
+{
+    return GetRegistry().timeScale;
 }

@@ -8,13 +8,15 @@
 #include "Particles/ParticleBuffer.h"
 #include "Particles/ParticleDepthSort.h"
 
-// One corner of a particle quad: position, texture coordinate, 0xAARRGGBB colour.
+// One corner of a particle quad in the GPU layout of its attributes:
+// position, 0xAARRGGBB colour, texture coordinate.
 struct ParticleVertex
 {
     float x, y, z;
-    float u, v;
     uint32_t colour;
+    float u, v;
 };
+static_assert(sizeof(ParticleVertex) == 24, "the particle vertex is uploaded as it stands");
 
 // Quads per draw. Indices are 16 bits wide, so one draw reaches vertex 65535
 // at most: 16384 quads of four vertices each.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Core/Format.h"
+#include "game/devtools/DeveloperSettings.h"
+
+// The developer settings as plain fields; achievements by index.
+class FakeDeveloperSettings final : public DeveloperSettings
+{
+public:
+    bool IsRemoteLoggingEnabled() const override { return remoteLogging; }
+    void SetRemoteLoggingEnabled(bool enabled) override { remoteLogging = enabled; }
+    const String& GetRemoteLogHost() const override { return host; }
+    void SetRemoteLogHost(const String& value) override { host = value; }
+    uint32_t GetVisualTheme() const override { return theme; }
+    void SetVisualTheme(uint32_t value) override { theme = value; }
+    bool AreAiPausesEnabled() const override { return aiPauses; }
+    void SetAiPausesEnabled(bool enabled) override { aiPauses = enabled; }
+    bool IsRemainingTilesShown() const override { return remainingTiles; }
+    void SetRemainingTilesShown(bool shown) override { remainingTiles = shown; }
+    bool IsCollisionWorldDrawn() const override { return collisionWorld; }
+    void SetCollisionWorldDrawn(bool drawn) override { collisionWorld = drawn; }
+    void ClearAchievements() override { unlocked.assign(13, false); }
+    bool IsAchievementUnlocked(int32_t index) const override
+    {
+        return unlocked.at(static_cast<size_t>(index));
+    }
+    void UnlockAchievement(int32_t index) override
+    {
+        unlocked.at(static_cast<size_t>(index)) = true;
+        unlocks.push_back(index);
+    }
+    String GetTrophyName(int32_t index) const override
+    {
+        return String((Format("Trophy {0}") << index).CStr());
+    }
+
+    bool remoteLogging = false;
+    String host = "192.168.1.100";
+    uint32_t theme = 0;
+    bool aiPauses = false;
+    bool remainingTiles = false;
+    bool collisionWorld = false;
+    std::vector<bool> unlocked = std::vector<bool>(13, false);
+    std::vector<int32_t> unlocks;
+};
