@@ -26,12 +26,10 @@ namespace
 
 using std::chrono::minutes;
 
-// From the title to the match: a room with a beginner computer in slot 2 on
-// the first map for two, without a turn time limit, so a slow frame rate
-// cannot end the scripted player's turn before its last tap.
-constexpr const char* kStartRoomMatch = R"(key Space until btnCreateGame
-click btnCreateGame
-click playerSlot2
+// A new room made ready and started: a beginner computer in slot 2 on the
+// first map for two, without a turn time limit, so a slow frame rate cannot
+// end the scripted player's turn before its last tap.
+constexpr const char* kSetUpAndStartRoom = R"(click playerSlot2
 click playerSlot2.setPlayerType.btnCPUPlayer
 click playerSlot2.setCPUPlayer.btnBeginner
 click playerSlot2.selectCharacter.character1|playerSlot2.selectCharacter.character2|playerSlot2.selectCharacter.character3
@@ -39,6 +37,9 @@ click frmMapInfo.map01
 click btnTimeUnlimited
 click frmInfoBar.btnStart
 )";
+// From the title to the match.
+const std::string kStartRoomMatch =
+    std::string("key Space until btnCreateGame\nclick btnCreateGame\n") + kSetUpAndStartRoom;
 
 std::vector<std::string> Options()
 {
@@ -55,7 +56,9 @@ size_t Count(const std::string& text, const std::string& part)
 
 // Pause, "How to play", Escape back to the pause page, leave, and a new game
 // from the main menu: the match ends when it is left, its board goes with it,
-// and the new game's room opens.
+// and the new game's room sets up and starts a second match. The room opens
+// while the left match's progress is still being saved ("Saving…") and takes
+// no clicks until it is, so the hand waits there as a person would.
 TEST(HandPlayedProgram, LeavingThroughThePausePagesEndsTheMatchAndTakesItsBoard)
 {
     ScopedTempFolder home;
@@ -70,7 +73,8 @@ key Escape
 click btnLeave 60
 click frmLargeCustomDialog.btnRight
 click btnCreateGame
-)";
+wait 150
+)" << kSetUpAndStartRoom;
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", minutes(5))) << game.Output();
@@ -79,10 +83,16 @@ click btnCreateGame
         << game.Output();
     const size_t ended = game.Output().find("Vantorr: match ended", started);
     ASSERT_TRUE(game.WaitFor("menu: game room page", minutes(2), ended)) << game.Output();
+    // The new room offers its slots and maps again: a second match starts,
+    // alone on the screen.
+    ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", minutes(3), ended))
+        << game.Output();
+    const size_t second = game.Output().find("Vantorr: match started", ended);
+    EXPECT_EQ(Count(game.Output().substr(0, second), "Vantorr: match ended"), 1u) << game.Output();
     ASSERT_TRUE(game.WaitFor("input script: done", minutes(1))) << game.Output();
     EXPECT_EQ(game.Terminate(minutes(1)), 0) << game.Output();
     EXPECT_EQ(game.Output().find("script stopped"), std::string::npos) << game.Output();
-    EXPECT_EQ(Count(game.Output(), "Vantorr: match ended"), 1u) << game.Output();
+    EXPECT_EQ(Count(game.Output(), "Vantorr: match started; boards shown: 1\n"), 2u) << game.Output();
 }
 
 // One turn by hand with taps of a tenth of a second: select the walkers,
