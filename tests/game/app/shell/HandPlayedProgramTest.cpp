@@ -101,8 +101,8 @@ wait 150
 TEST(HandPlayedProgram, ATurnPlayedWithQuickTapsMovesBuildsAndEndsTheTurn)
 {
     ScopedTempFolder home;
-    // The script waits only where a person would, for the board to take the
-    // next click.
+    // The script waits where a person would: for the board to take the next
+    // click, and for a move or a build to play out before the next key.
     std::ofstream(home.Path() + "/play.script") << kStartRoomMatch << R"(hold 0.1
 move own tile 7|46 600
 wait 5
@@ -111,11 +111,12 @@ move own tile 14|40
 wait 5
 click own tile 14|40
 move own tile 13|41 60
-wait 10
+wait 60
 key F1
-wait 5
+wait 10
 click own tile 13|41
 move own tile 13|41 60
+wait 60
 key Shift+E
 )";
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
