@@ -11,7 +11,8 @@ namespace
 // The largest back buffer asked for on the command line; larger sizes are
 // typing mistakes no display or render target can take.
 constexpr uint32_t kLargestCommandLineSize = 16384;
-constexpr uint64_t kMostFramesPerStatistics = 1000000;
+// A span longer than a million frames is a typing mistake.
+constexpr uint32_t kMostFramesPerStatistics = 1000000;
 // Past this a frame of the slowest build would skip whole animations.
 constexpr uint32_t kLargestTimeScale = 100;
 
@@ -94,10 +95,9 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
     result.framesPerStatistics = 0;
     if (const String* value = CommandLine::GetValue("DevFrameStats"))
     {
-        // A span longer than a million frames is a typing mistake.
-        uint64_t frames = 0;
-        if (ParseUnsigned64(*value, frames) == 0 && frames <= kMostFramesPerStatistics)
-            result.framesPerStatistics = static_cast<uint32_t>(frames);
+        uint32_t frames = 0;
+        if (ReadWholeNumber(value->CStr(), kMostFramesPerStatistics, frames))
+            result.framesPerStatistics = frames;
     }
     result.referenceRenderer = false;
     if (const String* value = CommandLine::GetValue("DevReferenceRenderer"))

@@ -5,7 +5,8 @@
 
 // Makes the table's real entries over the services: the move, build, cannon,
 // self-destruct and range-inspection modes and the two passive states. Entry
-// 6, the developer menu, stays a NullInterfaceState.
+// 6, the developer menu, lives above this folder: the application's factory
+// makes it and hands every other entry here (an empty state here).
 class ModeStateFactory final : public InterfaceStateFactory
 {
 public:
