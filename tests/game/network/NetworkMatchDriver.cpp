@@ -138,7 +138,8 @@ public:
     OwnerPtr<ActionSequencerSet> CreateSequencers(GameContext& context, uint32_t playerCount,
                                                   MatchMessageSender& sender) override
     {
-        return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, m_actions));
+        return OwnerPtr<ActionSequencerSet>(
+            new GameActionSequencerSet(context, playerCount, sender, m_actions));
     }
     OwnerPtr<InterfaceModeTable> CreateInterfaceModes(GameContext&) override
     {
@@ -194,10 +195,7 @@ private:
 class RoomWatch final : public RoomEventListener
 {
 public:
-    void OnMemberJoined(uint64_t memberId, const WString&, ByteReader*, bool*) override
-    {
-        joined = memberId;
-    }
+    void OnMemberJoined(uint64_t memberId, const WString&, ByteReader*, bool*) override { joined = memberId; }
     void OnStartMessage(ByteReader* startData) override
     {
         started = room.ReadFromBytes(*startData, kRoomFormFull) && startData->ReadUInt32(seedLow) &&
@@ -340,8 +338,8 @@ class Machine
 public:
     explicit Machine(const Options& options)
         : m_options(options), m_localId(options.host ? kHostId : kClientId),
-          m_lobby(m_localId, options.host ? u"Host" : u"Client"), m_online(m_relay),
-          m_app(m_online), m_deadline(RealSeconds() + kRunLimit)
+          m_lobby(m_localId, options.host ? u"Host" : u"Client"), m_online(m_relay), m_app(m_online),
+          m_deadline(RealSeconds() + kRunLimit)
     {
         m_identity.Generate();
         Platform::PeerTransport::Config config;
@@ -381,8 +379,8 @@ public:
             return played;
         const MatchFacade& match = *m_state->GetMatch();
         std::printf("RESULT winner=%u rounds=%u board=%016" PRIx64 " sent=%u received=%u dropped=%u\n",
-                    FindWinner(match), match.GetRoundCount(), BoardDigest(match), m_online.sent, m_watch->received,
-                    m_transport->GetDroppedDatagrams());
+                    FindWinner(match), match.GetRoundCount(), BoardDigest(match), m_online.sent,
+                    m_watch->received, m_transport->GetDroppedDatagrams());
         std::fflush(stdout);
         return SayFarewell();
     }
@@ -422,8 +420,8 @@ private:
                 return TimedOut("the host's room");
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        m_session = OwnerPtr<NetworkSession>(
-            new ClientNetworkSession(m_lobby, m_relay, m_roomData, ByteVector()));
+        m_session =
+            OwnerPtr<NetworkSession>(new ClientNetworkSession(m_lobby, m_relay, m_roomData, ByteVector()));
         m_session->ConnectLobbyCallbacks();
         while (!m_watch->started)
         {

@@ -36,8 +36,9 @@ MatchEnd ReadEnd(DriverProcess& driver, std::chrono::steady_clock::time_point de
     const size_t line = output.find("RESULT ");
     char board[17] = {};
     if (line != std::string::npos)
-        std::sscanf(output.c_str() + line, "RESULT winner=%u rounds=%u board=%16s sent=%u received=%u dropped=%u",
-                    &end.winner, &end.rounds, board, &end.sent, &end.received, &end.dropped);
+        std::sscanf(output.c_str() + line,
+                    "RESULT winner=%u rounds=%u board=%16s sent=%u received=%u dropped=%u", &end.winner,
+                    &end.rounds, board, &end.sent, &end.received, &end.dropped);
     end.board = board;
     return end;
 }

@@ -8,6 +8,7 @@
 #include "fakes/RecordingRoomEvents.h"
 #include "fakes/ScriptedLobby.h"
 #include "game/match/play/RoomEventRelay.h"
+#include "game/network/connection/NetworkSettings.h"
 #include "game/network/session/ClientNetworkSession.h"
 #include "game/network/session/HostNetworkSession.h"
 #include "platform/store/PeerTransport.h"
@@ -78,11 +79,9 @@ ByteVector Byte(uint8_t value)
     return bytes;
 }
 
-TEST(SessionLoopbackTest, ClientJoinsAndMatchMessagesTravelBothWays)
+// The host opens the room, the client joins it, the host starts the match.
+void JoinAndStart(LoopbackMachine& host, LoopbackMachine& client, ScriptedRoom& room)
 {
-    LoopbackMachine host(0x100, u"Host");
-    LoopbackMachine client(0x200, u"Client");
-    ScriptedRoom room;
     room.Create(host.id, host.Seat());
     host.session = OwnerPtr<NetworkSession>(
         new HostNetworkSession(HostNetworkSession::Mode::NewRoom, host.lobby, host.relay, host.roomData, 0));
@@ -97,6 +96,14 @@ TEST(SessionLoopbackTest, ClientJoinsAndMatchMessagesTravelBothWays)
         RunUntil(host, client,
                  [&] { return static_cast<ClientNetworkSession&>(*client.session).GetJoinState() == 2; }));
     static_cast<HostNetworkSession&>(*host.session).StartMatch(Byte(3));
+}
+
+TEST(SessionLoopbackTest, ClientJoinsAndMatchMessagesTravelBothWays)
+{
+    LoopbackMachine host(0x100, u"Host");
+    LoopbackMachine client(0x200, u"Client");
+    ScriptedRoom room;
+    ASSERT_NO_FATAL_FAILURE(JoinAndStart(host, client, room));
     for (uint8_t i = 0; i < 20; ++i)
     {
         host.session->SendMatchMessage(0, Byte(i));
@@ -118,5 +125,33 @@ TEST(SessionLoopbackTest, ClientJoinsAndMatchMessagesTravelBothWays)
     }
     EXPECT_EQ(client.events->starts.size(), 1u);
     EXPECT_EQ(host.transport->GetDroppedDatagrams(), 0u);
+}
+
+// Packets the fault simulator loses above the reliable transport are gone for
+// good: the next match message of their sender shows a gap, which ends the
+// session with a network failure instead of a match played on without it.
+TEST(SessionLoopbackTest, LossInTheSimulatorAboveTheTransportIsANetworkFailure)
+{
+    LoopbackMachine host(0x100, u"Host");
+    LoopbackMachine client(0x200, u"Client");
+    ScriptedRoom room;
+    ASSERT_NO_FATAL_FAILURE(JoinAndStart(host, client, room));
+    NetworkSettings& settings = GetNetworkSettings();
+    const NetworkSettings saved = settings;
+    settings.lossProbability = 0.2f;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (uint8_t i = 0; !host.session->HasError() && !client.session->HasError(); ++i)
+    {
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
+        host.session->SendMatchMessage(0, Byte(i));
+        client.session->SendMatchMessage(0, Byte(i));
+        host.session->Update();
+        client.session->Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    settings = saved;
+    const int32_t error = host.session->HasError() ? host.session->GetError() : client.session->GetError();
+    EXPECT_EQ(NetworkSession::kErrorNetworkFailure, error);
 }
 } // namespace
