@@ -378,4 +378,46 @@ TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
     EXPECT_FALSE(ben.session->HasError());
     EXPECT_FALSE(cid.session->HasError());
 }
+
+// The host acknowledged a client's message and left before forwarding it: the
+// client sends the member who takes over its acknowledged messages again, so
+// the new host gets the lost one (and drops the rest by number) instead of
+// seeing a gap at the client's next message.
+TEST_F(SessionTest, AMessageTheOldHostAcknowledgedButNeverForwardedReachesTheNewHost)
+{
+    Machine& ann = Create(kAnn, u"Ann");
+    Machine& ben = Join(kBen, u"Ben", 0xBB);
+    Machine& cid = Join(kCid, u"Cid", 0xCC);
+    Frames(10);
+    ann.Host().StartMatch(Bytes({1}));
+    Frames(3);
+    cid.session->SendMatchMessage(0, Bytes({30}));
+    Frames(8);
+    ASSERT_EQ(ben.events->matchMessages.size(), 1u);
+
+    // Ann takes Cid's next message and acknowledges it, and her machine goes
+    // quiet before the copy for Ben leaves it.
+    cid.session->SendMatchMessage(0, Bytes({31}));
+    cid.session->Update();
+    ann.session->Update();
+    cid.session->Update();
+    ASSERT_TRUE(cid.roomData->resendQueue.IsEmpty()) << "Ann acknowledged it";
+    ann.session->SetError(NetworkSession::kErrorLeft);
+    room.Depart(kAnn, kBen);
+    ben.Replace(OwnerPtr<NetworkSession>(new HostNetworkSession(HostNetworkSession::Mode::TakeOver, ben.lobby,
+                                                                ben.relay, ben.roomData,
+                                                                ben.session->GetOutgoingSequence())));
+    Frames(10);
+    ASSERT_EQ(cid.Client().GetHost()->GetId(), kBen);
+    ASSERT_EQ(ben.events->matchMessages.size(), 2u);
+    EXPECT_EQ(ben.events->matchMessages.back().payload, std::vector<uint8_t>{31});
+
+    cid.session->SendMatchMessage(0, Bytes({32}));
+    Frames(8);
+    EXPECT_EQ(ben.events->matchMessages.back().payload, std::vector<uint8_t>{32});
+    EXPECT_EQ(Senders(ben), (std::vector<uint64_t>{kCid, kCid, kCid}));
+    EXPECT_TRUE(cid.roomData->resendQueue.IsEmpty());
+    EXPECT_FALSE(ben.session->HasError());
+    EXPECT_FALSE(cid.session->HasError());
+}
 } // namespace
