@@ -113,6 +113,27 @@ protected:
         relay.Send(message);
         relay.Flush();
     }
+    // Ann hosts Ben and Cid, and starts the match.
+    void StartMatchOfThree()
+    {
+        Machine& ann = Create(kAnn, u"Ann");
+        Join(kBen, u"Ben", 0xBB);
+        Join(kCid, u"Cid", 0xCC);
+        Frames(10);
+        ann.Host().StartMatch(Bytes({1}));
+        Frames(3);
+    }
+    // Ann's machine goes quiet and leaves the lobby, which names Ben owner;
+    // Ben's session takes over.
+    void BenTakesOverFromAnn()
+    {
+        machines[kAnn]->session->SetError(NetworkSession::kErrorLeft);
+        room.Depart(kAnn, kBen);
+        Machine& ben = *machines[kBen];
+        ben.Replace(OwnerPtr<NetworkSession>(new HostNetworkSession(HostNetworkSession::Mode::TakeOver,
+                                                                    ben.lobby, ben.relay, ben.roomData,
+                                                                    ben.session->GetOutgoingSequence())));
+    }
     static std::vector<uint64_t> Senders(const Machine& machine)
     {
         std::vector<uint64_t> senders;
@@ -340,12 +361,10 @@ TEST_F(SessionTest, DeadMemberIsKickedOnceAndDepartsWithTheLobby)
 
 TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
 {
-    Machine& ann = Create(kAnn, u"Ann");
-    Machine& ben = Join(kBen, u"Ben", 0xBB);
-    Machine& cid = Join(kCid, u"Cid", 0xCC);
-    Frames(10);
-    ann.Host().StartMatch(Bytes({1}));
-    Frames(3);
+    StartMatchOfThree();
+    Machine& ann = *machines[kAnn];
+    Machine& ben = *machines[kBen];
+    Machine& cid = *machines[kCid];
     ann.session->SendMatchMessage(0, Bytes({10}));
     ben.session->SendMatchMessage(0, Bytes({20}));
     Frames(8);
@@ -354,11 +373,7 @@ TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
     // Ann's machine goes quiet with Ben's next message unacknowledged.
     ben.session->SendMatchMessage(0, Bytes({21}));
     ben.session->Update();
-    machines[kAnn]->session->SetError(NetworkSession::kErrorLeft);
-    room.Depart(kAnn, kBen);
-    ben.Replace(OwnerPtr<NetworkSession>(new HostNetworkSession(HostNetworkSession::Mode::TakeOver, ben.lobby,
-                                                                ben.relay, ben.roomData,
-                                                                ben.session->GetOutgoingSequence())));
+    BenTakesOverFromAnn();
     Frames(10);
     // Cid follows Ben, hears the lost message once and Ann's departure.
     EXPECT_EQ(cid.Client().GetHost()->GetId(), kBen);
@@ -385,12 +400,10 @@ TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
 // seeing a gap at the client's next message.
 TEST_F(SessionTest, AMessageTheOldHostAcknowledgedButNeverForwardedReachesTheNewHost)
 {
-    Machine& ann = Create(kAnn, u"Ann");
-    Machine& ben = Join(kBen, u"Ben", 0xBB);
-    Machine& cid = Join(kCid, u"Cid", 0xCC);
-    Frames(10);
-    ann.Host().StartMatch(Bytes({1}));
-    Frames(3);
+    StartMatchOfThree();
+    Machine& ann = *machines[kAnn];
+    Machine& ben = *machines[kBen];
+    Machine& cid = *machines[kCid];
     cid.session->SendMatchMessage(0, Bytes({30}));
     Frames(8);
     ASSERT_EQ(ben.events->matchMessages.size(), 1u);
@@ -402,11 +415,7 @@ TEST_F(SessionTest, AMessageTheOldHostAcknowledgedButNeverForwardedReachesTheNew
     ann.session->Update();
     cid.session->Update();
     ASSERT_TRUE(cid.roomData->resendQueue.IsEmpty()) << "Ann acknowledged it";
-    ann.session->SetError(NetworkSession::kErrorLeft);
-    room.Depart(kAnn, kBen);
-    ben.Replace(OwnerPtr<NetworkSession>(new HostNetworkSession(HostNetworkSession::Mode::TakeOver, ben.lobby,
-                                                                ben.relay, ben.roomData,
-                                                                ben.session->GetOutgoingSequence())));
+    BenTakesOverFromAnn();
     Frames(10);
     ASSERT_EQ(cid.Client().GetHost()->GetId(), kBen);
     ASSERT_EQ(ben.events->matchMessages.size(), 2u);
