@@ -359,6 +359,32 @@ TEST_F(SessionTest, DeadMemberIsKickedOnceAndDepartsWithTheLobby)
     EXPECT_FALSE(cid.session->HasPeer(kBen));
 }
 
+// Queues that would grow without end give up on who does not keep up: a
+// client whose host acknowledges nothing takes the host as gone, and a
+// member's queue of messages to forward is emptied once full (its member is
+// then kicked).
+TEST_F(SessionTest, QueuesPastTheirBoundsGiveUpOnTheLaggard)
+{
+    Machine& ann = Create(kAnn, u"Ann");
+    Machine& ben = Join(kBen, u"Ben", 0xBB);
+    Frames(6);
+    ann.Host().StartMatch(Bytes({1}));
+    Frames(3);
+    for (size_t i = 0; i < ClientNetworkSession::kMaxUnacknowledged; ++i)
+        ben.session->SendMatchMessage(0, Bytes({2}));
+    ben.session->Update();
+    EXPECT_FALSE(ben.session->HasError());
+    ben.session->SendMatchMessage(0, Bytes({2}));
+    ben.session->Update();
+    EXPECT_EQ(NetworkSession::kErrorNetworkFailure, ben.session->GetError());
+
+    NetworkPeer& peer = *ann.session->FindPeer(kBen);
+    for (size_t i = 0; i < NetworkPeer::kMaxHeld; ++i)
+        ASSERT_TRUE(peer.Hold(MakeOwned<MatchMessage>(1, kAnn, 0, Bytes({3}))));
+    EXPECT_FALSE(peer.Hold(MakeOwned<MatchMessage>(1, kAnn, 0, Bytes({3}))));
+    EXPECT_EQ(0u, peer.GetHeldCount());
+}
+
 TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
 {
     StartMatchOfThree();
