@@ -359,6 +359,24 @@ TEST_F(SessionTest, DeadMemberIsKickedOnceAndDepartsWithTheLobby)
     EXPECT_FALSE(cid.session->HasPeer(kBen));
 }
 
+// A member who leaves the room right after sending still gets its message
+// out: what its session had queued leaves before the links close.
+TEST_F(SessionTest, WhatALeavingHostQueuedStillLeaves)
+{
+    Machine& ann = Create(kAnn, u"Ann");
+    Machine& ben = Join(kBen, u"Ben", 0xBB);
+    Frames(6);
+    ann.Host().StartMatch(Bytes({1}));
+    Frames(3);
+    ann.session->SendMatchMessage(0, Bytes({5}));
+    ann.session.Reset();
+    ann.roomData = SharedPtr<RoomSessionData>();
+    Frames(3);
+    ASSERT_EQ(ben.events->matchMessages.size(), 1u);
+    EXPECT_EQ(ben.events->matchMessages[0].payload, std::vector<uint8_t>{5});
+    EXPECT_EQ(ann.network.closed, std::vector<uint64_t>{kBen});
+}
+
 // Queues that would grow without end give up on who does not keep up: a
 // client whose host acknowledges nothing takes the host as gone, and a
 // member's queue of messages to forward is emptied once full (its member is
