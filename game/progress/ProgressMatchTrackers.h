@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/match/play/MatchTrackers.h"
+#include "game/progress/ProfileTutorialProgress.h"
 
 class ProgressAnnouncer;
 class TutorialHudFactory;
@@ -21,9 +22,10 @@ public:
     SharedPtr<GameEventListener> CreateMapUnlockTracker(GameContext& context) override;
     SharedPtr<GameEventListener> CreateAchievementTrackers(GameContext& context) override;
     SharedPtr<GameEventListener> CreateTitleTrackers(GameContext& context) override;
-    SharedPtr<GameEventListener> CreateTutorialScript(GameContext&, uint32_t) override { return {}; }
+    SharedPtr<GameEventListener> CreateTutorialScript(GameContext& context, uint32_t levelIndex) override;
 
 private:
     ProgressAnnouncer& m_announcer;
     TutorialHudFactory* m_tutorialHuds;
+    ProfileTutorialProgress m_tutorialProfile;
 };
