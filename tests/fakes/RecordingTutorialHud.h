@@ -20,7 +20,10 @@ public:
     {
         Note("task " + Text(task) + "|" + Text(howToTitle) + "|" + Text(howToSteps));
     }
-    void SetTutorialPanelVisible(bool visible) override { Note(std::string("panel ") + (visible ? "1" : "0")); }
+    void SetTutorialPanelVisible(bool visible) override
+    {
+        Note(std::string("panel ") + (visible ? "1" : "0"));
+    }
     void PlayTutorialPanel() override { Note("panel start"); }
     void SetTutorialCompletedVisible(bool visible) override
     {

@@ -99,8 +99,8 @@ void MakeMoveEvents(int32_t playerId, int32_t sourceTileId, int32_t targetTileId
     queue.PacedWait(0.5f);
 }
 
-bool MakeAiActionEvents(const AiAction& action, int32_t playerId, const Vector<uint32_t>& tileIds, bool pacing,
-                        Platform::CrtRandomState& waitRandom, Vector<SharedPtr<GameEvent>>& out)
+bool MakeAiActionEvents(const AiAction& action, int32_t playerId, const Vector<uint32_t>& tileIds,
+                        bool pacing, Platform::CrtRandomState& waitRandom, Vector<SharedPtr<GameEvent>>& out)
 {
     const auto tileIdOf = [&tileIds](int32_t index, int32_t& id)
     {

@@ -21,8 +21,8 @@
 // match decides with. Appends to out; returns false, appending nothing, when a
 // tile of the action has no board tile or the type is unknown. EndTurn
 // appends nothing: whoever plays the list ends the turn.
-bool MakeAiActionEvents(const AiAction& action, int32_t playerId, const Vector<uint32_t>& tileIds, bool pacing,
-                        Platform::CrtRandomState& waitRandom, Vector<SharedPtr<GameEvent>>& out);
+bool MakeAiActionEvents(const AiAction& action, int32_t playerId, const Vector<uint32_t>& tileIds,
+                        bool pacing, Platform::CrtRandomState& waitRandom, Vector<SharedPtr<GameEvent>>& out);
 
 // The events of a soldier move or taxi flight between two board tiles.
 void MakeMoveEvents(int32_t playerId, int32_t sourceTileId, int32_t targetTileId, int32_t count, bool byTaxi,

@@ -52,7 +52,8 @@ void ALeapOfFaith::HandleContinue()
 {
     if (GetTaskState() != kStateInfo)
         return;
-    ShowTask("Label_TaskActionMoveWalkersWithCarrierTitle", "Label_TaskActionMoveWalkersWithCarrierHowToTitle",
+    ShowTask("Label_TaskActionMoveWalkersWithCarrierTitle",
+             "Label_TaskActionMoveWalkersWithCarrierHowToTitle",
              "Label_TaskActionMoveWalkersWithCarrierHowToSteps");
     SetTaskState(kStateRunning);
 }

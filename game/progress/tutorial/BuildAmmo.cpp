@@ -40,7 +40,8 @@ void BuildAmmo::HandleMatchOver(uint32_t winner)
 uint32_t BuildAmmo::ChooseShellTarget() const
 {
     const MapGrid& grid = Grid();
-    const OwnerPtr<TileRangeSet> range = ReachableTiles(Match(), grid.TileByIndex(kCannonTile), kRangeCannonRing);
+    const OwnerPtr<TileRangeSet> range =
+        ReachableTiles(Match(), grid.TileByIndex(kCannonTile), kRangeCannonRing);
     Vector<uint32_t> candidates;
     bool oneLayer = false;
     bool strongest = false;

@@ -10,8 +10,8 @@
 
 BuildCannon::BuildCannon(GameContext& context, OwnerPtr<TutorialHud> hud)
     : LessonScript(context, static_cast<OwnerPtr<TutorialHud>&&>(hud),
-                   LessonTask{"BuildCannon", 955, "Label_TaskBuildCannonText", "Label_TaskBuildCannonHowToTitle",
-                              "Label_TaskBuildCannonHowToSteps"})
+                   LessonTask{"BuildCannon", 955, "Label_TaskBuildCannonText",
+                              "Label_TaskBuildCannonHowToTitle", "Label_TaskBuildCannonHowToSteps"})
 {
 }
 
@@ -61,7 +61,8 @@ bool BuildCannon::HandleManualHarvest(uint32_t)
             [&](uint32_t index, uint32_t)
             {
                 const Tile* tile = grid.TileByIndex(index);
-                if (!reachable && tile != nullptr && IsPresent(*tile) && IsConnectedToPlayer(grid, GetHuman(), *tile))
+                if (!reachable && tile != nullptr && IsPresent(*tile) &&
+                    IsConnectedToPlayer(grid, GetHuman(), *tile))
                     reachable = true;
             });
     }
@@ -113,8 +114,9 @@ void BuildCannon::HandleTurnStarted(uint32_t player)
                     unowned.PushBack(index);
             });
         if (!found)
-            target = unowned.IsEmpty() ? 0
-                                       : unowned[static_cast<size_t>(RandomInt(0, static_cast<int>(unowned.Size()) - 1))];
+            target = unowned.IsEmpty()
+                         ? 0
+                         : unowned[static_cast<size_t>(RandomInt(0, static_cast<int>(unowned.Size()) - 1))];
         SoldierTable table(grid);
         OpponentPlanner planner(Match(), table);
         planner.TryAdd(turn, AiActionType::UseShells, 1, m_enemyTile->GetIndex(), target);

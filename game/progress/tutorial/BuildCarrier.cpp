@@ -119,7 +119,8 @@ void BuildCarrier::HandleTurnStarted(uint32_t player)
             const Tile* tile = Grid().TileByIndex(armory);
             const uint32_t walkers = tile != nullptr ? tile->GetTotalSoldiers() : kFullTile;
             const uint32_t room = walkers < kFullTile ? kFullTile - walkers : 0;
-            planner.TryAdd(turn, AiActionType::BuildSoldiers, room < kLateWalkers ? room : kLateWalkers, armory);
+            planner.TryAdd(turn, AiActionType::BuildSoldiers, room < kLateWalkers ? room : kLateWalkers,
+                           armory);
         }
         break;
     }

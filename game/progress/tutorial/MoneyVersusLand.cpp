@@ -107,7 +107,8 @@ void MoneyVersusLand::HandleTurnStarted(uint32_t player)
     if (m_opponentTurn < 2)
     {
         SoldierTable table(Grid());
-        OpponentPlanner(Match(), table).TryMoveAllThenHarvest(turn, kMoves[m_opponentTurn][0], kMoves[m_opponentTurn][1]);
+        OpponentPlanner(Match(), table)
+            .TryMoveAllThenHarvest(turn, kMoves[m_opponentTurn][0], kMoves[m_opponentTurn][1]);
         ++m_opponentTurn;
     }
     else

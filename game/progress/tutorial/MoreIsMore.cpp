@@ -16,7 +16,8 @@ const char* const kUnableText = "Label_UnableToCaptureEnoughTiles";
 MoreIsMore::MoreIsMore(GameContext& context, OwnerPtr<TutorialHud> hud)
     : LessonScript(context, static_cast<OwnerPtr<TutorialHud>&&>(hud),
                    LessonTask{"MoreIsMore", 163, "Label_TaskActionBuildArmoryText",
-                              "Label_TaskActionBuildArmoryHowToTitle", "Label_TaskActionBuildArmoryHowToSteps"})
+                              "Label_TaskActionBuildArmoryHowToTitle",
+                              "Label_TaskActionBuildArmoryHowToSteps"})
 {
 }
 

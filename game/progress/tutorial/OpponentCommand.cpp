@@ -70,5 +70,6 @@ AiAction OpponentCommand::Apply(SoldierTable& table, const MatchFacade& match, c
         from.total = Less(from.total, count);
         table[target].total += count;
     }
-    return AiAction{kind, static_cast<uint8_t>(count > 255 ? 255 : count), NodeOf(graph, source), NodeOf(graph, to)};
+    return AiAction{kind, static_cast<uint8_t>(count > 255 ? 255 : count), NodeOf(graph, source),
+                    NodeOf(graph, to)};
 }

@@ -14,7 +14,10 @@ namespace
 constexpr uint32_t kDirections = 6;
 } // namespace
 
-OpponentPlanner::OpponentPlanner(const MatchFacade& match, SoldierTable& table) : m_match(match), m_table(table) {}
+OpponentPlanner::OpponentPlanner(const MatchFacade& match, SoldierTable& table)
+    : m_match(match), m_table(table)
+{
+}
 
 bool OpponentPlanner::TryAdd(Vector<AiAction>& list, const OpponentCommand& command)
 {
@@ -33,7 +36,8 @@ bool OpponentPlanner::TryAdd(Vector<AiAction>& list, AiActionType kind, uint32_t
 bool OpponentPlanner::TryMoveAll(Vector<AiAction>& list, uint32_t from, uint32_t to)
 {
     const Tile* source = m_match.GetMapGrid() != nullptr ? m_match.GetMapGrid()->TileByIndex(from) : nullptr;
-    return source != nullptr && TryAdd(list, AiActionType::MoveSoldiers, source->GetActiveSoldiers(), from, to);
+    return source != nullptr &&
+           TryAdd(list, AiActionType::MoveSoldiers, source->GetActiveSoldiers(), from, to);
 }
 
 bool OpponentPlanner::TryMoveAllThenHarvest(Vector<AiAction>& list, uint32_t from, uint32_t to)
@@ -82,25 +86,30 @@ bool OpponentPlanner::ChooseRegroupMove(uint32_t tileIndex, bool careful, Oppone
         [&](uint32_t index, uint32_t info)
         {
             const Tile* to = grid->TileByIndex(index);
-            if (info != kRangeWalk || to == nullptr || to == tile || !IsPresent(*to) || !IsOwnedBy(*to, owner) ||
-                m_table[index].total >= SoldierTable::kMoveLimit || (careful && IsTileCollapsable(*grid, *to)))
+            if (info != kRangeWalk || to == nullptr || to == tile || !IsPresent(*to) ||
+                !IsOwnedBy(*to, owner) || m_table[index].total >= SoldierTable::kMoveLimit ||
+                (careful && IsTileCollapsable(*grid, *to)))
                 return;
             candidates.PushBack(index);
         });
     if (candidates.IsEmpty())
         return false;
-    const uint32_t pick = candidates.Size() == 1 ? 0 : static_cast<uint32_t>(RandomInt(0, static_cast<int>(candidates.Size()) - 1));
+    const uint32_t pick = candidates.Size() == 1
+                              ? 0
+                              : static_cast<uint32_t>(RandomInt(0, static_cast<int>(candidates.Size()) - 1));
     const uint32_t target = candidates[pick];
     const uint32_t movable = m_table.MovableSoldiers(owner, *tile, *grid->TileByIndex(target));
     if (movable < 2)
         return false;
     const bool leaveAll = careful && IsTileAboutToCollapse(*grid, *tile);
-    const uint32_t count = leaveAll ? movable : static_cast<uint32_t>(RandomInt(1, static_cast<int>(movable) - 1));
+    const uint32_t count =
+        leaveAll ? movable : static_cast<uint32_t>(RandomInt(1, static_cast<int>(movable) - 1));
     out = OpponentCommand{AiActionType::MoveSoldiers, count, tileIndex, target};
     return true;
 }
 
-bool OpponentPlanner::TryMoveToNeighbour(Vector<AiAction>& list, uint32_t tileIndex, uint32_t player, bool attack)
+bool OpponentPlanner::TryMoveToNeighbour(Vector<AiAction>& list, uint32_t tileIndex, uint32_t player,
+                                         bool attack)
 {
     const MapGrid& grid = *m_match.GetMapGrid();
     const Tile& tile = *grid.TileByIndex(tileIndex);
@@ -119,7 +128,8 @@ bool OpponentPlanner::TryMoveToNeighbour(Vector<AiAction>& list, uint32_t tileIn
         // All but one walker go; the count is the tile's own, the table only
         // decides whether the move is worth it.
         if (fits && tile.GetActiveSoldiers() > 0 &&
-            TryAdd(list, AiActionType::MoveSoldiers, tile.GetActiveSoldiers() - 1, tileIndex, neighbour->GetIndex()))
+            TryAdd(list, AiActionType::MoveSoldiers, tile.GetActiveSoldiers() - 1, tileIndex,
+                   neighbour->GetIndex()))
             return true;
     }
     return false;
@@ -137,7 +147,8 @@ void OpponentPlanner::GenerateCommands(Vector<AiAction>& list, const Vector<uint
         if ((flags & kPlanExpand) != 0 && TryMoveToNeighbour(list, tile, player, false))
             continue;
         OpponentCommand regroup;
-        if ((flags & kPlanRegroup) != 0 && ChooseRegroupMove(tile, (flags & kPlanRegroupCarefully) != 0, regroup))
+        if ((flags & kPlanRegroup) != 0 &&
+            ChooseRegroupMove(tile, (flags & kPlanRegroupCarefully) != 0, regroup))
             TryAdd(list, regroup);
     }
 }

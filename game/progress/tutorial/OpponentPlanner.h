@@ -38,7 +38,8 @@ public:
     // Appends the command as an action when it is valid now, recording it in
     // the table; false (nothing appended) when it is not.
     bool TryAdd(Vector<AiAction>& list, const OpponentCommand& command);
-    bool TryAdd(Vector<AiAction>& list, AiActionType kind, uint32_t count, uint32_t tile, uint32_t target = 0);
+    bool TryAdd(Vector<AiAction>& list, AiActionType kind, uint32_t count, uint32_t tile,
+                uint32_t target = 0);
     // Moves every walker the tile has now (not the table's count) from one
     // tile to the other, when that is valid.
     bool TryMoveAll(Vector<AiAction>& list, uint32_t from, uint32_t to);
@@ -56,7 +57,8 @@ public:
     // to move (one stays behind unless the tile is about to fall, careful).
     bool ChooseRegroupMove(uint32_t tile, bool careful, OpponentCommand& out) const;
     // At most one command per tile of tiles, in order, as flags allow.
-    void GenerateCommands(Vector<AiAction>& list, const Vector<uint32_t>& tiles, uint32_t player, uint32_t flags);
+    void GenerateCommands(Vector<AiAction>& list, const Vector<uint32_t>& tiles, uint32_t player,
+                          uint32_t flags);
     // The whole planned turn of player on this table.
     Vector<AiAction> PlanTurn(uint32_t player, uint32_t flags);
 

@@ -5,7 +5,8 @@
 Reinforcements::Reinforcements(GameContext& context, OwnerPtr<TutorialHud> hud)
     : LessonScript(context, static_cast<OwnerPtr<TutorialHud>&&>(hud),
                    LessonTask{"Reinforcements", 179, "Label_TaskCaptureAllEnemyTilesText",
-                              "Label_TaskCaptureAllEnemyTilesHowToTitle", "Label_TaskCaptureAllEnemyTilesHowToSteps"})
+                              "Label_TaskCaptureAllEnemyTilesHowToTitle",
+                              "Label_TaskCaptureAllEnemyTilesHowToSteps"})
 {
 }
 

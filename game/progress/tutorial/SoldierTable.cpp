@@ -52,6 +52,7 @@ uint32_t SoldierTable::BuildableSoldiers(const Player& player, const Tile& tile)
     const uint32_t affordable =
         price > 0 ? static_cast<uint32_t>(std::max(player.GetCredits(), 0) / price) : UINT32_MAX;
     const uint32_t room = Room(TileProperties::GetMaximumSoldiers(), m_records[tile.GetIndex()].total);
-    const uint32_t thisTurn = Room(BarrackProperties::GetMaximumSoldiersInTurn(), tile.GetSoldiersBuiltThisTurn());
+    const uint32_t thisTurn =
+        Room(BarrackProperties::GetMaximumSoldiersInTurn(), tile.GetSoldiersBuiltThisTurn());
     return std::min({room, affordable, thisTurn});
 }

@@ -9,7 +9,8 @@
 TacticalSacrifice::TacticalSacrifice(GameContext& context, OwnerPtr<TutorialHud> hud)
     : LessonScript(context, static_cast<OwnerPtr<TutorialHud>&&>(hud),
                    LessonTask{"TacticalSacrifice", 131, "Label_TaskActionSelfDestructText",
-                              "Label_TaskActionSelfDestructHowToTitle", "Label_TaskActionSelfDestructHowToSteps"})
+                              "Label_TaskActionSelfDestructHowToTitle",
+                              "Label_TaskActionSelfDestructHowToSteps"})
 {
 }
 

@@ -124,7 +124,8 @@ float TutorialScript::TaskTime()
 
 float TutorialScript::CompletionTime()
 {
-    return SessionProperties::GetLoaded() != nullptr ? SessionProperties::GetTutorialTimeAfterCompletion() : 0.0f;
+    return SessionProperties::GetLoaded() != nullptr ? SessionProperties::GetTutorialTimeAfterCompletion()
+                                                     : 0.0f;
 }
 
 // ---------------------------------------------------------------------------
@@ -495,8 +496,9 @@ Vector<AiAction> TutorialScript::PlanOpponentTurn(uint32_t player, uint32_t flag
     return planner.PlanTurn(player, flags);
 }
 
-Vector<AiAction> TutorialScript::ScriptedOrPlannedTurn(uint32_t player, int32_t& turn, const OpponentCommand* turns,
-                                                       int32_t count, uint32_t planFlags)
+Vector<AiAction> TutorialScript::ScriptedOrPlannedTurn(uint32_t player, int32_t& turn,
+                                                       const OpponentCommand* turns, int32_t count,
+                                                       uint32_t planFlags)
 {
     if (turn >= count)
         return PlanOpponentTurn(player, planFlags);

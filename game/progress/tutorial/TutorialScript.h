@@ -8,8 +8,8 @@
 #include "Core/String.h"
 #include "Core/Vector.h"
 #include "game/ai/AiAction.h"
-#include "game/progress/tutorial/OpponentCommand.h"
 #include "game/match/events/GameEventListener.h"
+#include "game/progress/tutorial/OpponentCommand.h"
 #include "game/progress/tutorial/TutorialHud.h"
 #include "platform/os/CrtRandom.h"
 
@@ -91,7 +91,8 @@ public:
     // --- The match's events -------------------------------------------------
     void OnUnitsMoveOrdered(uint32_t sourceTile, uint32_t targetTile, bool byCarrier) override;
     void OnShellFired(uint32_t sourceTile, uint32_t targetTile) override;
-    void OnTileDestroyed(uint32_t tile, uint32_t originTile, int32_t originType, uint32_t currentPlayer) override;
+    void OnTileDestroyed(uint32_t tile, uint32_t originTile, int32_t originType,
+                         uint32_t currentPlayer) override;
     void OnTurnStarted(uint32_t player) override;
     void OnCannonBuilt(uint32_t tile) override;
     void OnMatchOver(uint32_t winner) override;

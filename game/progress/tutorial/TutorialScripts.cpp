@@ -23,9 +23,10 @@ template <class Script> TutorialScript* Make(GameContext& context, OwnerPtr<Tuto
 
 using Maker = TutorialScript* (*)(GameContext&, OwnerPtr<TutorialHud>&);
 
-const Maker kScripts[] = {Make<WalkInThePark>,     Make<TimeForAction>,     Make<ALeapOfFaith>, Make<MoneyVersusLand>,
-                          Make<UndermineTheEnemy>, Make<TacticalSacrifice>, Make<MoreIsMore>,   Make<Reinforcements>,
-                          Make<FireCannon>,        Make<BuildCannon>,       Make<BuildAmmo>,    Make<BuildCarrier>};
+const Maker kScripts[] = {Make<WalkInThePark>,   Make<TimeForAction>,     Make<ALeapOfFaith>,
+                          Make<MoneyVersusLand>, Make<UndermineTheEnemy>, Make<TacticalSacrifice>,
+                          Make<MoreIsMore>,      Make<Reinforcements>,    Make<FireCannon>,
+                          Make<BuildCannon>,     Make<BuildAmmo>,         Make<BuildCarrier>};
 } // namespace
 
 SharedPtr<GameEventListener> CreateTutorialScript(GameContext& context, uint32_t levelIndex,

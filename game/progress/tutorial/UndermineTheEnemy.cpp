@@ -6,7 +6,8 @@
 UndermineTheEnemy::UndermineTheEnemy(GameContext& context, OwnerPtr<TutorialHud> hud)
     : LessonScript(context, static_cast<OwnerPtr<TutorialHud>&&>(hud),
                    LessonTask{"UndermineTheEnemy", 130, "Label_TaskActionUseHarvesters2Text",
-                              "Label_TaskActionUseHarvestersHowToTitle", "Label_TaskActionUseHarvestersHowToSteps"})
+                              "Label_TaskActionUseHarvestersHowToTitle",
+                              "Label_TaskActionUseHarvestersHowToSteps"})
 {
 }
 

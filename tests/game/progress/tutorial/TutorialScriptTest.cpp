@@ -69,7 +69,7 @@ protected:
 
 TEST(TutorialButtonsTest, ProgressOpensTheButtonsOfTheLevelsWithButtons)
 {
-    const std::pair<int32_t, uint32_t> cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 2},  {4, 2}, {5, 3},
+    const std::pair<int32_t, uint32_t> cases[] = {{0, 0}, {1, 1},  {2, 1},  {3, 2},  {4, 2}, {5, 3},
                                                   {6, 4}, {10, 8}, {11, 9}, {12, 0}, {-1, 0}};
     for (const auto& [progress, button] : cases)
         EXPECT_EQ(UnlockedTutorialButtons(progress), button) << "progress " << progress;
@@ -190,11 +190,12 @@ TEST_F(TutorialScriptTest, ShellHarvestAndBuildingWarnings)
     script->OnArmoryBuilt(6);
     script->OnCannonBuilt(9);
     script->OnArmoryBuilt(0); // far from any harvester
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"warning Label_WarningPopupLoseWalkersDueToEnemyCannonText",
-                                                 "warning Label_WarningPopupLoseWalkerDueToHarvestingText",
-                                                 "warning Label_WarningPopupLoseWalkerDueToHarvestingText",
-                                                 "warning Label_WarningPopupBuildArmoryOnCollapsableTileText",
-                                                 "warning Label_WarningPopupBuildCannonOnCollapsableTileText"}));
+    EXPECT_EQ(Calls(),
+              (std::vector<std::string>{"warning Label_WarningPopupLoseWalkersDueToEnemyCannonText",
+                                        "warning Label_WarningPopupLoseWalkerDueToHarvestingText",
+                                        "warning Label_WarningPopupLoseWalkerDueToHarvestingText",
+                                        "warning Label_WarningPopupBuildArmoryOnCollapsableTileText",
+                                        "warning Label_WarningPopupBuildCannonOnCollapsableTileText"}));
 }
 
 TEST_F(TutorialScriptTest, ACollapsableTileHasAHarvesterOnItOrOnANeighbourAsHighOrHigher)
@@ -207,10 +208,8 @@ TEST_F(TutorialScriptTest, ACollapsableTileHasAHarvesterOnItOrOnANeighbourAsHigh
         uint32_t tile;
         bool collapsable;
     } cases[] = {
-        {"harvester on the tile", 10, 2, 10, true},
-        {"lower neighbour", 10, 1, 9, false},
-        {"neighbour as high", 10, 2, 9, true},
-        {"higher neighbour", 10, 3, 9, true},
+        {"harvester on the tile", 10, 2, 10, true},    {"lower neighbour", 10, 1, 9, false},
+        {"neighbour as high", 10, 2, 9, true},         {"higher neighbour", 10, 3, 9, true},
         {"harvester two tiles away", 10, 2, 4, false},
     };
     for (const Case& c : cases)
@@ -225,7 +224,8 @@ TEST_F(TutorialScriptTest, ACollapsableTileHasAHarvesterOnItOrOnANeighbourAsHigh
 TEST_F(TutorialScriptTest, AFailPopupOpensAtOnceWithoutADelayAndAfterItOtherwise)
 {
     script->FailLevel(0.0f, "Label_LostTheMatch");
-    EXPECT_EQ(hudLog, (std::vector<std::string>{"fail Label_LostTheMatch", "sound interface_tutorial_fail_alert"}));
+    EXPECT_EQ(hudLog,
+              (std::vector<std::string>{"fail Label_LostTheMatch", "sound interface_tutorial_fail_alert"}));
     hudLog.clear();
     script->FailLevel(2.0f, "Label_Other");
     EXPECT_TRUE(hudLog.empty());

@@ -1,0 +1,225 @@
+// The levels' hand-written opponent turns on their own authored maps: each
+// command a lesson relies on is valid there, under the real rules, once the
+// turns before it have done their part.
+#include <functional>
+#include <vector>
+
+#include "Drix/Content/ContentTestBed.h"
+#include "TutorialTestBed.h"
+#include "game/match/board/MapGrid.h"
+#include "game/match/board/Player.h"
+#include "game/match/board/Tile.h"
+#include "game/match/events/GameEventType.h"
+#include "game/match/events/ScriptedTurnEvent.h"
+#include "game/match/rules/GameRules.h"
+#include "game/match/turns/MatchLauncher.h"
+#include "game/match/turns/MatchSetup.h"
+#include "game/match/turns/PlayerOrder.h"
+#include "game/match/turns/RoomSettings.h"
+#include "game/progress/tutorial/TutorialScripts.h"
+#include "tools/contentc/ContentCompiler.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class NamingLauncher final : public MatchLauncher
+{
+public:
+    WString GetPlayerDisplayName() override { return WString(u"you"); }
+    WString GetLocalizedText(const String&) override { return WString(u"cpu"); }
+    bool GetSelectedTitle(int32_t&) override { return false; }
+    OwnerPtr<GameContext> CreateMatch(const RoomSettings&, const PlayerOrder&, uint32_t, const GameModeRecord&,
+                                      bool, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override
+    {
+        return {};
+    }
+};
+
+// The events of a scripted turn that act on the board, by type.
+std::vector<int32_t> Acts(const GameEvent& event)
+{
+    std::vector<int32_t> acts;
+    const auto& turn = static_cast<const ScriptedTurnEvent&>(event);
+    for (const SharedPtr<GameEvent>& command : *turn.GetCommands())
+    {
+        const int32_t type = command->GetEventType();
+        if ((type >= kEventBuildBarrack && type <= kEventBuildTaxi) || type == kEventFireShell ||
+            type == kEventMoveUnits)
+            acts.push_back(type);
+    }
+    return acts;
+}
+
+// The authored content compiled in-process with its rules loaded, and a
+// tutorial level's match set up as the application sets it up.
+class TutorialLevels : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        RegisterContentClasses();
+        PackageWriter package;
+        SourceErrors errors;
+        const bool compiled = ContentCompiler::Compile(VANTORR_CONTENT_DIR, package, errors);
+        for (const SourceError& error : errors)
+            ADD_FAILURE() << error.Describe();
+        ASSERT_TRUE(compiled);
+        ASSERT_TRUE(bed.Load(package.Build()));
+        String failure;
+        ASSERT_TRUE(TryLoadGameRules(bed.group.Get(), failure)) << failure.CStr();
+    }
+
+    void Start(uint32_t level)
+    {
+        context = std::make_unique<ScriptContext>();
+        context->levelIndex = level;
+        NamingLauncher launcher;
+        RoomSettings room;
+        PlayerOrder order;
+        uint32_t localSlot = 0;
+        GameModeRecord mode;
+        ASSERT_TRUE(MakeTutorialRoom(launcher, level, room, order, localSlot, mode));
+        match = NewMatchFromRoom(context.get(), {}, room, order, localSlot, true, 0, 0, localSlot, level);
+        ASSERT_TRUE(match);
+        context->match = match.Get();
+        script = CreateTutorialScript(*context, level, OwnerPtr<TutorialHud>(new RecordingTutorialHud(hudLog)),
+                                      nullptr);
+        ASSERT_TRUE(script);
+        human = FindLocalUserPlayer(*match);
+        opponent = human == 0 ? 1 : 0;
+        script->OnTutorialStarted();
+    }
+
+    Tile& T(uint32_t index) { return *match->GetMapGrid()->TileByIndex(index); }
+
+    // The opponent's next turn: his buildings readied and credits to spare,
+    // as at the start of a turn.
+    std::vector<int32_t> OpponentTurn()
+    {
+        match->SetCurrentPlayer(opponent);
+        match->RefreshPlayerTiles(opponent);
+        match->GetPlayer(opponent)->SetCredits(500);
+        const size_t before = context->sequencers.added.size();
+        script->OnTurnStarted(opponent);
+        EXPECT_EQ(context->sequencers.added.size(), before + 1);
+        const auto& added = context->sequencers.added.back();
+        EXPECT_EQ(added.playerIndex, opponent);
+        EXPECT_FALSE(added.send);
+        EXPECT_EQ(added.event->GetEventType(), kEventScriptedTurn);
+        return Acts(*added.event);
+    }
+
+    // What the turns before have left on the board.
+    void Armory(uint32_t tile)
+    {
+        T(tile).AddBarrack();
+        T(tile).SetBarrackActive(true);
+    }
+    void Walkers(uint32_t from, uint32_t to)
+    {
+        T(to).SetOwner(static_cast<int32_t>(opponent));
+        T(to).SetTotalSoldiers(T(to).GetTotalSoldiers() + T(from).GetTotalSoldiers());
+        T(to).SetActiveSoldiers(T(to).GetTotalSoldiers());
+        T(from).SetTotalSoldiers(0);
+        T(from).SetActiveSoldiers(0);
+    }
+
+    ContentTestBed bed;
+    std::vector<std::string> hudLog;
+    std::unique_ptr<ScriptContext> context;
+    OwnerPtr<MatchFacade> match;
+    SharedPtr<GameEventListener> script;
+    uint32_t human = 0;
+    uint32_t opponent = 1;
+};
+
+constexpr int32_t kBarrack = kEventBuildBarrack;
+constexpr int32_t kCannon = kEventBuildCannon;
+constexpr int32_t kHarvester = kEventBuildHarvester;
+constexpr int32_t kShell = kEventBuildShell;
+constexpr int32_t kSoldier = kEventBuildSoldier;
+constexpr int32_t kFire = kEventFireShell;
+constexpr int32_t kMove = kEventMoveUnits;
+
+struct ScriptedTurn
+{
+    // Done to the board before the turn, for what the earlier turns built.
+    std::function<void(TutorialLevels&)> before;
+    std::vector<int32_t> acts;
+};
+} // namespace
+
+TEST_F(TutorialLevels, HandWrittenOpponentTurnsAreValidOnTheirMaps)
+{
+    const auto none = [](TutorialLevels&) {};
+    struct Case
+    {
+        const char* name;
+        uint32_t level;
+        std::vector<ScriptedTurn> turns;
+    } cases[] = {
+        {"MoneyVersusLand", 3, {{none, {kMove, kHarvester}}, {none, {kMove, kHarvester}}}},
+        {"TacticalSacrifice", 5, {{none, {kHarvester, kMove, kMove}}, {none, {kHarvester, kMove, kMove}}}},
+        {"MoreIsMore",
+         6,
+         {{none, {kMove}},
+          {[](TutorialLevels& t) { t.Walkers(93, 81); }, {kMove, kHarvester}},
+          {[](TutorialLevels& t) { t.Walkers(81, 70); }, {kMove, kBarrack}}}},
+        {"Reinforcements",
+         7,
+         {{none, {kBarrack}},
+          {[](TutorialLevels& t) { t.Armory(93); }, std::vector<int32_t>(5, kSoldier)},
+          {none, {kBarrack}},
+          {[](TutorialLevels& t) { t.Armory(94); }, std::vector<int32_t>(5, kSoldier)}}},
+        {"FireCannon",
+         8,
+         {{none, {kFire}},
+          {none, {kBarrack}},
+          {[](TutorialLevels& t) { t.Armory(72); }, std::vector<int32_t>(8, kSoldier)}}},
+        {"BuildCannon", 9, {{none, {kFire}}}},
+        {"BuildAmmo",
+         10,
+         {{none, {kHarvester, kMove, kMove, kMove}},
+          {[](TutorialLevels& t)
+           {
+               for (uint32_t from : {101u, 102u, 103u})
+                   t.Walkers(from, 104);
+           },
+           {}},
+          {none, {kCannon}},
+          {[](TutorialLevels& t)
+           {
+               t.T(104).AddCannon();
+               t.T(104).SetCannonActive(true);
+           },
+           {}},
+          {none, {kShell}},
+          {[](TutorialLevels& t)
+           {
+               t.T(104).SetTotalShells(1);
+               t.T(104).SetActiveShells(1);
+           },
+           {kFire}}}},
+        {"BuildCarrier",
+         11,
+         {{none, {kBarrack, kMove, kMove}},
+          {[](TutorialLevels& t) { t.Armory(100); }, {kSoldier, kSoldier}},
+          {none, {kBarrack}},
+          {[](TutorialLevels& t) { t.Armory(106); }, {kSoldier, kSoldier}}}},
+    };
+    for (const Case& c : cases)
+    {
+        Start(c.level);
+        for (size_t turn = 0; turn < c.turns.size(); ++turn)
+        {
+            c.turns[turn].before(*this);
+            std::vector<int32_t> acts = OpponentTurn();
+            // A planner turn in between may do anything; only hand-written
+            // turns are checked.
+            if (c.turns[turn].acts.empty())
+                continue;
+            EXPECT_EQ(acts, c.turns[turn].acts) << c.name << ", opponent turn " << turn;
+        }
+    }
+}
