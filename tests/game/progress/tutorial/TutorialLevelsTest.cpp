@@ -4,38 +4,20 @@
 #include <functional>
 #include <vector>
 
-#include "Drix/Content/ContentTestBed.h"
+#include "AuthoredTutorial.h"
 #include "TutorialTestBed.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/GameEventType.h"
 #include "game/match/events/ScriptedTurnEvent.h"
-#include "game/match/rules/GameRules.h"
-#include "game/match/turns/MatchLauncher.h"
 #include "game/match/turns/MatchSetup.h"
-#include "game/match/turns/PlayerOrder.h"
-#include "game/match/turns/RoomSettings.h"
 #include "game/progress/tutorial/TutorialScripts.h"
-#include "tools/contentc/ContentCompiler.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class NamingLauncher final : public MatchLauncher
-{
-public:
-    WString GetPlayerDisplayName() override { return WString(u"you"); }
-    WString GetLocalizedText(const String&) override { return WString(u"cpu"); }
-    bool GetSelectedTitle(int32_t&) override { return false; }
-    OwnerPtr<GameContext> CreateMatch(const RoomSettings&, const PlayerOrder&, uint32_t, const GameModeRecord&,
-                                      bool, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override
-    {
-        return {};
-    }
-};
-
 // The events of a scripted turn that act on the board, by type.
 std::vector<int32_t> Acts(const GameEvent& event)
 {
@@ -56,35 +38,20 @@ std::vector<int32_t> Acts(const GameEvent& event)
 class TutorialLevels : public ::testing::Test
 {
 public:
-    void SetUp() override
-    {
-        RegisterContentClasses();
-        PackageWriter package;
-        SourceErrors errors;
-        const bool compiled = ContentCompiler::Compile(VANTORR_CONTENT_DIR, package, errors);
-        for (const SourceError& error : errors)
-            ADD_FAILURE() << error.Describe();
-        ASSERT_TRUE(compiled);
-        ASSERT_TRUE(bed.Load(package.Build()));
-        String failure;
-        ASSERT_TRUE(TryLoadGameRules(bed.group.Get(), failure)) << failure.CStr();
-    }
+    void SetUp() override { LoadAuthoredContent(bed); }
 
     void Start(uint32_t level)
     {
         context = std::make_unique<ScriptContext>();
         context->levelIndex = level;
-        NamingLauncher launcher;
-        RoomSettings room;
-        PlayerOrder order;
-        uint32_t localSlot = 0;
-        GameModeRecord mode;
-        ASSERT_TRUE(MakeTutorialRoom(launcher, level, room, order, localSlot, mode));
-        match = NewMatchFromRoom(context.get(), {}, room, order, localSlot, true, 0, 0, localSlot, level);
+        TutorialRoom room;
+        ASSERT_TRUE(MakeAuthoredTutorialRoom(level, room));
+        match = NewMatchFromRoom(context.get(), {}, room.room, room.order, room.localSlot, true, 0, 0,
+                                 room.localSlot, level);
         ASSERT_TRUE(match);
         context->match = match.Get();
-        script = CreateTutorialScript(*context, level, OwnerPtr<TutorialHud>(new RecordingTutorialHud(hudLog)),
-                                      nullptr);
+        script = CreateTutorialScript(*context, level,
+                                      OwnerPtr<TutorialHud>(new RecordingTutorialHud(hudLog)), nullptr);
         ASSERT_TRUE(script);
         human = FindLocalUserPlayer(*match);
         opponent = human == 0 ? 1 : 0;
