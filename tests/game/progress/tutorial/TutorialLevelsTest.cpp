@@ -92,6 +92,24 @@ public:
         T(from).SetActiveSoldiers(0);
     }
 
+    // The person out: none of his tiles holds walkers or a building.
+    void EliminateHuman()
+    {
+        const MapGrid& grid = *match->GetMapGrid();
+        for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+        {
+            Tile& tile = *grid.TileByIndex(i);
+            if (!tile.IsOwned() || tile.GetOwner() != static_cast<int32_t>(human))
+                continue;
+            tile.SetTotalSoldiers(0);
+            tile.SetActiveSoldiers(0);
+            tile.RemoveBarrack();
+            tile.RemoveHarvester();
+            tile.RemoveCannon();
+        }
+    }
+
+    FakeClock clock;
     ContentTestBed bed;
     std::vector<std::string> hudLog;
     std::unique_ptr<ScriptContext> context;
@@ -188,5 +206,64 @@ TEST_F(TutorialLevels, HandWrittenOpponentTurnsAreValidOnTheirMaps)
                 continue;
             EXPECT_EQ(acts, c.turns[turn].acts) << c.name << ", opponent turn " << turn;
         }
+    }
+}
+
+// Levels that can be lost show their fail popup after the task time, and its
+// button starts the level again.
+TEST_F(TutorialLevels, ALostLevelShowsItsFailPopupAndRestarts)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t level;
+        int continues; // info pages before the task runs
+        std::function<void(TutorialLevels&)> lose;
+        const char* text;
+    } cases[] = {
+        {"MoneyVersusLand, out at a harvest", 3, 2,
+         [](TutorialLevels& t)
+         {
+             t.EliminateHuman();
+             t.script->OnAutoHarvestStarted(t.human);
+             t.script->OnAutoHarvestFinished(t.human);
+         },
+         "Label_LostTheMatch"},
+        {"ALeapOfFaith, too few carriers", 2, 1,
+         [](TutorialLevels& t)
+         {
+             t.match->GetPlayer(t.human)->SetTaxis(0);
+             t.script->OnUnitsMoved(0, 1, true);
+         },
+         "Label_FailPopupMoreEnemyIslandsThanCarriersLeftText"},
+        {"UndermineTheEnemy, out at a harvest", 4, 1,
+         [](TutorialLevels& t)
+         {
+             t.EliminateHuman();
+             t.script->OnManualHarvest(t.human);
+         },
+         "Label_LostTheMatch"},
+        {"Reinforcements, match lost", 7, 1, [](TutorialLevels& t) { t.script->OnMatchOver(t.opponent); },
+         "Label_LostTheMatch"},
+        {"BuildCarrier, match lost", 11, 1, [](TutorialLevels& t) { t.script->OnMatchOver(t.opponent); },
+         "Label_LostTheMatch"},
+    };
+    for (const Case& c : cases)
+    {
+        Start(c.level);
+        for (int i = 0; i < c.continues; ++i)
+        {
+            Elapse(*context, clock, 1.1);
+            script->OnTutorialPopupClosed(0);
+        }
+        hudLog.clear();
+        c.lose(*this);
+        EXPECT_TRUE(hudLog.empty()) << c.name << ": the popup waits for the task time";
+        Elapse(*context, clock, 2.1);
+        EXPECT_EQ(hudLog, (std::vector<std::string>{std::string("fail ") + c.text,
+                                                    "sound interface_tutorial_fail_alert"}))
+            << c.name;
+        script->OnTutorialPopupClosed(2);
+        EXPECT_EQ(context->calls.back(), "restart") << c.name;
     }
 }

@@ -22,8 +22,8 @@
 #include "game/match/play/NullSoundtrack.h"
 #include "game/match/play/NullWorldView.h"
 #include "game/match/play/PlayState.h"
-#include "game/progress/tutorial/TutorialBoard.h"
 #include "game/match/turns/MatchSetup.h"
+#include "game/progress/tutorial/TutorialBoard.h"
 #include "game/progress/tutorial/TutorialScripts.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,8 @@ public:
     OwnerPtr<ActionSequencerSet> CreateSequencers(GameContext& context, uint32_t playerCount,
                                                   MatchMessageSender& sender) override
     {
-        return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, actions));
+        return OwnerPtr<ActionSequencerSet>(
+            new GameActionSequencerSet(context, playerCount, sender, actions));
     }
     OwnerPtr<InterfaceModeTable> CreateInterfaceModes(GameContext&) override
     {
@@ -73,8 +74,8 @@ public:
     SharedPtr<GameEventListener> CreateTitleTrackers(GameContext&) override { return {}; }
     SharedPtr<GameEventListener> CreateTutorialScript(GameContext& context, uint32_t level) override
     {
-        return ::CreateTutorialScript(context, level, OwnerPtr<TutorialHud>(new RecordingTutorialHud(m_hudLog)),
-                                      &m_profile);
+        return ::CreateTutorialScript(context, level,
+                                      OwnerPtr<TutorialHud>(new RecordingTutorialHud(m_hudLog)), &m_profile);
     }
 
 private:
@@ -121,8 +122,8 @@ protected:
         const std::string wanted = "page " + std::to_string(page);
         for (int i = 0; i < 600; ++i)
         {
-            if (std::find(app.menu.calls.begin() + static_cast<long>(m_menuSeen), app.menu.calls.end(), wanted) !=
-                app.menu.calls.end())
+            if (std::find(app.menu.calls.begin() + static_cast<long>(m_menuSeen), app.menu.calls.end(),
+                          wanted) != app.menu.calls.end())
             {
                 m_menuSeen = app.menu.calls.size();
                 return true;
