@@ -1,6 +1,7 @@
 // The levels' hand-written opponent turns on their own authored maps: each
 // command a lesson relies on is valid there, under the real rules, once the
 // turns before it have done their part.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -265,5 +266,49 @@ TEST_F(TutorialLevels, ALostLevelShowsItsFailPopupAndRestarts)
             << c.name;
         script->OnTutorialPopupClosed(2);
         EXPECT_EQ(context->calls.back(), "restart") << c.name;
+    }
+}
+
+// The last level neither raises the progress nor saves: a won match shows
+// the banner and the closing page, whose continue leads to the trophy check
+// page; an opponent harvested out leads there after the task time, without
+// the banner.
+TEST_F(TutorialLevels, TheLastLevelLeavesForTheTrophyCheckPage)
+{
+    struct Case
+    {
+        const char* name;
+        bool byHarvest;
+    } cases[] = {{"match won", false}, {"last opponent harvested out", true}};
+    for (const Case& c : cases)
+    {
+        Start(11);
+        Elapse(*context, clock, 1.1);
+        script->OnTutorialPopupClosed(0);
+        hudLog.clear();
+        if (c.byHarvest)
+        {
+            std::swap(human, opponent);
+            EliminateHuman(); // the opponent's tiles
+            std::swap(human, opponent);
+            script->OnManualHarvest(human);
+            Elapse(*context, clock, 1.9);
+            EXPECT_TRUE(context->app.menu.calls.empty()) << c.name;
+            Elapse(*context, clock, 0.2);
+        }
+        else
+        {
+            script->OnMatchOver(human);
+            EXPECT_EQ(hudLog, (std::vector<std::string>{"completed 1", "completed start",
+                                                        "sound interface_tutorial_main_task"}));
+            Elapse(*context, clock, 3.1);
+            EXPECT_EQ(context->calls.back(), "info Completed1");
+            script->OnTutorialPopupClosed(0);
+            Elapse(*context, clock, 1.1);
+        }
+        EXPECT_EQ(context->app.menu.calls, (std::vector<std::string>{"page 20", "activate"})) << c.name;
+        EXPECT_TRUE(std::find(context->calls.begin(), context->calls.end(), "next level") ==
+                    context->calls.end())
+            << c.name;
     }
 }
