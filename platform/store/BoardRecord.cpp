@@ -19,9 +19,12 @@ bool IsBoardName(const std::string& name)
 {
     if (name.empty() || name.size() > kMaxBoardNameBytes)
         return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](char c)
+                       {
+                           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                                  (c >= '0' && c <= '9') || c == '-' || c == '_';
+                       });
 }
 
 std::string BoardRecord::Format() const
@@ -30,8 +33,8 @@ std::string BoardRecord::Format() const
     out << kHeader << '\n' << "next " << nextOrder << '\n';
     for (const Entry& entry : entries)
     {
-        out << "entry " << entry.userId << ' ' << entry.score << ' ' << entry.detail << ' ' << entry.order << ' '
-            << HexOrEmpty(entry.name) << '\n';
+        out << "entry " << entry.userId << ' ' << entry.score << ' ' << entry.detail << ' ' << entry.order
+            << ' ' << HexOrEmpty(entry.name) << '\n';
     }
     return out.str();
 }
@@ -67,7 +70,8 @@ bool BoardRecord::Parse(const std::string& text)
 
 int32_t BoardRecord::Upload(uint64_t userId, const std::string& name, int32_t score, int32_t detail)
 {
-    auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.userId == userId; });
+    auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.userId == userId; });
     if (found == entries.end())
     {
         if (entries.size() >= kMaxBoardEntries)
@@ -96,13 +100,15 @@ std::vector<BoardEntry> BoardRecord::Ranked() const
     std::vector<const Entry*> order;
     for (const Entry& entry : entries)
         order.push_back(&entry);
-    std::sort(order.begin(), order.end(), [](const Entry* a, const Entry* b) {
-        if (a->score != b->score)
-            return a->score > b->score;
-        if (a->order != b->order)
-            return a->order < b->order;
-        return a->userId < b->userId;
-    });
+    std::sort(order.begin(), order.end(),
+              [](const Entry* a, const Entry* b)
+              {
+                  if (a->score != b->score)
+                      return a->score > b->score;
+                  if (a->order != b->order)
+                      return a->order < b->order;
+                  return a->userId < b->userId;
+              });
     std::vector<BoardEntry> ranked;
     ranked.reserve(order.size());
     for (const Entry* entry : order)

@@ -88,9 +88,9 @@ FileRead ReadWholeFile(const std::string& path, size_t maxBytes, std::string& te
 
 uint64_t CalendarMs()
 {
-    return static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count());
 }
 
 bool WriteText(const std::string& path, const std::string& text)
@@ -146,7 +146,8 @@ std::string FolderLobbyBackend::BoardPath(uint64_t board) const
     return m_folder + "/board-" + m_boards[board - 1] + ".txt";
 }
 
-FolderLobbyBackend::ReadResult FolderLobbyBackend::ReadLobby(const std::string& path, LobbyRecord& record) const
+FolderLobbyBackend::ReadResult FolderLobbyBackend::ReadLobby(const std::string& path,
+                                                             LobbyRecord& record) const
 {
     std::string text;
     switch (ReadWholeFile(path, LobbyRecord::kMaxFileBytes, text))
@@ -194,7 +195,8 @@ LobbyBackend::JoinResult FolderLobbyBackend::JoinLobby(uint64_t lobbyId, const L
     case ReadResult::Missing:
         return JoinResult::Refused;
     case ReadResult::Damaged:
-        std::fprintf(stderr, "The lobby file %s is damaged; it is left as it is.\n", LobbyPath(lobbyId).c_str());
+        std::fprintf(stderr, "The lobby file %s is damaged; it is left as it is.\n",
+                     LobbyPath(lobbyId).c_str());
         return JoinResult::Refused;
     case ReadResult::Read:
         break;
@@ -251,7 +253,8 @@ LobbyBackend::BeatResult FolderLobbyBackend::Heartbeat(uint64_t lobbyId, uint64_
     case ReadResult::Missing:
         return BeatResult::Removed;
     case ReadResult::Damaged:
-        std::fprintf(stderr, "The lobby file %s is damaged; it is left as it is.\n", LobbyPath(lobbyId).c_str());
+        std::fprintf(stderr, "The lobby file %s is damaged; it is left as it is.\n",
+                     LobbyPath(lobbyId).c_str());
         return BeatResult::Removed;
     case ReadResult::Read:
         break;
@@ -272,7 +275,8 @@ bool FolderLobbyBackend::SetLobbyData(uint64_t lobbyId, uint64_t memberId, const
 {
     FolderLock lock(m_folder);
     LobbyRecord record;
-    if (!lock.IsHeld() || ReadLobby(LobbyPath(lobbyId), record) != ReadResult::Read || record.ownerId != memberId)
+    if (!lock.IsHeld() || ReadLobby(LobbyPath(lobbyId), record) != ReadResult::Read ||
+        record.ownerId != memberId)
         return false;
     if (record.data.count(key) == 0 && record.data.size() >= kMaxLobbyDataKeys)
         return false;
@@ -280,7 +284,8 @@ bool FolderLobbyBackend::SetLobbyData(uint64_t lobbyId, uint64_t memberId, const
     return WriteLobby(record);
 }
 
-bool FolderLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters, std::vector<LobbyListing>& lobbies)
+bool FolderLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters,
+                                       std::vector<LobbyListing>& lobbies)
 {
     DIR* const folder = opendir(m_folder.c_str());
     if (folder == nullptr)
@@ -306,7 +311,8 @@ bool FolderLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters, 
         {
             // Nobody has beaten its heart for long: every member is gone.
             FolderLock lock(m_folder);
-            if (lock.IsHeld() && stat(path.c_str(), &info) == 0 && difftime(time(nullptr), info.st_mtime) > kStaleSeconds)
+            if (lock.IsHeld() && stat(path.c_str(), &info) == 0 &&
+                difftime(time(nullptr), info.st_mtime) > kStaleSeconds)
                 unlink(path.c_str());
             continue;
         }
@@ -316,9 +322,9 @@ bool FolderLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters, 
             continue;
         found.push_back(std::move(record));
     }
-    std::sort(found.begin(), found.end(), [](const LobbyRecord& a, const LobbyRecord& b) {
-        return a.createdMs != b.createdMs ? a.createdMs < b.createdMs : a.id < b.id;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const LobbyRecord& a, const LobbyRecord& b)
+              { return a.createdMs != b.createdMs ? a.createdMs < b.createdMs : a.id < b.id; });
     lobbies.clear();
     for (const LobbyRecord& record : found)
     {
@@ -336,7 +342,8 @@ bool FolderLobbyBackend::FindBoard(const std::string& name, BoardInfo& board)
     const auto known = std::find(m_boards.begin(), m_boards.end(), name);
     if (known == m_boards.end())
         m_boards.push_back(name);
-    board.handle = static_cast<uint64_t>(std::find(m_boards.begin(), m_boards.end(), name) - m_boards.begin()) + 1;
+    board.handle =
+        static_cast<uint64_t>(std::find(m_boards.begin(), m_boards.end(), name) - m_boards.begin()) + 1;
 
     FolderLock lock(m_folder);
     if (!lock.IsHeld())
@@ -380,7 +387,8 @@ bool FolderLobbyBackend::UploadScore(uint64_t board, const BoardEntry& entry, in
 }
 
 bool FolderLobbyBackend::DownloadScores(uint64_t board, BoardRequest request, int32_t first, int32_t last,
-                                        uint64_t userId, int32_t& entryCount, std::vector<BoardEntry>& entries)
+                                        uint64_t userId, int32_t& entryCount,
+                                        std::vector<BoardEntry>& entries)
 {
     const std::string path = BoardPath(board);
     std::string text;
@@ -394,7 +402,7 @@ bool FolderLobbyBackend::DownloadScores(uint64_t board, BoardRequest request, in
     for (const BoardEntry& entry : ranked)
     {
         const bool wanted = request == BoardRequest::GlobalRange ? entry.rank >= first && entry.rank <= last
-                                                                  : entry.userId == userId;
+                                                                 : entry.userId == userId;
         if (wanted)
             entries.push_back(entry);
     }

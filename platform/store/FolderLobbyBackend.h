@@ -36,7 +36,8 @@ public:
     JoinResult JoinLobby(uint64_t lobbyId, const LobbyMemberEntry& self) override;
     void LeaveLobby(uint64_t lobbyId, uint64_t memberId) override;
     BeatResult Heartbeat(uint64_t lobbyId, uint64_t memberId, LobbyState& state) override;
-    bool SetLobbyData(uint64_t lobbyId, uint64_t memberId, const std::string& key, const std::string& value) override;
+    bool SetLobbyData(uint64_t lobbyId, uint64_t memberId, const std::string& key,
+                      const std::string& value) override;
     bool SearchLobbies(const std::vector<LobbyFilter>& filters, std::vector<LobbyListing>& lobbies) override;
 
     bool FindBoard(const std::string& name, BoardInfo& board) override;

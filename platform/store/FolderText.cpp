@@ -70,7 +70,8 @@ bool SplitWords(const std::string& line, size_t count, std::vector<std::string>&
     return words.size() == count;
 }
 
-bool SplitRecordLines(const std::string& text, size_t maxBytes, const char* header, std::vector<std::string>& lines)
+bool SplitRecordLines(const std::string& text, size_t maxBytes, const char* header,
+                      std::vector<std::string>& lines)
 {
     lines.clear();
     if (text.size() > maxBytes)

@@ -28,6 +28,7 @@ template <class T> bool ParseDecimal(const std::string& text, T& value)
 
 // Splits a file's text into lines after checking its size and header line;
 // false when either is wrong.
-bool SplitRecordLines(const std::string& text, size_t maxBytes, const char* header, std::vector<std::string>& lines);
+bool SplitRecordLines(const std::string& text, size_t maxBytes, const char* header,
+                      std::vector<std::string>& lines);
 
 } // namespace Platform

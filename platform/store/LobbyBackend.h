@@ -53,13 +53,14 @@ public:
                               const std::string& value) = 0;
     // The live lobbies with room for one more member whose data pass the
     // filters, oldest first, at most kMaxSearchResults.
-    virtual bool SearchLobbies(const std::vector<LobbyFilter>& filters, std::vector<LobbyListing>& lobbies) = 0;
+    virtual bool SearchLobbies(const std::vector<LobbyFilter>& filters,
+                               std::vector<LobbyListing>& lobbies) = 0;
 
     virtual bool FindBoard(const std::string& name, BoardInfo& board) = 0;
     // entry names the user, its name, score and detail; rank is the result.
     virtual bool UploadScore(uint64_t board, const BoardEntry& entry, int32_t& rank) = 0;
-    virtual bool DownloadScores(uint64_t board, BoardRequest request, int32_t first, int32_t last, uint64_t userId,
-                                int32_t& entryCount, std::vector<BoardEntry>& entries) = 0;
+    virtual bool DownloadScores(uint64_t board, BoardRequest request, int32_t first, int32_t last,
+                                uint64_t userId, int32_t& entryCount, std::vector<BoardEntry>& entries) = 0;
 };
 
 } // namespace Platform

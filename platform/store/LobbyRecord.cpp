@@ -16,10 +16,11 @@ const char kHeader[] = "vantorr-lobby 1";
 bool ParseMember(const std::vector<std::string>& words, LobbyRecord::Member& member)
 {
     std::string key;
-    if (!ParseDecimal(words[1], member.entry.id) || member.entry.id == 0 || !ParseDecimal(words[2], member.beat) ||
-        !ParseDecimal(words[3], member.entry.endpoint.address) || !ParseDecimal(words[4], member.entry.endpoint.port) ||
-        !FromHex(words[5], key) || key.size() != member.entry.key.size() ||
-        !FromHexOrEmpty(words[6], member.entry.name) || member.entry.name.size() > kMaxMemberNameBytes)
+    if (!ParseDecimal(words[1], member.entry.id) || member.entry.id == 0 ||
+        !ParseDecimal(words[2], member.beat) || !ParseDecimal(words[3], member.entry.endpoint.address) ||
+        !ParseDecimal(words[4], member.entry.endpoint.port) || !FromHex(words[5], key) ||
+        key.size() != member.entry.key.size() || !FromHexOrEmpty(words[6], member.entry.name) ||
+        member.entry.name.size() > kMaxMemberNameBytes)
         return false;
     std::copy(key.begin(), key.end(), member.entry.key.begin());
     return true;
@@ -61,8 +62,8 @@ bool LobbyRecord::Parse(const std::string& text)
         if (kind == "member")
         {
             Member member;
-            if (members.size() >= kMaxLobbyMembers || !SplitWords(line, 7, words) || !ParseMember(words, member) ||
-                FindMember(member.entry.id) != nullptr)
+            if (members.size() >= kMaxLobbyMembers || !SplitWords(line, 7, words) ||
+                !ParseMember(words, member) || FindMember(member.entry.id) != nullptr)
                 return false;
             members.push_back(member);
         }

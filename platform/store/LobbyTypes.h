@@ -101,8 +101,8 @@ enum class BoardRequest
     Friends,
 };
 
-// One score on a board: ranks are 1-based, higher scores first, equal scores
-// in the order they were first reached.
+// One score on a board: ranks are 1-based, higher scores first; the store
+// keeps equal scores in an order of its own.
 struct BoardEntry
 {
     uint64_t userId = 0;

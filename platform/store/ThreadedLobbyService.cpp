@@ -174,7 +174,8 @@ void ThreadedLobbyService::BeatOnThread()
         PostChanges(m_threadState, state);
         m_threadState = std::move(state);
         break;
-    case LobbyBackend::BeatResult::Removed: {
+    case LobbyBackend::BeatResult::Removed:
+    {
         LobbyEvent event;
         event.kind = LobbyEvent::Kind::ConnectionLost;
         event.lobbyId = m_threadState.lobbyId;
@@ -212,10 +213,12 @@ void ThreadedLobbyService::PostChanges(const LobbyState& from, const LobbyState&
         Post([this, event, after] { Deliver(event, after); });
     }
     // Data and owner changes that came without a member change.
-    Post([this, to] {
-        if (m_state.lobbyId == to.lobbyId)
-            m_state = to;
-    });
+    Post(
+        [this, to]
+        {
+            if (m_state.lobbyId == to.lobbyId)
+                m_state = to;
+        });
 }
 
 void ThreadedLobbyService::Deliver(const LobbyEvent& event, const LobbyState& after)
@@ -245,91 +248,104 @@ void ThreadedLobbyService::CreateLobby(uint32_t memberLimit, CreateCompletion co
         LobbyState state;
     };
     auto answer = std::make_shared<Answer>();
-    const Handle handle = AddPending([answer, completion = std::move(completion)](StoreResult result) {
-        completion(result, result == StoreResult::Ok ? answer->state.lobbyId : 0);
-    });
+    const Handle handle =
+        AddPending([answer, completion = std::move(completion)](StoreResult result)
+                   { completion(result, result == StoreResult::Ok ? answer->state.lobbyId : 0); });
     LeaveLobby();
-    Enqueue([this, handle, answer, memberLimit] {
-        LeaveOnThread();
-        const uint64_t lobbyId = NewLobbyId();
-        const bool created = m_opened && memberLimit >= 1 && memberLimit <= kMaxLobbyMembers &&
-                             m_backend->CreateLobby(lobbyId, memberLimit, m_options.localMember);
-        LobbyState state;
-        if (created)
+    Enqueue(
+        [this, handle, answer, memberLimit]
         {
-            std::fprintf(stderr, "Lobby %" PRIu64 " created; others join it with connect_lobby=%" PRIu64 "\n",
-                         lobbyId, lobbyId);
-            state.lobbyId = lobbyId;
-            state.ownerId = m_options.localMember.id;
-            state.memberLimit = memberLimit;
-            state.members.push_back(m_options.localMember);
-            m_threadState = state;
-            m_nextBeat = GetClockSeconds() + m_options.heartbeatSeconds;
-        }
-        Post([this, handle, answer, created, state] {
-            if (!created)
+            LeaveOnThread();
+            const uint64_t lobbyId = NewLobbyId();
+            const bool created = m_opened && memberLimit >= 1 && memberLimit <= kMaxLobbyMembers &&
+                                 m_backend->CreateLobby(lobbyId, memberLimit, m_options.localMember);
+            LobbyState state;
+            if (created)
             {
-                Finish(handle, StoreResult::Failed);
-                return;
+                std::fprintf(stderr,
+                             "Lobby %" PRIu64 " created; others join it with connect_lobby=%" PRIu64 "\n",
+                             lobbyId, lobbyId);
+                state.lobbyId = lobbyId;
+                state.ownerId = m_options.localMember.id;
+                state.memberLimit = memberLimit;
+                state.members.push_back(m_options.localMember);
+                m_threadState = state;
+                m_nextBeat = GetClockSeconds() + m_options.heartbeatSeconds;
             }
-            if (m_pending.count(handle) == 0)
-            {
-                // The request ended before the lobby was made: nobody waits
-                // for it, so it is left again.
-                Enqueue([this, lobbyId = state.lobbyId] {
-                    if (m_threadState.lobbyId == lobbyId)
-                        LeaveOnThread();
+            Post(
+                [this, handle, answer, created, state]
+                {
+                    if (!created)
+                    {
+                        Finish(handle, StoreResult::Failed);
+                        return;
+                    }
+                    if (m_pending.count(handle) == 0)
+                    {
+                        // The request ended before the lobby was made: nobody waits
+                        // for it, so it is left again.
+                        Enqueue(
+                            [this, lobbyId = state.lobbyId]
+                            {
+                                if (m_threadState.lobbyId == lobbyId)
+                                    LeaveOnThread();
+                            });
+                        return;
+                    }
+                    m_state = state;
+                    answer->state = state;
+                    Finish(handle, StoreResult::Ok);
                 });
-                return;
-            }
-            m_state = state;
-            answer->state = state;
-            Finish(handle, StoreResult::Ok);
         });
-    });
 }
 
 void ThreadedLobbyService::JoinLobby(uint64_t lobbyId, JoinCompletion completion)
 {
     const Handle handle = AddPending(std::move(completion));
     LeaveLobby();
-    Enqueue([this, handle, lobbyId] {
-        LeaveOnThread();
-        LobbyState state;
-        bool joined = false;
-        StoreResult result = StoreResult::Failed;
-        if (m_opened && lobbyId != 0)
+    Enqueue(
+        [this, handle, lobbyId]
         {
-            const LobbyBackend::JoinResult join = m_backend->JoinLobby(lobbyId, m_options.localMember);
-            joined = join == LobbyBackend::JoinResult::Joined &&
-                     m_backend->Heartbeat(lobbyId, m_options.localMember.id, state) ==
-                         LobbyBackend::BeatResult::Listed;
-            if (join == LobbyBackend::JoinResult::Joined && !joined)
-                m_backend->LeaveLobby(lobbyId, m_options.localMember.id);
-        }
-        if (joined)
-        {
-            m_threadState = state;
-            m_nextBeat = GetClockSeconds() + m_options.heartbeatSeconds;
-            result = StoreResult::Ok;
-        }
-        Post([this, handle, joined, result, state] {
-            if (joined && m_pending.count(handle) == 0)
+            LeaveOnThread();
+            LobbyState state;
+            bool joined = false;
+            StoreResult result = StoreResult::Failed;
+            if (m_opened && lobbyId != 0)
             {
-                Enqueue([this, lobbyId = state.lobbyId] {
-                    if (m_threadState.lobbyId == lobbyId)
-                        LeaveOnThread();
-                });
-                return;
+                const LobbyBackend::JoinResult join = m_backend->JoinLobby(lobbyId, m_options.localMember);
+                joined = join == LobbyBackend::JoinResult::Joined &&
+                         m_backend->Heartbeat(lobbyId, m_options.localMember.id, state) ==
+                             LobbyBackend::BeatResult::Listed;
+                if (join == LobbyBackend::JoinResult::Joined && !joined)
+                    m_backend->LeaveLobby(lobbyId, m_options.localMember.id);
             }
             if (joined)
             {
-                m_state = state;
-                LearnNames(state.members);
+                m_threadState = state;
+                m_nextBeat = GetClockSeconds() + m_options.heartbeatSeconds;
+                result = StoreResult::Ok;
             }
-            Finish(handle, result);
+            Post(
+                [this, handle, joined, result, state]
+                {
+                    if (joined && m_pending.count(handle) == 0)
+                    {
+                        Enqueue(
+                            [this, lobbyId = state.lobbyId]
+                            {
+                                if (m_threadState.lobbyId == lobbyId)
+                                    LeaveOnThread();
+                            });
+                        return;
+                    }
+                    if (joined)
+                    {
+                        m_state = state;
+                        LearnNames(state.members);
+                    }
+                    Finish(handle, result);
+                });
         });
-    });
 }
 
 void ThreadedLobbyService::LeaveLobby()
@@ -343,17 +359,21 @@ void ThreadedLobbyService::LeaveLobby()
 void ThreadedLobbyService::SearchLobbies(const std::vector<LobbyFilter>& filters, SearchCompletion completion)
 {
     auto found = std::make_shared<std::vector<LobbyListing>>();
-    const Handle handle = AddPending([found, completion = std::move(completion)](StoreResult result) {
-        completion(result, result == StoreResult::Ok ? std::move(*found) : std::vector<LobbyListing>());
-    });
-    Enqueue([this, handle, found, filters] {
-        std::vector<LobbyListing> lobbies;
-        const bool ok = m_opened && m_backend->SearchLobbies(filters, lobbies);
-        Post([this, handle, found, ok, lobbies = std::move(lobbies)]() mutable {
-            *found = std::move(lobbies);
-            Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+    const Handle handle = AddPending(
+        [found, completion = std::move(completion)](StoreResult result)
+        { completion(result, result == StoreResult::Ok ? std::move(*found) : std::vector<LobbyListing>()); });
+    Enqueue(
+        [this, handle, found, filters]
+        {
+            std::vector<LobbyListing> lobbies;
+            const bool ok = m_opened && m_backend->SearchLobbies(filters, lobbies);
+            Post(
+                [this, handle, found, ok, lobbies = std::move(lobbies)]() mutable
+                {
+                    *found = std::move(lobbies);
+                    Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+                });
         });
-    });
 }
 
 bool ThreadedLobbyService::SetLobbyData(const std::string& key, const std::string& value)
@@ -361,12 +381,15 @@ bool ThreadedLobbyService::SetLobbyData(const std::string& key, const std::strin
     if (m_state.lobbyId == 0 || m_state.ownerId != m_options.localMember.id || !FitsLobbyData(key, value))
         return false;
     m_state.data[key] = value;
-    Enqueue([this, lobbyId = m_state.lobbyId, key, value] {
-        if (m_threadState.lobbyId != lobbyId)
-            return;
-        if (!m_backend->SetLobbyData(lobbyId, m_options.localMember.id, key, value))
-            std::fprintf(stderr, "Lobby %" PRIu64 ": the value of %s was not written.\n", lobbyId, key.c_str());
-    });
+    Enqueue(
+        [this, lobbyId = m_state.lobbyId, key, value]
+        {
+            if (m_threadState.lobbyId != lobbyId)
+                return;
+            if (!m_backend->SetLobbyData(lobbyId, m_options.localMember.id, key, value))
+                std::fprintf(stderr, "Lobby %" PRIu64 ": the value of %s was not written.\n", lobbyId,
+                             key.c_str());
+        });
     return true;
 }
 
@@ -379,38 +402,46 @@ std::string ThreadedLobbyService::GetUserName(uint64_t userId) const
 void ThreadedLobbyService::FindBoard(const std::string& name, FindBoardCompletion completion)
 {
     auto board = std::make_shared<BoardInfo>();
-    const Handle handle = AddPending([board, completion = std::move(completion)](StoreResult result) {
-        completion(result, result == StoreResult::Ok ? *board : BoardInfo());
-    });
-    Enqueue([this, handle, board, name] {
-        BoardInfo info;
-        const bool ok = m_opened && m_backend->FindBoard(name, info);
-        Post([this, handle, board, ok, info] {
-            *board = info;
-            Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+    const Handle handle =
+        AddPending([board, completion = std::move(completion)](StoreResult result)
+                   { completion(result, result == StoreResult::Ok ? *board : BoardInfo()); });
+    Enqueue(
+        [this, handle, board, name]
+        {
+            BoardInfo info;
+            const bool ok = m_opened && m_backend->FindBoard(name, info);
+            Post(
+                [this, handle, board, ok, info]
+                {
+                    *board = info;
+                    Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+                });
         });
-    });
 }
 
-void ThreadedLobbyService::UploadScore(uint64_t board, int32_t score, int32_t detail, UploadCompletion completion)
+void ThreadedLobbyService::UploadScore(uint64_t board, int32_t score, int32_t detail,
+                                       UploadCompletion completion)
 {
     auto rank = std::make_shared<int32_t>(0);
-    const Handle handle = AddPending([rank, completion = std::move(completion)](StoreResult result) {
-        completion(result, result == StoreResult::Ok ? *rank : 0);
-    });
+    const Handle handle = AddPending([rank, completion = std::move(completion)](StoreResult result)
+                                     { completion(result, result == StoreResult::Ok ? *rank : 0); });
     BoardEntry entry;
     entry.userId = m_options.localMember.id;
     entry.name = m_options.localMember.name;
     entry.score = score;
     entry.detail = detail;
-    Enqueue([this, handle, rank, board, entry] {
-        int32_t newRank = 0;
-        const bool ok = m_opened && m_backend->UploadScore(board, entry, newRank);
-        Post([this, handle, rank, ok, newRank] {
-            *rank = newRank;
-            Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+    Enqueue(
+        [this, handle, rank, board, entry]
+        {
+            int32_t newRank = 0;
+            const bool ok = m_opened && m_backend->UploadScore(board, entry, newRank);
+            Post(
+                [this, handle, rank, ok, newRank]
+                {
+                    *rank = newRank;
+                    Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+                });
         });
-    });
 }
 
 void ThreadedLobbyService::DownloadScores(uint64_t board, BoardRequest request, int32_t first, int32_t last,
@@ -422,26 +453,33 @@ void ThreadedLobbyService::DownloadScores(uint64_t board, BoardRequest request, 
         std::vector<BoardEntry> entries;
     };
     auto answer = std::make_shared<Answer>();
-    const Handle handle = AddPending([answer, completion = std::move(completion)](StoreResult result) {
-        if (result == StoreResult::Ok)
-            completion(result, answer->count, std::move(answer->entries));
-        else
-            completion(result, 0, std::vector<BoardEntry>());
-    });
-    Enqueue([this, handle, answer, board, request, first, last] {
-        Answer got;
-        const bool ok = m_opened && m_backend->DownloadScores(board, request, first, last, m_options.localMember.id,
-                                                              got.count, got.entries);
-        Post([this, handle, answer, ok, got = std::move(got)]() mutable {
-            for (const BoardEntry& entry : got.entries)
-            {
-                if (!entry.name.empty())
-                    m_names[entry.userId] = entry.name;
-            }
-            *answer = std::move(got);
-            Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+    const Handle handle = AddPending(
+        [answer, completion = std::move(completion)](StoreResult result)
+        {
+            if (result == StoreResult::Ok)
+                completion(result, answer->count, std::move(answer->entries));
+            else
+                completion(result, 0, std::vector<BoardEntry>());
         });
-    });
+    Enqueue(
+        [this, handle, answer, board, request, first, last]
+        {
+            Answer got;
+            const bool ok =
+                m_opened && m_backend->DownloadScores(board, request, first, last, m_options.localMember.id,
+                                                      got.count, got.entries);
+            Post(
+                [this, handle, answer, ok, got = std::move(got)]() mutable
+                {
+                    for (const BoardEntry& entry : got.entries)
+                    {
+                        if (!entry.name.empty())
+                            m_names[entry.userId] = entry.name;
+                    }
+                    *answer = std::move(got);
+                    Finish(handle, ok ? StoreResult::Ok : StoreResult::Failed);
+                });
+        });
 }
 
 } // namespace Platform

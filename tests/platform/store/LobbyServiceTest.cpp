@@ -1,8 +1,8 @@
 // The lobby service's contract, run on each back end: the shared folder and,
 // where redis-server is installed, a server this test starts on loopback.
 #include "fakes/ScopedTempFolder.h"
-#include "platform/store/LobbyBackendFixture.h"
 #include "platform/store/FolderLobbyBackend.h"
+#include "platform/store/LobbyBackendFixture.h"
 #include "platform/store/ThreadedLobbyService.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,10 @@ public:
         Stall();
         return m_inner->CreateLobby(id, limit, self);
     }
-    JoinResult JoinLobby(uint64_t id, const LobbyMemberEntry& self) override { return m_inner->JoinLobby(id, self); }
+    JoinResult JoinLobby(uint64_t id, const LobbyMemberEntry& self) override
+    {
+        return m_inner->JoinLobby(id, self);
+    }
     void LeaveLobby(uint64_t id, uint64_t member) override
     {
         if (!frozen)
@@ -57,7 +60,10 @@ public:
         Stall();
         return m_inner->SearchLobbies(filters, lobbies);
     }
-    bool FindBoard(const std::string& name, BoardInfo& board) override { return m_inner->FindBoard(name, board); }
+    bool FindBoard(const std::string& name, BoardInfo& board) override
+    {
+        return m_inner->FindBoard(name, board);
+    }
     bool UploadScore(uint64_t board, const BoardEntry& entry, int32_t& rank) override
     {
         return m_inner->UploadScore(board, entry, rank);
@@ -131,10 +137,12 @@ uint64_t Create(Machine& machine, uint32_t limit)
 {
     bool answered = false;
     uint64_t lobby = 0;
-    machine.service->CreateLobby(limit, [&](StoreResult result, uint64_t id) {
-        answered = true;
-        lobby = result == StoreResult::Ok ? id : 0;
-    });
+    machine.service->CreateLobby(limit,
+                                 [&](StoreResult result, uint64_t id)
+                                 {
+                                     answered = true;
+                                     lobby = result == StoreResult::Ok ? id : 0;
+                                 });
     PumpUntil({&machine}, [&] { return answered; });
     return lobby;
 }
@@ -143,10 +151,12 @@ StoreResult Join(Machine& machine, uint64_t lobby)
 {
     StoreResult answer = StoreResult::Cancelled;
     bool answered = false;
-    machine.service->JoinLobby(lobby, [&](StoreResult result) {
-        answered = true;
-        answer = result;
-    });
+    machine.service->JoinLobby(lobby,
+                               [&](StoreResult result)
+                               {
+                                   answered = true;
+                                   answer = result;
+                               });
     PumpUntil({&machine}, [&] { return answered; });
     return answer;
 }
@@ -155,12 +165,14 @@ std::vector<uint64_t> Search(Machine& machine, const std::vector<LobbyFilter>& f
 {
     std::vector<uint64_t> ids;
     bool answered = false;
-    machine.service->SearchLobbies(filters, [&](StoreResult result, std::vector<LobbyListing> lobbies) {
-        answered = true;
-        EXPECT_EQ(result, StoreResult::Ok);
-        for (const LobbyListing& listing : lobbies)
-            ids.push_back(listing.lobbyId);
-    });
+    machine.service->SearchLobbies(filters,
+                                   [&](StoreResult result, std::vector<LobbyListing> lobbies)
+                                   {
+                                       answered = true;
+                                       EXPECT_EQ(result, StoreResult::Ok);
+                                       for (const LobbyListing& listing : lobbies)
+                                           ids.push_back(listing.lobbyId);
+                                   });
     PumpUntil({&machine}, [&] { return answered; });
     return ids;
 }
@@ -241,10 +253,12 @@ TEST_P(LobbyServiceTest, OnlyTheOwnerWritesLobbyDataAndSizesAreCapped)
     EXPECT_FALSE(b->service->SetLobbyData("SearchableKey0", "13"));
     EXPECT_FALSE(a->service->SetLobbyData(std::string(kMaxLobbyKeyBytes + 1, 'k'), "1"));
     EXPECT_FALSE(a->service->SetLobbyData("big", std::string(kMaxLobbyValueBytes + 1, '0')));
-    EXPECT_TRUE(PumpUntil({a.get(), b.get()}, [&] {
-        const LobbyData& data = b->service->GetLobby().data;
-        return data.count("SearchableKey0") == 1 && data.at("SearchableKey0") == "12";
-    }));
+    EXPECT_TRUE(PumpUntil({a.get(), b.get()},
+                          [&]
+                          {
+                              const LobbyData& data = b->service->GetLobby().data;
+                              return data.count("SearchableKey0") == 1 && data.at("SearchableKey0") == "12";
+                          }));
     EXPECT_EQ(b->service->GetLobby().data.count("big"), 0u);
 }
 
@@ -265,7 +279,8 @@ TEST_P(LobbyServiceTest, SearchComparesValuesAsNumbersAndSkipsFullLobbies)
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     EXPECT_EQ(Search(*d, {{"SearchableKey0", 4, LobbyComparison::AtMost}}), (std::vector<uint64_t>{four}));
-    EXPECT_EQ(Search(*d, {{"SearchableKey0", 10, LobbyComparison::AtLeast}}), (std::vector<uint64_t>{twelve}));
+    EXPECT_EQ(Search(*d, {{"SearchableKey0", 10, LobbyComparison::AtLeast}}),
+              (std::vector<uint64_t>{twelve}));
     EXPECT_EQ(Search(*d, {{"SearchableKey0", 12, LobbyComparison::Equal}}), (std::vector<uint64_t>{twelve}));
     EXPECT_TRUE(Search(*d, {{"SearchableKey1", 0, LobbyComparison::AtLeast}}).empty());
     EXPECT_EQ(Search(*d, {}), (std::vector<uint64_t>{twelve, four})) << "oldest first";
@@ -296,7 +311,8 @@ TEST_P(LobbyServiceTest, ASilentMemberIsRemovedItsSuccessorNamedAndItLearnsItLos
 
     a->control->frozen = true; // the owner's machine hangs
     auto heardLeave = [](const Machine& m) { return LeaveOf(m, 1) != nullptr; };
-    ASSERT_TRUE(PumpUntil(all, [&] { return heardLeave(*b) && heardLeave(*c); }, LobbyBackend::kSilenceSeconds + 5.0));
+    ASSERT_TRUE(PumpUntil(
+        all, [&] { return heardLeave(*b) && heardLeave(*c); }, LobbyBackend::kSilenceSeconds + 5.0));
     for (Machine* machine : {b.get(), c.get()})
     {
         EXPECT_EQ(LeaveOf(*machine, 1)->ownerId, 2u);
@@ -315,15 +331,19 @@ TEST_P(LobbyServiceTest, ARequestTheStoreDoesNotAnswerInTimeEndsAsTimedOut)
     a->control->stalled = true;
     StoreResult answer = StoreResult::Ok;
     int answers = 0;
-    a->service->SearchLobbies({}, [&](StoreResult result, std::vector<LobbyListing>) {
-        answer = result;
-        ++answers;
-    });
-    EXPECT_TRUE(PumpUntil({a.get()}, [&] { return answers == 1; }, 2.0));
+    a->service->SearchLobbies({},
+                              [&](StoreResult result, std::vector<LobbyListing>)
+                              {
+                                  answer = result;
+                                  ++answers;
+                              });
+    EXPECT_TRUE(PumpUntil(
+        {a.get()}, [&] { return answers == 1; }, 2.0));
     EXPECT_EQ(answer, StoreResult::TimedOut);
     a->control->stalled = false;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    PumpUntil({a.get()}, [] { return false; }, 0.2);
+    PumpUntil(
+        {a.get()}, [] { return false; }, 0.2);
     EXPECT_EQ(answers, 1) << "a late answer is dropped";
 }
 
@@ -338,14 +358,18 @@ TEST_P(LobbyServiceTest, BoardsRankScoresAndEachUserHoldsOneEntry)
     {
         Machine& m = *machines[i];
         bool done = false;
-        m.service->FindBoard("2-Player", [&](StoreResult result, BoardInfo board) {
-            ASSERT_EQ(result, StoreResult::Ok);
-            m.service->UploadScore(board.handle, scores[i], static_cast<int32_t>(i), [&](StoreResult r, int32_t rank) {
-                EXPECT_EQ(r, StoreResult::Ok);
-                ranks.push_back(rank);
-                done = true;
-            });
-        });
+        m.service->FindBoard("2-Player",
+                             [&](StoreResult result, BoardInfo board)
+                             {
+                                 ASSERT_EQ(result, StoreResult::Ok);
+                                 m.service->UploadScore(board.handle, scores[i], static_cast<int32_t>(i),
+                                                        [&](StoreResult r, int32_t rank)
+                                                        {
+                                                            EXPECT_EQ(r, StoreResult::Ok);
+                                                            ranks.push_back(rank);
+                                                            done = true;
+                                                        });
+                             });
         ASSERT_TRUE(PumpUntil({&m}, [&] { return done; }));
     }
     EXPECT_EQ(ranks, (std::vector<int32_t>{1, 1, 2}));
@@ -354,10 +378,12 @@ TEST_P(LobbyServiceTest, BoardsRankScoresAndEachUserHoldsOneEntry)
     BoardInfo found;
     std::vector<BoardEntry> entries;
     int32_t count = 0;
-    auto download = [&](BoardRequest request, int32_t from, int32_t to) {
+    auto download = [&](BoardRequest request, int32_t from, int32_t to)
+    {
         bool done = false;
         first.service->DownloadScores(found.handle, request, from, to,
-                                      [&](StoreResult r, int32_t total, std::vector<BoardEntry> got) {
+                                      [&](StoreResult r, int32_t total, std::vector<BoardEntry> got)
+                                      {
                                           EXPECT_EQ(r, StoreResult::Ok);
                                           count = total;
                                           entries = std::move(got);
@@ -366,10 +392,12 @@ TEST_P(LobbyServiceTest, BoardsRankScoresAndEachUserHoldsOneEntry)
         PumpUntil({&first}, [&] { return done; });
     };
     bool done = false;
-    first.service->FindBoard("2-Player", [&](StoreResult, BoardInfo board) {
-        found = board;
-        done = true;
-    });
+    first.service->FindBoard("2-Player",
+                             [&](StoreResult, BoardInfo board)
+                             {
+                                 found = board;
+                                 done = true;
+                             });
     ASSERT_TRUE(PumpUntil({&first}, [&] { return done; }));
     EXPECT_EQ(found.entryCount, 3);
 
@@ -392,8 +420,10 @@ TEST_P(LobbyServiceTest, BoardsRankScoresAndEachUserHoldsOneEntry)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, LobbyServiceTest, ::testing::Values(BackendKind::Folder),
-                         [](const ::testing::TestParamInfo<BackendKind>& info) { return BackendName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Backends, LobbyServiceTest,
+                         ::testing::Values(BackendKind::Folder, BackendKind::Redis),
+                         [](const ::testing::TestParamInfo<BackendKind>& info)
+                         { return BackendName(info.param); });
 
 TEST(FolderLobbyBackendTest, ADamagedLobbyFileRefusesEntryAndIsLeftAsItIs)
 {
@@ -417,4 +447,21 @@ TEST(FolderLobbyBackendTest, ADamagedLobbyFileRefusesEntryAndIsLeftAsItIs)
     self.id = 8;
     EXPECT_EQ(backend.JoinLobby(0x10, self), LobbyBackend::JoinResult::Refused);
     ASSERT_EQ(stat(path.c_str(), &info), 0) << "the damaged file stays for a person to look at";
+}
+
+TEST(RedisLobbyBackendTest, AWrongPasswordFailsToOpenAndIsNeverWrittenOut)
+{
+    ScopedTempFolder temp;
+    RedisServerProcess server;
+    std::string reason;
+    if (!server.Start(temp.Path(), reason))
+        GTEST_SKIP() << reason;
+    ::testing::internal::CaptureStderr();
+    RedisLobbyBackend backend(server.Address(), "not-the-secret");
+    std::string error;
+    const bool opened = backend.Open(error);
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(error.find("not-the-secret"), std::string::npos) << error;
+    EXPECT_EQ(logged.find("not-the-secret"), std::string::npos) << logged;
 }
