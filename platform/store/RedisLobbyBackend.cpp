@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <sys/time.h>
 
 namespace Platform
@@ -52,8 +52,8 @@ std::string SilenceMs()
 std::string FormatMember(uint64_t join, const LobbyMemberEntry& entry)
 {
     return std::to_string(join) + " " + std::to_string(entry.endpoint.address) + " " +
-           std::to_string(entry.endpoint.port) + " " + ToHex(std::string(entry.key.begin(), entry.key.end())) + " " +
-           HexOrEmpty(entry.name);
+           std::to_string(entry.endpoint.port) + " " +
+           ToHex(std::string(entry.key.begin(), entry.key.end())) + " " + HexOrEmpty(entry.name);
 }
 
 bool ParseMember(uint64_t id, const std::string& text, uint64_t& join, LobbyMemberEntry& entry)
@@ -73,7 +73,7 @@ bool ParseMember(uint64_t id, const std::string& text, uint64_t& join, LobbyMemb
 std::string Text(const redisReply* reply)
 {
     return reply != nullptr && reply->type == REDIS_REPLY_STRING ? std::string(reply->str, reply->len)
-                                                                  : std::string();
+                                                                 : std::string();
 }
 
 } // namespace
@@ -83,7 +83,8 @@ void RedisLobbyBackend::ReplyDeleter::operator()(redisReply* reply) const
     freeReplyObject(reply);
 }
 
-RedisLobbyBackend::RedisLobbyBackend(std::string address, std::string password) : m_password(std::move(password))
+RedisLobbyBackend::RedisLobbyBackend(std::string address, std::string password)
+    : m_password(std::move(password))
 {
     const size_t colon = address.rfind(':');
     if (colon != std::string::npos && ParseDecimal(address.substr(colon + 1), m_port))
@@ -184,7 +185,8 @@ RedisLobbyBackend::ReadResult RedisLobbyBackend::ReadLobby(uint64_t lobbyId, Lob
         const std::string field = Text(reply->element[i]);
         const std::string value = Text(reply->element[i + 1]);
         if (field == "limit")
-            valid = ParseDecimal(value, lobby.state.memberLimit) && lobby.state.memberLimit <= kMaxLobbyMembers;
+            valid =
+                ParseDecimal(value, lobby.state.memberLimit) && lobby.state.memberLimit <= kMaxLobbyMembers;
         else if (field == "owner")
             valid = ParseDecimal(value, lobby.state.ownerId);
         else if (field == "next")
@@ -266,14 +268,14 @@ std::vector<std::vector<std::string>> RedisLobbyBackend::RemovalCommands(const L
 bool RedisLobbyBackend::CreateLobby(uint64_t lobbyId, uint32_t memberLimit, const LobbyMemberEntry& self)
 {
     const std::string key = LobbyKey(lobbyId);
-    const uint64_t now = static_cast<uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count());
+    const uint64_t now = static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::system_clock::now().time_since_epoch())
+                                                   .count());
     const Reply created = Command({"HSETNX", key, "limit", std::to_string(memberLimit)});
     if (!created || created->type != REDIS_REPLY_INTEGER || created->integer != 1)
         return false;
-    return Commit({{"HSET", key, "owner", std::to_string(self.id), "created", std::to_string(now), "next", "1",
-                    "m:" + std::to_string(self.id), FormatMember(0, self)},
+    return Commit({{"HSET", key, "owner", std::to_string(self.id), "created", std::to_string(now), "next",
+                    "1", "m:" + std::to_string(self.id), FormatMember(0, self)},
                    {"EXPIRE", key, std::to_string(kLobbyLifeSeconds)},
                    {"SET", BeatKey(lobbyId, self.id), "1", "PX", SilenceMs()},
                    {"SADD", kLobbySet, std::to_string(lobbyId)}});
@@ -293,7 +295,8 @@ LobbyBackend::JoinResult RedisLobbyBackend::JoinLobby(uint64_t lobbyId, const Lo
             Command({"UNWATCH"});
             return read == ReadResult::Missing ? JoinResult::Refused : JoinResult::Failed;
         }
-        const bool again = std::find(lobby.joinOrder.begin(), lobby.joinOrder.end(), self.id) != lobby.joinOrder.end();
+        const bool again =
+            std::find(lobby.joinOrder.begin(), lobby.joinOrder.end(), self.id) != lobby.joinOrder.end();
         if (!again && lobby.state.members.size() >= lobby.state.memberLimit)
         {
             Command({"UNWATCH"});
@@ -365,7 +368,8 @@ LobbyBackend::BeatResult RedisLobbyBackend::Heartbeat(uint64_t lobbyId, uint64_t
                 if (std::find(silent.begin(), silent.end(), entry.id) == silent.end())
                     after.state.members.push_back(entry);
             }
-            if (!silent.empty() && std::find(silent.begin(), silent.end(), lobby.state.ownerId) != silent.end())
+            if (!silent.empty() &&
+                std::find(silent.begin(), silent.end(), lobby.state.ownerId) != silent.end())
                 after.state.ownerId = after.state.members.front().id;
             state = after.state;
             return BeatResult::Listed;
@@ -398,7 +402,8 @@ bool RedisLobbyBackend::SetLobbyData(uint64_t lobbyId, uint64_t memberId, const 
     return false;
 }
 
-bool RedisLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters, std::vector<LobbyListing>& lobbies)
+bool RedisLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters,
+                                      std::vector<LobbyListing>& lobbies)
 {
     const Reply ids = Command({"SMEMBERS", kLobbySet});
     if (!ids || ids->type != REDIS_REPLY_ARRAY)
@@ -420,18 +425,21 @@ bool RedisLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters, s
             Command({"SREM", kLobbySet, text});
             continue;
         }
-        if (lobby.state.members.size() >= lobby.state.memberLimit || !PassesLobbyFilters(lobby.state.data, filters))
+        if (lobby.state.members.size() >= lobby.state.memberLimit ||
+            !PassesLobbyFilters(lobby.state.data, filters))
             continue;
         const Reply created = Command({"HGET", LobbyKey(lobbyId), "created"});
         found.emplace_back(Text(created.get()), lobby);
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        uint64_t x = 0;
-        uint64_t y = 0;
-        ParseDecimal(a.first, x);
-        ParseDecimal(b.first, y);
-        return x != y ? x < y : a.second.state.lobbyId < b.second.state.lobbyId;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b)
+              {
+                  uint64_t x = 0;
+                  uint64_t y = 0;
+                  ParseDecimal(a.first, x);
+                  ParseDecimal(b.first, y);
+                  return x != y ? x < y : a.second.state.lobbyId < b.second.state.lobbyId;
+              });
     lobbies.clear();
     for (const auto& [created, lobby] : found)
     {
@@ -448,7 +456,8 @@ bool RedisLobbyBackend::FindBoard(const std::string& name, BoardInfo& board)
         return false;
     if (std::find(m_boards.begin(), m_boards.end(), name) == m_boards.end())
         m_boards.push_back(name);
-    board.handle = static_cast<uint64_t>(std::find(m_boards.begin(), m_boards.end(), name) - m_boards.begin()) + 1;
+    board.handle =
+        static_cast<uint64_t>(std::find(m_boards.begin(), m_boards.end(), name) - m_boards.begin()) + 1;
     const Reply count = Command({"ZCARD", BoardKey(name)});
     if (!count || count->type != REDIS_REPLY_INTEGER)
         return false;
@@ -464,10 +473,12 @@ bool RedisLobbyBackend::UploadScore(uint64_t board, const BoardEntry& entry, int
     const std::string user = std::to_string(entry.userId);
     const Reply count = Command({"ZCARD", BoardKey(name)});
     const Reply known = Command({"ZSCORE", BoardKey(name), user});
-    if (!count || !known || (known->type == REDIS_REPLY_NIL && count->integer >= static_cast<long long>(kMaxBoardEntries)))
+    if (!count || !known ||
+        (known->type == REDIS_REPLY_NIL && count->integer >= static_cast<long long>(kMaxBoardEntries)))
         return false;
     if (!Command({"ZADD", BoardKey(name), std::to_string(entry.score), user}) ||
-        !Command({"HSET", BoardInfoKey(name), user, std::to_string(entry.detail) + " " + HexOrEmpty(entry.name)}))
+        !Command(
+            {"HSET", BoardInfoKey(name), user, std::to_string(entry.detail) + " " + HexOrEmpty(entry.name)}))
         return false;
     const Reply position = Command({"ZREVRANK", BoardKey(name), user});
     if (!position || position->type != REDIS_REPLY_INTEGER)
@@ -486,9 +497,9 @@ bool RedisLobbyBackend::ReadBoardEntries(const std::string& name, const std::vec
         const Reply info = Command({"HGET", BoardInfoKey(name), ids[i]});
         std::vector<std::string> words;
         double value = 0.0;
-        if (!score || !info || !ParseDecimal(ids[i], entry.userId) || !SplitWords(Text(info.get()), 2, words) ||
-            !ParseDecimal(words[0], entry.detail) || !FromHexOrEmpty(words[1], entry.name) ||
-            entry.name.size() > kMaxMemberNameBytes)
+        if (!score || !info || !ParseDecimal(ids[i], entry.userId) ||
+            !SplitWords(Text(info.get()), 2, words) || !ParseDecimal(words[0], entry.detail) ||
+            !FromHexOrEmpty(words[1], entry.name) || entry.name.size() > kMaxMemberNameBytes)
             return false;
         value = std::strtod(Text(score.get()).c_str(), nullptr);
         entry.score = static_cast<int32_t>(value);

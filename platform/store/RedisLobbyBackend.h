@@ -43,7 +43,8 @@ public:
     JoinResult JoinLobby(uint64_t lobbyId, const LobbyMemberEntry& self) override;
     void LeaveLobby(uint64_t lobbyId, uint64_t memberId) override;
     BeatResult Heartbeat(uint64_t lobbyId, uint64_t memberId, LobbyState& state) override;
-    bool SetLobbyData(uint64_t lobbyId, uint64_t memberId, const std::string& key, const std::string& value) override;
+    bool SetLobbyData(uint64_t lobbyId, uint64_t memberId, const std::string& key,
+                      const std::string& value) override;
     bool SearchLobbies(const std::vector<LobbyFilter>& filters, std::vector<LobbyListing>& lobbies) override;
 
     bool FindBoard(const std::string& name, BoardInfo& board) override;
@@ -82,7 +83,8 @@ private:
     // false when it was aborted (the lobby changed) or failed.
     bool Commit(const std::vector<std::vector<std::string>>& commands);
     // Removal of members (owner named again, the lobby gone with the last).
-    std::vector<std::vector<std::string>> RemovalCommands(const Lobby& lobby, const std::vector<uint64_t>& leaving);
+    std::vector<std::vector<std::string>> RemovalCommands(const Lobby& lobby,
+                                                          const std::vector<uint64_t>& leaving);
     bool ReadBoardEntries(const std::string& name, const std::vector<std::string>& ids,
                           std::vector<BoardEntry>& entries, int32_t firstRank);
 
