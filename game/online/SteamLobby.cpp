@@ -1,9 +1,8 @@
 #include "game/online/SteamLobby.h"
 
 #include "game/online/LobbyKeyValue.h"
+#include "game/online/PersonaText.h"
 #include "game/online/RoomDataText.h"
-#include "platform/os/Utf8Text.h"
-#include "platform/store/PersonaName.h"
 
 #include <utility>
 
@@ -15,21 +14,18 @@ SteamLobby* g_instance = nullptr;
 // The lobby holds four: a room has at most four seats.
 constexpr uint32_t kRoomMemberLimit = 4;
 
-WString MemberName(const std::string& name)
-{
-    return WString(Platform::Utf8ToUtf16(Platform::CutPersonaName(name).c_str()).c_str());
-}
-
 } // namespace
 
 SteamLobby::SteamLobby(Platform::LobbyService& service, Platform::PeerTransport* peers)
     : m_service(service), m_peers(peers), m_alive(MakeShared<bool>(true))
 {
     const WeakPtr<bool> alive(m_alive);
-    m_service.SetEventHandler([this, alive](const Platform::LobbyEvent& event) {
-        if (alive.Lock())
-            OnLobbyEvent(event);
-    });
+    m_service.SetEventHandler(
+        [this, alive](const Platform::LobbyEvent& event)
+        {
+            if (alive.Lock())
+                OnLobbyEvent(event);
+        });
     g_instance = this;
 }
 
@@ -52,10 +48,12 @@ void SteamLobby::Create(const Vector<LobbySearchKey>& keys)
     ClearMembers();
     const uint32_t ticket = ++m_createTicket;
     const WeakPtr<bool> alive(m_alive);
-    m_service.CreateLobby(kRoomMemberLimit, [this, alive, ticket](Platform::StoreResult result, uint64_t lobbyId) {
-        if (alive.Lock() && ticket == m_createTicket)
-            OnCreated(result, lobbyId);
-    });
+    m_service.CreateLobby(kRoomMemberLimit,
+                          [this, alive, ticket](Platform::StoreResult result, uint64_t lobbyId)
+                          {
+                              if (alive.Lock() && ticket == m_createTicket)
+                                  OnCreated(result, lobbyId);
+                          });
 }
 
 void SteamLobby::OnCreated(Platform::StoreResult result, uint64_t lobbyId)
@@ -79,10 +77,12 @@ void SteamLobby::Join(uint64_t lobbyId)
     ClearMembers();
     const uint32_t ticket = ++m_joinTicket;
     const WeakPtr<bool> alive(m_alive);
-    m_service.JoinLobby(lobbyId, [this, alive, ticket](Platform::StoreResult result) {
-        if (alive.Lock() && ticket == m_joinTicket)
-            OnJoined(result);
-    });
+    m_service.JoinLobby(lobbyId,
+                        [this, alive, ticket](Platform::StoreResult result)
+                        {
+                            if (alive.Lock() && ticket == m_joinTicket)
+                                OnJoined(result);
+                        });
 }
 
 void SteamLobby::OnJoined(Platform::StoreResult result)
@@ -123,15 +123,18 @@ void SteamLobby::Search(const Vector<LobbySearchKey>& filters)
     const Vector<LobbyKeyValue> values = BuildLobbyKeyValues(filters);
     std::vector<Platform::LobbyFilter> byNumber;
     for (size_t i = 0; i < values.Size(); ++i)
-        byNumber.push_back(Platform::LobbyFilter{values[i].key.CStr(), filters[i].value, values[i].comparison});
+        byNumber.push_back(
+            Platform::LobbyFilter{values[i].key.CStr(), filters[i].value, values[i].comparison});
 
     const uint32_t ticket = ++m_searchTicket;
     const WeakPtr<bool> alive(m_alive);
-    m_service.SearchLobbies(byNumber, [this, alive, ticket](Platform::StoreResult result,
-                                                            std::vector<Platform::LobbyListing> lobbies) {
-        if (alive.Lock() && ticket == m_searchTicket)
-            OnSearched(result, lobbies);
-    });
+    m_service.SearchLobbies(
+        byNumber,
+        [this, alive, ticket](Platform::StoreResult result, std::vector<Platform::LobbyListing> lobbies)
+        {
+            if (alive.Lock() && ticket == m_searchTicket)
+                OnSearched(result, lobbies);
+        });
 }
 
 void SteamLobby::OnSearched(Platform::StoreResult result, const std::vector<Platform::LobbyListing>& lobbies)
@@ -219,7 +222,7 @@ void SteamLobby::OnMemberEntered(const Platform::LobbyMemberEntry& entry)
         return;
     if (m_peers != nullptr)
         m_peers->SetMember(entry.id, entry.endpoint, entry.key);
-    const LobbyMember member{entry.id, MemberName(entry.name), false};
+    const LobbyMember member{entry.id, WidenPersonaName(entry.name), false};
     m_memberEntered.EmitOverCopy(&LobbyMemberListener::OnLobbyMember, member);
     m_members.PushBack(MakeOwned<LobbyMember>(member));
 }
@@ -265,7 +268,7 @@ LobbyMember& SteamLobby::AddMember(const Platform::LobbyMemberEntry& entry, bool
 {
     if (!isLocal && m_peers != nullptr)
         m_peers->SetMember(entry.id, entry.endpoint, entry.key);
-    m_members.PushBack(MakeOwned<LobbyMember>(LobbyMember{entry.id, MemberName(entry.name), isLocal}));
+    m_members.PushBack(MakeOwned<LobbyMember>(LobbyMember{entry.id, WidenPersonaName(entry.name), isLocal}));
     return *m_members[m_members.Size() - 1];
 }
 
