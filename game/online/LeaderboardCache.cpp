@@ -136,7 +136,8 @@ bool LeaderboardCache::HasPage(int32_t board, int32_t kind, int32_t key) const
     return GetView(board, kind).FindPage(key) != nullptr;
 }
 
-Vector<LeaderboardEntry> LeaderboardCache::GetPage(int32_t board, int32_t kind, int32_t key, int32_t& total) const
+Vector<LeaderboardEntry> LeaderboardCache::GetPage(int32_t board, int32_t kind, int32_t key,
+                                                   int32_t& total) const
 {
     const LeaderboardView& view = GetView(board, kind);
     const LeaderboardPage* const page = view.FindPage(key);

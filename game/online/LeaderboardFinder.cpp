@@ -25,13 +25,15 @@ void LeaderboardFinder::Find(int32_t index)
     }
     m_busy = true;
     const WeakPtr<bool> alive(m_alive);
-    m_service.FindBoard(name, [this, alive, ticket, index](Platform::StoreResult result, Platform::BoardInfo board) {
-        if (!alive.Lock() || ticket != m_ticket)
-            return;
-        m_busy = false;
-        if (result == Platform::StoreResult::Ok)
-            m_listener.OnBoardFound(index, board.handle);
-        else
-            m_listener.OnBoardFailed(index);
-    });
+    m_service.FindBoard(name,
+                        [this, alive, ticket, index](Platform::StoreResult result, Platform::BoardInfo board)
+                        {
+                            if (!alive.Lock() || ticket != m_ticket)
+                                return;
+                            m_busy = false;
+                            if (result == Platform::StoreResult::Ok)
+                                m_listener.OnBoardFound(index, board.handle);
+                            else
+                                m_listener.OnBoardFailed(index);
+                        });
 }

@@ -4,7 +4,8 @@
 #include "game/online/PersonaText.h"
 
 LeaderboardReader::LeaderboardReader(Platform::LobbyService& service)
-    : m_service(service), m_finder(service, *this), m_nameTimer(CreateTimer(true)), m_alive(MakeShared<bool>(true))
+    : m_service(service), m_finder(service, *this), m_nameTimer(CreateTimer(true)),
+      m_alive(MakeShared<bool>(true))
 {
 }
 
@@ -42,7 +43,8 @@ void LeaderboardReader::OnBoardFound(int32_t, uint64_t handle)
     const WeakPtr<bool> alive(m_alive);
     m_service.DownloadScores(handle, m_request, m_start, last,
                              [this, alive, ticket](Platform::StoreResult result, int32_t entryCount,
-                                                   std::vector<Platform::BoardEntry> entries) {
+                                                   std::vector<Platform::BoardEntry> entries)
+                             {
                                  if (alive.Lock() && ticket == m_ticket)
                                      OnDownloaded(result, entryCount, entries);
                              });

@@ -42,7 +42,10 @@ public:
     // The board's total number of entries.
     int32_t GetEntryCount() const { return m_entryCount; }
     Vector<LeaderboardEntry> GetEntries() const { return m_entries; }
-    bool HasOwnEntry() const { return m_request == Platform::BoardRequest::AroundUser && !m_entries.IsEmpty(); }
+    bool HasOwnEntry() const
+    {
+        return m_request == Platform::BoardRequest::AroundUser && !m_entries.IsEmpty();
+    }
     LeaderboardEntry GetOwnEntry() const { return HasOwnEntry() ? m_entries[0] : LeaderboardEntry(); }
 
 private:

@@ -38,7 +38,10 @@ public:
     void SetEventHandler(EventHandler handler) override { eventHandler = std::move(handler); }
     const Platform::LobbyMemberEntry& GetLocalMember() const override { return local; }
 
-    void CreateLobby(uint32_t, CreateCompletion completion) override { creates.push_back(std::move(completion)); }
+    void CreateLobby(uint32_t, CreateCompletion completion) override
+    {
+        creates.push_back(std::move(completion));
+    }
     void JoinLobby(uint64_t lobbyId, JoinCompletion completion) override
     {
         joins.emplace_back(lobbyId, std::move(completion));
@@ -48,7 +51,8 @@ public:
         ++leaves;
         state = Platform::LobbyState();
     }
-    void SearchLobbies(const std::vector<Platform::LobbyFilter>& filters, SearchCompletion completion) override
+    void SearchLobbies(const std::vector<Platform::LobbyFilter>& filters,
+                       SearchCompletion completion) override
     {
         searches.emplace_back(filters, std::move(completion));
     }
@@ -93,7 +97,8 @@ public:
         }
         completion(result, board);
     }
-    void AnswerDownload(Platform::StoreResult result, int32_t total, std::vector<Platform::BoardEntry> entries)
+    void AnswerDownload(Platform::StoreResult result, int32_t total,
+                        std::vector<Platform::BoardEntry> entries)
     {
         Download download = std::move(downloads.front());
         downloads.pop_front();

@@ -88,7 +88,8 @@ TEST_F(LeaderboardTest, TheOwnRankFindsItsPageAndRow)
     ASSERT_TRUE(cache.IsIdle());
     EXPECT_EQ(cache.GetOwnEntryState(1), LeaderboardView::kOwnEntryKnown);
     EXPECT_EQ(cache.GetOwnEntry(1).rank, 57);
-    EXPECT_TRUE(cache.GetOwnEntry(1).name == WString(u"name 101")) << "the first entry's name comes with the poll";
+    EXPECT_TRUE(cache.GetOwnEntry(1).name == WString(u"name 101"))
+        << "the first entry's name comes with the poll";
     const int32_t page = cache.GetOwnPage(1, LeaderboardCache::kGlobal);
     EXPECT_EQ(page, 5);
 
@@ -101,7 +102,8 @@ TEST_F(LeaderboardTest, TheOwnRankFindsItsPageAndRow)
     ASSERT_EQ(rows.Size(), 10u);
     EXPECT_EQ(rows[6].rank, 57) << "row 7";
     EXPECT_EQ(total, 5000);
-    EXPECT_EQ(cache.GetPage(1, LeaderboardCache::kGlobal, 0, total)[0].rank, 1) << "the placeholder is replaced";
+    EXPECT_EQ(cache.GetPage(1, LeaderboardCache::kGlobal, 0, total)[0].rank, 1)
+        << "the placeholder is replaced";
     EXPECT_TRUE(cache.HasPage(1, LeaderboardCache::kGlobal, 99));
     EXPECT_FALSE(cache.HasPage(1, LeaderboardCache::kGlobal, 100));
 }

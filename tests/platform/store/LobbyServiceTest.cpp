@@ -1,8 +1,10 @@
 // The lobby service's contract, run on each back end: the shared folder and,
 // where redis-server is installed, a server this test starts on loopback.
+#include "fakes/ScopedEnvironment.h"
 #include "fakes/ScopedTempFolder.h"
 #include "platform/store/FolderLobbyBackend.h"
 #include "platform/store/LobbyBackendFixture.h"
+#include "platform/store/OnlinePlatform.h"
 #include "platform/store/ThreadedLobbyService.h"
 
 #include <gtest/gtest.h>
@@ -464,4 +466,31 @@ TEST(RedisLobbyBackendTest, AWrongPasswordFailsToOpenAndIsNeverWrittenOut)
     EXPECT_FALSE(opened);
     EXPECT_EQ(error.find("not-the-secret"), std::string::npos) << error;
     EXPECT_EQ(logged.find("not-the-secret"), std::string::npos) << logged;
+}
+
+TEST(OnlinePlatformTest, TheMemberEntryTellsOthersTheNameTheSocketAndTheSavedKey)
+{
+    ScopedTempFolder temp;
+    const ScopedEnvironment folder("VANTORR_LOBBY_FOLDER", (temp.Path() + "/lobbies").c_str());
+    const ScopedEnvironment server("VANTORR_LOBBY_SERVER", nullptr);
+    OnlinePlatform online;
+    std::string error;
+    ASSERT_TRUE(online.Start(temp.Path(), 42, "Ada", error)) << error;
+    const LobbyMemberEntry& self = online.GetLobbyService().GetLocalMember();
+    EXPECT_EQ(self.id, 42u);
+    EXPECT_EQ(self.name, "Ada");
+    EXPECT_TRUE(self.endpoint == online.GetPeerTransport().GetEndpoint());
+    PeerIdentity saved;
+    ASSERT_EQ(saved.LoadOrCreate(temp.Path()), PeerIdentity::LoadResult::Loaded);
+    EXPECT_EQ(self.key, saved.GetPublicKey());
+
+    bool created = false;
+    online.GetLobbyService().CreateLobby(4, [&](StoreResult result, uint64_t)
+                                         { created = result == StoreResult::Ok; });
+    for (int i = 0; i < 200 && !created; ++i)
+    {
+        online.RunCallbacks();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(created) << "the lobby folder comes from VANTORR_LOBBY_FOLDER";
 }
