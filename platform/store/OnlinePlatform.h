@@ -25,7 +25,8 @@ public:
 
     // False with a reason (for the log) when any part cannot start; online
     // play is then unavailable and nothing of it runs.
-    bool Start(const std::string& userFolder, uint64_t userId, const std::string& personaName, std::string& error);
+    bool Start(const std::string& userFolder, uint64_t userId, const std::string& personaName,
+               std::string& error);
 
     // Delivers the lobby service's answers and events; once per frame.
     void RunCallbacks();

@@ -494,3 +494,25 @@ TEST(OnlinePlatformTest, TheMemberEntryTellsOthersTheNameTheSocketAndTheSavedKey
     }
     EXPECT_TRUE(created) << "the lobby folder comes from VANTORR_LOBBY_FOLDER";
 }
+
+TEST(FolderLobbyBackendTest, FilesAreAsOpenAsTheirFolder)
+{
+    ScopedTempFolder temp;
+    for (const mode_t folderMode : {0700u, 0770u})
+    {
+        const std::string folder = temp.Path() + "/shared" + std::to_string(folderMode);
+        ASSERT_EQ(mkdir(folder.c_str(), folderMode), 0);
+        ASSERT_EQ(chmod(folder.c_str(), folderMode), 0);
+        FolderLobbyBackend backend(folder);
+        std::string error;
+        ASSERT_TRUE(backend.Open(error)) << error;
+        LobbyMemberEntry self;
+        self.id = 7;
+        ASSERT_TRUE(backend.CreateLobby(0x20, 4, self));
+        struct stat info;
+        ASSERT_EQ(stat((folder + "/lobby-0000000000000020.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, folderMode & 0666);
+        ASSERT_EQ(stat((folder + "/lobbies.lock").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, folderMode & 0666);
+    }
+}
