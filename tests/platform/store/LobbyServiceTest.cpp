@@ -277,8 +277,10 @@ TEST_P(LobbyServiceTest, SearchComparesValuesAsNumbersAndSkipsFullLobbies)
     ASSERT_TRUE(b->service->SetLobbyData("SearchableKey0", "4"));
     ASSERT_TRUE(c->service->SetLobbyData("SearchableKey0", "4"));
     ASSERT_EQ(Join(*d, full), StoreResult::Ok);
-    // The data reach the store on the services' threads.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The data reach the store on the services' threads: wait until both
+    // open rooms carry their keys.
+    for (int i = 0; i < 50 && Search(*d, {{"SearchableKey0", 0, LobbyComparison::AtLeast}}).size() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
     EXPECT_EQ(Search(*d, {{"SearchableKey0", 4, LobbyComparison::AtMost}}), (std::vector<uint64_t>{four}));
     EXPECT_EQ(Search(*d, {{"SearchableKey0", 10, LobbyComparison::AtLeast}}),
