@@ -112,6 +112,9 @@ void SteamLobby::OnJoined(Platform::StoreResult result)
 
 void SteamLobby::Leave()
 {
+    // A create or join under way is called off and its answer not heard.
+    ++m_createTicket;
+    ++m_joinTicket;
     m_service.LeaveLobby();
     m_leftLobby.EmitOverCopy(&LobbyNoticeListener::OnLobbyNotice);
 }

@@ -351,6 +351,24 @@ TEST_P(LobbyServiceTest, ARequestTheStoreDoesNotAnswerInTimeEndsAsTimedOut)
     EXPECT_EQ(answers, 1) << "a late answer is dropped";
 }
 
+TEST_P(LobbyServiceTest, LeavingCallsOffACreateUnderWayAndTheLobbyDoesNotStay)
+{
+    auto a = MakeMachine(1);
+    auto b = MakeMachine(2);
+    a->control->stalled = true;
+    StoreResult answer = StoreResult::Ok;
+    a->service->CreateLobby(4, [&](StoreResult result, uint64_t) { answer = result; });
+    a->service->LeaveLobby();
+    EXPECT_EQ(answer, StoreResult::Cancelled);
+    a->control->stalled = false;
+    // The lobby is made on the thread after all, and left again.
+    PumpUntil(
+        {a.get()}, [] { return false; }, 1.0);
+    EXPECT_EQ(a->service->GetLobby().lobbyId, 0u);
+    EXPECT_TRUE(Search(*b, {}).empty());
+    EXPECT_TRUE(a->events.empty());
+}
+
 TEST_P(LobbyServiceTest, BoardsRankScoresAndEachUserHoldsOneEntry)
 {
     auto machines = std::vector<std::unique_ptr<Machine>>();
