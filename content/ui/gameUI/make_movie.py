@@ -148,24 +148,29 @@ def movie():
     ]}
     frame = {"name": "actionFrame", "x": 640 - (9 * 84 - 8) / 2, "y": 640, "visible": False, "children": [
         rect("bg", [-12, -40, 9 * 84 + 16, 112], PANEL_BG, PANEL_EDGE, corner=10),
-        text("txtReason", "", [0, -36, 9 * 84 - 8, 26], 16, "#F08070", "centre", True),
+        # Why the item under the pointer cannot be bought, and its price: side
+        # by side on one line, in boxes that never meet.
+        text("txtReason", "", [0, -36, 9 * 84 - 8 - 232, 26], 16, "#F08070", "centre", True),
         dict(text("txtPrice", "", [9 * 84 - 8 - 220, -36, 220, 26], 16, GOLD, "right", True), visible=False),
         rect("highlight", [-4, -4, 84, 64], "#E0B35433", GOLD, corner=8, width=2, visible=False),
     ] + [action_item(i) for i in range(9)]}
+    # The indicators share their tile with its soldier or cannon figure (a
+    # badge reaching 15 above its anchor): each stands wholly above its own
+    # anchor, the move marker pointing down at the tile, so the figure reads.
     move = {"name": "moveIndicator", "visible": False, "children": [
-        rect("bg", [-58, -18, 116, 36], "#101820F0", GOLD, corner=18, width=2),
-        text("txtUnits", "$0", [-24, -15, 48, 30], 22, "#FFFFFF", "centre", True, "$TileInfoFont"),
-        {"name": "arrowType", "kind": "shape", "shape": "ellipse", "box": [-6, 20, 12, 12], "fill": GOLD},
-        state_button("btnMoveAmountDecrease", [-56, -16, 30, 32], "$-", 20),
-        state_button("btnMoveAmountIncrease", [26, -16, 30, 32], "$+", 20),
+        rect("bg", [-58, -62, 116, 36], "#101820F0", GOLD, corner=18, width=2),
+        text("txtUnits", "$0", [-24, -59, 48, 30], 22, "#FFFFFF", "centre", True, "$TileInfoFont"),
+        {"name": "arrowType", "kind": "shape", "shape": "ellipse", "box": [-6, -30, 12, 12], "fill": GOLD},
+        state_button("btnMoveAmountDecrease", [-56, -60, 30, 32], "$-", 20),
+        state_button("btnMoveAmountIncrease", [26, -60, 30, 32], "$+", 20),
     ]}
     walker = {"name": "buildWalkerIndicator", "visible": False, "children": [
-        rect("bg", [-30, -16, 60, 32], "#1C3320F0", "#6FCF6F", corner=16, width=2),
-        text("txtAmount", "$+0", [-30, -14, 60, 28], 20, "#FFFFFF", "centre", True, "$TileInfoFont"),
+        rect("bg", [-30, -52, 60, 32], "#1C3320F0", "#6FCF6F", corner=16, width=2),
+        text("txtAmount", "$+0", [-30, -50, 60, 28], 20, "#FFFFFF", "centre", True, "$TileInfoFont"),
     ]}
     ammo = {"name": "buildAmmoIndicator", "visible": False, "children": [
-        rect("bg", [-30, -16, 60, 32], "#33280CF0", GOLD, corner=16, width=2),
-        text("txtAmount", "$+0", [-30, -14, 60, 28], 20, "#FFFFFF", "centre", True, "$TileInfoFont"),
+        rect("bg", [-30, -52, 60, 32], "#33280CF0", GOLD, corner=16, width=2),
+        text("txtAmount", "$+0", [-30, -50, 60, 28], 20, "#FFFFFF", "centre", True, "$TileInfoFont"),
     ]}
     height = {"name": "tileHeightIndicator", "x": 12, "y": 708, "visible": False, "children": [
         rect("bg", [0, -34, 160, 34], PANEL_BG, PANEL_EDGE, corner=8),

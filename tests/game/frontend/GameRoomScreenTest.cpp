@@ -55,8 +55,8 @@ public:
         title = 3;
         return true;
     }
-    bool IsProfileSaving() override { return false; }
-    void SetJoinOnHold(bool) override {}
+    bool IsProfileSaving() override { return saving; }
+    void SetJoinOnHold(bool hold) override { holds.push_back(hold); }
     Vector<int32_t> ListMaps(int32_t amount) override { return Maps(amount, 12); }
     Vector<int32_t> ListUnlockedMaps(int32_t amount) override { return Maps(amount, unlocked[amount]); }
     WString GetMapHelpText(int32_t) override { return WString(u"$map"); }
@@ -95,6 +95,8 @@ public:
     std::vector<size_t> starts;
     int installs = 0;
     int mainMenus = 0;
+    bool saving = false;
+    std::vector<bool> holds;
 };
 
 // The front end showing a game room page of a room made by the test.
@@ -394,5 +396,36 @@ TEST(GameRoomScreen, BackAsksBeforeClosingTheRoom)
     bed.Release("btnCircle");
     bed.Release("btnRight");
     EXPECT_EQ(1, bed.roomHost.mainMenus);
+}
+
+// A room opened while the left match's progress is still being saved (the
+// way back from a match) says so with the busy dialog, and takes no click,
+// key or Back until the save ends: a person sees why nothing answers.
+TEST(GameRoomScreen, WhileTheProfileSavesTheRoomShowsSavingAndTakesNoInput)
+{
+    RoomBed bed;
+    bed.roomHost.saving = true;
+    bed.OpenLocal();
+    EXPECT_EQ(GameRoomScreen::kWaitingForSave, bed.screen->GetState());
+    EXPECT_EQ("true", bed.Variable("frmLargeCustomDialog._visible"));
+    EXPECT_EQ("Label_Saving", bed.Variable("frmLargeCustomDialog.txt.text"));
+    EXPECT_EQ("true", bed.Variable("frmLargeCustomDialog.busyIndicator._visible"));
+    EXPECT_EQ("false", bed.Variable("frmLargeCustomDialog.btnRight._visible"));
+
+    bed.Release("playerSlot2");
+    bed.Frame({InputAction::Back});
+    bed.Frame({InputAction::BuildHotkey1});
+    EXPECT_EQ(GameRoomScreen::kNoMenu, bed.screen->GetOpenMenu());
+    EXPECT_EQ(GameRoomScreen::kWaitingForSave, bed.screen->GetState());
+    EXPECT_EQ("true", bed.Variable("frmLargeCustomDialog._visible"));
+
+    bed.roomHost.saving = false;
+    bed.Frame();
+    EXPECT_EQ(GameRoomScreen::kNormal, bed.screen->GetState());
+    EXPECT_EQ("false", bed.Variable("frmLargeCustomDialog._visible"));
+    ASSERT_FALSE(bed.roomHost.holds.empty());
+    EXPECT_FALSE(bed.roomHost.holds.back()) << "joins wait only while the save runs";
+    bed.Release("playerSlot2");
+    EXPECT_EQ(GameRoomScreen::kPlayerTypeMenu, bed.screen->GetOpenMenu());
 }
 } // namespace

@@ -1,7 +1,8 @@
 // The HUD's own movie over a small match, drawn offscreen at 1280 x 720:
 // panels anchored to the edges, figures over their tiles' projected
-// positions, the end-turn button's click and the hit test. The frame is saved
-// as hud_match.png in the build folder.
+// positions, the end-turn button's click and the hit test, and what must stay
+// readable where pieces meet. Frames are saved in the build folder
+// (hud_match.png, hud_move_indicator.png, hud_build_reason_and_price.png).
 
 #include "Core/FatalError.h"
 #include "Rendering/GpuResourceManagers.h"
@@ -19,6 +20,8 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -203,6 +206,48 @@ uint32_t BrightPixels(const std::vector<float>& rgba, float x, float y, int32_t 
     return count;
 }
 
+// The box of the pixels that differ from `base` inside a region of the frame.
+struct PixelBox
+{
+    int32_t left = INT32_MAX;
+    int32_t top = INT32_MAX;
+    int32_t right = -1;
+    int32_t bottom = -1;
+    bool Empty() const { return right < 0; }
+    bool Overlaps(const PixelBox& other) const
+    {
+        return !Empty() && !other.Empty() && left <= other.right && other.left <= right &&
+               top <= other.bottom && other.top <= bottom;
+    }
+};
+
+PixelBox ChangedBox(const std::vector<float>& base, const std::vector<float>& frame, int32_t x0, int32_t y0,
+                    int32_t x1, int32_t y1)
+{
+    PixelBox box;
+    for (int32_t y = std::max(y0, 0); y < std::min(y1, static_cast<int32_t>(kScreenHeight)); ++y)
+        for (int32_t x = std::max(x0, 0); x < std::min(x1, static_cast<int32_t>(kScreenWidth)); ++x)
+        {
+            const size_t at = (static_cast<size_t>(y) * kScreenWidth + static_cast<size_t>(x)) * 4;
+            float change = 0.0f;
+            for (size_t c = 0; c < 3; ++c)
+                change = std::max(change, std::abs(frame[at + c] - base[at + c]));
+            if (change < 0.08f)
+                continue;
+            box.left = std::min(box.left, x);
+            box.top = std::min(box.top, y);
+            box.right = std::max(box.right, x);
+            box.bottom = std::max(box.bottom, y);
+        }
+    return box;
+}
+
+std::string Describe(const PixelBox& box)
+{
+    return "[" + std::to_string(box.left) + ", " + std::to_string(box.top) + " - " +
+           std::to_string(box.right) + ", " + std::to_string(box.bottom) + "]";
+}
+
 TEST_F(HudGlTest, DrawsAMatchHudAndTakesTheEndTurnClick)
 {
     T(1).SetTotalSoldiers(12);
@@ -295,6 +340,149 @@ TEST_F(HudGlTest, AComputerOnlyMatchSetsUpAndDrawsItsHud)
         float y = 0.0f;
         FlatBoard::Stage(5, x, y);
         EXPECT_GT(BrightPixels(rgba, x, y, 14), 5u) << "4 over tile 5";
+    }
+}
+
+// The indicators the player sets (soldiers to move, soldiers and shells to
+// build) stand over the same tile as its soldier or cannon figure, and must
+// leave the figure readable. The board here ignores the offsets, so an
+// indicator and its figure share one anchor: the closest they can come.
+TEST_F(HudGlTest, IndicatorsLeaveTheirTilesFiguresReadable)
+{
+    T(1).SetTotalSoldiers(12);
+    T(1).SetActiveSoldiers(12);
+    T(13).AddCannon();
+    T(13).SetTotalShells(2);
+    T(13).SetActiveShells(2);
+    m_hud->Init(context);
+    UiMovie& movie = *m_hud->GetMovie();
+    enum Kind
+    {
+        kMove,
+        kSoldiers,
+        kShells,
+    };
+    // Shows or hides one indicator over a tile, as the selection actions do.
+    const auto Show = [this](Kind kind, Tile* tile, bool visible)
+    {
+        if (kind == kMove)
+        {
+            m_hud->SetMoveIndicatorTile(tile);
+            m_hud->SetMoveIndicatorNumUnits(5);
+            m_hud->SetMoveIndicatorVisible(visible);
+        }
+        else if (kind == kSoldiers)
+        {
+            m_hud->SetBuildWalkerIndicatorTile(tile);
+            m_hud->SetBuildWalkerIndicatorAmount(5);
+            m_hud->SetBuildWalkerIndicatorVisible(visible);
+        }
+        else
+        {
+            m_hud->SetBuildAmmoIndicatorTile(tile);
+            m_hud->SetBuildAmmoIndicatorAmount(5);
+            m_hud->SetBuildAmmoIndicatorVisible(visible);
+        }
+    };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        uint32_t tile;
+    };
+    const Case cases[] = {
+        {"move", kMove, 1}, {"build soldiers", kSoldiers, 1}, {"build shells", kShells, 13}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        float x = 0.0f;
+        float y = 0.0f;
+        FlatBoard::Stage(c.tile, x, y);
+        const int32_t x0 = static_cast<int32_t>(x) - 120;
+        const int32_t y0 = static_cast<int32_t>(y) - 120;
+        const int32_t x1 = static_cast<int32_t>(x) + 120;
+        const int32_t y1 = static_cast<int32_t>(y) + 120;
+        const std::string figure = "_root.tiles.t" + std::to_string(c.tile) + "._visible";
+
+        m_hud->Update(context);
+        movie.SetVariable(figure.c_str(), UiMovieValue(false));
+        const std::vector<float> bare = DrawFrame(0.0f, nullptr);
+        ASSERT_EQ(bare.size(), kScreenWidth * kScreenHeight * 4);
+        movie.SetVariable(figure.c_str(), UiMovieValue(true));
+        const std::vector<float> withFigure = DrawFrame(0.0f, nullptr);
+
+        Show(c.kind, &T(c.tile), true);
+        m_hud->Update(context);
+        const std::vector<float> withIndicator =
+            DrawFrame(0.0f, c.kind == kMove ? "hud_move_indicator.png" : nullptr);
+        Show(c.kind, nullptr, false);
+
+        const PixelBox figureBox = ChangedBox(bare, withFigure, x0, y0, x1, y1);
+        const PixelBox indicatorBox = ChangedBox(withFigure, withIndicator, x0, y0, x1, y1);
+        ASSERT_FALSE(figureBox.Empty());
+        ASSERT_FALSE(indicatorBox.Empty());
+        EXPECT_FALSE(figureBox.Overlaps(indicatorBox))
+            << "figure " << Describe(figureBox) << ", indicator " << Describe(indicatorBox);
+    }
+}
+
+// The build panel's line shows why the item under the pointer cannot be
+// bought and, beside it, its price: the longest reason of each language
+// leaves the price clear of it.
+TEST_F(HudGlTest, TheLongestReasonLeavesTheBuildPanelsPriceReadable)
+{
+    m_hud->Init(context);
+    BuildMenu& menu = match->GetBuildMenu();
+    menu.SetActive(true);
+    menu.SetOpened(true);
+    m_hud->SetCurrentPlayer(0);
+    m_hud->Update(context);
+    UiMovie& movie = *m_hud->GetMovie();
+    // The line above the items, across the panel.
+    const auto LineBox = [](const std::vector<float>& base, const std::vector<float>& frame)
+    { return ChangedBox(base, frame, 240, 596, 1040, 634); };
+    const std::vector<float> bare = DrawFrame(0.0f, nullptr);
+    ASSERT_EQ(bare.size(), kScreenWidth * kScreenHeight * 4);
+
+    for (const char* language : {"English", "French", "German", "Spanish"})
+    {
+        SCOPED_TRACE(language);
+        std::u16string reason;
+        std::u16string price;
+        std::ifstream file(std::string(VANTORR_CONTENT_DIR) + "/strings/" + language + "/OnscreenText2.txt");
+        for (std::string line; std::getline(file, line);)
+        {
+            const size_t equals = line.find(" = ");
+            if (equals == std::string::npos)
+                continue;
+            const std::u16string text = Platform::UiUtf8ToUtf16(line.substr(equals + 3));
+            if (line.rfind("Label_Error", 0) == 0 && text.size() > reason.size())
+                reason = text;
+            if (line.rfind("Label_Price ", 0) == 0)
+                price = text.substr(0, text.find(u"[amount]")) + u"50";
+        }
+        ASSERT_FALSE(reason.empty());
+        ASSERT_FALSE(price.empty());
+
+        const UiMovieValue highlight[2] = {UiMovieValue(3u), UiMovieValue((u"$" + reason).c_str())};
+        movie.Invoke("_root.actionFrame.SetHighlight", highlight, 2);
+        const std::vector<float> withReason = DrawFrame(0.0f, nullptr);
+        const UiMovieValue noReason[2] = {UiMovieValue(3u), UiMovieValue("")};
+        movie.Invoke("_root.actionFrame.SetHighlight", noReason, 2);
+        movie.SetVariable("actionFrame.txtPrice.text", UiMovieValue((u"$" + price).c_str()));
+        movie.SetVariable("actionFrame.txtPrice._visible", UiMovieValue(true));
+        const std::vector<float> withPrice = DrawFrame(0.0f, nullptr);
+        movie.Invoke("_root.actionFrame.SetHighlight", highlight, 2);
+        DrawFrame(0.0f, std::string(language) == "German" ? "hud_build_reason_and_price.png" : nullptr);
+        movie.SetVariable("actionFrame.txtPrice._visible", UiMovieValue(false));
+
+        // The highlight frame shows with a reason: the line's own rows only.
+        const PixelBox reasonBox = LineBox(bare, withReason);
+        const PixelBox priceBox = LineBox(bare, withPrice);
+        ASSERT_FALSE(reasonBox.Empty());
+        ASSERT_FALSE(priceBox.Empty());
+        EXPECT_LT(reasonBox.right + 12, priceBox.left)
+            << "reason " << Describe(reasonBox) << ", price " << Describe(priceBox);
     }
 }
 
