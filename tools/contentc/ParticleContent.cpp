@@ -16,11 +16,34 @@ namespace
 {
 
 const char* const kEmitterKeys[] = {
-    "name",  "texture", "blend",     "soft",           "lowres",          "loop",
-    "life",  "gravity", "priority",  "rate",           "particle_life",   "size",
-    "speed", "rotation", "spin",     "position",       "yaw",             "pitch",
-    "spread", "colour", "alpha",     "jitter",         "size_over_life",  "speed_over_life",
-    "rotation_over_life", "fade",    "tint",           "children",
+    "name",
+    "texture",
+    "blend",
+    "soft",
+    "lowres",
+    "loop",
+    "life",
+    "gravity",
+    "priority",
+    "rate",
+    "particle_life",
+    "size",
+    "speed",
+    "rotation",
+    "spin",
+    "position",
+    "yaw",
+    "pitch",
+    "spread",
+    "colour",
+    "alpha",
+    "jitter",
+    "size_over_life",
+    "speed_over_life",
+    "rotation_over_life",
+    "fade",
+    "tint",
+    "children",
 };
 
 std::string Substitute(std::string text, const std::string& value)
@@ -76,7 +99,8 @@ public:
             if (fed.count(names[i]) == 0)
                 listed.push_back(name + "." + names[i]);
         }
-        Add("ParticleSystemConfiguration", name, json{{"ParticleEmitterConfigurations", listed}, {"Hidden", false}});
+        Add("ParticleSystemConfiguration", name,
+            json{{"ParticleEmitterConfigurations", listed}, {"Hidden", false}});
     }
 
     std::vector<json> TakeSources()
@@ -195,9 +219,10 @@ private:
         if (spec.is_string() && spec.get<std::string>().rfind('$', 0) == 0)
         {
             const std::string key = spec.get<std::string>().substr(1);
-            const json& colour = m_colours->is_object() && m_colours->contains(key) ? (*m_colours)[key] : json();
-            if (!colour.is_array() || colour.size() != 3 || !colour[0].is_number() || !colour[1].is_number() ||
-                !colour[2].is_number())
+            const json& colour =
+                m_colours->is_object() && m_colours->contains(key) ? (*m_colours)[key] : json();
+            if (!colour.is_array() || colour.size() != 3 || !colour[0].is_number() ||
+                !colour[1].is_number() || !colour[2].is_number())
             {
                 Fail(emitter, "the variant has no colour \"" + key + "\" of [r, g, b]");
                 return false;
@@ -223,7 +248,8 @@ private:
         {
             const std::string channel = name + "." + channels[c];
             properties[channels[c]] = channel;
-            const json varied = c == 3 ? emitter.value("alpha", json(rgba[3])) : json::array({rgba[c], jitter});
+            const json varied =
+                c == 3 ? emitter.value("alpha", json(rgba[3])) : json::array({rgba[c], jitter});
             if (!Varied(emitter, varied, channel))
                 return false;
         }
@@ -237,7 +263,8 @@ private:
         for (const auto& item : emitter.items())
         {
             if (!JsonSource::IsBookkeepingKey(item.key()) &&
-                std::find(std::begin(kEmitterKeys), std::end(kEmitterKeys), item.key()) == std::end(kEmitterKeys))
+                std::find(std::begin(kEmitterKeys), std::end(kEmitterKeys), item.key()) ==
+                    std::end(kEmitterKeys))
             {
                 Fail(emitter, "an emitter has no key \"" + item.key() + "\"");
                 return false;
@@ -275,7 +302,8 @@ private:
         p["Gravity"] = emitter.value("gravity", json::array({0.0f, 0.0f, 0.0f}));
         p["SortingPriority"] = emitter.value("priority", 0);
         if (emitter.contains("texture"))
-            p["ParticleTexture"] = std::string(ParticleTextures::kFolder) + emitter.value("texture", "") + ".tga";
+            p["ParticleTexture"] =
+                std::string(ParticleTextures::kFolder) + emitter.value("texture", "") + ".tga";
 
         const std::string prefix = name + ".";
         auto varied = [&](const char* key, const char* property, const json& fallback)
@@ -288,7 +316,8 @@ private:
             p[property] = prefix + property;
             return Curve(emitter, emitter.value(key, fallback), prefix + property);
         };
-        bool ok = varied("rate", "SpawnRate", json(10.0f)) && varied("particle_life", "ParticleLifeTime", json(1.0f)) &&
+        bool ok = varied("rate", "SpawnRate", json(10.0f)) &&
+                  varied("particle_life", "ParticleLifeTime", json(1.0f)) &&
                   varied("size", "InitialSize", json(1.0f)) && varied("speed", "InitialSpeed", json(0.0f)) &&
                   varied("rotation", "InitialRotation", json(0.0f)) &&
                   varied("spin", "InitialRotationRate", json(0.0f)) &&
@@ -322,7 +351,8 @@ private:
         if (!Varied(emitter, emitter.value("yaw", json(0.0f)), direction + ".Yaw") ||
             !Varied(emitter, emitter.value("pitch", json(0.0f)), direction + ".Pitch"))
             return false;
-        Add("DirectionVariationCurve", direction, json{{"Yaw", direction + ".Yaw"}, {"Pitch", direction + ".Pitch"}});
+        Add("DirectionVariationCurve", direction,
+            json{{"Yaw", direction + ".Yaw"}, {"Pitch", direction + ".Pitch"}});
         p["InitialDirection"] = direction;
 
         if (!InitialColour(emitter, prefix + "InitialColour"))
@@ -336,7 +366,9 @@ private:
             !Curve(emitter, emitter.value("fade", json(1.0f)), overLife + ".Alpha"))
             return false;
         Add("ColourCurve", overLife,
-            json{{"Red", overLife + ".Red"}, {"Green", overLife + ".Green"}, {"Blue", overLife + ".Blue"},
+            json{{"Red", overLife + ".Red"},
+                 {"Green", overLife + ".Green"},
+                 {"Blue", overLife + ".Blue"},
                  {"Alpha", overLife + ".Alpha"}});
         p["ColourOverLife"] = overLife;
 
@@ -365,7 +397,8 @@ private:
 
 } // namespace
 
-std::vector<json> ParticleContent::ExpandEffects(const std::string& file, const json& recipe, SourceErrors& errors)
+std::vector<json> ParticleContent::ExpandEffects(const std::string& file, const json& recipe,
+                                                 SourceErrors& errors)
 {
     EffectExpander expander(file, errors);
     const json variants = recipe.value("variants", json::object());

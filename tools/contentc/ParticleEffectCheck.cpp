@@ -18,8 +18,8 @@ namespace
 // Loads the entries of one scope into a group of their own, links their
 // references, and checks each emitter compiled into that scope.
 void CheckScope(uint64_t scopeId, const std::vector<PackageWriter::Entry>& entries,
-                const std::vector<const ObjectCompiler::CompiledObject*>& emitters, SerialisableManager& manager,
-                SourceErrors& errors)
+                const std::vector<const ObjectCompiler::CompiledObject*>& emitters,
+                SerialisableManager& manager, SourceErrors& errors)
 {
     OwnerPtr<ResourceGroup> group = ResourceGroup::CreateRoot(StringId("contentc particle check").GetValue());
     SerialisableScope* scope = manager.CreateSerialisableScope(group->GetId(), scopeId);
@@ -53,14 +53,16 @@ void CheckScope(uint64_t scopeId, const std::vector<PackageWriter::Entry>& entri
                               std::string("the curves of \"") + mismatch +
                                   "\" must share the SampleInterval of \"SpeedOverLife\""});
         if (emitter->IsInChildrenCycle())
-            errors.push_back({compiled->file, compiled->line, "the particle emitter reaches itself through \"Children\""});
+            errors.push_back(
+                {compiled->file, compiled->line, "the particle emitter reaches itself through \"Children\""});
     }
 }
 
 } // namespace
 
 void ParticleEffectCheck::Run(const std::vector<PackageWriter::Entry>& entries,
-                              const std::vector<ObjectCompiler::CompiledObject>& objects, SourceErrors& errors)
+                              const std::vector<ObjectCompiler::CompiledObject>& objects,
+                              SourceErrors& errors)
 {
     const uint64_t emitterType = TypeNameId(ParticleEmitterConfiguration::StaticType());
     std::set<uint64_t> scopes;

@@ -107,7 +107,8 @@ Texel Shade(const std::string& kind, float u, float v, const LatticeNoise& noise
     {
         // Pointed at both ends along v; a darker vein along the middle.
         const float halfWidth = 0.55f * std::sin(std::clamp((y + 0.9f) / 1.8f, 0.0f, 1.0f) * kPi);
-        const float inside = halfWidth > 0.0f ? 1.0f - Smooth(halfWidth - 0.08f, halfWidth, std::fabs(x)) : 0.0f;
+        const float inside =
+            halfWidth > 0.0f ? 1.0f - Smooth(halfWidth - 0.08f, halfWidth, std::fabs(x)) : 0.0f;
         t.alpha = inside;
         t.light = std::fabs(x) < 0.04f ? 0.6f : 0.9f + 0.1f * noise.At(u, v, 8);
     }
@@ -172,7 +173,8 @@ void ParticleTextures::Compile(const std::string& file, const json& recipes,
         }
         if (!known)
         {
-            errors.push_back({file, JsonSource::LineOf(recipe, "kind"), "unknown particle texture kind \"" + kind + "\""});
+            errors.push_back(
+                {file, JsonSource::LineOf(recipe, "kind"), "unknown particle texture kind \"" + kind + "\""});
             continue;
         }
         const std::string path = std::string(kFolder) + name + ".tga";

@@ -4,10 +4,10 @@
 // naming the emitter's source line, whether they come from a recipe or from
 // an object source.
 
-#include "tools/contentc/ContentCompiler.h"
-#include "tools/contentc/PackageWriter.h"
 #include "tools/contentc/ParticleContent.h"
 #include "Drix/Content/ContentTestBed.h"
+#include "tools/contentc/ContentCompiler.h"
+#include "tools/contentc/PackageWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ protected:
     static json ExpandedSource()
     {
         SourceErrors errors;
-        const std::vector<json> sources = ParticleContent::ExpandEffects("recipe.json", json::parse(kRecipe), errors);
+        const std::vector<json> sources =
+            ParticleContent::ExpandEffects("recipe.json", json::parse(kRecipe), errors);
         EXPECT_TRUE(errors.empty());
         EXPECT_EQ(sources.size(), 1u);
         return sources.empty() ? json() : sources[0];
@@ -122,16 +123,19 @@ TEST_F(ParticleContentTest, EmittersTheGameCouldNotRunFailTheBuildAtTheirLine)
          [](json& s) { Object(s, "Spark_Red.tail.ColourOverLife")["properties"].erase("Alpha"); },
          "Spark_Red.tail", "\"ColourOverLife\""},
         {"a reference to nothing",
-         [](json& s) { Object(s, "Spark_Red.body")["properties"]["InitialSize"] = "nowhere"; }, "Spark_Red.body",
-         "\"InitialSize\""},
+         [](json& s) { Object(s, "Spark_Red.body")["properties"]["InitialSize"] = "nowhere"; },
+         "Spark_Red.body", "\"InitialSize\""},
         {"an emitter feeding itself",
-         [](json& s) { Object(s, "Spark_Red.tail")["properties"]["Children"] = json::array({"Spark_Red.tail"}); },
+         [](json& s)
+         { Object(s, "Spark_Red.tail")["properties"]["Children"] = json::array({"Spark_Red.tail"}); },
          "Spark_Red.tail", "reaches itself"},
         {"two emitters feeding each other",
-         [](json& s) { Object(s, "Spark_Red.tail")["properties"]["Children"] = json::array({"Spark_Red.body"}); },
+         [](json& s)
+         { Object(s, "Spark_Red.tail")["properties"]["Children"] = json::array({"Spark_Red.body"}); },
          "Spark_Red.body", "reaches itself"},
         {"an index-sampled curve of another interval",
-         [](json& s) { Object(s, "Spark_Red.body.InitialSize.Value")["properties"]["SampleInterval"] = 0.05; },
+         [](json& s)
+         { Object(s, "Spark_Red.body.InitialSize.Value")["properties"]["SampleInterval"] = 0.05; },
          "Spark_Red.body", "\"InitialSize\" must share the SampleInterval"},
         {"an over-life curve of another interval",
          [](json& s) { Object(s, "Spark_Red.body.SpeedOverLife")["properties"]["SampleInterval"] = 0.1; },
@@ -164,7 +168,8 @@ TEST_F(ParticleContentTest, EmittersTheGameCouldNotRunFailTheBuildAtTheirLine)
         EXPECT_FALSE(Compile(errors));
         bool named = false;
         for (const SourceError& error : errors)
-            named = named || (error.line == emitterLine && error.message.find(c.message) != std::string::npos);
+            named =
+                named || (error.line == emitterLine && error.message.find(c.message) != std::string::npos);
         EXPECT_TRUE(named) << "expected line " << emitterLine << ": " << c.message << "; got "
                            << (errors.empty() ? std::string("nothing") : errors[0].Describe());
     }
