@@ -77,8 +77,8 @@ void SetModelsVisible(SceneNode* node, bool visible)
 }
 } // namespace
 
-DebugPagesMode::DebugPagesMode(GameContext& context, GameInterfaceModeTable& table, const ModeServices& services,
-                               DebugPagesView& view)
+DebugPagesMode::DebugPagesMode(GameContext& context, GameInterfaceModeTable& table,
+                               const ModeServices& services, DebugPagesView& view)
     : InterfaceState(context, table), m_services(services), m_view(view),
       m_list(MakeShared<DebugMenuList>(String("Audio")))
 {
@@ -120,13 +120,15 @@ void DebugPagesMode::Enter()
 
 void DebugPagesMode::MakeSounds()
 {
-    for (auto it = AudioProperties::Sound1DContainersBegin(); it != AudioProperties::Sound1DContainersEnd(); ++it)
+    for (auto it = AudioProperties::Sound1DContainersBegin(); it != AudioProperties::Sound1DContainersEnd();
+         ++it)
     {
         m_sounds1D.PushBack(SharedPtr<SoundObject>(new Sound1D(*it, false, 0)));
         m_names1D.PushBack((*it)->GetName());
         m_plays1D.PushBack(0u);
     }
-    for (auto it = AudioProperties::Sound3DContainersBegin(); it != AudioProperties::Sound3DContainersEnd(); ++it)
+    for (auto it = AudioProperties::Sound3DContainersBegin(); it != AudioProperties::Sound3DContainersEnd();
+         ++it)
     {
         m_sounds3D.PushBack(SharedPtr<SoundObject>(new Sound3D(*it)));
         m_names3D.PushBack((*it)->GetName());
@@ -291,9 +293,11 @@ void DebugPagesMode::Relabel()
                                                static_cast<uint32_t>(m_sounds3D.Size())));
         const Vector3& position = m_positions3D[index];
         RowAt(kCameraDistance)
-            .SetLabel(String((Format("Real CamDist: {0}") << Distance(m_view.GetCameraPosition(), position)).CStr()));
+            .SetLabel(String(
+                (Format("Real CamDist: {0}") << Distance(m_view.GetCameraPosition(), position)).CStr()));
         RowAt(kListenerDistance)
-            .SetLabel(String((Format("Fake CamDist: {0}") << Distance(AudioGetListenerPosition(), position)).CStr()));
+            .SetLabel(String(
+                (Format("Fake CamDist: {0}") << Distance(AudioGetListenerPosition(), position)).CStr()));
         for (int32_t id : {kSound3D, kCameraDistance, kListenerDistance})
             RowAt(id).SetEnabled(true);
     }

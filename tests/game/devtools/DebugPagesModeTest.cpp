@@ -104,7 +104,10 @@ protected:
             input.pressed.clear();
         }
     }
-    DebugPagesMode& Mode() { return static_cast<DebugPagesMode&>(*table->GetState(PagesFactory::kPagesMode)); }
+    DebugPagesMode& Mode()
+    {
+        return static_cast<DebugPagesMode&>(*table->GetState(PagesFactory::kPagesMode));
+    }
     DebugMenuList& Page() { return *Mode().GetList(); }
     int32_t Selected() { return Page().GetSelected()->GetId(); }
     std::string Label(int32_t id) { return Page().GetRow(static_cast<uint32_t>(id))->GetLabel().CStr(); }

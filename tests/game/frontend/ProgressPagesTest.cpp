@@ -1,8 +1,8 @@
 #include "FrontEndBed.h"
 
+#include "fakes/StringTableBed.h"
 #include "game/frontend/TitleProgressScreen.h"
 #include "game/frontend/TrophyProgressScreen.h"
-#include "fakes/StringTableBed.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/input/InputAction.h"
 
@@ -198,8 +198,8 @@ TEST(TrophyProgressScreen, TrophyTextIsTheTitleThePageShows)
 {
     StringTableBed bed;
     bed.AddTable("Am-En-General, Onscreen Text1", {});
-    bed.AddTable("Am-En-General, Onscreen Text2",
-                 {{"Button_ManualOverrideTrophy", u"Manual Override"}, {"Button_WithCannonTrophy", u"Kanon\u00e9"}});
+    bed.AddTable("Am-En-General, Onscreen Text2", {{"Button_ManualOverrideTrophy", u"Manual Override"},
+                                                   {"Button_WithCannonTrophy", u"Kanon\u00e9"}});
     bed.AddTable("Am-En-General, Onscreen Text3", {});
     // Without a language function the tables read English.
     const LanguageTextTables tables(FindLanguageTables(bed.group.Get()), nullptr);
