@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/HighResolutionClock.h"
 #include "platform/store/PeerIdentity.h"
 #include "platform/store/PeerNetwork.h"
 #include "platform/store/PeerPairKeys.h"
@@ -51,6 +52,10 @@ public:
         // The address to listen on; the port is chosen by the system.
         std::string address = "127.0.0.1";
         PeerFaults faults;
+        // Where the transport's timers read the time; null is the engine's
+        // clock. A program that runs its own clock faster than real time
+        // (a headless match) gives the transport the real one.
+        ClockSource clock = nullptr;
     };
 
     static constexpr size_t kMaxPacketSize = 64 * 1024;
@@ -72,6 +77,9 @@ public:
     // The directory: where a member listens and the key its tickets are signed with.
     void SetMember(uint64_t memberId, const PeerEndpoint& endpoint, const PeerIdentity::PublicKey& key);
     void RemoveMember(uint64_t memberId);
+    // The lobby the tickets name: set when this member creates or enters one,
+    // before any link to its members opens.
+    void SetLobby(uint64_t lobbyId);
 
     // Opens the link to a listed member (sending this member's ticket); false
     // for a member not in the directory.
@@ -139,6 +147,7 @@ private:
     void SendDatagram(const PeerEndpoint& to, const std::vector<uint8_t>& datagram);
     void SendNow(const PeerEndpoint& to, const std::vector<uint8_t>& datagram);
     bool FindMemberAt(const PeerEndpoint& source, uint64_t& memberId) const;
+    double Now() const;
 
     const PeerIdentity& m_identity;
     Config m_config;

@@ -20,6 +20,7 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
 {
     KitMenuManager* menu = new KitMenuManager(ui, input, device);
     m_announcer.SetUiManager(&ui);
+    m_tutorialHuds.SetUiManager(&ui);
     m_frontEndHost.Reset(new AppFrontEndHost(app));
     // The room page starts its matches through the factory as a launcher.
     m_matches.UseApplication(app);
