@@ -15,6 +15,7 @@
 #include "Core/FatalError.h"
 #include "Core/PausableTimer.h"
 #include "Core/Random.h"
+#include "DebugText/DebugLineHelper.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "Drix/Rendering/RenderTestImages.h"
 #include "FileSystem/FileSystem.h"
@@ -722,6 +723,42 @@ TEST_F(WorldViewGlTest, ATileToppingIsPickedWhereItsAnchorShowsOnScreen)
               WorldView::kPickNone);
     world->RemoveObject(*topping);
     m_view->GetImpl().Unload();
+}
+
+// The developer's collision drawing: while it is on, every drawn frame puts
+// the collision world's shapes into debug lines that the next update shows in
+// the scene; switched off, the lines run out, and the unload lets them go.
+TEST_F(WorldViewGlTest, TheCollisionWorldShowsAsDebugLinesWhileSwitchedOn)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    PhysicsWorld* world = m_state->GetPhysicsWorld();
+    ASSERT_NE(world, nullptr);
+    OwnerPtr<CollisionObject> cube = MakeCube(5.0f, 0.0f, 0.0f, 0.0f, "ToppingCollisionGroup");
+    world->AddObject(*cube);
+    WorldViewImpl& view = m_view->GetImpl();
+    Draw("collision_world_off");
+    EXPECT_EQ(view.GetDebugLines(), nullptr) << "nothing is made while it is off";
+
+    m_view->SetCollisionDebugVisible(true);
+    EXPECT_TRUE(m_view->IsCollisionDebugVisible());
+    Draw("collision_world_queued");
+    ASSERT_NE(view.GetDebugLines(), nullptr);
+    EXPECT_GE(view.GetDebugLines()->GetLineCount(), 12u) << "at least the cube's edges";
+    Frame(0.1);
+    EXPECT_GE(view.GetDebugLines()->GetBatchesInUse(), 1u);
+    Draw("collision_world_on");
+
+    m_view->SetCollisionDebugVisible(false);
+    Draw("collision_world_after");
+    Frame(0.1);
+    Frame(0.1);
+    EXPECT_EQ(view.GetDebugLines()->GetLineCount(), 0u);
+    EXPECT_EQ(view.GetDebugLines()->GetBatchesInUse(), 0u);
+    world->RemoveObject(*cube);
+    view.Unload();
+    EXPECT_EQ(view.GetDebugLines(), nullptr);
 }
 
 // The HUD's soldier counts and indicators stand over their tiles: the view
