@@ -1,0 +1,24 @@
+#include "game/frontend/ContinuePopupScreen.h"
+
+#include "game/match/turns/GameContext.h"
+#include "game/match/turns/MatchFacade.h"
+#include "game/ui/Hud.h"
+
+void ContinuePopupScreen::Enter()
+{
+    Hud* hud = EnterOverHud();
+    GameContext* context = GetMatchContext();
+    MatchFacade* match = context != nullptr ? context->GetMatch() : nullptr;
+    if (hud == nullptr || match == nullptr)
+        return;
+    hud->ShowTutorialInfoPopupPage(match->GetContinuePopupText());
+    hud->SetTutorialInfoPopupVisible(true);
+}
+
+void ContinuePopupScreen::OnHudButtonReleased(Hud& hud, const String& buttonName)
+{
+    if (!(buttonName == "btnContinue"))
+        return;
+    hud.SetTutorialInfoPopupVisible(false);
+    CloseAndReport(0);
+}
