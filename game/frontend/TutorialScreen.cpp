@@ -61,7 +61,8 @@ void TutorialScreen::Enter()
     // the next.
     ProfileManager* profile = m_host.GetProfile();
     const PlayerProgress* progress = profile != nullptr ? profile->GetProgress() : nullptr;
-    const uint32_t unlocked = UnlockedTutorialButtons(progress != nullptr ? progress->GetTutorialProgress() : 0);
+    const uint32_t unlocked =
+        UnlockedTutorialButtons(progress != nullptr ? progress->GetTutorialProgress() : 0);
     for (uint32_t button = 0; button < kButtonCount; ++button)
     {
         m_buttons[button].SetName(String(kLessons[button].name));

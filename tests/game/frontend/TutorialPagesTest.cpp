@@ -17,8 +17,8 @@ constexpr uint32_t kPageTutorialFailPopup = 21;
 
 using Strings = std::vector<std::string>;
 
-const char* const kLessons[] = {"btnIntroduction", "btnMoveWalker", "btnBuildHarvester", "btnSelfDestruct",
-                                "btnBuildArmory",  "btnBuildWalker", "btnFireCannon",    "btnBuildCannon",
+const char* const kLessons[] = {"btnIntroduction", "btnMoveWalker",  "btnBuildHarvester", "btnSelfDestruct",
+                                "btnBuildArmory",  "btnBuildWalker", "btnFireCannon",     "btnBuildCannon",
                                 "btnBuildAmmo",    "btnBuildCarrier"};
 
 bool Has(const Strings& calls, const std::string& call)
@@ -64,13 +64,8 @@ TEST(TutorialScreen, ShowsTheLessonsTheProgressOpens)
         int32_t progress;
         std::vector<int> open;
     } cases[] = {
-        {0, {0}},
-        {2, {0, 1}},
-        {3, {0, 1, 2}},
-        {5, {0, 1, 2, 3}},
-        {11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
-        {12, {0}},
-        {-1, {0}},
+        {0, {0}},  {2, {0, 1}}, {3, {0, 1, 2}}, {5, {0, 1, 2, 3}}, {11, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {12, {0}}, {-1, {0}},
     };
     for (const auto& [progress, open] : cases)
     {
@@ -141,7 +136,10 @@ class PopupLog final : public GameEventListener
 {
 public:
     explicit PopupLog(Strings& log) : m_log(log) {}
-    void OnTutorialPopupClosed(uint32_t choice) override { m_log.push_back("closed " + std::to_string(choice)); }
+    void OnTutorialPopupClosed(uint32_t choice) override
+    {
+        m_log.push_back("closed " + std::to_string(choice));
+    }
 
 private:
     Strings& m_log;
@@ -207,10 +205,11 @@ TEST_F(TutorialPopupTest, ContinuePopupShowsTheStoredPageAndResumesOnContinue)
 TEST_F(TutorialPopupTest, WarningPopupShowsTheStoredTextWithItsAlertAndResumesOnItsButton)
 {
     Open(kPageTutorialFailPopup);
-    EXPECT_EQ(Take(), (Strings{"set _root.tutorialErrorPopup._visible=true",
-                               "_root.tutorialErrorPopup.gotoAndStop(Warning)",
-                               "set _root.tutorialErrorPopup.txt.text=Label_WarningPopupLoseTileToTheEnemyText",
-                               "set _root.tutorialErrorPopup.btnCenter.txt.text=Label_WarningPopupButtonText"}));
+    EXPECT_EQ(Take(),
+              (Strings{"set _root.tutorialErrorPopup._visible=true",
+                       "_root.tutorialErrorPopup.gotoAndStop(Warning)",
+                       "set _root.tutorialErrorPopup.txt.text=Label_WarningPopupLoseTileToTheEnemyText",
+                       "set _root.tutorialErrorPopup.btnCenter.txt.text=Label_WarningPopupButtonText"}));
     EXPECT_EQ(menus.TakeSounds(), Strings{"interface_tutorial_fail_alert"});
 
     Release("btnContinue");
