@@ -1,41 +1,24 @@
 // The levels' hand-written opponent turns on their own authored maps: each
 // command a lesson relies on is valid there, under the real rules, once the
 // turns before it have done their part.
+#include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "Drix/Content/ContentTestBed.h"
+#include "AuthoredTutorial.h"
 #include "TutorialTestBed.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/GameEventType.h"
 #include "game/match/events/ScriptedTurnEvent.h"
-#include "game/match/rules/GameRules.h"
-#include "game/match/turns/MatchLauncher.h"
 #include "game/match/turns/MatchSetup.h"
-#include "game/match/turns/PlayerOrder.h"
-#include "game/match/turns/RoomSettings.h"
 #include "game/progress/tutorial/TutorialScripts.h"
-#include "tools/contentc/ContentCompiler.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-class NamingLauncher final : public MatchLauncher
-{
-public:
-    WString GetPlayerDisplayName() override { return WString(u"you"); }
-    WString GetLocalizedText(const String&) override { return WString(u"cpu"); }
-    bool GetSelectedTitle(int32_t&) override { return false; }
-    OwnerPtr<GameContext> CreateMatch(const RoomSettings&, const PlayerOrder&, uint32_t, const GameModeRecord&,
-                                      bool, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t) override
-    {
-        return {};
-    }
-};
-
 // The events of a scripted turn that act on the board, by type.
 std::vector<int32_t> Acts(const GameEvent& event)
 {
@@ -56,35 +39,20 @@ std::vector<int32_t> Acts(const GameEvent& event)
 class TutorialLevels : public ::testing::Test
 {
 public:
-    void SetUp() override
-    {
-        RegisterContentClasses();
-        PackageWriter package;
-        SourceErrors errors;
-        const bool compiled = ContentCompiler::Compile(VANTORR_CONTENT_DIR, package, errors);
-        for (const SourceError& error : errors)
-            ADD_FAILURE() << error.Describe();
-        ASSERT_TRUE(compiled);
-        ASSERT_TRUE(bed.Load(package.Build()));
-        String failure;
-        ASSERT_TRUE(TryLoadGameRules(bed.group.Get(), failure)) << failure.CStr();
-    }
+    void SetUp() override { LoadAuthoredContent(bed); }
 
     void Start(uint32_t level)
     {
         context = std::make_unique<ScriptContext>();
         context->levelIndex = level;
-        NamingLauncher launcher;
-        RoomSettings room;
-        PlayerOrder order;
-        uint32_t localSlot = 0;
-        GameModeRecord mode;
-        ASSERT_TRUE(MakeTutorialRoom(launcher, level, room, order, localSlot, mode));
-        match = NewMatchFromRoom(context.get(), {}, room, order, localSlot, true, 0, 0, localSlot, level);
+        TutorialRoom room;
+        ASSERT_TRUE(MakeAuthoredTutorialRoom(level, room));
+        match = NewMatchFromRoom(context.get(), {}, room.room, room.order, room.localSlot, true, 0, 0,
+                                 room.localSlot, level);
         ASSERT_TRUE(match);
         context->match = match.Get();
-        script = CreateTutorialScript(*context, level, OwnerPtr<TutorialHud>(new RecordingTutorialHud(hudLog)),
-                                      nullptr);
+        script = CreateTutorialScript(*context, level,
+                                      OwnerPtr<TutorialHud>(new RecordingTutorialHud(hudLog)), nullptr);
         ASSERT_TRUE(script);
         human = FindLocalUserPlayer(*match);
         opponent = human == 0 ? 1 : 0;
@@ -125,6 +93,24 @@ public:
         T(from).SetActiveSoldiers(0);
     }
 
+    // The person out: none of his tiles holds walkers or a building.
+    void EliminateHuman()
+    {
+        const MapGrid& grid = *match->GetMapGrid();
+        for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+        {
+            Tile& tile = *grid.TileByIndex(i);
+            if (!tile.IsOwned() || tile.GetOwner() != static_cast<int32_t>(human))
+                continue;
+            tile.SetTotalSoldiers(0);
+            tile.SetActiveSoldiers(0);
+            tile.RemoveBarrack();
+            tile.RemoveHarvester();
+            tile.RemoveCannon();
+        }
+    }
+
+    FakeClock clock;
     ContentTestBed bed;
     std::vector<std::string> hudLog;
     std::unique_ptr<ScriptContext> context;
@@ -221,5 +207,108 @@ TEST_F(TutorialLevels, HandWrittenOpponentTurnsAreValidOnTheirMaps)
                 continue;
             EXPECT_EQ(acts, c.turns[turn].acts) << c.name << ", opponent turn " << turn;
         }
+    }
+}
+
+// Levels that can be lost show their fail popup after the task time, and its
+// button starts the level again.
+TEST_F(TutorialLevels, ALostLevelShowsItsFailPopupAndRestarts)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t level;
+        int continues; // info pages before the task runs
+        std::function<void(TutorialLevels&)> lose;
+        const char* text;
+    } cases[] = {
+        {"MoneyVersusLand, out at a harvest", 3, 2,
+         [](TutorialLevels& t)
+         {
+             t.EliminateHuman();
+             t.script->OnAutoHarvestStarted(t.human);
+             t.script->OnAutoHarvestFinished(t.human);
+         },
+         "Label_LostTheMatch"},
+        {"ALeapOfFaith, too few carriers", 2, 1,
+         [](TutorialLevels& t)
+         {
+             t.match->GetPlayer(t.human)->SetTaxis(0);
+             t.script->OnUnitsMoved(0, 1, true);
+         },
+         "Label_FailPopupMoreEnemyIslandsThanCarriersLeftText"},
+        {"UndermineTheEnemy, out at a harvest", 4, 1,
+         [](TutorialLevels& t)
+         {
+             t.EliminateHuman();
+             t.script->OnManualHarvest(t.human);
+         },
+         "Label_LostTheMatch"},
+        {"Reinforcements, match lost", 7, 1, [](TutorialLevels& t) { t.script->OnMatchOver(t.opponent); },
+         "Label_LostTheMatch"},
+        {"BuildCarrier, match lost", 11, 1, [](TutorialLevels& t) { t.script->OnMatchOver(t.opponent); },
+         "Label_LostTheMatch"},
+    };
+    for (const Case& c : cases)
+    {
+        Start(c.level);
+        for (int i = 0; i < c.continues; ++i)
+        {
+            Elapse(*context, clock, 1.1);
+            script->OnTutorialPopupClosed(0);
+        }
+        hudLog.clear();
+        c.lose(*this);
+        EXPECT_TRUE(hudLog.empty()) << c.name << ": the popup waits for the task time";
+        Elapse(*context, clock, 2.1);
+        EXPECT_EQ(hudLog, (std::vector<std::string>{std::string("fail ") + c.text,
+                                                    "sound interface_tutorial_fail_alert"}))
+            << c.name;
+        script->OnTutorialPopupClosed(2);
+        EXPECT_EQ(context->calls.back(), "restart") << c.name;
+    }
+}
+
+// The last level neither raises the progress nor saves: a won match shows
+// the banner and the closing page, whose continue leads to the trophy check
+// page; an opponent harvested out leads there after the task time, without
+// the banner.
+TEST_F(TutorialLevels, TheLastLevelLeavesForTheTrophyCheckPage)
+{
+    struct Case
+    {
+        const char* name;
+        bool byHarvest;
+    } cases[] = {{"match won", false}, {"last opponent harvested out", true}};
+    for (const Case& c : cases)
+    {
+        Start(11);
+        Elapse(*context, clock, 1.1);
+        script->OnTutorialPopupClosed(0);
+        hudLog.clear();
+        if (c.byHarvest)
+        {
+            std::swap(human, opponent);
+            EliminateHuman(); // the opponent's tiles
+            std::swap(human, opponent);
+            script->OnManualHarvest(human);
+            Elapse(*context, clock, 1.9);
+            EXPECT_TRUE(context->app.menu.calls.empty()) << c.name;
+            Elapse(*context, clock, 0.2);
+        }
+        else
+        {
+            script->OnMatchOver(human);
+            EXPECT_EQ(hudLog, (std::vector<std::string>{"completed 1", "completed start",
+                                                        "sound interface_tutorial_main_task"}));
+            Elapse(*context, clock, 3.1);
+            EXPECT_EQ(context->calls.back(), "info Completed1");
+            script->OnTutorialPopupClosed(0);
+            Elapse(*context, clock, 1.1);
+        }
+        EXPECT_EQ(context->app.menu.calls, (std::vector<std::string>{"page 20", "activate"})) << c.name;
+        EXPECT_TRUE(std::find(context->calls.begin(), context->calls.end(), "next level") ==
+                    context->calls.end())
+            << c.name;
     }
 }
