@@ -4,6 +4,8 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/ui/Hud.h"
 
+#include <cstdio>
+
 void ContinuePopupScreen::Enter()
 {
     Hud* hud = EnterOverHud();
@@ -11,6 +13,7 @@ void ContinuePopupScreen::Enter()
     MatchFacade* match = context != nullptr ? context->GetMatch() : nullptr;
     if (hud == nullptr || match == nullptr)
         return;
+    std::fprintf(stderr, "menu: tutorial info page %s\n", match->GetContinuePopupText().CStr());
     hud->ShowTutorialInfoPopupPage(match->GetContinuePopupText());
     hud->SetTutorialInfoPopupVisible(true);
 }

@@ -5,6 +5,8 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/ui/Hud.h"
 
+#include <cstdio>
+
 void TutorialFailPopupScreen::Enter()
 {
     Hud* hud = EnterOverHud();
@@ -13,6 +15,7 @@ void TutorialFailPopupScreen::Enter()
     if (hud != nullptr && match != nullptr)
     {
         // Always the warning style: failures use the script's own popup.
+        std::fprintf(stderr, "menu: tutorial warning %s\n", match->GetFailPopupText().CStr());
         hud->ShowTutorialErrorPopup(false);
         hud->SetTutorialWarningText(match->GetFailPopupText());
     }

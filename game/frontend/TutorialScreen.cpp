@@ -10,6 +10,8 @@
 #include "game/ui/input/InputAction.h"
 #include "game/ui/input/InputController.h"
 
+#include <cstdio>
+
 namespace
 {
 const PageButton kLessons[TutorialScreen::kButtonCount] = {
@@ -49,6 +51,7 @@ bool TutorialScreen::IsButtonAvailable(uint32_t button) const
 
 void TutorialScreen::Enter()
 {
+    std::fprintf(stderr, "menu: tutorial page\n");
     UiMovie* movie = m_menu.GetMovie();
     if (movie != nullptr)
         EnterScreenFrame(*movie, String("Tutorial"));
@@ -116,6 +119,9 @@ void TutorialScreen::OnReleased(const String& buttonName)
     }
     const int32_t lesson = FindPageButton(kLessons, kButtonCount, buttonName);
     // A locked lesson answers nothing, not even a sound.
-    if (lesson >= 0 && IsButtonAvailable(static_cast<uint32_t>(lesson)))
-        m_host.StartLevel(TutorialButtonLevel(static_cast<uint32_t>(lesson)));
+    if (lesson < 0 || !IsButtonAvailable(static_cast<uint32_t>(lesson)))
+        return;
+    const uint32_t level = TutorialButtonLevel(static_cast<uint32_t>(lesson));
+    std::fprintf(stderr, "menu: the tutorial starts level %u\n", level);
+    m_host.StartLevel(level);
 }

@@ -24,12 +24,23 @@ LESSONS = [("btnIntroduction", "Button_TutorialIntro"), ("btnMoveWalker", "Butto
 BUTTON_W, BUTTON_H = 470, 64
 
 
+# A locked lesson's face: dim whatever the pointer does.
+LOCKED = {"fill": "#15191E", "border": "#2A2E33", "text": "#4A5058"}
+
+
 def lesson_button(index, name, label):
     """A lesson in two columns of five, read down the left column first,
-    with its number in a badge that stays when the lesson is locked."""
+    with its number in a badge that stays when the lesson is locked. A locked
+    lesson is still a button, so that its help line shows and its click
+    reaches the page, which ignores it."""
     column, row = index // 5, index % 5
     x, y = 150 + column * 510, 150 + row * 86
     node = option(name, x, y, BUTTON_W, BUTTON_H, label, 20)
+    node["children"] = [child for child in node["children"] if child["show"] != [3, 3]] + [
+        {"name": name, "kind": "button", "box": [0, 0, BUTTON_W, BUTTON_H], "corner": 6, "borderWidth": 2,
+         "text": label, "size": 20, "align": "centre", "looks": {"up": LOCKED, "over": LOCKED, "down": LOCKED},
+         "show": [3, 3]},
+    ]
     node["children"] += [
         {"name": "badge", "kind": "shape", "shape": "ellipse", "box": [12, 12, 40, 40], "fill": "#0A121D",
          "border": GOLD, "borderWidth": 2, "takesMouse": False},

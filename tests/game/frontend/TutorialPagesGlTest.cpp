@@ -33,13 +33,11 @@ constexpr uint32_t kPageContinuePopup = 18;
 constexpr uint32_t kPageTutorialFailPopup = 21;
 
 // The lesson pages of the info popup, in the movie's frame order.
-const char* const kLessonPages[] = {"WelcomeToVantorr", "HigherGrounds",     "TheUltimateGoal",
-                                    "HighPacedTurnBased", "WalkInThePark",   "TimeForAction",
-                                    "FirstSteps",       "ConqueringTheWorld", "ALeapOfFaith",
-                                    "MoneyVersusLand",  "HarvestingTheLand", "UndermineTheEnemy",
-                                    "TacticalSacrifice", "MoreIsMore",       "Reinforcements",
-                                    "FireCannon",       "BuildCannon",       "BuildAmmo",
-                                    "BuildCarrier",     "Completed1"};
+const char* const kLessonPages[] = {
+    "WelcomeToVantorr",  "HigherGrounds",     "TheUltimateGoal",    "HighPacedTurnBased", "WalkInThePark",
+    "TimeForAction",     "FirstSteps",        "ConqueringTheWorld", "ALeapOfFaith",       "MoneyVersusLand",
+    "HarvestingTheLand", "UndermineTheEnemy", "TacticalSacrifice",  "MoreIsMore",         "Reinforcements",
+    "FireCannon",        "BuildCannon",       "BuildAmmo",          "BuildCarrier",       "Completed1"};
 
 bool Light(const float* p)
 {
@@ -131,7 +129,8 @@ protected:
 
     std::u16string Text(const char* key) const
     {
-        const WString text = LookupText(*m_ui->GetTextTables(), String(key), NoTextReplacements(), kLanguageCurrent);
+        const WString text =
+            LookupText(*m_ui->GetTextTables(), String(key), NoTextReplacements(), kLanguageCurrent);
         return std::u16string(text.CStr(), text.Size());
     }
 
