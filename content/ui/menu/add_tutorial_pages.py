@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the tutorial menu's frame into movie.json, next to this script:
-"Tutorial" after the frames already there, with its ten lesson buttons. Run
+"Tutorial" after the frames already there, with its ten lesson buttons, and
+the "Empty" frame left bare, as the popups over a match need it. Run
 it after add_campaign_pages.py; running it again gives the same file. The
 page's logic is C++ (game/frontend)."""
 
@@ -65,6 +66,14 @@ def main():
     frame = append_page_frames(root, PAGES)
     at = [child["name"] for child in root["children"]].index("screenTitle")
     root["children"][at:at] = on(frame["Tutorial"], tutorial())
+    # The empty frame draws nothing: the tutorial's popups show over the
+    # match through it, from the HUD movie underneath.
+    last = root["frameCount"]
+    for child in root["children"]:
+        if child["name"] in ("backdrop", "hexes", "frmInfoBar") and child.get("show", [1, last])[0] <= 1:
+            child["show"] = [2, last]
+        elif child["name"] == "screenTitle" and child.get("show", [1, 1])[0] <= 1:
+            child["show"] = [2, child["show"][1]]
     with open(MOVIE, "w", encoding="utf-8") as file:
         json.dump(movie, file, indent=1, ensure_ascii=False)
         file.write("\n")
