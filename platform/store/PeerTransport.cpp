@@ -133,7 +133,7 @@ bool PeerTransport::Open(uint64_t memberId)
     const auto member = m_directory.find(memberId);
     if (member == m_directory.end())
         return false;
-    const double now = GetClockSeconds();
+    const double now = Now();
     m_links.erase(memberId);
     Link& link = m_links.emplace(memberId, Link(now)).first->second;
     SendTicket(memberId, link, now);
@@ -155,7 +155,7 @@ void PeerTransport::Close(uint64_t memberId)
     if (link != m_links.end() && !link->second.closing)
     {
         link->second.closing = true;
-        link->second.closingSince = GetClockSeconds();
+        link->second.closingSince = Now();
     }
 }
 
@@ -208,7 +208,7 @@ void PeerTransport::Run()
         pollfd waiting{m_socket, POLLIN, 0};
         poll(&waiting, 1, kPollMilliseconds);
         const std::lock_guard<std::mutex> lock(m_mutex);
-        const double now = GetClockSeconds();
+        const double now = Now();
         ReceiveDatagrams(now);
         Tick(now);
         for (const auto& held : m_heldBack)
@@ -465,6 +465,11 @@ void PeerTransport::SendDatagram(const PeerEndpoint& to, const std::vector<uint8
     SendNow(to, datagram);
     if (faults.duplication > 0.0 && chance(m_faultRandom) < faults.duplication)
         SendNow(to, datagram);
+}
+
+double PeerTransport::Now() const
+{
+    return m_config.clock != nullptr ? m_config.clock() : GetClockSeconds();
 }
 
 void PeerTransport::SendNow(const PeerEndpoint& to, const std::vector<uint8_t>& datagram)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/os/HighResolutionClock.h"
 #include "platform/store/PeerIdentity.h"
 #include "platform/store/PeerNetwork.h"
 #include "platform/store/PeerPairKeys.h"
@@ -51,6 +52,10 @@ public:
         // The address to listen on; the port is chosen by the system.
         std::string address = "127.0.0.1";
         PeerFaults faults;
+        // Where the transport's timers read the time; null is the engine's
+        // clock. A program that runs its own clock faster than real time
+        // (a headless match) gives the transport the real one.
+        ClockSource clock = nullptr;
     };
 
     static constexpr size_t kMaxPacketSize = 64 * 1024;
@@ -142,6 +147,7 @@ private:
     void SendDatagram(const PeerEndpoint& to, const std::vector<uint8_t>& datagram);
     void SendNow(const PeerEndpoint& to, const std::vector<uint8_t>& datagram);
     bool FindMemberAt(const PeerEndpoint& source, uint64_t& memberId) const;
+    double Now() const;
 
     const PeerIdentity& m_identity;
     Config m_config;

@@ -294,6 +294,33 @@ void ClientNetworkSession::FollowPendingHost()
     m_pendingHost = SharedPtr<NetworkPeer>();
     m_host->SetPaused(false);
     ListenToHost(*m_host);
+    QueueAcknowledgedAgain();
     for (const OwnerPtr<NetworkMessage>& message : GetRoomSessionData()->resendQueue)
         m_host->GetRelay().Send(*message);
+}
+
+void ClientNetworkSession::QueueAcknowledgedAgain()
+{
+    RoomSessionData& room = *GetRoomSessionData();
+    size_t unacknowledged = 0;
+    for (const OwnerPtr<NetworkMessage>& message : room.resendQueue)
+    {
+        if (message->GetTypeKey() == MatchMessage::TypeKey())
+            ++unacknowledged;
+    }
+    // This member's own match messages among the recent ones, oldest first;
+    // the last of them are those still in the queue.
+    Vector<const MatchMessage*> own;
+    for (const MatchMessage& message : room.recentMatchMessages)
+    {
+        if (message.GetSenderId() == GetLocalId())
+            own.PushBack(&message);
+    }
+    const size_t acknowledged = own.Size() > unacknowledged ? own.Size() - unacknowledged : 0;
+    Vector<OwnerPtr<NetworkMessage>> queue;
+    for (size_t i = 0; i < acknowledged; ++i)
+        queue.PushBack(MakeOwned<MatchMessage>(*own[i]));
+    for (OwnerPtr<NetworkMessage>& message : room.resendQueue)
+        queue.PushBack(std::move(message));
+    room.resendQueue = std::move(queue);
 }

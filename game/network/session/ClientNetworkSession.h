@@ -56,6 +56,12 @@ private:
     SharedPtr<NetworkPeer> MakePeer(uint64_t memberId, const WString& name);
     bool FromHost(uint64_t fromId, const char* what) const;
     void FollowPendingHost();
+    // The old host may have acknowledged this member's last match messages
+    // and left before forwarding them, so the new host may never have had
+    // them: the recent ones go back into the resend queue ahead of what is
+    // unacknowledged, each awaiting its own acknowledgement. The new host
+    // drops by number what it already has.
+    void QueueAcknowledgedAgain();
 
     void OnRoomState(uint64_t fromId, const RoomStateMessage& message);
     void OnJoinRefused(uint64_t fromId, const JoinRefusedMessage& message);

@@ -24,6 +24,17 @@ bool NetworkPeer::Hold(OwnerPtr<NetworkMessage> message)
     return true;
 }
 
+void NetworkPeer::FlushQueued()
+{
+    if (m_joined)
+    {
+        for (const OwnerPtr<NetworkMessage>& message : m_held)
+            m_relay->Send(*message);
+    }
+    m_held.Clear();
+    m_relay->Flush();
+}
+
 void NetworkPeer::DeliverHeld()
 {
     if (m_joined)

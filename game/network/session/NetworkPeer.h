@@ -50,6 +50,9 @@ public:
     // A joined peer's held messages go to its relay, oldest first; then the
     // relay dispatches at most one received message and sends what is queued.
     void DeliverHeld();
+    // A joined peer's held messages and everything its relay has queued are
+    // sent, nothing is received: the last word before the link closes.
+    void FlushQueued();
 
 private:
     uint64_t m_id;

@@ -20,6 +20,14 @@ struct RoomSessionData
     static constexpr size_t kRecentMatchMessages = 64;
 
     explicit RoomSessionData(Platform::PeerNetwork& peerNetwork) : network(peerNetwork) {}
+    // Leaving the room: what is still queued for each member goes out before
+    // the links close, and the peer network lingers a short, bounded while
+    // for its acknowledgements.
+    ~RoomSessionData()
+    {
+        for (const SharedPtr<NetworkPeer>& peer : peers)
+            peer->FlushQueued();
+    }
     RoomSessionData(const RoomSessionData&) = delete;
     RoomSessionData& operator=(const RoomSessionData&) = delete;
 

@@ -113,6 +113,27 @@ protected:
         relay.Send(message);
         relay.Flush();
     }
+    // Ann hosts Ben and Cid, and starts the match.
+    void StartMatchOfThree()
+    {
+        Machine& ann = Create(kAnn, u"Ann");
+        Join(kBen, u"Ben", 0xBB);
+        Join(kCid, u"Cid", 0xCC);
+        Frames(10);
+        ann.Host().StartMatch(Bytes({1}));
+        Frames(3);
+    }
+    // Ann's machine goes quiet and leaves the lobby, which names Ben owner;
+    // Ben's session takes over.
+    void BenTakesOverFromAnn()
+    {
+        machines[kAnn]->session->SetError(NetworkSession::kErrorLeft);
+        room.Depart(kAnn, kBen);
+        Machine& ben = *machines[kBen];
+        ben.Replace(OwnerPtr<NetworkSession>(new HostNetworkSession(HostNetworkSession::Mode::TakeOver,
+                                                                    ben.lobby, ben.relay, ben.roomData,
+                                                                    ben.session->GetOutgoingSequence())));
+    }
     static std::vector<uint64_t> Senders(const Machine& machine)
     {
         std::vector<uint64_t> senders;
@@ -338,14 +359,56 @@ TEST_F(SessionTest, DeadMemberIsKickedOnceAndDepartsWithTheLobby)
     EXPECT_FALSE(cid.session->HasPeer(kBen));
 }
 
-TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
+// A member who leaves the room right after sending still gets its message
+// out: what its session had queued leaves before the links close.
+TEST_F(SessionTest, WhatALeavingHostQueuedStillLeaves)
 {
     Machine& ann = Create(kAnn, u"Ann");
     Machine& ben = Join(kBen, u"Ben", 0xBB);
-    Machine& cid = Join(kCid, u"Cid", 0xCC);
-    Frames(10);
+    Frames(6);
     ann.Host().StartMatch(Bytes({1}));
     Frames(3);
+    ann.session->SendMatchMessage(0, Bytes({5}));
+    ann.session.Reset();
+    ann.roomData = SharedPtr<RoomSessionData>();
+    Frames(3);
+    ASSERT_EQ(ben.events->matchMessages.size(), 1u);
+    EXPECT_EQ(ben.events->matchMessages[0].payload, std::vector<uint8_t>{5});
+    EXPECT_EQ(ann.network.closed, std::vector<uint64_t>{kBen});
+}
+
+// Queues that would grow without end give up on who does not keep up: a
+// client whose host acknowledges nothing takes the host as gone, and a
+// member's queue of messages to forward is emptied once full (its member is
+// then kicked).
+TEST_F(SessionTest, QueuesPastTheirBoundsGiveUpOnTheLaggard)
+{
+    Machine& ann = Create(kAnn, u"Ann");
+    Machine& ben = Join(kBen, u"Ben", 0xBB);
+    Frames(6);
+    ann.Host().StartMatch(Bytes({1}));
+    Frames(3);
+    for (size_t i = 0; i < ClientNetworkSession::kMaxUnacknowledged; ++i)
+        ben.session->SendMatchMessage(0, Bytes({2}));
+    ben.session->Update();
+    EXPECT_FALSE(ben.session->HasError());
+    ben.session->SendMatchMessage(0, Bytes({2}));
+    ben.session->Update();
+    EXPECT_EQ(NetworkSession::kErrorNetworkFailure, ben.session->GetError());
+
+    NetworkPeer& peer = *ann.session->FindPeer(kBen);
+    for (size_t i = 0; i < NetworkPeer::kMaxHeld; ++i)
+        ASSERT_TRUE(peer.Hold(MakeOwned<MatchMessage>(1, kAnn, 0, Bytes({3}))));
+    EXPECT_FALSE(peer.Hold(MakeOwned<MatchMessage>(1, kAnn, 0, Bytes({3}))));
+    EXPECT_EQ(0u, peer.GetHeldCount());
+}
+
+TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
+{
+    StartMatchOfThree();
+    Machine& ann = *machines[kAnn];
+    Machine& ben = *machines[kBen];
+    Machine& cid = *machines[kCid];
     ann.session->SendMatchMessage(0, Bytes({10}));
     ben.session->SendMatchMessage(0, Bytes({20}));
     Frames(8);
@@ -354,11 +417,7 @@ TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
     // Ann's machine goes quiet with Ben's next message unacknowledged.
     ben.session->SendMatchMessage(0, Bytes({21}));
     ben.session->Update();
-    machines[kAnn]->session->SetError(NetworkSession::kErrorLeft);
-    room.Depart(kAnn, kBen);
-    ben.Replace(OwnerPtr<NetworkSession>(new HostNetworkSession(HostNetworkSession::Mode::TakeOver, ben.lobby,
-                                                                ben.relay, ben.roomData,
-                                                                ben.session->GetOutgoingSequence())));
+    BenTakesOverFromAnn();
     Frames(10);
     // Cid follows Ben, hears the lost message once and Ann's departure.
     EXPECT_EQ(cid.Client().GetHost()->GetId(), kBen);
@@ -374,6 +433,42 @@ TEST_F(SessionTest, ClientTakesOverWhenTheHostLeavesAMatch)
     EXPECT_EQ(cid.events->matchMessages.back().payload, std::vector<uint8_t>{22});
     ASSERT_FALSE(ben.events->matchMessages.empty());
     EXPECT_EQ(ben.events->matchMessages.back().payload, std::vector<uint8_t>{30});
+    EXPECT_TRUE(cid.roomData->resendQueue.IsEmpty());
+    EXPECT_FALSE(ben.session->HasError());
+    EXPECT_FALSE(cid.session->HasError());
+}
+
+// The host acknowledged a client's message and left before forwarding it: the
+// client sends the member who takes over its acknowledged messages again, so
+// the new host gets the lost one (and drops the rest by number) instead of
+// seeing a gap at the client's next message.
+TEST_F(SessionTest, AMessageTheOldHostAcknowledgedButNeverForwardedReachesTheNewHost)
+{
+    StartMatchOfThree();
+    Machine& ann = *machines[kAnn];
+    Machine& ben = *machines[kBen];
+    Machine& cid = *machines[kCid];
+    cid.session->SendMatchMessage(0, Bytes({30}));
+    Frames(8);
+    ASSERT_EQ(ben.events->matchMessages.size(), 1u);
+
+    // Ann takes Cid's next message and acknowledges it, and her machine goes
+    // quiet before the copy for Ben leaves it.
+    cid.session->SendMatchMessage(0, Bytes({31}));
+    cid.session->Update();
+    ann.session->Update();
+    cid.session->Update();
+    ASSERT_TRUE(cid.roomData->resendQueue.IsEmpty()) << "Ann acknowledged it";
+    BenTakesOverFromAnn();
+    Frames(10);
+    ASSERT_EQ(cid.Client().GetHost()->GetId(), kBen);
+    ASSERT_EQ(ben.events->matchMessages.size(), 2u);
+    EXPECT_EQ(ben.events->matchMessages.back().payload, std::vector<uint8_t>{31});
+
+    cid.session->SendMatchMessage(0, Bytes({32}));
+    Frames(8);
+    EXPECT_EQ(ben.events->matchMessages.back().payload, std::vector<uint8_t>{32});
+    EXPECT_EQ(Senders(ben), (std::vector<uint64_t>{kCid, kCid, kCid}));
     EXPECT_TRUE(cid.roomData->resendQueue.IsEmpty());
     EXPECT_FALSE(ben.session->HasError());
     EXPECT_FALSE(cid.session->HasError());
