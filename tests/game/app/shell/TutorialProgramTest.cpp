@@ -54,13 +54,15 @@ TEST(TutorialProgram, IntroductionUpToItsTaskAndRestarted)
     // The locked lesson's click came before and started nothing.
     const size_t introduction = game.Output().find("input script: click btnIntroduction");
     EXPECT_LT(game.Output().find("input script: click btnMoveWalker"), introduction) << game.Output();
-    EXPECT_EQ(game.Output().find("menu: the tutorial starts level"), game.Output().find("menu: the tutorial starts level 0"))
+    EXPECT_EQ(game.Output().find("menu: the tutorial starts level"),
+              game.Output().find("menu: the tutorial starts level 0"))
         << game.Output();
 
     ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(2))) << game.Output();
     const size_t started = game.Output().find("Vantorr: match started");
     EXPECT_GT(started, introduction);
-    ASSERT_TRUE(game.WaitFor("menu: tutorial info page WelcomeToVantorr", minutes(2), started)) << game.Output();
+    ASSERT_TRUE(game.WaitFor("menu: tutorial info page WelcomeToVantorr", minutes(2), started))
+        << game.Output();
     ASSERT_TRUE(game.WaitFor("menu: tutorial info page HigherGrounds", minutes(2), started)) << game.Output();
     ASSERT_TRUE(game.WaitFor("input script: click tutorialButtons.btnReset", minutes(2), started))
         << game.Output();
@@ -68,7 +70,8 @@ TEST(TutorialProgram, IntroductionUpToItsTaskAndRestarted)
     // page again.
     const size_t reset = game.Output().find("input script: click tutorialButtons.btnReset");
     ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(2), reset)) << game.Output();
-    ASSERT_TRUE(game.WaitFor("menu: tutorial info page WelcomeToVantorr", minutes(2), reset)) << game.Output();
+    ASSERT_TRUE(game.WaitFor("menu: tutorial info page WelcomeToVantorr", minutes(2), reset))
+        << game.Output();
     ASSERT_TRUE(game.WaitFor("input script: done", minutes(1))) << game.Output();
     EXPECT_EQ(game.Terminate(minutes(1)), 0) << game.Output();
 
