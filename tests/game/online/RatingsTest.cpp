@@ -151,8 +151,8 @@ TEST(PendingRankedResult, AppliesTheLocalEntrysPlaceFromTheStoredRecords)
     uint32_t index = 9;
     ASSERT_TRUE(pending.Read(ratings, index));
     EXPECT_EQ(index, 2u);
-    const std::vector<RatingRecord> expected = Settle(
-        {RatingRecord(1200, 90, 3), RatingRecord(1100, 85, 2), RatingRecord(1000, 80, 0), RatingRecord(900, 80, 1)});
+    const std::vector<RatingRecord> expected = Settle({RatingRecord(1200, 90, 3), RatingRecord(1100, 85, 2),
+                                                       RatingRecord(1000, 80, 0), RatingRecord(900, 80, 1)});
     EXPECT_EQ(ratings.Get(2), expected[2]);
     EXPECT_EQ(ratings.Get(2).GetMatchesPlayed(), 1u);
     EXPECT_EQ(ratings.Get(0), RatingRecord(1111, 88, 9));
