@@ -113,6 +113,12 @@ void PeerTransport::SetMember(uint64_t memberId, const PeerEndpoint& endpoint,
     m_directory[memberId] = Member{endpoint, key};
 }
 
+void PeerTransport::SetLobby(uint64_t lobbyId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_config.lobbyId = lobbyId;
+}
+
 void PeerTransport::RemoveMember(uint64_t memberId)
 {
     const std::lock_guard<std::mutex> lock(m_mutex);

@@ -72,6 +72,9 @@ public:
     // The directory: where a member listens and the key its tickets are signed with.
     void SetMember(uint64_t memberId, const PeerEndpoint& endpoint, const PeerIdentity::PublicKey& key);
     void RemoveMember(uint64_t memberId);
+    // The lobby the tickets name: set when this member creates or enters one,
+    // before any link to its members opens.
+    void SetLobby(uint64_t lobbyId);
 
     // Opens the link to a listed member (sending this member's ticket); false
     // for a member not in the directory.
