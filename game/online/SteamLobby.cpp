@@ -26,10 +26,12 @@ SteamLobby::SteamLobby(Platform::LobbyService& service, Platform::PeerTransport*
     : m_service(service), m_peers(peers), m_alive(MakeShared<bool>(true))
 {
     const WeakPtr<bool> alive(m_alive);
-    m_service.SetEventHandler([this, alive](const Platform::LobbyEvent& event) {
-        if (alive.Lock())
-            OnLobbyEvent(event);
-    });
+    m_service.SetEventHandler(
+        [this, alive](const Platform::LobbyEvent& event)
+        {
+            if (alive.Lock())
+                OnLobbyEvent(event);
+        });
     g_instance = this;
 }
 
@@ -52,10 +54,12 @@ void SteamLobby::Create(const Vector<LobbySearchKey>& keys)
     ClearMembers();
     const uint32_t ticket = ++m_createTicket;
     const WeakPtr<bool> alive(m_alive);
-    m_service.CreateLobby(kRoomMemberLimit, [this, alive, ticket](Platform::StoreResult result, uint64_t lobbyId) {
-        if (alive.Lock() && ticket == m_createTicket)
-            OnCreated(result, lobbyId);
-    });
+    m_service.CreateLobby(kRoomMemberLimit,
+                          [this, alive, ticket](Platform::StoreResult result, uint64_t lobbyId)
+                          {
+                              if (alive.Lock() && ticket == m_createTicket)
+                                  OnCreated(result, lobbyId);
+                          });
 }
 
 void SteamLobby::OnCreated(Platform::StoreResult result, uint64_t lobbyId)
@@ -79,10 +83,12 @@ void SteamLobby::Join(uint64_t lobbyId)
     ClearMembers();
     const uint32_t ticket = ++m_joinTicket;
     const WeakPtr<bool> alive(m_alive);
-    m_service.JoinLobby(lobbyId, [this, alive, ticket](Platform::StoreResult result) {
-        if (alive.Lock() && ticket == m_joinTicket)
-            OnJoined(result);
-    });
+    m_service.JoinLobby(lobbyId,
+                        [this, alive, ticket](Platform::StoreResult result)
+                        {
+                            if (alive.Lock() && ticket == m_joinTicket)
+                                OnJoined(result);
+                        });
 }
 
 void SteamLobby::OnJoined(Platform::StoreResult result)
@@ -123,15 +129,18 @@ void SteamLobby::Search(const Vector<LobbySearchKey>& filters)
     const Vector<LobbyKeyValue> values = BuildLobbyKeyValues(filters);
     std::vector<Platform::LobbyFilter> byNumber;
     for (size_t i = 0; i < values.Size(); ++i)
-        byNumber.push_back(Platform::LobbyFilter{values[i].key.CStr(), filters[i].value, values[i].comparison});
+        byNumber.push_back(
+            Platform::LobbyFilter{values[i].key.CStr(), filters[i].value, values[i].comparison});
 
     const uint32_t ticket = ++m_searchTicket;
     const WeakPtr<bool> alive(m_alive);
-    m_service.SearchLobbies(byNumber, [this, alive, ticket](Platform::StoreResult result,
-                                                            std::vector<Platform::LobbyListing> lobbies) {
-        if (alive.Lock() && ticket == m_searchTicket)
-            OnSearched(result, lobbies);
-    });
+    m_service.SearchLobbies(
+        byNumber,
+        [this, alive, ticket](Platform::StoreResult result, std::vector<Platform::LobbyListing> lobbies)
+        {
+            if (alive.Lock() && ticket == m_searchTicket)
+                OnSearched(result, lobbies);
+        });
 }
 
 void SteamLobby::OnSearched(Platform::StoreResult result, const std::vector<Platform::LobbyListing>& lobbies)

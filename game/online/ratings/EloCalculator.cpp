@@ -24,7 +24,8 @@ float EloCalculator::ExpectedScore(const RatingRecord& a, const RatingRecord& b)
 {
     // Every step is rounded to float, so that every machine settles a match to
     // the same points.
-    const float x = (static_cast<float>(b.GetShownRating()) - static_cast<float>(a.GetShownRating())) / kDivisor;
+    const float x =
+        (static_cast<float>(b.GetShownRating()) - static_cast<float>(a.GetShownRating())) / kDivisor;
     const float p = std::pow(10.0f, x);
     return 1.0f / (p + 1.0f);
 }
@@ -53,7 +54,8 @@ void EloCalculator::UpdateRatings()
             newRating = UINT16_MAX;
         else if (rating > 0.0f)
             newRating = static_cast<uint16_t>(rating + 0.5f);
-        m_results.PushBack(RatingRecord(newRating, static_cast<uint8_t>(percent < kMaxPercent ? percent : kMaxPercent),
+        m_results.PushBack(RatingRecord(newRating,
+                                        static_cast<uint8_t>(percent < kMaxPercent ? percent : kMaxPercent),
                                         self.GetMatchesPlayed() + 1));
     }
     m_computed = true;

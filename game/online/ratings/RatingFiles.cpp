@@ -33,6 +33,6 @@ bool SaveRatingRecords(Platform::Store& store, const RatingRecordSet& ratings)
 {
     ByteVector bytes;
     ratings.Write(bytes);
-    return WriteCloudFile(store, String(kRatingFileName), bytes.Data(), static_cast<uint32_t>(bytes.Size())) ==
-           CloudWriteResult::Written;
+    return WriteCloudFile(store, String(kRatingFileName), bytes.Data(),
+                          static_cast<uint32_t>(bytes.Size())) == CloudWriteResult::Written;
 }

@@ -2,8 +2,8 @@
 
 #include "game/online/rooms/RoomSync.h"
 
-void MatchStartBytes::Write(const RoomSettings& room, const PlayerOrder& order, uint32_t seed, uint32_t secondWord,
-                            ByteVector& bytes)
+void MatchStartBytes::Write(const RoomSettings& room, const PlayerOrder& order, uint32_t seed,
+                            uint32_t secondWord, ByteVector& bytes)
 {
     room.Write(bytes, kRoomFormFull);
     order.Write(bytes);
@@ -19,8 +19,8 @@ bool MatchStartBytes::Read(ByteReader& reader, RoomSettings& room, PlayerOrder& 
     PlayerOrder readOrder;
     uint32_t readSeed = 0;
     uint32_t readWord = 0;
-    if (!readRoom.ReadFromBytes(probe, kRoomFormFull) || !readOrder.Read(probe) || !probe.ReadUInt32(readSeed) ||
-        !probe.ReadUInt32(readWord) || !probe.IsAtEnd())
+    if (!readRoom.ReadFromBytes(probe, kRoomFormFull) || !readOrder.Read(probe) ||
+        !probe.ReadUInt32(readSeed) || !probe.ReadUInt32(readWord) || !probe.IsAtEnd())
         return false;
     // Every used seat becomes a player, so each must be taken and the order
     // must number exactly those seats.

@@ -1,6 +1,6 @@
+#include "game/online/rooms/RoomSync.h"
 #include "game/online/rooms/MatchStartBytes.h"
 #include "game/online/rooms/RoomSearchKeys.h"
-#include "game/online/rooms/RoomSync.h"
 
 #include "game/match/turns/RoomHelpers.h"
 #include "tests/fakes/RecordingRoomPublisher.h"
@@ -98,8 +98,8 @@ TEST(RoomSearchKeys, ARoomPublishesItsKeysInTheirFixedOrder)
     Vector<LobbySearchKey> keys;
     BuildRoomSearchKeys(ranked, keys);
     // Characters 2 and 3 are taken; seat 2 is still open.
-    EXPECT_EQ(KeyList(keys), (std::vector<uint32_t>{0, 13, 0, 7, 1000, 0, 2, 1, 0, 1, 15, 0, 6, 0, 0, 3, 1, 0,
-                                                    4, 0, 0, 5, 1, 0, 8, 1, 0}));
+    EXPECT_EQ(KeyList(keys), (std::vector<uint32_t>{0, 13, 0, 7, 1000, 0, 2, 1, 0, 1, 15, 0, 6, 0,
+                                                    0, 3,  1, 0, 4,    0, 0, 5, 1, 0, 8,  1, 0}));
 
     Vector<LobbySearchKey> friendly;
     BuildRoomSearchKeys(QueuedRoom(2), friendly);
@@ -172,7 +172,8 @@ TEST(RoomSync, TheHostPlacesJoinersOnlyWhereTheyMayPlay)
         ByteReader reader(join);
         bool accepted = !test.accepted;
         uint32_t slot = 9;
-        ASSERT_TRUE(HandleMemberJoined(true, publisher, kGuestId, WString(u"Guest"), reader, accepted, room, slot));
+        ASSERT_TRUE(
+            HandleMemberJoined(true, publisher, kGuestId, WString(u"Guest"), reader, accepted, room, slot));
         EXPECT_EQ(accepted, test.accepted);
         if (!test.accepted)
         {
@@ -213,7 +214,8 @@ TEST(RoomSync, TheHostPlacesJoinersOnlyWhereTheyMayPlay)
     ByteReader cutReader(cut);
     RoomSettings open = QueuedRoom(2);
     accepted = true;
-    EXPECT_FALSE(HandleMemberJoined(true, publisher, kGuestId, WString(u"Guest"), cutReader, accepted, open, slot));
+    EXPECT_FALSE(
+        HandleMemberJoined(true, publisher, kGuestId, WString(u"Guest"), cutReader, accepted, open, slot));
     EXPECT_FALSE(accepted);
 }
 
@@ -240,12 +242,14 @@ TEST(RoomSync, TheHostTakesFromAMemberOnlyItsOwnSeat)
     } cases[] = {
         {"its own seat among others: only that seat changes", kGuestId, {forgedHost, guest}, true},
         {"another member's seat alone is refused", kThirdId, {guest}, false},
-        {"a character the third member holds is refused", kGuestId,
-         {[&] {
-             RoomSlot taken = room.slots[1];
-             taken.member.character = 3;
-             return taken;
-         }()},
+        {"a character the third member holds is refused",
+         kGuestId,
+         {[&]
+          {
+              RoomSlot taken = room.slots[1];
+              taken.member.character = 3;
+              return taken;
+          }()},
          false},
     };
     for (const auto& test : cases)

@@ -1,9 +1,9 @@
 // The game room's lobby over real lobby services sharing a temporary folder,
 // with real peer transports whose directories the lobby fills.
+#include "game/online/SteamLobby.h"
 #include "fakes/ScopedTempFolder.h"
 #include "game/online/LobbyKeyValue.h"
 #include "game/online/RoomDataText.h"
-#include "game/online/SteamLobby.h"
 #include "platform/store/FolderLobbyBackend.h"
 #include "platform/store/ThreadedLobbyService.h"
 
@@ -139,7 +139,10 @@ ByteVector Bytes(std::initializer_list<uint8_t> bytes)
 class SteamLobbyTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<Player> MakePlayer(uint64_t id) { return std::make_unique<Player>(m_temp.Path() + "/lobbies", id); }
+    std::unique_ptr<Player> MakePlayer(uint64_t id)
+    {
+        return std::make_unique<Player>(m_temp.Path() + "/lobbies", id);
+    }
 
     // The host makes a room with the given ranked player-count key and data.
     void MakeRoom(Player& host, uint32_t countKey, const ByteVector& data)
@@ -185,7 +188,8 @@ TEST(RoomDataTextTest, BytesTravelAsThreeDigitGroupsAndOtherTextIsRefused)
 
 TEST(LobbyKeyValueTest, KeysBecomeNumberedNamesDecimalValuesAndComparisons)
 {
-    const Vector<LobbyKeyValue> values = BuildLobbyKeyValues(Keys({{0, 4, 1}, {7, 1000, 2}, {8, 1, 0}, {3, 0, 9}}));
+    const Vector<LobbyKeyValue> values =
+        BuildLobbyKeyValues(Keys({{0, 4, 1}, {7, 1000, 2}, {8, 1, 0}, {3, 0, 9}}));
     ASSERT_EQ(values.Size(), 4u);
     EXPECT_EQ(values[0].key, String("SearchableKey0"));
     EXPECT_EQ(values[0].value, String("4"));
@@ -194,7 +198,8 @@ TEST(LobbyKeyValueTest, KeysBecomeNumberedNamesDecimalValuesAndComparisons)
     EXPECT_EQ(values[1].value, String("1000"));
     EXPECT_EQ(values[1].comparison, Platform::LobbyComparison::AtLeast);
     EXPECT_EQ(values[2].comparison, Platform::LobbyComparison::Equal);
-    EXPECT_EQ(values[3].comparison, Platform::LobbyComparison::Equal) << "an unknown comparison compares equal";
+    EXPECT_EQ(values[3].comparison, Platform::LobbyComparison::Equal)
+        << "an unknown comparison compares equal";
 }
 
 TEST_F(SteamLobbyTest, AJoinerFindsTheRoomEntersItAndBothListEachOtherReachably)
@@ -212,7 +217,8 @@ TEST_F(SteamLobbyTest, AJoinerFindsTheRoomEntersItAndBothListEachOtherReachably)
     EXPECT_EQ(found[0].roomData[2], 3);
 
     guest->lobby->Join(found[0].lobbyId);
-    ASSERT_TRUE(PumpUntil({host.get(), guest.get()}, [&] { return Logged(*guest, "joined") && Logged(*host, "entered 2"); }));
+    ASSERT_TRUE(PumpUntil({host.get(), guest.get()},
+                          [&] { return Logged(*guest, "joined") && Logged(*host, "entered 2"); }));
     ASSERT_NE(guest->lobby->GetLocalMember(), nullptr);
     EXPECT_TRUE(guest->lobby->GetLocalMember()->isLocal);
     EXPECT_EQ(guest->lobby->GetOwner()->id, 1u);
@@ -246,7 +252,8 @@ TEST_F(SteamLobbyTest, ARefusedEntryAnswersFalseAndNothingMore)
     auto guest = MakePlayer(2);
     guest->lobby->Join(0x1234);
     ASSERT_TRUE(PumpUntil({guest.get()}, [&] { return !guest->recorder->log.empty(); }));
-    PumpUntil({guest.get()}, [] { return false; }, 0.3);
+    PumpUntil(
+        {guest.get()}, [] { return false; }, 0.3);
     EXPECT_EQ(guest->recorder->log, (std::vector<std::string>{"join failed"}));
     EXPECT_EQ(guest->lobby->GetLocalMember(), nullptr);
     EXPECT_EQ(guest->lobby->GetLobbyId(), 0u);
@@ -268,7 +275,8 @@ TEST_F(SteamLobbyTest, WhenTheOwnerLeavesTheOthersHearTheNewOwnerBeforeTheDepart
 
     host->lobby->Leave();
     EXPECT_EQ(host->recorder->log.back(), "left") << "LeftLobby comes before Leave returns";
-    ASSERT_TRUE(PumpUntil(all, [&] { return Logged(*second, "departed 1") && Logged(*third, "departed 1"); }));
+    ASSERT_TRUE(
+        PumpUntil(all, [&] { return Logged(*second, "departed 1") && Logged(*third, "departed 1"); }));
     for (Player* member : {second.get(), third.get()})
     {
         const std::vector<std::string>& log = member->recorder->log;
