@@ -67,8 +67,8 @@ void InRoomRequest::TakeOverAsHost()
     // messages keep their numbers on every peer.
     const uint32_t sequence = m_session->GetOutgoingSequence();
     m_session->DisconnectLobbyCallbacks();
-    m_host = SharedPtr<HostNetworkSession>(new HostNetworkSession(HostNetworkSession::Mode::TakeOver, GetLobby(),
-                                                                  GetRelay(), m_roomData, sequence));
+    m_host = SharedPtr<HostNetworkSession>(new HostNetworkSession(
+        HostNetworkSession::Mode::TakeOver, GetLobby(), GetRelay(), m_roomData, sequence));
     m_session = m_host;
     m_session->ConnectLobbyCallbacks();
     GetLobby().SetSession(WeakPtr<NetworkSession>(m_session));

@@ -17,8 +17,8 @@
 
 #include <cstdio>
 
-LobbyOnlineService::LobbyOnlineService(OnlineLobby& lobby, Platform::PeerNetwork& peers, Platform::Store& store,
-                                       RatingUploads& uploads)
+LobbyOnlineService::LobbyOnlineService(OnlineLobby& lobby, Platform::PeerNetwork& peers,
+                                       Platform::Store& store, RatingUploads& uploads)
     : m_lobby(lobby), m_store(store), m_uploads(uploads), m_context{lobby, m_relay, m_queue, peers}
 {
     m_queue.Push(MakeOwned<IdleRequest>(m_context));
@@ -61,7 +61,8 @@ bool LobbyOnlineService::GetSearchResult(uint32_t index, uint64_t& lobbyId, Byte
 void LobbyOnlineService::PushAfterSettling(OwnerPtr<LobbyRequest> request)
 {
     OwnerPtr<PendingResultSettler> settler(new PendingResultSettler(m_store, GetLocalRatings(), m_uploads));
-    m_queue.Push(MakeOwned<SettlePendingResultRequest>(m_context, static_cast<OwnerPtr<PendingResultSettler>&&>(settler),
+    m_queue.Push(MakeOwned<SettlePendingResultRequest>(m_context,
+                                                       static_cast<OwnerPtr<PendingResultSettler>&&>(settler),
                                                        static_cast<OwnerPtr<LobbyRequest>&&>(request)));
 }
 
@@ -193,8 +194,8 @@ OwnerPtr<PendingRankedResult> LobbyOnlineService::CreatePendingRankedResult()
     return OwnerPtr<PendingRankedResult>(new StorePendingRankedResult(m_store));
 }
 
-void LobbyOnlineService::HandleMemberUpdate(RoomSettings& room, bool isHost, uint32_t localSlot, uint64_t memberId,
-                                            const String& data, String&)
+void LobbyOnlineService::HandleMemberUpdate(RoomSettings& room, bool isHost, uint32_t localSlot,
+                                            uint64_t memberId, const String& data, String&)
 {
     ByteReader reader(reinterpret_cast<const uint8_t*>(data.CStr()), data.Size());
     bool accepted = false;

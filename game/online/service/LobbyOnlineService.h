@@ -11,7 +11,7 @@ namespace Platform
 {
 class PeerNetwork;
 class Store;
-}
+} // namespace Platform
 
 // LobbyOnlineService: the online service over a lobby, the peer network and
 // the user's stored files. It owns the room-event relay and the queue of

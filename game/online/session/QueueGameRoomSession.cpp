@@ -4,6 +4,7 @@
 #include "Core/MessageLog.h"
 #include "game/match/play/RoomEventRelay.h"
 #include "game/match/rules/LevelTables.h"
+#include "game/match/rules/LevelsInfo.h"
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/RoomHelpers.h"
 #include "game/online/rooms/MatchStartBytes.h"
@@ -397,9 +398,10 @@ void QueueGameRoomSession::BuildQueuedRoom()
     RoomSettings& room = *m_room;
     room.gameType = filter.gameType;
     const int32_t amountPlayers = PlayerCountOfAmount(filter.playerAmount);
-    const uint32_t players = amountPlayers != 0 ? static_cast<uint32_t>(amountPlayers)
-                                                : static_cast<uint32_t>(m_sizeBag.Next());
-    room.mapId = filter.map != -1 ? filter.map + MapCount() * static_cast<int32_t>(players - 2) : PickMap(players);
+    const uint32_t players =
+        amountPlayers != 0 ? static_cast<uint32_t>(amountPlayers) : static_cast<uint32_t>(m_sizeBag.Next());
+    room.mapId =
+        filter.map != -1 ? filter.map + MapCount() * static_cast<int32_t>(players - 2) : PickMap(players);
     const int32_t faction = filter.faction != -1 ? filter.faction : m_factionBag.Next();
     room.slots[0].type = kSlotLocal;
     room.slots[0].SetMember(MakeLocalMember(faction, filter.gameType == 1));
@@ -411,7 +413,9 @@ void QueueGameRoomSession::BuildQueuedRoom()
 int32_t QueueGameRoomSession::PickMap(uint32_t players)
 {
     ShuffleBag& bag = m_mapBags[players - 2];
-    const Vector<int32_t> maps = ListMapsForPlayerCount(AmountFilterOfPlayerCount(static_cast<int32_t>(players)));
+    Vector<int32_t> maps;
+    if (LevelsInfo::GetLoaded() != nullptr)
+        maps = ListMapsForPlayerCount(AmountFilterOfPlayerCount(static_cast<int32_t>(players)));
     // Without a levels table every map index of the size is a room map.
     if (maps.IsEmpty())
         return bag.Next() + MapCount() * static_cast<int32_t>(players - 2);
@@ -618,8 +622,8 @@ void QueueGameRoomSession::SetReady(bool ready)
     for (uint32_t i = 0; i < RoomSettings::kSlotCount; ++i)
     {
         RoomSlot& slot = m_room->slots[i];
-        const bool ownPlayer = m_isHost ? slot.type >= kSlotLocal && slot.type <= kSlotComputerExpert
-                                        : i == m_localSlot;
+        const bool ownPlayer =
+            m_isHost ? slot.type >= kSlotLocal && slot.type <= kSlotComputerExpert : i == m_localSlot;
         if (slot.occupied && ownPlayer)
             slot.member.ready = ready;
     }

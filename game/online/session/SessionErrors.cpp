@@ -3,18 +3,12 @@
 namespace
 {
 const char* const kTexts[] = {
-    "Sign in failed.",
-    "Game room create failed.",
-    "Join failed.",
-    "Join disallowed.",
-    "Kicked from game room.",
-    "Signed out.",
-    "Game room closed.",
-    "Matching initialise failed.",
-    "Search failed.",
-    "Handshake upload failed.",
-    "Network failure.",
-    "Sign in disallowed.",
+    "Sign in failed.",        "Game room create failed.",
+    "Join failed.",           "Join disallowed.",
+    "Kicked from game room.", "Signed out.",
+    "Game room closed.",      "Matching initialise failed.",
+    "Search failed.",         "Handshake upload failed.",
+    "Network failure.",       "Sign in disallowed.",
 };
 } // namespace
 
