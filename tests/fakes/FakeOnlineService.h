@@ -37,7 +37,8 @@ public:
         roomData = results[index].roomData;
         return true;
     }
-    void CreateRoom(const ByteVector& header, const ByteVector& lobbyForm, const Vector<LobbySearchKey>&) override
+    void CreateRoom(const ByteVector& header, const ByteVector& lobbyForm,
+                    const Vector<LobbySearchKey>&) override
     {
         createdHeaders.push_back(header);
         createdRooms.push_back(lobbyForm);

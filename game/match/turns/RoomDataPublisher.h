@@ -17,12 +17,3 @@ public:
     virtual void SendMemberData(const ByteVector& blob, bool wantsResult) = 0;
     virtual void SetMemberData(uint64_t userId, const ByteVector& blob) = 0;
 };
-
-// Stands in until online play exists: nothing is published.
-class NullRoomDataPublisher final : public RoomDataPublisher
-{
-public:
-    void SetRoomData(const RoomSettings&, const ByteVector&) override {}
-    void SendMemberData(const ByteVector&, bool) override {}
-    void SetMemberData(uint64_t, const ByteVector&) override {}
-};

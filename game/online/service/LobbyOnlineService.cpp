@@ -24,10 +24,19 @@ LobbyOnlineService::LobbyOnlineService(OnlineLobby& lobby, Platform::PeerNetwork
     m_queue.Push(MakeOwned<IdleRequest>(m_context));
 }
 
+LobbyOnlineService::LobbyOnlineService(OwnerPtr<OnlinePlatform> platform, Platform::Store& store)
+    : LobbyOnlineService(platform->GetLobby(), platform->GetPeers(), store, m_noUploads)
+{
+    m_platform = static_cast<OwnerPtr<OnlinePlatform>&&>(platform);
+}
+
 LobbyOnlineService::~LobbyOnlineService() = default;
 
 void LobbyOnlineService::Update(float)
 {
+    // The lobby hears its answers and changes even while requests wait.
+    if (m_platform)
+        m_platform->Pump();
     if (!m_updatesEnabled)
         return;
     m_queue.Update();

@@ -6,6 +6,7 @@
 #include "game/online/requests/LobbyRequest.h"
 #include "game/online/requests/LobbyRequestQueue.h"
 #include "game/online/requests/OnlineLobby.h"
+#include "game/online/service/OnlinePlatform.h"
 
 namespace Platform
 {
@@ -22,6 +23,9 @@ public:
     // Every argument must outlive the service.
     LobbyOnlineService(OnlineLobby& lobby, Platform::PeerNetwork& peers, Platform::Store& store,
                        RatingUploads& uploads);
+    // Over a platform it owns and pumps every frame, updates enabled or not.
+    // Ratings are not uploaded until the leaderboards exist.
+    LobbyOnlineService(OwnerPtr<OnlinePlatform> platform, Platform::Store& store);
     ~LobbyOnlineService() override;
 
     void Update(float dt) override;
@@ -59,6 +63,9 @@ private:
     void PushAfterSettling(OwnerPtr<LobbyRequest> request);
     HostNetworkSession* GetHostSession() const;
 
+    // Declared first: the lobby and peers it holds outlive the requests.
+    OwnerPtr<OnlinePlatform> m_platform;
+    NullRatingUploads m_noUploads;
     RoomEventRelay m_relay;
     OnlineLobby& m_lobby;
     Platform::Store& m_store;

@@ -160,7 +160,8 @@ TEST(GameRoomSession, AFailedJoinTriesAnotherRoomThenCreates)
     bed.Answer({102});
     EXPECT_EQ(bed.online.joinedLobbies.size(), 2u);
     EXPECT_EQ(bed.online.createdRooms.size(), 1u);
-    EXPECT_EQ(bed.LinesStartingWith("Error: "), (std::vector<std::string>{"Error: Join failed.", "Error: Join failed."}));
+    EXPECT_EQ(bed.LinesStartingWith("Error: "),
+              (std::vector<std::string>{"Error: Join failed.", "Error: Join failed."}));
 }
 
 TEST(GameRoomSession, APlayerNotReadyLeavesTheFullRoomAt31Seconds)
@@ -282,8 +283,8 @@ TEST(GameRoomSession, ADepartureMakesThePlayersConfirmAgain)
     bed.online.relay.EmitMemberLeft(kGuestId);
     EXPECT_FALSE(bed.session.IsSlotReady(0));
     EXPECT_FALSE(bed.session.IsRoomFull());
-    EXPECT_EQ(bed.LinesStartingWith("Waiting for"), (std::vector<std::string>{"Waiting for 1 more player(s).",
-                                                                               "Waiting for 1 more player(s)."}));
+    EXPECT_EQ(bed.LinesStartingWith("Waiting for"),
+              (std::vector<std::string>{"Waiting for 1 more player(s).", "Waiting for 1 more player(s)."}));
 }
 
 TEST(GameRoomSession, LeavingWhileSearchingStopsWhenTheSearchAnswers)
