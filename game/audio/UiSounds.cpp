@@ -37,6 +37,11 @@ uint32_t PlayNamed1D(const char* name, bool explicitGroup)
 }
 } // namespace
 
+uint32_t PlayNamedSound1D(const char* name)
+{
+    return name != nullptr ? PlayNamed1D(name, false) : 0;
+}
+
 const char* GetMenuSoundName(uint32_t index)
 {
     return index < kMenuSoundCount ? kMenuSoundNames[index] : nullptr;

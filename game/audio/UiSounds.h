@@ -22,6 +22,11 @@ const char* GetMenuSoundName(uint32_t index);
 // its record. Returns the play id, 0 when nothing plays.
 uint32_t PlayMenuSound(uint32_t index);
 
+// A one-shot 2D sound by its record's name (interface sounds such as the
+// tutorial's); nothing without its record. Returns the play id, 0 when
+// nothing plays.
+uint32_t PlayNamedSound1D(const char* name);
+
 // "menu_<faction>_ready" of a game-room character: 1 empire, 2 kangaroo, 3
 // cartel, 4 pirates; 0 and anything else empire. Nothing without its record.
 uint32_t PlayReadySound(int32_t character);

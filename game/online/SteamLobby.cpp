@@ -1,9 +1,8 @@
 #include "game/online/SteamLobby.h"
 
 #include "game/online/LobbyKeyValue.h"
+#include "game/online/PersonaText.h"
 #include "game/online/RoomDataText.h"
-#include "platform/os/Utf8Text.h"
-#include "platform/store/PersonaName.h"
 
 #include <utility>
 
@@ -14,11 +13,6 @@ SteamLobby* g_instance = nullptr;
 
 // The lobby holds four: a room has at most four seats.
 constexpr uint32_t kRoomMemberLimit = 4;
-
-WString MemberName(const std::string& name)
-{
-    return WString(Platform::Utf8ToUtf16(Platform::CutPersonaName(name).c_str()).c_str());
-}
 
 } // namespace
 
@@ -118,6 +112,9 @@ void SteamLobby::OnJoined(Platform::StoreResult result)
 
 void SteamLobby::Leave()
 {
+    // A create or join under way is called off and its answer not heard.
+    ++m_createTicket;
+    ++m_joinTicket;
     m_service.LeaveLobby();
     m_leftLobby.EmitOverCopy(&LobbyNoticeListener::OnLobbyNotice);
 }
@@ -228,7 +225,7 @@ void SteamLobby::OnMemberEntered(const Platform::LobbyMemberEntry& entry)
         return;
     if (m_peers != nullptr)
         m_peers->SetMember(entry.id, entry.endpoint, entry.key);
-    const LobbyMember member{entry.id, MemberName(entry.name), false};
+    const LobbyMember member{entry.id, WidenPersonaName(entry.name), false};
     m_memberEntered.EmitOverCopy(&LobbyMemberListener::OnLobbyMember, member);
     m_members.PushBack(MakeOwned<LobbyMember>(member));
 }
@@ -274,7 +271,7 @@ LobbyMember& SteamLobby::AddMember(const Platform::LobbyMemberEntry& entry, bool
 {
     if (!isLocal && m_peers != nullptr)
         m_peers->SetMember(entry.id, entry.endpoint, entry.key);
-    m_members.PushBack(MakeOwned<LobbyMember>(LobbyMember{entry.id, MemberName(entry.name), isLocal}));
+    m_members.PushBack(MakeOwned<LobbyMember>(LobbyMember{entry.id, WidenPersonaName(entry.name), isLocal}));
     return *m_members[m_members.Size() - 1];
 }
 

@@ -13,6 +13,9 @@
 #include "game/progress/ProfileManager.h"
 #include "game/progress/SteamPlayerProgress.h"
 #include "game/progress/TitleTrackers.h"
+#include "game/progress/tutorial/TutorialHud.h"
+#include "game/progress/tutorial/TutorialHudFactory.h"
+#include "game/progress/tutorial/TutorialScripts.h"
 
 namespace
 {
@@ -88,4 +91,13 @@ SharedPtr<GameEventListener> ProgressMatchTrackers::CreateTitleTrackers(GameCont
     const ProgressTables tables = ProgressTables::FromLoadedTables();
     return SharedPtr<GameEventListener>(
         new TitleTrackerSet(titleMatch, TitleServices{*progress, m_announcer, tables}));
+}
+
+SharedPtr<GameEventListener> ProgressMatchTrackers::CreateTutorialScript(GameContext& context,
+                                                                         uint32_t levelIndex)
+{
+    OwnerPtr<TutorialHud> hud =
+        m_tutorialHuds != nullptr ? m_tutorialHuds->CreateTutorialHud(context) : OwnerPtr<TutorialHud>();
+    return ::CreateTutorialScript(context, levelIndex, static_cast<OwnerPtr<TutorialHud>&&>(hud),
+                                  &m_tutorialProfile);
 }

@@ -29,6 +29,14 @@ namespace Platform
 namespace
 {
 
+// Files are as open as their folder: private in the user's own runtime
+// folder, readable and writable by everyone who shares a folder made for it.
+mode_t FileModeOf(const std::string& folder)
+{
+    struct stat info;
+    return stat(folder.c_str(), &info) == 0 ? (info.st_mode & 0666) : 0600;
+}
+
 // The folder's lock, held while one lobby or board file is read, changed and
 // replaced. Waiting for it is bounded: a machine that holds it longer has
 // hung, and the request fails instead of hanging too.
@@ -37,9 +45,11 @@ class FolderLock
 public:
     explicit FolderLock(const std::string& folder)
     {
-        m_fd = open((folder + "/lobbies.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        const std::string path = folder + "/lobbies.lock";
+        m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_fd < 0)
             return;
+        (void)fchmod(m_fd, FileModeOf(folder));
         const double giveUp = GetClockSeconds() + FolderLobbyBackend::kLockWaitSeconds;
         while (flock(m_fd, LOCK_EX | LOCK_NB) != 0)
         {
@@ -95,7 +105,11 @@ uint64_t CalendarMs()
 
 bool WriteText(const std::string& path, const std::string& text)
 {
-    return WriteFileAtomically(path, text.data(), text.size());
+    if (!WriteFileAtomically(path, text.data(), text.size()))
+        return false;
+    const std::string folder = path.substr(0, path.rfind('/'));
+    const mode_t mode = FileModeOf(folder);
+    return mode == 0600 || chmod(path.c_str(), mode) == 0;
 }
 
 } // namespace

@@ -48,7 +48,8 @@ public:
     // Enters a lobby; Failed when it does not exist, is full or cannot be
     // reached. Leaves any lobby it was in first.
     virtual void JoinLobby(uint64_t lobbyId, JoinCompletion completion) = 0;
-    // Leaves the current lobby (no answer; the state is empty at once).
+    // Leaves the current lobby (no answer; the state is empty at once) and
+    // calls off a create or join still under way (it ends as Cancelled).
     virtual void LeaveLobby() = 0;
     // The live lobbies whose data pass every filter; keys compare as numbers.
     virtual void SearchLobbies(const std::vector<LobbyFilter>& filters, SearchCompletion completion) = 0;

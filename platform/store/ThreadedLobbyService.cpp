@@ -76,6 +76,7 @@ bool ThreadedLobbyService::Finish(Handle handle, StoreResult result)
         return false;
     std::function<void(StoreResult)> finish = std::move(found->second.finish);
     m_pending.erase(found);
+    m_entering.erase(handle);
     finish(result);
     return true;
 }
@@ -252,6 +253,7 @@ void ThreadedLobbyService::CreateLobby(uint32_t memberLimit, CreateCompletion co
         AddPending([answer, completion = std::move(completion)](StoreResult result)
                    { completion(result, result == StoreResult::Ok ? answer->state.lobbyId : 0); });
     LeaveLobby();
+    m_entering.insert(handle);
     Enqueue(
         [this, handle, answer, memberLimit]
         {
@@ -303,6 +305,7 @@ void ThreadedLobbyService::JoinLobby(uint64_t lobbyId, JoinCompletion completion
 {
     const Handle handle = AddPending(std::move(completion));
     LeaveLobby();
+    m_entering.insert(handle);
     Enqueue(
         [this, handle, lobbyId]
         {
@@ -350,6 +353,11 @@ void ThreadedLobbyService::JoinLobby(uint64_t lobbyId, JoinCompletion completion
 
 void ThreadedLobbyService::LeaveLobby()
 {
+    // A create or join still on its way is called off: should it succeed on
+    // the thread, its answer finds nobody waiting and leaves that lobby again.
+    const std::set<Handle> entering = m_entering;
+    for (const Handle handle : entering)
+        Finish(handle, StoreResult::Cancelled);
     if (m_state.lobbyId == 0)
         return;
     m_state = LobbyState();

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +94,8 @@ private:
 
     // Main thread only.
     std::map<Handle, Pending> m_pending;
+    // The pending creates and joins: leaving calls them off.
+    std::set<Handle> m_entering;
     Handle m_nextHandle = 1;
     LobbyState m_state;
     EventHandler m_eventHandler;

@@ -16,7 +16,8 @@ int32_t AppQueueServices::GetPlayerTitle()
 {
     ProfileManager* profile = GetProfileManager();
     const PlayerProgress* progress = profile != nullptr ? profile->GetProgress() : nullptr;
-    return progress != nullptr && progress->HasTitleSelected() ? progress->GetSelectedTitle() : RoomMember::kNoTitle;
+    return progress != nullptr && progress->HasTitleSelected() ? progress->GetSelectedTitle()
+                                                               : RoomMember::kNoTitle;
 }
 
 uint32_t AppQueueServices::DrawMatchSeed()

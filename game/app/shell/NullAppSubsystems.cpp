@@ -8,7 +8,6 @@
 #include "game/online/OnlineService.h"
 #include "game/online/service/LobbyOnlineService.h"
 #include "game/online/service/OfflineOnlineService.h"
-#include "game/online/service/OnlinePlatform.h"
 #include "game/online/session/QueueGameRoomSession.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/MenuProfileDialog.h"
@@ -24,6 +23,7 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
 {
     KitMenuManager* menu = new KitMenuManager(ui, input, device);
     m_announcer.SetUiManager(&ui);
+    m_tutorialHuds.SetUiManager(&ui);
     m_frontEndHost.Reset(new AppFrontEndHost(app));
     // The room page starts its matches through the factory as a launcher.
     m_matches.UseApplication(app);
@@ -52,13 +52,12 @@ OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, Men
 
 OwnerPtr<OnlineService> NullAppSubsystems::CreateOnlineService()
 {
+    // Offline when online play could not start with the store.
     Platform::Store* store = GetStore();
-    OwnerPtr<OnlinePlatform> platform =
-        store != nullptr ? OnlinePlatform::Create(*store) : OwnerPtr<OnlinePlatform>();
-    if (!platform)
+    Platform::OnlinePlatform* platform = GetOnlinePlatform();
+    if (store == nullptr || platform == nullptr)
         return OwnerPtr<OnlineService>(new OfflineOnlineService());
-    return OwnerPtr<OnlineService>(
-        new LobbyOnlineService(static_cast<OwnerPtr<OnlinePlatform>&&>(platform), *store));
+    return OwnerPtr<OnlineService>(new LobbyOnlineService(*platform, *store));
 }
 
 OwnerPtr<GameRoomSession> NullAppSubsystems::CreateGameRoomSession(OnlineService& online,

@@ -6,6 +6,7 @@
 #include "game/app/hosts/AppQueueServices.h"
 #include "game/app/hosts/AppSettingsHost.h"
 #include "game/app/match/AppProgressAnnouncer.h"
+#include "game/app/match/AppTutorialHuds.h"
 #include "game/app/match/PlayStateFactory.h"
 #include "game/audio/FacadeAppAudio.h"
 #include "game/audio/GameMatchAudio.h"
@@ -84,7 +85,9 @@ private:
     // Texts and notifications of the trackers, from the interface given with
     // the menu.
     AppProgressAnnouncer m_announcer;
-    ProgressMatchTrackers m_trackers{m_announcer};
+    // The tutorial scripts' HUDs, over the interface given with the menu.
+    AppTutorialHuds m_tutorialHuds;
+    ProgressMatchTrackers m_trackers{m_announcer, &m_tutorialHuds};
     // No presentation given: the factory uses the application's own.
     // The developers' world-state log; sends only while remote logging is on.
     WorldStateLog m_remoteLog;

@@ -37,6 +37,7 @@
 #include "platform/os/ProcessExit.h"
 #include "platform/os/ProcessorAffinity.h"
 #include "platform/os/SingleInstanceGuard.h"
+#include "platform/store/OnlinePlatform.h"
 #include "platform/store/Store.h"
 #include "platform/uikit/UiKit.h"
 #include "platform/window/Display.h"
@@ -361,6 +362,8 @@ void SystemShell::RunStoreCallbacks()
 {
     if (Platform::Store* store = GetStore())
         store->RunCallbacks();
+    if (Platform::OnlinePlatform* online = GetOnlinePlatform())
+        online->RunCallbacks();
     PollRaiseRequests();
 }
 

@@ -5,16 +5,19 @@
 #include "platform/os/UserFolders.h"
 #include "platform/os/Utf8Text.h"
 #include "platform/store/LocalStore.h"
+#include "platform/store/OnlinePlatform.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <string>
 
 namespace
 {
 
 Platform::LocalStore* g_localStore = nullptr;
+Platform::OnlinePlatform* g_onlinePlatform = nullptr;
 Platform::Store* g_testStore = nullptr;
 
 // The variable's value; empty when it is not set.
@@ -39,11 +42,26 @@ void InitStore()
         return;
     }
     if (g_localStore->GetUserId() == 0)
+    {
         FatalError(2002, "The store has no user.");
+        return;
+    }
+    auto* online = new Platform::OnlinePlatform();
+    std::string error;
+    if (online->Start(g_localStore->GetUserFolder(), g_localStore->GetUserId(),
+                      g_localStore->GetPersonaName(), error))
+        g_onlinePlatform = online;
+    else
+    {
+        std::fprintf(stderr, "Online play is unavailable: %s\n", error.c_str());
+        delete online;
+    }
 }
 
 void ShutdownStore()
 {
+    delete g_onlinePlatform;
+    g_onlinePlatform = nullptr;
     delete g_localStore;
     g_localStore = nullptr;
 }
@@ -63,6 +81,11 @@ Platform::Store* GetStore()
 void SetStoreForTesting(Platform::Store* store)
 {
     g_testStore = store;
+}
+
+Platform::OnlinePlatform* GetOnlinePlatform()
+{
+    return g_onlinePlatform;
 }
 
 int LanguageIdFromName(const String& language)

@@ -7,8 +7,9 @@
 
 namespace Platform
 {
+class OnlinePlatform;
 class Store;
-}
+} // namespace Platform
 
 // Small services between the game and the system: the store (who plays, in
 // which language), thread start-up, a random seed and debugger output. All run
@@ -32,6 +33,9 @@ bool IsStoreStarted();
 Platform::Store* GetStore();
 // Tests: use this store instead (null to go back).
 void SetStoreForTesting(Platform::Store* store);
+// The peer transport and lobby service of online play, started with the
+// store; null when they could not start (the log says why) or outside it.
+Platform::OnlinePlatform* GetOnlinePlatform();
 
 // 1 English, 2 French, 3 German, 4 Spanish from the store's game language
 // ("english", "french", "german", "spanish", exact and case-sensitive); 1 for

@@ -206,7 +206,10 @@ void MatchFacade::StartTurn()
 
 bool MatchFacade::IsLocalTurnByComputer(const Player& player) const
 {
-    return m_computerPlaysLocalTurns && player.IsLocal() && m_context != nullptr;
+    // A tutorial queues no computer turn, so a person's turn handed to the
+    // planner there would wait for ever: tutorials are left to the person.
+    return m_computerPlaysLocalTurns && player.IsLocal() && m_context != nullptr &&
+           m_context->GetGameMode() != kGameModeTutorial;
 }
 
 void MatchFacade::EndTurn()

@@ -26,16 +26,3 @@ public:
     // Drops the uploads; the state is Idle again.
     virtual void Reset() = 0;
 };
-
-// Stands in until the leaderboards exist: nothing is uploaded, and every
-// upload counts as done so that a settled result is not kept back.
-class NullRatingUploads final : public RatingUploads
-{
-public:
-    void Start(const RatingRecordSet&, uint32_t) override { m_state = State::Succeeded; }
-    State GetState() const override { return m_state; }
-    void Reset() override { m_state = State::Idle; }
-
-private:
-    State m_state = State::Idle;
-};

@@ -4,6 +4,7 @@
 #include "game/network/messages/MemberDataMessage.h"
 #include "game/network/messages/RoomSettingsMessage.h"
 #include "game/network/session/HostNetworkSession.h"
+#include "game/online/ratings/LeaderboardRatingUploads.h"
 #include "game/online/ratings/PendingResultSettler.h"
 #include "game/online/ratings/RatingFiles.h"
 #include "game/online/ratings/StorePendingRankedResult.h"
@@ -14,6 +15,7 @@
 #include "game/online/requests/SettlePendingResultRequest.h"
 #include "game/online/rooms/RoomSearchKeys.h"
 #include "game/online/rooms/RoomSync.h"
+#include "platform/store/OnlinePlatform.h"
 
 #include <cstdio>
 
@@ -24,19 +26,19 @@ LobbyOnlineService::LobbyOnlineService(OnlineLobby& lobby, Platform::PeerNetwork
     m_queue.Push(MakeOwned<IdleRequest>(m_context));
 }
 
-LobbyOnlineService::LobbyOnlineService(OwnerPtr<OnlinePlatform> platform, Platform::Store& store)
-    : LobbyOnlineService(platform->GetLobby(), platform->GetPeers(), store, m_noUploads)
+LobbyOnlineService::LobbyOnlineService(Platform::OnlinePlatform& platform, Platform::Store& store)
+    : m_ownLobby(new SteamLobby(platform.GetLobbyService(), &platform.GetPeerTransport())),
+      m_ownUploads(new LeaderboardRatingUploads(platform.GetLobbyService())), m_lobby(*m_ownLobby),
+      m_store(store),
+      m_uploads(*m_ownUploads), m_context{*m_ownLobby, m_relay, m_queue, platform.GetPeerTransport()}
 {
-    m_platform = static_cast<OwnerPtr<OnlinePlatform>&&>(platform);
+    m_queue.Push(MakeOwned<IdleRequest>(m_context));
 }
 
 LobbyOnlineService::~LobbyOnlineService() = default;
 
 void LobbyOnlineService::Update(float)
 {
-    // The lobby hears its answers and changes even while requests wait.
-    if (m_platform)
-        m_platform->Pump();
     if (!m_updatesEnabled)
         return;
     m_queue.Update();

@@ -2,14 +2,15 @@
 
 #include "game/match/play/RoomEventRelay.h"
 #include "game/online/OnlineService.h"
+#include "game/online/SteamLobby.h"
 #include "game/online/ratings/RatingUploads.h"
 #include "game/online/requests/LobbyRequest.h"
 #include "game/online/requests/LobbyRequestQueue.h"
 #include "game/online/requests/OnlineLobby.h"
-#include "game/online/service/OnlinePlatform.h"
 
 namespace Platform
 {
+class OnlinePlatform;
 class PeerNetwork;
 class Store;
 } // namespace Platform
@@ -23,9 +24,9 @@ public:
     // Every argument must outlive the service.
     LobbyOnlineService(OnlineLobby& lobby, Platform::PeerNetwork& peers, Platform::Store& store,
                        RatingUploads& uploads);
-    // Over a platform it owns and pumps every frame, updates enabled or not.
-    // Ratings are not uploaded until the leaderboards exist.
-    LobbyOnlineService(OwnerPtr<OnlinePlatform> platform, Platform::Store& store);
+    // The game room's lobby over this process's lobby service and peer
+    // transport (the main loop pumps them); settled ratings go to its boards.
+    LobbyOnlineService(Platform::OnlinePlatform& platform, Platform::Store& store);
     ~LobbyOnlineService() override;
 
     void Update(float dt) override;
@@ -63,9 +64,10 @@ private:
     void PushAfterSettling(OwnerPtr<LobbyRequest> request);
     HostNetworkSession* GetHostSession() const;
 
-    // Declared first: the lobby and peers it holds outlive the requests.
-    OwnerPtr<OnlinePlatform> m_platform;
-    NullRatingUploads m_noUploads;
+    // The lobby this service made itself; declared first, so that it
+    // outlives the requests.
+    OwnerPtr<SteamLobby> m_ownLobby;
+    OwnerPtr<RatingUploads> m_ownUploads;
     RoomEventRelay m_relay;
     OnlineLobby& m_lobby;
     Platform::Store& m_store;

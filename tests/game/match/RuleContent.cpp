@@ -228,6 +228,9 @@ void RuleContent::AddPlayableContent()
     SetInt(session, "maximum_taxies", 3);
     SetInt(session, "maximum_taxies_in_turn", 3);
     SetInt(session, "tutorial_turn_income", 15);
+    SetFloat(session, "tutorial_time_after_popup", 1.0f);
+    SetFloat(session, "tutorial_time_after_task", 2.0f);
+    SetFloat(session, "tutorial_time_after_completion", 3.0f);
 
     SerialisableObject& tile = Add("tile", "tile", "TileProperties");
     SetInt(tile, "maximum_soldiers", 16);

@@ -4,10 +4,12 @@
 #include "game/match/play/PendingRankedResult.h"
 #include "game/network/session/HostNetworkSession.h"
 #include "game/online/ratings/RatingFiles.h"
+#include "game/online/ratings/StorePendingRankedResult.h"
 #include "game/progress/SaveFraming.h"
 #include "tests/fakes/FakeOnlineLobby.h"
 #include "tests/fakes/FakePeerNetwork.h"
 #include "tests/fakes/FakeStore.h"
+#include "tests/fakes/InstantRatingUploads.h"
 #include "tests/fakes/RecordingRoomEvents.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +62,7 @@ struct OnlineBed
     FakePeerHub hub;
     FakePeerNetwork peers{hub, kLocalId};
     FakeStore store;
-    NullRatingUploads uploads;
+    InstantRatingUploads uploads;
     LobbyOnlineService service{lobby, peers, store, uploads};
     SharedPtr<RecordingRoomEvents> events{new RecordingRoomEvents()};
 };
@@ -209,6 +211,10 @@ TEST(LobbyRequests, APendingRankedResultIsSettledBeforeTheRoomIsMade)
     ASSERT_EQ(LoadRatingRecords(bed.store, ratings), RatingFileState::Good);
     EXPECT_EQ(ratings.Get(0), RatingRecord(990, 81, 1));
     EXPECT_EQ(bed.service.GetLocalRatings().Get(0).GetRating(), 990);
+    EXPECT_EQ(bed.uploads.starts, 1);
+    EXPECT_EQ(bed.uploads.lastIndex, 0u);
+    StorePendingRankedResult emptied(bed.store);
+    EXPECT_FALSE(emptied.Exists());
     const OwnerPtr<PendingRankedResult> result = bed.service.CreatePendingRankedResult();
     ASSERT_TRUE(result);
 }

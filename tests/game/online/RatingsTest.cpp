@@ -1,4 +1,5 @@
 #include "game/online/ratings/EloCalculator.h"
+#include "game/online/ratings/PendingResultSettler.h"
 #include "game/online/ratings/RatingFiles.h"
 #include "game/online/ratings/RatingRules.h"
 #include "game/online/ratings/StorePendingRankedResult.h"
@@ -6,6 +7,7 @@
 #include "Core/ByteVector.h"
 #include "game/progress/SaveFraming.h"
 #include "tests/fakes/FakeStore.h"
+#include "tests/fakes/InstantRatingUploads.h"
 
 #include <gtest/gtest.h>
 
@@ -214,4 +216,26 @@ TEST(PendingRankedResult, WritesTheLocalPlayerBehindEverybodyStillPlaying)
     store.writeCount = 0;
     pending.Write(alone);
     EXPECT_EQ(store.writeCount, 0);
+}
+
+TEST(PendingResultSettler, AFailedUploadKeepsTheResultAndSettlingAgainGivesTheSameRatings)
+{
+    FakeStore store;
+    PutFile(store, "00002.bin", PendingFile(2, {Entry(0, 1000, 80, 0), Entry(1, 1000, 80, 0)}));
+    InstantRatingUploads uploads;
+    uploads.fail = true;
+    for (int run = 0; run < 2; ++run)
+    {
+        SCOPED_TRACE(run);
+        PendingResultSettler settler(store, RatingRecordSet(), uploads);
+        for (int frame = 0; frame < 10 && !settler.IsDone(); ++frame)
+            settler.Update();
+        ASSERT_TRUE(settler.IsDone());
+        RatingRecordSet saved;
+        ASSERT_EQ(LoadRatingRecords(store, saved), RatingFileState::Good);
+        EXPECT_EQ(saved.Get(0), RatingRecord(990, 81, 1));
+        EXPECT_EQ(uploads.lastRatings.Get(0), RatingRecord(990, 81, 1));
+        EXPECT_EQ(StorePendingRankedResult(store).Exists(), run == 0);
+        uploads.fail = false;
+    }
 }

@@ -150,12 +150,37 @@ protected:
         host.lobby->Create(Keys({{0, countKey, 0}, {2, 1, 0}}));
         ASSERT_TRUE(PumpUntil({&host}, [&] { return Logged(host, "created"); }));
         host.lobby->SetRoomData(data);
+        WaitUntilStored(host, String(RoomDataText::Encode(data).CStr()));
+    }
+
+    // Waits until the lobby's room data have reached the folder (they go on
+    // the service's thread), so that other players' searches see them.
+    static void WaitUntilStored(Player& host, const String& text)
+    {
+        bool stored = false;
+        for (int i = 0; i < 50 && !stored; ++i)
+        {
+            bool answered = false;
+            host.service->SearchLobbies(
+                {},
+                [&](Platform::StoreResult, std::vector<Platform::LobbyListing> lobbies)
+                {
+                    answered = true;
+                    for (const Platform::LobbyListing& listing : lobbies)
+                    {
+                        const auto found = listing.data.find(RoomDataText::kDataKey);
+                        stored =
+                            stored || (listing.lobbyId == host.lobby->GetLobbyId() &&
+                                       found != listing.data.end() && String(found->second.c_str()) == text);
+                    }
+                });
+            PumpUntil({&host}, [&] { return answered; });
+        }
+        ASSERT_TRUE(stored);
     }
 
     std::vector<LobbySearchResult> Search(Player& player, const Vector<LobbySearchKey>& filters)
     {
-        // The data reach the folder on the hosts' service threads.
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         player.recorder->searched = false;
         player.lobby->Search(filters);
         EXPECT_TRUE(PumpUntil({&player}, [&] { return player.recorder->searched; }));
@@ -240,6 +265,7 @@ TEST_F(SteamLobbyTest, KeysCompareAsNumbersAndARoomWhoseDataIsNotThreeDigitGroup
     MakeRoom(*four, 4, Bytes({4}));
     MakeRoom(*damaged, 4, Bytes({9}));
     ASSERT_TRUE(damaged->service->SetLobbyData(RoomDataText::kDataKey, "0045"));
+    WaitUntilStored(*damaged, String("0045"));
 
     const std::vector<LobbySearchResult> small = Search(*searcher, Keys({{0, 4, 1}}));
     ASSERT_EQ(small.size(), 1u) << "\"12\" is not at most 4, and the damaged room is left out";

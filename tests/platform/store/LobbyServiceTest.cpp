@@ -1,8 +1,10 @@
 // The lobby service's contract, run on each back end: the shared folder and,
 // where redis-server is installed, a server this test starts on loopback.
+#include "fakes/ScopedEnvironment.h"
 #include "fakes/ScopedTempFolder.h"
 #include "platform/store/FolderLobbyBackend.h"
 #include "platform/store/LobbyBackendFixture.h"
+#include "platform/store/OnlinePlatform.h"
 #include "platform/store/ThreadedLobbyService.h"
 
 #include <gtest/gtest.h>
@@ -275,8 +277,10 @@ TEST_P(LobbyServiceTest, SearchComparesValuesAsNumbersAndSkipsFullLobbies)
     ASSERT_TRUE(b->service->SetLobbyData("SearchableKey0", "4"));
     ASSERT_TRUE(c->service->SetLobbyData("SearchableKey0", "4"));
     ASSERT_EQ(Join(*d, full), StoreResult::Ok);
-    // The data reach the store on the services' threads.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    // The data reach the store on the services' threads: wait until both
+    // open rooms carry their keys.
+    for (int i = 0; i < 50 && Search(*d, {{"SearchableKey0", 0, LobbyComparison::AtLeast}}).size() < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
     EXPECT_EQ(Search(*d, {{"SearchableKey0", 4, LobbyComparison::AtMost}}), (std::vector<uint64_t>{four}));
     EXPECT_EQ(Search(*d, {{"SearchableKey0", 10, LobbyComparison::AtLeast}}),
@@ -345,6 +349,24 @@ TEST_P(LobbyServiceTest, ARequestTheStoreDoesNotAnswerInTimeEndsAsTimedOut)
     PumpUntil(
         {a.get()}, [] { return false; }, 0.2);
     EXPECT_EQ(answers, 1) << "a late answer is dropped";
+}
+
+TEST_P(LobbyServiceTest, LeavingCallsOffACreateUnderWayAndTheLobbyDoesNotStay)
+{
+    auto a = MakeMachine(1);
+    auto b = MakeMachine(2);
+    a->control->stalled = true;
+    StoreResult answer = StoreResult::Ok;
+    a->service->CreateLobby(4, [&](StoreResult result, uint64_t) { answer = result; });
+    a->service->LeaveLobby();
+    EXPECT_EQ(answer, StoreResult::Cancelled);
+    a->control->stalled = false;
+    // The lobby is made on the thread after all, and left again.
+    PumpUntil(
+        {a.get()}, [] { return false; }, 1.0);
+    EXPECT_EQ(a->service->GetLobby().lobbyId, 0u);
+    EXPECT_TRUE(Search(*b, {}).empty());
+    EXPECT_TRUE(a->events.empty());
 }
 
 TEST_P(LobbyServiceTest, BoardsRankScoresAndEachUserHoldsOneEntry)
@@ -464,4 +486,53 @@ TEST(RedisLobbyBackendTest, AWrongPasswordFailsToOpenAndIsNeverWrittenOut)
     EXPECT_FALSE(opened);
     EXPECT_EQ(error.find("not-the-secret"), std::string::npos) << error;
     EXPECT_EQ(logged.find("not-the-secret"), std::string::npos) << logged;
+}
+
+TEST(OnlinePlatformTest, TheMemberEntryTellsOthersTheNameTheSocketAndTheSavedKey)
+{
+    ScopedTempFolder temp;
+    const ScopedEnvironment folder("VANTORR_LOBBY_FOLDER", (temp.Path() + "/lobbies").c_str());
+    const ScopedEnvironment server("VANTORR_LOBBY_SERVER", nullptr);
+    OnlinePlatform online;
+    std::string error;
+    ASSERT_TRUE(online.Start(temp.Path(), 42, "Ada", error)) << error;
+    const LobbyMemberEntry& self = online.GetLobbyService().GetLocalMember();
+    EXPECT_EQ(self.id, 42u);
+    EXPECT_EQ(self.name, "Ada");
+    EXPECT_TRUE(self.endpoint == online.GetPeerTransport().GetEndpoint());
+    PeerIdentity saved;
+    ASSERT_EQ(saved.LoadOrCreate(temp.Path()), PeerIdentity::LoadResult::Loaded);
+    EXPECT_EQ(self.key, saved.GetPublicKey());
+
+    bool created = false;
+    online.GetLobbyService().CreateLobby(4, [&](StoreResult result, uint64_t)
+                                         { created = result == StoreResult::Ok; });
+    for (int i = 0; i < 200 && !created; ++i)
+    {
+        online.RunCallbacks();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(created) << "the lobby folder comes from VANTORR_LOBBY_FOLDER";
+}
+
+TEST(FolderLobbyBackendTest, FilesAreAsOpenAsTheirFolder)
+{
+    ScopedTempFolder temp;
+    for (const mode_t folderMode : {0700u, 0770u})
+    {
+        const std::string folder = temp.Path() + "/shared" + std::to_string(folderMode);
+        ASSERT_EQ(mkdir(folder.c_str(), folderMode), 0);
+        ASSERT_EQ(chmod(folder.c_str(), folderMode), 0);
+        FolderLobbyBackend backend(folder);
+        std::string error;
+        ASSERT_TRUE(backend.Open(error)) << error;
+        LobbyMemberEntry self;
+        self.id = 7;
+        ASSERT_TRUE(backend.CreateLobby(0x20, 4, self));
+        struct stat info;
+        ASSERT_EQ(stat((folder + "/lobby-0000000000000020.txt").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, folderMode & 0666);
+        ASSERT_EQ(stat((folder + "/lobbies.lock").c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, folderMode & 0666);
+    }
 }

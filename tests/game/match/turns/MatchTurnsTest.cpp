@@ -165,7 +165,8 @@ TEST_F(MatchTurnsTest, StartTurnOfAComputerPlayerQueuesItsTurn)
 }
 
 // With the developer switch the person here gets a computer turn planned at
-// expert strength, online too; never without the switch.
+// expert strength, online too; never without the switch, and never in a
+// tutorial, which queues no computer turn and would wait for ever.
 TEST_F(MatchTurnsTest, ComputerPlaysLocalTurnsOnlyWithTheSwitch)
 {
     struct Case
@@ -175,10 +176,8 @@ TEST_F(MatchTurnsTest, ComputerPlaysLocalTurnsOnlyWithTheSwitch)
         bool computerTurn;
     };
     const Case cases[] = {
-        {false, kGameModeLocal, false},
-        {true, kGameModeLocal, true},
-        {false, kGameModeOnline, false},
-        {true, kGameModeOnline, true},
+        {false, kGameModeLocal, false}, {true, kGameModeLocal, true},     {false, kGameModeOnline, false},
+        {true, kGameModeOnline, true},  {true, kGameModeTutorial, false},
     };
     for (const Case& c : cases)
     {
