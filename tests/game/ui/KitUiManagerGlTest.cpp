@@ -144,9 +144,10 @@ TEST_F(KitUiManagerGlTest, DrawsTheLogoBeforeAndAfterADeviceReset)
     }
 }
 
-// The front end's first page on a 4:3 target: the info bar along the bottom
-// and the large dialog naming the page in the middle, over the backdrop.
-TEST_F(KitUiManagerGlTest, MenuMovieShowsTheInfoBarAndTheFirstPagesDialog)
+// The front end's first page on a 4:3 target: the large dialog naming the
+// page in the middle of the bare "Empty" frame, which draws nothing else (the
+// tutorial's popups show through it over a match).
+TEST_F(KitUiManagerGlTest, MenuMovieShowsTheFirstPagesDialogOnTheBareEmptyFrame)
 {
     KitUiManager ui(m_device, String(VANTORR_DATA_DIR), nullptr);
     ASSERT_TRUE(ui.Init(m_device));
@@ -178,7 +179,7 @@ TEST_F(KitUiManagerGlTest, MenuMovieShowsTheInfoBarAndTheFirstPagesDialog)
     EXPECT_GT(count(90, 85, 230, 100, light), 10u) << "the dialog's text";
     EXPECT_EQ(count(0, 84, 60, 130, gold), 0u) << "nothing beside the dialog";
     const auto grey = [](const float* p) { return p[0] + p[1] + p[2] > 0.8f; };
-    EXPECT_GT(count(10, 190, 310, 206, grey), 20u) << "the info bar's prompts";
+    EXPECT_EQ(count(10, 190, 310, 206, grey), 0u) << "no info bar on the empty frame";
 }
 
 // The matchmaking overlay with its ready prompt open: a panel in the top
