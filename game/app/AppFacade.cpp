@@ -1,10 +1,10 @@
 #include "game/app/AppFacade.h"
 
 #include "game/app/AppImpl.h"
-#include "game/app/OnlineService.h"
 #include "game/app/input/AppInputController.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/online/OnlineService.h"
 #include "game/ui/MenuManager.h"
 
 AppFacade::AppFacade(RenderDevice* device, SceneRenderer* sceneRenderer, const String& packageName,

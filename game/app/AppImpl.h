@@ -10,13 +10,14 @@
 #include "Rendering/DeviceListener.h"
 #include "game/app/AppFacade.h"
 #include "game/app/AppState.h"
-#include "game/app/GameRoomSession.h"
-#include "game/app/OnlineService.h"
 #include "game/app/planning/AppPlanners.h"
 #include "game/app/startup/StartupContent.h"
 #include "game/app/startup/WorldResources.h"
 #include "game/app/system/SceneTarget.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/online/GameRoomSession.h"
+#include "game/online/OnlineService.h"
+#include "game/online/service/OfflineOnlineService.h"
 
 #include <cstdint>
 
@@ -161,7 +162,7 @@ private:
     UiManager* m_ui;
     OwnerPtr<OnlineService> m_onlineService;
     // What a match reaches before the online service exists.
-    NullOnlineService m_noOnlineService;
+    OfflineOnlineService m_noOnlineService;
     OwnerPtr<GameContext> m_playState;
     OwnerPtr<AppInputController> m_input;
     OwnerPtr<MenuManager> m_menu;

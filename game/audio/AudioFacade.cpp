@@ -139,6 +139,11 @@ void AudioUpdateListener(const Vector3& cameraPosition, const Vector3& forward, 
         System()->UpdateListener(cameraPosition, forward, up);
 }
 
+Vector3 AudioGetListenerPosition()
+{
+    return System() != nullptr ? System()->GetListenerPosition() : Vector3();
+}
+
 void AudioSetListenerFloor(float height)
 {
     if (System() != nullptr)

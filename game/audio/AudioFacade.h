@@ -46,6 +46,8 @@ void AudioDropWaitingPlays();
 void AudioUpdate(float elapsedSeconds);
 void AudioUpdateListener(const Vector3& cameraPosition, const Vector3& forward, const Vector3& up);
 void AudioSetListenerFloor(float height);
+// Where the listener was last placed; the origin without a system.
+Vector3 AudioGetListenerPosition();
 
 // Counts the audio systems made; handles of the layer are only meaningful to
 // the system that gave them out.

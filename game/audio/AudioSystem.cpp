@@ -315,5 +315,6 @@ void AudioSystem::UpdateListener(const Vector3& cameraPosition, const Vector3& f
     position.y -= AudioProperties::GetAudioOffsetY();
     if (m_listenerFloorSet && m_listenerFloor > position.y)
         position.y = m_listenerFloor;
+    m_listenerPosition = position;
     m_layer->SetListener(ToLayer(position), ToLayer(Normalised(forward)), ToLayer(Normalised(up)));
 }

@@ -108,6 +108,8 @@ public:
     // Places the listener at the camera, `audio_offset_y` lower but not below
     // the floor, facing along the camera's forward and up axes.
     void UpdateListener(const Vector3& cameraPosition, const Vector3& forward, const Vector3& up);
+    // Where the listener was last placed; the origin before that.
+    const Vector3& GetListenerPosition() const { return m_listenerPosition; }
 
 private:
     struct PendingRequest
@@ -127,5 +129,6 @@ private:
     Vector<Platform::GroupHandle> m_groups;
     bool m_listenerFloorSet = false;
     float m_listenerFloor = 0.0f;
+    Vector3 m_listenerPosition;
     bool m_enabled = false;
 };

@@ -22,6 +22,7 @@
 #include "game/match/events/DebugSetSoldiersEvent.h"
 #include "game/match/events/TileCrackEvent.h"
 #include "game/match/events/TurnTimerControlEvent.h"
+#include "game/match/play/WorldView.h"
 #include "game/match/rules/CannonProperties.h"
 #include "game/match/rules/TileProperties.h"
 #include "game/match/turns/Eliminations.h"
@@ -250,24 +251,25 @@ void DebugMenu::Relabel()
         RowAt(kKillPlayer).SetLabel(Labelled("Kill player: {0}", PlayerId(m_killChoice)));
         RowAt(kSetOwner).SetLabel(Labelled("Set focussed tile owner: {0}", PlayerId(m_ownerChoice)));
     }
+    const WorldView* world = GetContext().GetWorldView();
+    const bool tilesShown = world != nullptr && world->IsTileCountVisible();
     RowAt(kRemainingTiles)
-        .SetLabel(String(m_settings.IsRemainingTilesShown() ? "Hide remaing tiles left"
-                                                            : "Show remaining tiles left"));
+        .SetLabel(String(tilesShown ? "Hide remaing tiles left" : "Show remaining tiles left"));
     RowAt(kRemoteLogging)
         .SetLabel(
             String(m_settings.IsRemoteLoggingEnabled() ? "Disable remote logging" : "Enable remote logging"));
     RowAt(kRemoteLogHost).SetLabel(Joined("Remote logging IP: ", m_settings.GetRemoteLogHost()));
     RowAt(kAiPauses).SetLabel(
-        String(m_settings.AreAiPausesEnabled() ? "Disable AI pauses" : "Enable AI pauses"));
+        String(GetContext().GetComputerPauses() ? "Disable AI pauses" : "Enable AI pauses"));
     const bool fps = m_services.view != nullptr && m_services.view->IsFpsVisible();
     RowAt(kFrameCounting).SetLabel(String(fps ? "Disable frame counting" : "Enable frame counting"));
     const uint32_t theme = m_settings.GetVisualTheme();
     String themeLabel = Joined("Set visual theme: ", String(kThemeNames[theme < kThemeCount ? theme : 0]));
     themeLabel.Append(" (level restart needed)");
     RowAt(kVisualTheme).SetLabel(themeLabel);
+    const bool collisionShown = world != nullptr && world->IsCollisionDebugVisible();
     RowAt(kCollisionWorld)
-        .SetLabel(String(m_settings.IsCollisionWorldDrawn() ? "Disable draw collision world"
-                                                            : "Enable draw collision world"));
+        .SetLabel(String(collisionShown ? "Disable draw collision world" : "Enable draw collision world"));
     RowAt(kAchievementChoice)
         .SetLabel(Joined("Achievement to unlock: ", m_settings.GetTrophyName(m_achievementIndex)));
     m_list->SetChanged(true);
@@ -467,7 +469,8 @@ void DebugMenu::Activate(int32_t id)
         GetContext().LeaveMatch();
         break;
     case kRemainingTiles:
-        m_settings.SetRemainingTilesShown(!m_settings.IsRemainingTilesShown());
+        if (WorldView* world = GetContext().GetWorldView())
+            world->SetTileCountVisible(!world->IsTileCountVisible());
         Relabel();
         break;
     case kRemoteLogging:
@@ -475,7 +478,8 @@ void DebugMenu::Activate(int32_t id)
         Relabel();
         break;
     case kAiPauses:
-        m_settings.SetAiPausesEnabled(!m_settings.AreAiPausesEnabled());
+        // The computer turns read it as they pace their commands.
+        GetContext().SetComputerPauses(!GetContext().GetComputerPauses());
         Relabel();
         break;
     case kFrameCounting:
@@ -488,7 +492,8 @@ void DebugMenu::Activate(int32_t id)
         Relabel();
         break;
     case kCollisionWorld:
-        m_settings.SetCollisionWorldDrawn(!m_settings.IsCollisionWorldDrawn());
+        if (WorldView* world = GetContext().GetWorldView())
+            world->SetCollisionDebugVisible(!world->IsCollisionDebugVisible());
         Relabel();
         break;
     case kUnlockAchievement:

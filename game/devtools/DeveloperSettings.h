@@ -5,10 +5,8 @@
 #include "Core/String.h"
 
 // DeveloperSettings: what the developer menu switches outside the match: the
-// remote world-state log and its host, the visual theme of the next level,
-// the computer player's pauses, the remaining-tiles and collision-world
-// drawings, and the player's achievements by index 0 to 12. The application
-// implements it.
+// remote world-state log and its host, the visual theme of the next level and
+// the player's achievements by index 0 to 12. The application implements it.
 class DeveloperSettings
 {
 public:
@@ -21,12 +19,6 @@ public:
     // 0 Default, 1 Grass, 2 Snow, 3 Rock; applies when a level is next built.
     virtual uint32_t GetVisualTheme() const = 0;
     virtual void SetVisualTheme(uint32_t theme) = 0;
-    virtual bool AreAiPausesEnabled() const = 0;
-    virtual void SetAiPausesEnabled(bool enabled) = 0;
-    virtual bool IsRemainingTilesShown() const = 0;
-    virtual void SetRemainingTilesShown(bool shown) = 0;
-    virtual bool IsCollisionWorldDrawn() const = 0;
-    virtual void SetCollisionWorldDrawn(bool drawn) = 0;
 
     // Clears every achievement of the player's stats and stores them.
     virtual void ClearAchievements() = 0;

@@ -8,6 +8,7 @@
 
 class GameContext;
 class GameRoomHost;
+class Hud;
 class PostGameHost;
 class ProfileManager;
 class SettingsHost;
@@ -57,4 +58,7 @@ public:
     // What the post-game pages need of the application; null leaves them to
     // placeholders.
     virtual PostGameHost* GetPostGameHost() { return nullptr; }
+    // The in-game HUD, whose popups the tutorial's pages show over a match;
+    // null without one.
+    virtual Hud* GetHud() { return nullptr; }
 };

@@ -2,6 +2,7 @@
 
 #include "game/frontend/CampaignScreen.h"
 #include "game/frontend/CampaignStoryScreen.h"
+#include "game/frontend/ContinuePopupScreen.h"
 #include "game/frontend/CreditsScreen.h"
 #include "game/frontend/EmptyScreen.h"
 #include "game/frontend/FrontEndHost.h"
@@ -15,6 +16,8 @@
 #include "game/frontend/SplashScreen.h"
 #include "game/frontend/TitleProgressScreen.h"
 #include "game/frontend/TrophyProgressScreen.h"
+#include "game/frontend/TutorialFailPopupScreen.h"
+#include "game/frontend/TutorialScreen.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
 
@@ -30,7 +33,9 @@ constexpr uint32_t kPagePause = 13;
 constexpr uint32_t kPageCampaignStory = 15;
 constexpr uint32_t kPagePostGameInProgress = 11;
 constexpr uint32_t kPagePostGameFinished = 12;
+constexpr uint32_t kPageContinuePopup = 18;
 constexpr uint32_t kPageTrophyCheck = 20;
+constexpr uint32_t kPageTutorialFailPopup = 21;
 } // namespace
 
 SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
@@ -63,6 +68,12 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         return SharedPtr<MenuPage>(new CreditsScreen(m_menu));
     case kPagePause:
         return SharedPtr<MenuPage>(new PauseScreen(m_menu, m_host));
+    case kPageTutorialMenu:
+        return SharedPtr<MenuPage>(new TutorialScreen(m_menu, m_host));
+    case kPageContinuePopup:
+        return SharedPtr<MenuPage>(new ContinuePopupScreen(m_menu, m_host));
+    case kPageTutorialFailPopup:
+        return SharedPtr<MenuPage>(new TutorialFailPopupScreen(m_menu, m_host));
     case kPageEmptyUnderPopups:
         return SharedPtr<MenuPage>(new EmptyScreen(m_menu));
     case kPagePostGameInProgress:

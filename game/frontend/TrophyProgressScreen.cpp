@@ -6,6 +6,8 @@
 #include "game/progress/ProfileManager.h"
 #include "game/progress/TrophyLabels.h"
 #include "game/ui/KitMenuManager.h"
+#include "game/ui/LanguageTextTables.h"
+#include "game/ui/LookupText.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
 #include "game/ui/input/InputAction.h"
@@ -86,6 +88,15 @@ WString SnowAchievementDescription(int32_t language)
     default:
         return WString(u"$Win a match in a snow map in either the campaign or in battle mode");
     }
+}
+
+String GetTrophyText(const LanguageTextTables& tables, int32_t id)
+{
+    if (id != kSnowTrophy)
+        return NarrowString(LookupText(tables, MakeTrophyLabel(id), NoTextReplacements(), kLanguageCurrent));
+    // The literal title without its "$" mark.
+    const String title = NarrowString(SnowAchievementTitle(tables.GetCurrentLanguage()));
+    return String(title.CStr() + 1);
 }
 
 void TrophyProgressScreen::Enter()

@@ -9,6 +9,7 @@
 
 class FrontEndHost;
 class KitMenuManager;
+class LanguageTextTables;
 class UiMovie;
 
 // The 13 achievements ("trophies") as a grid of buttons with icons, each
@@ -44,3 +45,7 @@ String AchievementIconName(int32_t id);
 // English.
 WString SnowAchievementTitle(int32_t language);
 WString SnowAchievementDescription(int32_t language);
+// The trophy's title as this page shows it, in the tables' current language
+// and narrowed to 8-bit characters (the developer menu's text): the
+// "Button_" label's text, or the snow achievement's literal title.
+String GetTrophyText(const LanguageTextTables& tables, int32_t id);

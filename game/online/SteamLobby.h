@@ -12,6 +12,7 @@
 #include "game/online/LobbyResultListener.h"
 #include "game/online/LobbySearchListener.h"
 #include "game/online/LobbySearchResult.h"
+#include "game/online/requests/OnlineLobby.h"
 #include "platform/store/LobbyService.h"
 #include "platform/store/PeerTransport.h"
 
@@ -28,7 +29,7 @@
 // and key go into the transport's directory before anyone hears of it.
 //
 // There is one instance, the process-wide lobby (GetInstance).
-class SteamLobby final : public SessionLobby
+class SteamLobby final : public OnlineLobby
 {
 public:
     // peers may be null (no peer network: nothing is put in a directory).

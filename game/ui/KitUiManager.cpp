@@ -74,7 +74,10 @@ SharedPtr<UiMovie> KitUiManager::CreateHudView()
     if (!m_hudDefinition)
         LoadHudMovie();
     m_hudDefinition->SetTranslator(m_translator);
-    SharedPtr<UiMovie> movie(new KitUiMovie(m_hudDefinition->CreateView()));
+    const std::shared_ptr<Platform::UiMovieView> view = m_hudDefinition->CreateView();
+    // A scripted hand clicks the HUD's buttons too.
+    m_kit.TrackView(view);
+    SharedPtr<UiMovie> movie(new KitUiMovie(view));
     SetStandardViewport(*movie);
     return movie;
 }

@@ -184,7 +184,6 @@ constexpr const char* kSingleScenes[] = {"neutral_shell", "camera_out", "bird_lo
 constexpr const char* kEffectNames[] = {"Tile_Collapse", "Leaves", "EasterEgg_BirdExplosion"};
 
 constexpr const char* kVisualScene = "VisualSceneNode";
-constexpr const char* kFromParticleEffects = "the particle effects";
 
 #define WC_LIST(array) array, std::size(array)
 
@@ -259,39 +258,24 @@ const WorldContentEntry kEntries[] = {
     {Kind::Serialisable, Over::Themes, "PostProcessSettings{0}", nullptr},
     {Kind::Serialisable, Over::Themes, "vegetation{0}", nullptr},
 
-    // Configuration objects written by other content.
-    {Kind::Serialisable, Over::Themes, "Clouds{0}", "Clouds", nullptr, 0, kFromParticleEffects},
-    {Kind::Serialisable, Over::None, "Move_Walker_Trail", "Move_Walker_Trail", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::List, "{0}", "{0}", WC_LIST(kEffectNames), kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Canon_Trail_{0}", "Canon_Trail_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Canon_Hit_{0}", "Canon_Hit_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Canon_Fire_{0}", "Canon_Fire_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Canon_FireDirection_{0}", "Canon_FireDirection_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Taxi_Trail_{0}", "Taxi_Trail_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Taxi_Pickup_{0}", "Taxi_Pickup_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Taxi_Dropoff_{0}", "Taxi_Dropoff_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "TileTakeover_{0}", "TileTakeover_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_{0}", "Tile_Drop_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_Powerharvest_{0}", "Tile_Drop_Powerharvest_{0}",
-     nullptr, 0, kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_Broken_{0}", "Tile_Drop_Broken_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Build_Cannonbarrack_{0}", "Build_Cannonbarrack_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Build_Harvester_{0}", "Build_Harvester_{0}", nullptr, 0,
-     kFromParticleEffects},
-    {Kind::Serialisable, Over::FactionNames, "Build_Walker_{0}", "Build_Walker_{0}", nullptr, 0,
-     kFromParticleEffects},
+    // The particle effects (content/particles).
+    {Kind::Serialisable, Over::Themes, "Clouds{0}", "Clouds"},
+    {Kind::Serialisable, Over::None, "Move_Walker_Trail", "Move_Walker_Trail"},
+    {Kind::Serialisable, Over::List, "{0}", "{0}", WC_LIST(kEffectNames)},
+    {Kind::Serialisable, Over::FactionNames, "Canon_Trail_{0}", "Canon_Trail_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Canon_Hit_{0}", "Canon_Hit_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Canon_Fire_{0}", "Canon_Fire_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Canon_FireDirection_{0}", "Canon_FireDirection_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Taxi_Trail_{0}", "Taxi_Trail_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Taxi_Pickup_{0}", "Taxi_Pickup_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Taxi_Dropoff_{0}", "Taxi_Dropoff_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "TileTakeover_{0}", "TileTakeover_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_{0}", "Tile_Drop_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_Powerharvest_{0}", "Tile_Drop_Powerharvest_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Tile_Drop_Broken_{0}", "Tile_Drop_Broken_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Build_Cannonbarrack_{0}", "Build_Cannonbarrack_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Build_Harvester_{0}", "Build_Harvester_{0}"},
+    {Kind::Serialisable, Over::FactionNames, "Build_Walker_{0}", "Build_Walker_{0}"},
 };
 
 #undef WC_LIST
@@ -307,8 +291,7 @@ void Add(Vector<WorldContentName>& out, const WorldContentEntry& entry, const ch
          const char* c = "")
 {
     WorldContentName name{entry.kind, Expand(entry.name, a, b, c),
-                          entry.scope != nullptr ? Expand(entry.scope, a, b, c) : String(),
-                          entry.authoredLater != nullptr};
+                          entry.scope != nullptr ? Expand(entry.scope, a, b, c) : String()};
     for (const WorldContentName& known : out)
     {
         if (known.kind == name.kind && known.name == name.name && known.scope == name.scope)

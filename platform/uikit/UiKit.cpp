@@ -115,11 +115,16 @@ std::shared_ptr<UiMovieView> UiKit::LoadMovie(std::string_view relativeName,
     std::shared_ptr<UiMovieDef> def = LoadMovieDef(relativeName);
     def->SetTranslator(std::move(translator));
     std::shared_ptr<UiMovieView> view = def->CreateView();
+    TrackView(view);
+    return view;
+}
+
+void UiKit::TrackView(const std::shared_ptr<UiMovieView>& view)
+{
     m_views.erase(std::remove_if(m_views.begin(), m_views.end(),
                                  [](const std::weak_ptr<UiMovieView>& each) { return each.expired(); }),
                   m_views.end());
     m_views.push_back(view);
-    return view;
 }
 
 bool UiKit::FindClickPoint(std::string_view pathEnd, float& x, float& y)

@@ -63,8 +63,10 @@ public:
     const UiFunction* FindFunction(std::string_view movie, std::string_view path) const;
 
     // For scripted input in tests: FindClickPoint on each view LoadMovie made
-    // that is still alive, the latest first.
+    // or TrackView was given that is still alive, the latest first.
     bool FindClickPoint(std::string_view pathEnd, float& x, float& y);
+    // Lets FindClickPoint see a view made from a definition directly.
+    void TrackView(const std::shared_ptr<UiMovieView>& view);
 
     const UiKitSettings& GetSettings() const { return m_settings; }
     // The file a relative movie name is read from.

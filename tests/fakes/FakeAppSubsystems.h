@@ -7,14 +7,16 @@
 #include "fakes/CallLog.h"
 #include "fakes/FakeGameContext.h"
 #include "fakes/FakeParticleRenderer.h"
+#include "fakes/IdleGameRoomSession.h"
 #include "fakes/RecordingUiMovie.h"
 #include "game/app/AppSubsystems.h"
-#include "game/app/GameRoomSession.h"
 #include "game/app/MatchFactory.h"
-#include "game/app/OnlineService.h"
 #include "game/app/startup/StartupContent.h"
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/GeneralProperties.h"
+#include "game/online/GameRoomSession.h"
+#include "game/online/OnlineService.h"
+#include "game/online/service/OfflineOnlineService.h"
 #include "game/progress/ProfileManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MovieScreen.h"
@@ -327,13 +329,13 @@ public:
     OwnerPtr<OnlineService> CreateOnlineService() override
     {
         NoteCall(log, "CreateOnlineService");
-        return OwnerPtr<OnlineService>(new NullOnlineService());
+        return OwnerPtr<OnlineService>(new OfflineOnlineService());
     }
     OwnerPtr<GameRoomSession> CreateGameRoomSession(OnlineService&, MatchStartHandler& handler) override
     {
         matchStartHandler = &handler;
         NoteCall(log, "CreateGameRoomSession");
-        return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
+        return OwnerPtr<GameRoomSession>(new IdleGameRoomSession());
     }
     OwnerPtr<QueueIndicator> CreateQueueIndicator(UiManager&, AppInputController&, AppWindow*, RenderDevice*,
                                                   GameRoomSession&) override

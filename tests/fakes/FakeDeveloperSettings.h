@@ -16,12 +16,6 @@ public:
     void SetRemoteLogHost(const String& value) override { host = value; }
     uint32_t GetVisualTheme() const override { return theme; }
     void SetVisualTheme(uint32_t value) override { theme = value; }
-    bool AreAiPausesEnabled() const override { return aiPauses; }
-    void SetAiPausesEnabled(bool enabled) override { aiPauses = enabled; }
-    bool IsRemainingTilesShown() const override { return remainingTiles; }
-    void SetRemainingTilesShown(bool shown) override { remainingTiles = shown; }
-    bool IsCollisionWorldDrawn() const override { return collisionWorld; }
-    void SetCollisionWorldDrawn(bool drawn) override { collisionWorld = drawn; }
     void ClearAchievements() override { unlocked.assign(13, false); }
     bool IsAchievementUnlocked(int32_t index) const override
     {
@@ -40,9 +34,6 @@ public:
     bool remoteLogging = false;
     String host = "192.168.1.100";
     uint32_t theme = 0;
-    bool aiPauses = false;
-    bool remainingTiles = false;
-    bool collisionWorld = false;
     std::vector<bool> unlocked = std::vector<bool>(13, false);
     std::vector<int32_t> unlocks;
 };

@@ -2,6 +2,7 @@
 
 #include "game/ui/input/InputController.h"
 
+#include <map>
 #include <set>
 
 // An input controller whose actions and pointer the test sets for the frame.
@@ -28,6 +29,11 @@ public:
     uint32_t GetCursorIcon() const override { return cursorIcon; }
     float GetWheelDelta() const override { return mouseBlocked ? 0.0f : wheel; }
     bool HasWheelMoved() const override { return !mouseBlocked && wheel != 0.0f; }
+    float GetAxisValue(uint32_t action) const override
+    {
+        const auto found = axes.find(action);
+        return found != axes.end() ? found->second : 0.0f;
+    }
 
     std::set<uint32_t> pressed;
     std::set<uint32_t> released;
@@ -37,6 +43,7 @@ public:
     bool mouseBlocked = false;
     uint32_t cursorIcon = 0;
     float wheel = 0.0f;
+    std::map<uint32_t, float> axes;
 
 private:
     // The mouse-button actions answer nothing while the mouse is blocked.

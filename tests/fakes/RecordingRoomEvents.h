@@ -33,6 +33,9 @@ public:
         relay.HandshakeDone().Connect(self);
         relay.StartMessages().Connect(self);
         relay.RoomHeaderData().Connect(self);
+        relay.OwnerChanges().Connect(self);
+        relay.LeftRoom().Connect(self);
+        relay.SearchDone().Connect(self);
     }
 
     void OnSessionError(uint32_t code) override { errors.push_back(code); }
@@ -56,6 +59,9 @@ public:
         *accepted = acceptJoins;
     }
     void OnHandshakeDone() override { ++handshakes; }
+    void OnOwnerChanged(uint64_t ownerId) override { owners.push_back(ownerId); }
+    void OnLeftRoom() override { ++leftRoom; }
+    void OnSearchDone() override { ++searchesDone; }
     void OnStartMessage(ByteReader* start) override
     {
         starts.emplace_back(start->Cursor(), start->Cursor() + start->Remaining());
@@ -76,6 +82,9 @@ public:
     std::vector<uint64_t> joinedMembers;
     std::vector<uint64_t> joined;
     int handshakes = 0;
+    std::vector<uint64_t> owners;
+    int leftRoom = 0;
+    int searchesDone = 0;
     std::vector<std::vector<uint8_t>> starts;
     std::vector<uint64_t> memberData;
 };

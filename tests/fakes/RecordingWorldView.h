@@ -16,6 +16,17 @@ public:
     std::vector<Vector3> rig;
     std::vector<std::string> calls;
 
+    // The developer drawings, as plain flags.
+    bool fps = false;
+    bool tileCount = false;
+    bool collisionDebug = false;
+    bool IsFpsVisible() const override { return fps; }
+    void SetFpsVisible(bool visible) override { fps = visible; }
+    bool IsTileCountVisible() const override { return tileCount; }
+    void SetTileCountVisible(bool visible) override { tileCount = visible; }
+    bool IsCollisionDebugVisible() const override { return collisionDebug; }
+    void SetCollisionDebugVisible(bool visible) override { collisionDebug = visible; }
+
     void SetupLevelScene(uint32_t, float) override {}
     Vector3 GetTileAnchorPosition(const Tile&) const override { return Vector3(); }
     bool IsIntroCameraFinished() const override { return true; }

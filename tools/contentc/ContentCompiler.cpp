@@ -5,6 +5,8 @@
 
 #include "LevelContent.h"
 #include "ObjectCompiler.h"
+#include "ParticleContent.h"
+#include "ParticleEffectCheck.h"
 #include "StringTableCompiler.h"
 #include "WorldContent.h"
 
@@ -205,6 +207,15 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
         if (ReadWholeFile(file, text, errors))
             objects.AddSource(file.string(), text, errors);
     }
+    // The particle effects' recipes: their textures and objects.
+    if (fs::is_directory(root / "particles"))
+    {
+        std::vector<PackageWriter::Entry> particleTextures;
+        ParticleContent::Compile((root / "particles").string(), objects, particleTextures, errors);
+        if (!particleTextures.empty())
+            package.AddRecord(uint8_t(ResourceRecordKind::Texture), std::move(particleTextures));
+    }
+
     const fs::path audioRecipe = root / "audio" / "sounds.json";
     std::string audioText;
     std::vector<AudioContent::Bank> banks;
@@ -226,6 +237,7 @@ bool ContentCompiler::Compile(const std::string& contentRoot, PackageWriter& pac
     }
 
     std::vector<PackageWriter::Entry> objectEntries = objects.TakeEntries();
+    ParticleEffectCheck::Run(objectEntries, objects.Objects(), errors);
     if (!objectEntries.empty())
         package.AddRecord(uint8_t(ResourceRecordKind::Serialisable), std::move(objectEntries));
 

@@ -5,7 +5,7 @@
 #include "ContentCompiler.h"
 #include "PackageWriter.h"
 
-#include "Reflection/ClassRegistry.h"
+#include "Resources/SerialisableManager.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -21,7 +21,9 @@ int main(int argc, char** argv)
     const std::string contentRoot = argv[1];
     const std::string output = argv[2];
 
-    ClassRegistry::Create();
+    // The object manager (with its class registry) lets the particle check
+    // load the compiled objects as the game does.
+    SerialisableManager::Create();
     RegisterContentClasses();
 
     PackageWriter package;
@@ -30,7 +32,7 @@ int main(int argc, char** argv)
     const std::string folder = std::filesystem::path(output).parent_path().string();
     const bool compiled =
         ContentCompiler::Compile(contentRoot, package, errors, folder.empty() ? "." : folder);
-    ClassRegistry::Destroy();
+    SerialisableManager::Destroy();
     if (!compiled)
     {
         for (const SourceError& error : errors)

@@ -279,6 +279,9 @@ void ObjectCompiler::AddParsedSource(const std::string& file, const json& root, 
             continue;
         }
 
+        const uint64_t typeId = IdOf(object["type"].get<std::string>());
+        m_objects.push_back({scopeId, nameId, typeId, file, line});
+
         auto scope = std::find_if(scopes.begin(), scopes.end(),
                                   [scopeId](const auto& s) { return s.first == scopeId; });
         if (scope == scopes.end())

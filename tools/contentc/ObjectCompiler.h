@@ -29,6 +29,18 @@ public:
 
     std::vector<PackageWriter::Entry> TakeEntries();
 
+    // Every object compiled so far, where its source defined it, so that
+    // checks over the loaded objects can name the source of a fault.
+    struct CompiledObject
+    {
+        uint64_t scopeId;
+        uint64_t nameId;
+        uint64_t typeId;
+        std::string file;
+        size_t line;
+    };
+    const std::vector<CompiledObject>& Objects() const { return m_objects; }
+
 private:
     struct Where
     {
@@ -40,6 +52,7 @@ private:
                        SourceErrors& errors);
 
     std::vector<PackageWriter::Entry> m_entries;
+    std::vector<CompiledObject> m_objects;
     // Object names seen per scope, to catch an object defined twice.
     std::map<std::pair<uint64_t, uint64_t>, Where> m_defined;
 };

@@ -60,6 +60,18 @@ def button(name, box, label="", up="#2B3A4C", over="#3D5470", down="#1C2733", si
                       "down": {"fill": down, "fillBottom": down, "border": GOLD, "text": GOLD}}}
 
 
+def captioned_button(name, box, label, size=16):
+    """A button clip with a "txt" text over its face, for buttons whose
+    caption the game sets; the button inside carries the clip's name, so its
+    commands name it."""
+    x, y, w, h = box
+    return {"name": name, "children": [
+        button(name, box, "", size=size),
+        text("txt", label, [x, y + (h - size * 1.3) / 2, w, size * 1.4], size, TEXT, "centre", True,
+             takesMouse=False),
+    ]}
+
+
 def state_button(name, box, label="", size=16):
     """A button clip with the frames Set, NotSet and Unavailable; the button
     inside carries the clip's name, so its commands name it."""
@@ -109,6 +121,12 @@ def player_panel(index):
                 dict(button("PlayerPanelInstance%d" % index, [212, 26, 32, 20], "$...", size=12), visible=False),
             ]}
 
+
+# The tutorial's lesson pages, in the frame names the lessons show them by.
+LESSON_PAGES = ["WelcomeToVantorr", "HigherGrounds", "TheUltimateGoal", "HighPacedTurnBased", "WalkInThePark",
+                "TimeForAction", "FirstSteps", "ConqueringTheWorld", "ALeapOfFaith", "MoneyVersusLand",
+                "HarvestingTheLand", "UndermineTheEnemy", "TacticalSacrifice", "MoreIsMore", "Reinforcements",
+                "FireCannon", "BuildCannon", "BuildAmmo", "BuildCarrier", "Completed1"]
 
 ITEMS = ["btnSelfDestruct", "btnHarvester", "btnAmmo", "btnCannon", "btnWalker", "btnBarracks", "btnTaxi",
          "btnMove", "btnShoot"]
@@ -211,6 +229,8 @@ def movie():
                           text("txtHowToSteps", "", [-284, 116, 268, 70], 14, DIM, wrap=True),
                       ], "show": [1, 12], "alpha": 0, "tween": {"alpha": 1}}]}
     tutorial_buttons = {"name": "tutorialButtons", "visible": False, "children": [
+        button("btnInfo", [1268 - 300, 312, 146, 36], "Label_HudLessonInfo", size=15),
+        button("btnReset", [1268 - 146, 312, 146, 36], "Label_HudRestartLesson", size=15),
         {"name": "taskResult", "x": 640, "y": 170, "visible": False, "frameCount": 40,
          "labels": {"Start": 1, "Repeat": 21},
          "actions": [{"frame": 20, "stop": True}, {"frame": 40, "stop": True}],
@@ -232,15 +252,17 @@ def movie():
                      text("txt", "Label_HudTaskCompleted", [-220, -22, 440, 44], 30, "#FFFFFF", "centre", True,
                           "$TitleFont"),
                  ]}, show=[1, 30], scale=0.5, alpha=0, tween={"scale": 1, "alpha": 1})]}
-    info = {"name": "tutorialInfoPopup", "x": 640, "y": 330, "visible": False, "frameCount": 3,
-            "labels": {"Page1": 1, "Page2": 2, "Page3": 3}, "actions": [{"frame": 1, "stop": True}],
+    info = {"name": "tutorialInfoPopup", "x": 640, "y": 330, "visible": False, "frameCount": len(LESSON_PAGES),
+            "labels": {page: frame for frame, page in enumerate(LESSON_PAGES, 1)},
+            "actions": [{"frame": frame, "stop": True} for frame in range(1, len(LESSON_PAGES) + 1)],
             "children": [
-                rect("bg", [-300, -150, 600, 300], "#0D141CF2", GOLD, corner=12, width=2),
-                dict(text("txt", "Label_HudInfoPage1", [-280, -130, 560, 220], 18, TEXT, wrap=True), show=[1, 1]),
-                dict(text("txt", "Label_HudInfoPage2", [-280, -130, 560, 220], 18, TEXT, wrap=True), show=[2, 2]),
-                dict(text("txt", "Label_HudInfoPage3", [-280, -130, 560, 220], 18, TEXT, wrap=True), show=[3, 3]),
-                button("btnInfoClose", [-70, 100, 140, 38], "Button_Continue"),
-            ]}
+                rect("bg", [-300, -180, 600, 360], "#0D141CF2", GOLD, corner=12, width=2),
+                rect("rule", [-272, -112, 220, 3], GOLD, corner=1),
+            ] + [dict(node, show=[frame, frame]) for frame, page in enumerate(LESSON_PAGES, 1) for node in (
+                text("txtTitle", "Title_Tutorial" + page, [-272, -160, 544, 40], 28, GOLD, bold=True,
+                     font="$TitleFont"),
+                text("txt", "Label_Tutorial%sText" % page, [-272, -96, 544, 200], 19, TEXT, wrap=True),
+            )] + [button("btnContinue", [-90, 122, 180, 40], "Button_Continue", size=18)]}
     error_popup = {"name": "tutorialErrorPopup", "x": 640, "y": 330, "visible": False, "frameCount": 2,
                    "labels": {"Fail": 1, "Warning": 2}, "actions": [{"frame": 1, "stop": True}],
                    "children": [
@@ -249,7 +271,7 @@ def movie():
                        dict(rect("bg", [-260, -100, 520, 200], "#2A220CF2", GOLD, corner=12, width=3),
                             show=[2, 2]),
                        text("txt", "", [-240, -84, 480, 120], 19, TEXT, "centre", wrap=True),
-                       button("btnCenter", [-90, 46, 180, 40], "Label_FailPopupButtonText"),
+                       captioned_button("btnCenter", [-90, 46, 180, 40], "Label_FailPopupButtonText"),
                    ]}
     pause = {"name": "pauseOverlay", "visible": False, "children": [
         rect("dim", [-1280, -720, 3840, 2160], "#0000008C", corner=0),

@@ -63,6 +63,12 @@ WString AppFrontEndHost::GetLocalizedText(const String& key, const TextReplaceme
     return LookupText(*tables, key, replacements, kLanguageCurrent);
 }
 
+Hud* AppFrontEndHost::GetHud()
+{
+    UiManager* ui = m_app.GetUiManager();
+    return ui != nullptr ? ui->GetHud() : nullptr;
+}
+
 int32_t AppFrontEndHost::GetLanguageId() const
 {
     return ::GetLanguageId();

@@ -24,6 +24,7 @@ public:
     GameRoomHost* GetGameRoomHost() override { return m_room; }
     PostGameHost* GetPostGameHost() override { return m_postGame; }
     SettingsHost* GetSettingsHost() override { return m_settings; }
+    Hud* GetHud() override;
     void SetSettingsHost(SettingsHost* settings) { m_settings = settings; }
     void SetRoomPagesHosts(GameRoomHost* room, PostGameHost* postGame)
     {

@@ -111,6 +111,12 @@ void AppGameRoomHost::InstallMatch(OwnerPtr<GameContext> match)
     m_app.InstallMatch(static_cast<OwnerPtr<GameContext>&&>(match));
 }
 
+OnlineService& AppGameRoomHost::Online()
+{
+    OnlineService* online = m_app.GetOnlineService();
+    return online != nullptr ? *online : m_offline;
+}
+
 void AppGameRoomHost::ReturnToMainMenu()
 {
     m_app.ReturnToMainMenu();

@@ -2,7 +2,7 @@
 
 #include "game/frontend/GameRoomHost.h"
 #include "game/frontend/PostGameHost.h"
-#include "game/match/turns/RoomDataPublisher.h"
+#include "game/online/service/OfflineOnlineService.h"
 
 class AppFacade;
 
@@ -30,9 +30,9 @@ public:
     uint32_t GetRandomSeed() override;
     MatchLauncher& GetMatchLauncher() override { return m_launcher; }
     void InstallMatch(OwnerPtr<GameContext> match) override;
-    RoomDataPublisher& GetRoomPublisher() override { return m_publisher; }
-    void SendMatchStart(const ByteVector&) override {}
-    void LeaveOnlineRoom() override {}
+    RoomDataPublisher& GetRoomPublisher() override { return Online(); }
+    void SendMatchStart(const ByteVector& bytes) override { Online().SendMatchStart(bytes); }
+    void LeaveOnlineRoom() override { Online().LeaveRoom(); }
     void ReturnToMainMenu() override;
 
     GameContext* GetPlayState() override;
@@ -43,7 +43,10 @@ public:
     ProgressWriter* GetProgressWriter() override;
 
 private:
+    // The application's online service; an offline one before it exists.
+    OnlineService& Online();
+
     AppFacade& m_app;
     MatchLauncher& m_launcher;
-    NullRoomDataPublisher m_publisher;
+    OfflineOnlineService m_offline;
 };

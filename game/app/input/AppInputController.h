@@ -46,6 +46,7 @@ public:
     float GetWheelDelta() const override;
     // The analog value of the action's first bound axis; 0 when none.
     float GetActionValue(uint32_t action) const;
+    float GetAxisValue(uint32_t action) const override { return GetActionValue(action); }
 
     void SetCursorIcon(uint32_t index) override { m_cursorIcon = index; }
     uint32_t GetCursorIcon() const override { return m_cursorIcon; }

@@ -4,9 +4,12 @@
 
 #include "game/app/AppFacade.h"
 #include "game/app/system/PlatformServices.h"
+#include "game/frontend/TrophyProgressScreen.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/ProfileManager.h"
 #include "game/progress/SteamPlayerProgress.h"
+#include "game/ui/LanguageTextTables.h"
+#include "game/ui/UiManager.h"
 #include "platform/store/Store.h"
 
 namespace
@@ -75,6 +78,12 @@ void AppDeveloperSettings::UnlockAchievement(int32_t index)
 
 String AppDeveloperSettings::GetTrophyName(int32_t index) const
 {
+    // The title the trophy page shows; the store's name while no text tables
+    // are loaded.
+    const UiManager* ui = m_app != nullptr ? m_app->GetUiManager() : nullptr;
+    const LanguageTextTables* tables = ui != nullptr ? ui->GetTextTables() : nullptr;
+    if (tables != nullptr)
+        return GetTrophyText(*tables, index);
     const char* name = GetAchievementApiName(index);
     return String(name != nullptr ? name : "");
 }

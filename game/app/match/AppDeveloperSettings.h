@@ -6,9 +6,7 @@ class AppFacade;
 
 // The developer menu's settings in the application: the remote log, its
 // host and the visual theme are the application's own; achievements go to
-// the player's profile and the store. The computer player's pauses and the
-// remaining-tiles and collision-world drawings are kept here only: nothing in
-// the program reads them yet.
+// the player's profile and the store.
 class AppDeveloperSettings final : public DeveloperSettings
 {
 public:
@@ -20,12 +18,6 @@ public:
     void SetRemoteLogHost(const String& host) override;
     uint32_t GetVisualTheme() const override;
     void SetVisualTheme(uint32_t theme) override;
-    bool AreAiPausesEnabled() const override { return m_aiPauses; }
-    void SetAiPausesEnabled(bool enabled) override { m_aiPauses = enabled; }
-    bool IsRemainingTilesShown() const override { return m_remainingTiles; }
-    void SetRemainingTilesShown(bool shown) override { m_remainingTiles = shown; }
-    bool IsCollisionWorldDrawn() const override { return m_collisionWorld; }
-    void SetCollisionWorldDrawn(bool drawn) override { m_collisionWorld = drawn; }
 
     void ClearAchievements() override;
     bool IsAchievementUnlocked(int32_t index) const override;
@@ -35,7 +27,4 @@ public:
 private:
     AppFacade* m_app = nullptr;
     String m_noHost;
-    bool m_aiPauses = false;
-    bool m_remainingTiles = false;
-    bool m_collisionWorld = false;
 };

@@ -1,7 +1,6 @@
 #include "game/app/match/PlayStateFactory.h"
 
 #include "game/app/AppFacade.h"
-#include "game/app/GameRoomSession.h"
 #include "game/app/input/AppInputController.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/match/play/PlayState.h"
@@ -12,6 +11,7 @@
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/online/GameRoomSession.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/LookupText.h"
@@ -38,16 +38,10 @@ OwnerPtr<GameContext> PlayStateFactory::CreateRoomMatch(AppFacade& app, const Ma
     if (!start.room)
         return {};
     UseApplication(app);
-    PlayerOrder order;
-    for (const RoomSlot& slot : start.room->slots)
-        order.count += slot.occupied ? 1 : 0;
-    for (uint32_t i = 0; i < PlayerOrder::kMaxEntries; ++i)
-        order.entries[i] = start.playerOrder[i];
-
     // An online room's owner always holds slot 0, and an online match has no
     // level of its own and no campaign story.
-    return CreateMatch(*start.room, order, start.localSlot, mode, start.isHost, start.seed, start.secondSeed,
-                       0, 0, 0);
+    return CreateMatch(*start.room, start.order, start.localSlot, mode, start.isHost, start.seed,
+                       start.secondSeed, 0, 0, 0);
 }
 
 float PlayStateFactory::GetDayNightCycleDuration() const

@@ -1,11 +1,14 @@
 #include "game/app/shell/NullAppSubsystems.h"
 
 #include "Particles/ParticleRendererImpl.h"
-#include "game/app/GameRoomSession.h"
-#include "game/app/OnlineService.h"
 #include "game/app/input/AppInputController.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/match/rules/LevelsInfo.h"
+#include "game/online/GameRoomSession.h"
+#include "game/online/OnlineService.h"
+#include "game/online/service/LobbyOnlineService.h"
+#include "game/online/service/OfflineOnlineService.h"
+#include "game/online/session/QueueGameRoomSession.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/MenuProfileDialog.h"
 #include "game/progress/StoreProfileManager.h"
@@ -49,12 +52,18 @@ OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, Men
 
 OwnerPtr<OnlineService> NullAppSubsystems::CreateOnlineService()
 {
-    return OwnerPtr<OnlineService>(new NullOnlineService());
+    // Offline when online play could not start with the store.
+    Platform::Store* store = GetStore();
+    Platform::OnlinePlatform* platform = GetOnlinePlatform();
+    if (store == nullptr || platform == nullptr)
+        return OwnerPtr<OnlineService>(new OfflineOnlineService());
+    return OwnerPtr<OnlineService>(new LobbyOnlineService(*platform, *store));
 }
 
-OwnerPtr<GameRoomSession> NullAppSubsystems::CreateGameRoomSession(OnlineService&, MatchStartHandler&)
+OwnerPtr<GameRoomSession> NullAppSubsystems::CreateGameRoomSession(OnlineService& online,
+                                                                   MatchStartHandler& handler)
 {
-    return OwnerPtr<GameRoomSession>(new NullGameRoomSession());
+    return OwnerPtr<GameRoomSession>(new QueueGameRoomSession(online, handler, m_queueServices));
 }
 
 OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager& ui, AppInputController& input,

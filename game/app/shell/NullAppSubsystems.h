@@ -3,6 +3,7 @@
 #include "game/app/AppSubsystems.h"
 #include "game/app/hosts/AppFrontEndHost.h"
 #include "game/app/hosts/AppGameRoomHost.h"
+#include "game/app/hosts/AppQueueServices.h"
 #include "game/app/hosts/AppSettingsHost.h"
 #include "game/app/match/AppProgressAnnouncer.h"
 #include "game/app/match/AppTutorialHuds.h"
@@ -22,9 +23,10 @@ class VideoPlayerInterface;
 // The subsystems of the game as far as they exist: the start-up content it
 // is given, real play states (with the application's presentation and the
 // audio subsystem's sounds, the player's profile, its trackers and the
-// developers' world-state log; their HUD is a stand-in), the world views of those play states, and a
-// null stand-in for every subsystem not built yet (front end, online,
-// overlays, particles). The intro is the movie screen over the video player it
+// developers' world-state log; their HUD is a stand-in), the world views of those play states, the
+// online service over this machine's lobby service (offline when none can be
+// made) with queue matchmaking, and a null stand-in for every subsystem not
+// built yet. The intro is the movie screen over the video player it
 // is given. Its audio is the process-wide audio system.
 class NullAppSubsystems final : public AppSubsystems
 {
@@ -73,6 +75,8 @@ private:
     OwnerPtr<AppFrontEndHost> m_frontEndHost;
     OwnerPtr<AppGameRoomHost> m_gameRoomHost;
     OwnerPtr<AppSettingsHost> m_settingsHost;
+    // What queue matchmaking asks of the application.
+    AppQueueServices m_queueServices;
     DisplayModeRequest* m_displayMode = nullptr;
     SharedPtr<FrontEndPages> m_frontEndPages;
     // The profile's dialog over the menu; lives longer than the profile.

@@ -203,6 +203,16 @@ public:
     // While false the world draws nothing; it keeps updating.
     virtual void SetRenderingEnabled(bool /*enabled*/) {}
 
+    // What the view draws for developers over the match: the frame rate,
+    // the "Remaining tiles" line and the collision world's debug lines. A
+    // view that draws nothing keeps none.
+    virtual bool IsFpsVisible() const { return false; }
+    virtual void SetFpsVisible(bool /*visible*/) {}
+    virtual bool IsTileCountVisible() const { return false; }
+    virtual void SetTileCountVisible(bool /*visible*/) {}
+    virtual bool IsCollisionDebugVisible() const { return false; }
+    virtual void SetCollisionDebugVisible(bool /*visible*/) {}
+
     // Birds and falling leaves
     // Bursts every flying bird under the cursor (a click with left Control
     // and left Shift held); a view without birds has none to hit.

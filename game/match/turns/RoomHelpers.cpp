@@ -83,7 +83,7 @@ void PublishRoomSettings(const RoomSettings& room, RoomDataPublisher& publisher)
         return;
     ByteVector bytes;
     room.Write(bytes, kRoomFormLobby);
-    publisher.SetRoomData(bytes);
+    publisher.SetRoomData(room, bytes);
 }
 
 void PublishRoomSlot(bool wholeRoom, const RoomSettings& room, RoomDataPublisher& publisher, uint32_t index,

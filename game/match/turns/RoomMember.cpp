@@ -2,6 +2,7 @@
 
 #include "Core/ByteReader.h"
 #include "Core/ByteVector.h"
+#include "game/match/rules/PlayerTitles.h"
 #include "game/match/turns/WideTextForm.h"
 
 void RoomMember::WriteInfo(ByteVector& bytes) const
@@ -14,6 +15,9 @@ void RoomMember::WriteInfo(ByteVector& bytes) const
 bool RoomMember::ReadInfo(ByteReader& reader)
 {
     if (reader.Remaining() < kInfoFormSize || reader.Cursor()[1] > kMaxCharacter)
+        return false;
+    const int32_t titleRead = reader.Cursor()[0];
+    if (titleRead >= kTitleCount && titleRead != kNoTitle)
         return false;
     uint8_t titleByte = 0;
     uint8_t characterByte = 0;

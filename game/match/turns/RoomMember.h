@@ -44,8 +44,9 @@ struct RoomMember
     bool HasTitle() const { return title != kNoTitle; }
 
     void WriteInfo(ByteVector& bytes) const;
-    // Reads the info form. A short form or a character above kMaxCharacter
-    // fails and changes nothing.
+    // Reads the info form. A short form, a title that is neither a player
+    // title nor kNoTitle, or a character above kMaxCharacter fails and
+    // changes nothing.
     bool ReadInfo(ByteReader& reader);
 
     void Write(ByteVector& bytes, uint32_t mode) const;

@@ -41,6 +41,9 @@ public:
     virtual bool IsActionPressed(uint32_t action) const = 0;
     virtual bool IsActionReleased(uint32_t action) const = 0;
     virtual bool IsActionHeld(uint32_t action) const = 0;
+    // The analogue value of an action bound to an axis; 0 when idle or
+    // unbound.
+    virtual float GetAxisValue(uint32_t /*action*/) const { return 0.0f; }
     // A new mapping holding the controller's bindings (no device yet).
     virtual SharedPtr<DeviceMapping> CreateBindingTable() = 0;
 

@@ -21,6 +21,18 @@ void WorldModeView::UpdateCameraControl(uint32_t mask)
         view->UpdateCameraControl(mask);
 }
 
+bool WorldModeView::IsFpsVisible() const
+{
+    const WorldView* view = m_context.GetWorldView();
+    return view != nullptr && view->IsFpsVisible();
+}
+
+void WorldModeView::SetFpsVisible(bool visible)
+{
+    if (WorldView* view = m_context.GetWorldView())
+        view->SetFpsVisible(visible);
+}
+
 void WorldModeView::ExplodeBirdsAtCursor()
 {
     WorldView* view = m_context.GetWorldView();

@@ -15,8 +15,9 @@ public:
 
     int32_t PickAtScreenPoint(float x, float y, TilePosition& tile) override;
     void UpdateCameraControl(uint32_t mask) override;
-    bool IsFpsVisible() const override { return m_fpsVisible; }
-    void SetFpsVisible(bool visible) override { m_fpsVisible = visible; }
+    // The world view's frame-rate display; without a world view nothing shows.
+    bool IsFpsVisible() const override;
+    void SetFpsVisible(bool visible) override;
     void ExplodeBirdsAtCursor() override;
     void ShowBuildHighlight(const Tile& tile, int32_t modeId) override;
     void ClearHighlights(const Tile& tile) override;
@@ -24,5 +25,4 @@ public:
 
 private:
     GameContext& m_context;
-    bool m_fpsVisible = false;
 };

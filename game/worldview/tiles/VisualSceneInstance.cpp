@@ -33,11 +33,16 @@ TransformNode* InstantiateVisualScene(const ResourceGroup* group, SceneNode* par
     return scene != nullptr ? CloneUnder(scene->GetRoot(), parent) : nullptr;
 }
 
+SceneNode* FindVisualSceneNode(const ResourceGroup* group, StringId scope, StringId name)
+{
+    Scene* scene = FindVisualScene(group, scope);
+    return scene != nullptr ? FindNodeByName(scene->GetRoot(), name) : nullptr;
+}
+
 TransformNode* InstantiateVisualSceneNode(const ResourceGroup* group, SceneNode* parent, StringId scope,
                                           StringId name)
 {
-    Scene* scene = FindVisualScene(group, scope);
-    return scene != nullptr ? CloneUnder(FindNodeByName(scene->GetRoot(), name), parent) : nullptr;
+    return CloneUnder(FindVisualSceneNode(group, scope, name), parent);
 }
 
 SceneNode* FindNodeOfKind(SceneNode* node, SceneNodeKind kind, StringId name)

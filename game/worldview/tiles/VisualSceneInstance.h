@@ -12,6 +12,10 @@ class TransformNode;
 // group's scope fallbacks; null when the content lacks it.
 Scene* FindVisualScene(const ResourceGroup* group, StringId scope);
 
+// The node named name in the scope's visual scene; null when the scene or the
+// node is missing.
+SceneNode* FindVisualSceneNode(const ResourceGroup* group, StringId scope, StringId name);
+
 // Clones the root of the scope's visual scene, with everything below it,
 // under parent; null (and nothing added) when the scene is missing.
 TransformNode* InstantiateVisualScene(const ResourceGroup* group, SceneNode* parent, StringId scope);

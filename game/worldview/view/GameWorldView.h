@@ -73,6 +73,12 @@ public:
     int32_t GetShadowLevel() const override { return m_impl->GetShadowLevel(); }
     void SetShadowLevel(int32_t level) override { m_impl->SetShadowLevel(level); }
     void SetRenderingEnabled(bool enabled) override { m_impl->SetRenderingEnabled(enabled); }
+    bool IsFpsVisible() const override { return m_impl->IsFpsVisible(); }
+    void SetFpsVisible(bool visible) override { m_impl->SetFpsVisible(visible); }
+    bool IsTileCountVisible() const override { return m_impl->IsTileCountVisible(); }
+    void SetTileCountVisible(bool visible) override { m_impl->SetTileCountVisible(visible); }
+    bool IsCollisionDebugVisible() const override { return m_impl->IsCollisionDebugVisible(); }
+    void SetCollisionDebugVisible(bool visible) override { m_impl->SetCollisionDebugVisible(visible); }
 
     // Shells, taxis and turrets
     void SetTurretRotation(const Tile& tile, float yaw) override;

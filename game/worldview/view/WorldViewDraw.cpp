@@ -3,6 +3,8 @@
 
 #include "game/worldview/view/WorldViewImpl.h"
 
+#include "Collision/PhysicsWorld.h"
+#include "DebugText/DebugLineHelper.h"
 #include "Particles/ParticleEffectManager.h"
 #include "Particles/ParticleQualityLevel.h"
 #include "Rendering/PostEffects/PostEffectChain.h"
@@ -13,6 +15,7 @@
 #include "Scene/PerspectiveCameraNode.h"
 #include "Scene/Scene.h"
 #include "Scene/SubmitScene.h"
+#include "game/match/turns/GameContext.h"
 #include "game/worldview/PostProcessSettings.h"
 
 namespace
@@ -75,9 +78,24 @@ void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRendererInterface* par
     DrawOverlays(renderer, device);
 }
 
+void WorldViewImpl::DrawCollisionWorld()
+{
+    PhysicsWorld* world = m_context.GetPhysicsWorld();
+    Scene* scene = GetScenePointer();
+    if (world == nullptr || scene == nullptr)
+        return;
+    if (!m_debugLines)
+        m_debugLines = OwnerPtr<DebugLineHelper>(
+            new DebugLineHelper(scene, m_context.GetResourceGroup(), m_app.GetRenderDevice(),
+                                "Graphics/Textures/ColourPalette444.jpg"));
+    world->DebugDraw(*m_debugLines);
+}
+
 void WorldViewImpl::RenderToTarget(SceneRenderer* renderer, ParticleRendererInterface* particles,
                                    RenderTarget* target, RenderDevice* device)
 {
+    if (m_collisionDebug)
+        DrawCollisionWorld();
     Scene* scene = GetScenePointer();
     FitShadowCamera();
     target->Begin(device);

@@ -57,8 +57,7 @@ private:
 // The node named name of a scope's visual scene, to clone; null without it.
 const SceneNode* ContentNode(const ResourceGroup* group, const char* scope, const char* name)
 {
-    Scene* scene = FindVisualScene(group, StringId(scope));
-    return scene != nullptr ? FindNodeByName(scene->GetRoot(), StringId(name)) : nullptr;
+    return FindVisualSceneNode(group, StringId(scope), StringId(name));
 }
 } // namespace
 

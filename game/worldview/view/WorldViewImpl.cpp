@@ -1,6 +1,7 @@
 #include "game/worldview/view/WorldViewImpl.h"
 
 #include "Core/Timer.h"
+#include "DebugText/DebugLineHelper.h"
 #include "Particles/ParticleEffectManager.h"
 #include "Rendering/RenderContext.h"
 #include "Rendering/Renderer/SceneRenderer.h"

@@ -32,6 +32,7 @@
 
 class AnimationPlayer;
 class CollisionFilter;
+class DebugLineHelper;
 class VisualShell;
 class VisualTaxi;
 struct ShellSetup;
@@ -194,6 +195,13 @@ public:
     void SetFpsVisible(bool shown) { m_fpsShown = shown; }
     bool IsTileCountVisible() const { return m_tileCountShown; }
     void SetTileCountVisible(bool shown) { m_tileCountShown = shown; }
+    // While on, every drawn frame puts the collision world's shapes into the
+    // debug lines, which the next update shows.
+    bool IsCollisionDebugVisible() const { return m_collisionDebug; }
+    void SetCollisionDebugVisible(bool visible) { m_collisionDebug = visible; }
+    // The debug lines, made when the collision world is first drawn; null
+    // before and after the level's unload.
+    const DebugLineHelper* GetDebugLines() const { return m_debugLines.Get(); }
     bool IsRenderingEnabled() const { return m_renderingEnabled; }
     void SetRenderingEnabled(bool enabled) { m_renderingEnabled = enabled; }
     int32_t GetCameraControlMask() const { return m_cameraControlMask; }
@@ -374,6 +382,7 @@ private:
     void RenderToTarget(SceneRenderer* renderer, ParticleRendererInterface* particles, RenderTarget* target,
                         RenderDevice* device);
     void FitShadowCamera();
+    void DrawCollisionWorld();
     void DrawOverlays(SceneRenderer* renderer, RenderDevice* device);
     void UpdateFrameRate();
     // The computer player's timing line, while it controls the input.
@@ -460,6 +469,7 @@ private:
     SharedPtr<MatchSound> m_entrySound;
     uint32_t m_entrySoundId = 0;
     bool m_collisionDebug = false;
+    OwnerPtr<DebugLineHelper> m_debugLines;
 
     ViewRandom m_random;
     VisualTileNightFlags m_nightFlags{*this};

@@ -6,6 +6,7 @@
 
 #include "Core/FatalError.h"
 #include "Core/Format.h"
+#include "DebugText/DebugLineHelper.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "Scene/LensNode.h"
@@ -343,6 +344,8 @@ void WorldViewImpl::Unload()
     Scene* scene = GetScenePointer();
     if (scene == nullptr)
         return;
+    // The debug lines' batches go with the level's nodes.
+    m_debugLines.Reset();
     // Every node the level added hangs under the root; the scene keeps its
     // own root and camera choice.
     if (SceneRenderer* renderer = m_app.GetSceneRenderer())

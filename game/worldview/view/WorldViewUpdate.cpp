@@ -3,6 +3,7 @@
 
 #include "game/worldview/view/WorldViewImpl.h"
 
+#include "DebugText/DebugLineHelper.h"
 #include "Particles/ParticleEffectManager.h"
 #include "Scene/Scene.h"
 #include "Scene/TransformNode.h"
@@ -29,7 +30,8 @@ void WorldViewImpl::UpdateNightLights()
 
 void WorldViewImpl::UpdateDebugLines()
 {
-    // No debug lines are drawn over the level.
+    if (m_debugLines)
+        m_debugLines->Update();
 }
 
 void WorldViewImpl::UpdateScene()

@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "fakes/FakeDeveloperSettings.h"
 #include "fakes/RecordingMatchMessageSender.h"
+#include "fakes/RecordingWorldView.h"
 #include "game/actions/GameActionFactory.h"
 #include "game/actions/sequencing/GameActionSequencerSet.h"
 #include "game/actions/services/ActionServices.h"
@@ -250,6 +252,41 @@ TEST_F(DeveloperMenuTest, ChoicesStayInTheirRanges)
     input.held.clear();
     EXPECT_EQ(settings.host, String("10.0.0.1"));
     EXPECT_EQ(Label(DebugMenu::kRemoteLogHost), "Remote logging IP: 10.0.0.1");
+}
+
+TEST_F(DeveloperMenuTest, SwitchRowsFlipWhatTheViewAndTheComputerTurnsRead)
+{
+    RecordingWorldView world;
+    context.worldView = &world;
+    struct Case
+    {
+        int32_t row;
+        std::function<bool()> flag;
+        const char* off;
+        const char* on;
+    };
+    const Case cases[] = {
+        {DebugMenu::kRemainingTiles, [&] { return world.tileCount; }, "Show remaining tiles left",
+         "Hide remaing tiles left"},
+        {DebugMenu::kAiPauses, [&] { return context.GetComputerPauses(); }, "Enable AI pauses",
+         "Disable AI pauses"},
+        {DebugMenu::kCollisionWorld, [&] { return world.collisionDebug; }, "Enable draw collision world",
+         "Disable draw collision world"},
+    };
+    Open(&T(5));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.row);
+        MoveTo(c.row);
+        EXPECT_EQ(Label(c.row), c.off);
+        Activate(1);
+        EXPECT_TRUE(c.flag());
+        EXPECT_EQ(Label(c.row), c.on);
+        Activate(1);
+        EXPECT_FALSE(c.flag());
+        EXPECT_EQ(Label(c.row), c.off);
+    }
+    context.worldView = nullptr;
 }
 
 TEST(DebugMenuHost, StepsTheLastDottedNumberAndLeavesOtherHostsAlone)

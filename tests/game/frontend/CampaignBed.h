@@ -18,6 +18,7 @@
 #include "game/match/turns/RoomSettings.h"
 
 #include "fakes/FakeGameContext.h"
+#include "fakes/NullRoomDataPublisher.h"
 
 #include <functional>
 #include <memory>

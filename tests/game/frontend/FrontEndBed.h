@@ -45,6 +45,7 @@ public:
     int32_t GetLanguageId() const override { return language; }
     SettingsHost* GetSettingsHost() override { return settingsHost; }
     GameRoomHost* GetGameRoomHost() override { return roomHost; }
+    Hud* GetHud() override { return hud; }
 
     int exits = 0;
     int campaigns = 0;
@@ -57,6 +58,7 @@ public:
     int32_t language = 1;
     SettingsHost* settingsHost = nullptr;
     GameRoomHost* roomHost = nullptr;
+    Hud* hud = nullptr;
     std::function<WString(const String&, const TextReplacements&)> localize;
 };
 
@@ -134,23 +136,25 @@ public:
     std::set<int32_t> achievements;
 };
 
-// The play state as the pause page drives it.
+// The play state as the pages over a match drive it.
 class RecordingMatch final : public FakeGameContext
 {
 public:
     void CloseOverlayPage() override { log.push_back("close"); }
     void LeaveMatch() override { log.push_back("leave"); }
+    void SetSubState(uint32_t state) override { log.push_back("substate " + std::to_string(state)); }
     std::vector<std::string> log;
 };
 
 // The menu manager over a recording movie with the front end's pages, the
-// menu sounds as 2D waves 20 + their index.
+// menu sounds as 2D waves 20 + their index and the tutorial's alert as 31.
 struct FrontEndBed
 {
     FrontEndBed()
     {
         for (uint32_t sound = 0; sound <= 10; ++sound)
             audio.Add1D(GetMenuSoundName(sound), {static_cast<int32_t>(20 + sound)});
+        audio.Add1D(kAlertSound, {kAlertWave});
         audio.Index();
         host.profile = &profile;
         menu.SetPageFactory(WeakPtr<MenuPageFactory>(pages));
@@ -192,7 +196,9 @@ struct FrontEndBed
         std::vector<std::string> names;
         for (const auto channel : audio.LiveOf("sound_1d.bank"))
         {
-            names.push_back(GetMenuSoundName(static_cast<uint32_t>(audio.layer->IndexOf(channel) - 20)));
+            const int32_t wave = audio.layer->IndexOf(channel);
+            names.push_back(wave == kAlertWave ? kAlertSound
+                                               : GetMenuSoundName(static_cast<uint32_t>(wave - 20)));
             audio.layer->Finish(channel);
         }
         audio.Update(0.0);
@@ -221,6 +227,9 @@ struct FrontEndBed
         const WString text = found->second.GetWideString();
         return std::u16string(text.CStr(), text.Size());
     }
+
+    static constexpr const char* kAlertSound = "interface_tutorial_fail_alert";
+    static constexpr int32_t kAlertWave = 31;
 
     AudioTestBed audio;
     RecordingMovieUiManager ui;

@@ -9,6 +9,7 @@
 #include "game/ui/input/InputAction.h"
 
 #include "fakes/FakeClock.h"
+#include "fakes/NullRoomDataPublisher.h"
 
 #include <gtest/gtest.h>
 

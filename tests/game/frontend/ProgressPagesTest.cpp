@@ -1,7 +1,9 @@
 #include "FrontEndBed.h"
 
+#include "fakes/StringTableBed.h"
 #include "game/frontend/TitleProgressScreen.h"
 #include "game/frontend/TrophyProgressScreen.h"
+#include "game/ui/LanguageTextTables.h"
 #include "game/ui/input/InputAction.h"
 
 #include <gtest/gtest.h>
@@ -190,4 +192,19 @@ TEST(TrophyProgressScreen, SnowTextsFollowTheLanguage)
     }
     EXPECT_EQ(SnowAchievementDescription(3), WString(u"$Gewinne entweder im Feldzug- oder im Kampfmodus ein "
                                                      u"Spiel in einer Schnee-Karte"));
+}
+
+TEST(TrophyProgressScreen, TrophyTextIsTheTitleThePageShows)
+{
+    StringTableBed bed;
+    bed.AddTable("Am-En-General, Onscreen Text1", {});
+    bed.AddTable("Am-En-General, Onscreen Text2", {{"Button_ManualOverrideTrophy", u"Manual Override"},
+                                                   {"Button_WithCannonTrophy", u"Kanon\u00e9"}});
+    bed.AddTable("Am-En-General, Onscreen Text3", {});
+    // Without a language function the tables read English.
+    const LanguageTextTables tables(FindLanguageTables(bed.group.Get()), nullptr);
+    EXPECT_STREQ(GetTrophyText(tables, 0).CStr(), "Manual Override");
+    EXPECT_STREQ(GetTrophyText(tables, 6).CStr(), "Kanon\xe9") << "narrowed to 8 bits";
+    EXPECT_STREQ(GetTrophyText(tables, 1).CStr(), "") << "a label the tables lack";
+    EXPECT_STREQ(GetTrophyText(tables, 12).CStr(), "A Walk Through the Winter Wonderland");
 }

@@ -41,6 +41,7 @@
 #include "game/worldview/Vegetation.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
+#include "fakes/NullRoomDataPublisher.h"
 #include "fakes/RecordingResourceFileListener.h"
 
 #include <gtest/gtest.h>

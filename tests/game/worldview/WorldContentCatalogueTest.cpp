@@ -56,9 +56,8 @@ TEST(WorldContentCatalogueTest, PatternsExpandToTheFetchedNames)
         EXPECT_EQ(keys.count(key), 1u) << std::get<1>(key) << " in \"" << std::get<2>(key) << "\"";
 }
 
-// Every name is whole and listed once; only the configuration objects of
-// other content (not the themes' own) are marked as authored later.
-TEST(WorldContentCatalogueTest, NamesAreWholeUniqueAndOnlyConfigurationIsAuthoredLater)
+// Every name is whole, listed once, and in the scope its kind lies in.
+TEST(WorldContentCatalogueTest, NamesAreWholeUniqueAndScopedByKind)
 {
     const Vector<WorldContentName> names = WorldContentCatalogue::ExpandAll();
     EXPECT_EQ(Expanded().size(), names.Size());
@@ -67,10 +66,6 @@ TEST(WorldContentCatalogueTest, NamesAreWholeUniqueAndOnlyConfigurationIsAuthore
         const std::string name = entry.name.CStr();
         EXPECT_EQ(name.find('{'), std::string::npos) << name;
         EXPECT_FALSE(name.empty());
-        const bool themeConfiguration =
-            name.rfind("PostProcessSettings", 0) == 0 || name.rfind("vegetation", 0) == 0;
-        EXPECT_EQ(entry.authoredLater, entry.kind == WorldContentKind::Serialisable && !themeConfiguration)
-            << name;
         const bool ownScope =
             entry.kind == WorldContentKind::Scene || entry.kind == WorldContentKind::Material;
         const bool scopeZero =

@@ -13,6 +13,9 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "Math/Vector3.h"
+#include "Particles/EmitterInstance.h"
+#include "Particles/ParticleEffect.h"
+#include "Particles/ParticleEffectFactory.h"
 #include "Particles/ParticleTypes.h"
 #include "Rendering/Geometry.h"
 #include "Rendering/GpuResourceManagers.h"
@@ -39,8 +42,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -160,13 +165,72 @@ TEST_F(WorldContentTest, EveryCatalogueNameIsInThePackageWithItsKindAndScope)
     size_t checked = 0;
     for (const WorldContentName& entry : WorldContentCatalogue::ExpandAll())
     {
-        if (entry.authoredLater)
-            continue;
         ++checked;
         EXPECT_TRUE(Present(entry)) << entry.name.CStr() << " in scope \"" << entry.scope.CStr()
                                     << "\" (kind " << int(entry.kind) << ")";
     }
     EXPECT_GT(checked, 300u);
+}
+
+// Every particle effect the game plays, as the content build made it, runs
+// ten seconds of 60 updates each: it spawns, its emitters wear a texture of
+// the package, a one-shot has ended by then and a loop is still going until
+// stopped, after which its particles die out. The catalogue's faction families come also
+// for "Neutral" (an unowned tile's drop or hit), and "Victory" besides.
+TEST_F(WorldContentTest, EveryEffectRunsTenSecondsAndEndsOrLoopsOn)
+{
+    std::vector<std::string> effects = {"Victory"};
+    for (const WorldContentName& entry : WorldContentCatalogue::ExpandAll())
+    {
+        const std::string name = entry.name.CStr();
+        if (entry.kind != WorldContentKind::Serialisable || name.rfind("PostProcessSettings", 0) == 0 ||
+            name.rfind("vegetation", 0) == 0)
+            continue;
+        effects.push_back(name);
+        const size_t kartel = name.rfind("_Kartel");
+        if (kartel != std::string::npos && kartel + 7 == name.size())
+            effects.push_back(name.substr(0, kartel) + "_Neutral");
+    }
+    EXPECT_EQ(effects.size(), 1u + 3 + 1 + 3 + 14 * 5);
+
+    ParticleEffectFactory factory;
+    for (const std::string& name : effects)
+    {
+        SCOPED_TRACE(name);
+        const bool cloud = name.rfind("Clouds", 0) == 0;
+        const ParticleConfigurationKey key{StringId(name.c_str()), StringId(cloud ? "Clouds" : name.c_str())};
+        OwnerPtr<ParticleSystemInstance> instance = factory.Create(Group(), key);
+        ASSERT_NE(instance.Get(), nullptr);
+        ParticleEffect* effect = ParticleEffect::FromInstance(instance.Get());
+        bool loops = false;
+        for (EmitterInstance* emitter : effect->GetEmitters())
+        {
+            ParticleEmitterConfiguration* configuration = emitter->GetConfiguration();
+            ASSERT_NE(configuration, nullptr);
+            EXPECT_TRUE(configuration->IsRunnable());
+            EXPECT_NE(configuration->GetParticleTexture().Get(), nullptr);
+            loops = loops || configuration->GetShouldLoop();
+        }
+        EXPECT_FALSE(effect->GetRootEmitters().IsEmpty());
+
+        uint32_t most = 0;
+        for (int step = 0; step < 600; ++step)
+        {
+            effect->Update(1.0f / 60.0f);
+            most = std::max(most, effect->GetParticleCount());
+        }
+        EXPECT_GT(most, 0u);
+        EXPECT_LT(most, 2000u) << "particles at once";
+        EXPECT_EQ(effect->IsAlive(), loops);
+        if (!loops)
+            continue;
+        // A stopped loop stays alive until its owner removes it, its
+        // particles living out their lives.
+        effect->Stop();
+        for (int step = 0; step < 60 * 60 && effect->GetParticleCount() > 0; ++step)
+            effect->Update(1.0f / 60.0f);
+        EXPECT_EQ(effect->GetParticleCount(), 0u) << "a stopped loop drains";
+    }
 }
 
 // Every model of every visual scene draws: geometry of attribute mask 0x0F

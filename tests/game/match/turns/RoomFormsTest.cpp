@@ -286,7 +286,7 @@ TEST(RoomFormsTest, PlayerOrders)
 class RecordingPublisher final : public RoomDataPublisher
 {
 public:
-    void SetRoomData(const ByteVector& room) override { rooms.push_back(room.Size()); }
+    void SetRoomData(const RoomSettings&, const ByteVector& room) override { rooms.push_back(room.Size()); }
     void SendMemberData(const ByteVector& blob, bool) override { sent.push_back(blob.Size()); }
     void SetMemberData(uint64_t userId, const ByteVector& blob) override
     {

@@ -94,6 +94,7 @@ public:
     FakeMatchApplication app;
     int pauseChecks = 0;
     std::vector<bool> computerPauses;
+    WorldView* worldView = nullptr;
 
     ActionSequencerSet* GetSequencers() override { return sequencerSet; }
     InterfaceModeTable* GetInterfaceModes() override { return table; }
@@ -104,6 +105,8 @@ public:
         return false;
     }
     void SetComputerPauses(bool pauses) override { computerPauses.push_back(pauses); }
+    bool GetComputerPauses() const override { return !computerPauses.empty() && computerPauses.back(); }
+    WorldView* GetWorldView() override { return worldView; }
 };
 
 // What the selection, focus, range and count actions leave on the match,

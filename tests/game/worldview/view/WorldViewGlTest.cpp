@@ -15,9 +15,13 @@
 #include "Core/FatalError.h"
 #include "Core/PausableTimer.h"
 #include "Core/Random.h"
+#include "DebugText/DebugLineHelper.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "Drix/Rendering/RenderTestImages.h"
 #include "FileSystem/FileSystem.h"
+#include "Particles/ParticleEffectFactory.h"
+#include "Particles/ParticleLibrary.h"
+#include "Particles/ParticleRendererImpl.h"
 #include "Particles/ParticleTypes.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
@@ -142,7 +146,7 @@ public:
     Colour GetClearColour() const override { return Colour{fog.r, fog.g, fog.b, 1.0f}; }
     void SetAntialiasing(uint32_t) override {}
     uint32_t GetVisualTheme() const override { return themeOverride; }
-    bool AreCloudsEnabled() const override { return false; }
+    bool AreCloudsEnabled() const override { return clouds; }
     bool AreBirdKeysHeld() const override { return false; }
     WorldGraphicsSettings GetGraphicsSettings() const override
     {
@@ -162,6 +166,7 @@ public:
 
     HeldKeys keys;
     MatchAudio* audio = nullptr;
+    bool clouds = false;
     // The move arrow's resources; none unless a test makes them.
     GeometryRef arrowGeometry;
     MaterialResource arrowMaterials[2];
@@ -262,11 +267,22 @@ protected:
             ADD_FAILURE() << "fatal error " << code << ": " << message;
 
         m_renderer = CreateSceneRenderer(m_device);
+        // The real particle library draws the content's effects; otherwise the
+        // effects asked for are only recorded.
+        ParticleSystemFactory* particles = &m_particleFactory;
+        if (m_realParticles)
+        {
+            InitialiseParticleLibrary(*m_device);
+            m_particleRenderer = CreateParticleRenderer(
+                m_device,
+                CreateGeometryGroup(m_bed->group.Get(), StringId("ParticleGeometryGroup"), m_device));
+            particles = GetParticleSystemFactory();
+            m_application.clouds = true;
+        }
         // The application's game scene, empty until a level is set up in it.
-        m_application.scene =
-            SceneManager::Get()
-                ->GetScope(m_bed->GroupId(), StringId("RIRScope"))
-                ->CreateScene(StringId("RIRScene"), &GetParameterValueFactory(), &m_particleFactory);
+        m_application.scene = SceneManager::Get()
+                                  ->GetScope(m_bed->GroupId(), StringId("RIRScope"))
+                                  ->CreateScene(StringId("RIRScene"), &GetParameterValueFactory(), particles);
         ASSERT_NE(GetHeldScene(m_application.scene), nullptr);
         m_application.renderer = m_renderer.Get();
         m_application.device = m_device;
@@ -278,6 +294,9 @@ protected:
         m_state.Reset();
         m_application.scene = RefPtr<ResourceHandle>();
         m_renderer.Reset();
+        m_particleRenderer.Reset();
+        if (m_realParticles && m_device != nullptr)
+            ShutDownParticleLibrary(*m_device);
         if (m_bed)
         {
             const uint64_t group = m_bed->GroupId();
@@ -336,15 +355,17 @@ protected:
         m_state->Update();
     }
 
-    std::vector<float> Draw(const char* imageName)
+    // withParticles: draws the particles too (with the real library).
+    std::vector<float> Draw(const char* imageName, bool withParticles = true)
     {
         m_device->BeginScene();
-        m_views.Draw(*m_state, m_renderer.Get(), nullptr, m_device);
+        m_views.Draw(*m_state, m_renderer.Get(), withParticles ? m_particleRenderer.Get() : nullptr,
+                     m_device);
         m_device->EndScene();
         std::vector<float> rgba;
         Platform::GpuDevice* gpu = m_device->GetGpuDevice();
         EXPECT_EQ(gpu->ReadSurface(gpu->GetBackBuffer(), rgba), Platform::kGpuOk);
-        if (rgba.size() == kWidth * kHeight * 4)
+        if (rgba.size() == kWidth * kHeight * 4 && imageName != nullptr)
             WriteRenderTestImage(imageName, rgba, kWidth, kHeight);
         return rgba;
     }
@@ -383,6 +404,8 @@ protected:
     OwnerPtr<SceneRenderer> m_renderer;
     FakeClock m_clock;
     RecordingParticleFactory m_particleFactory;
+    bool m_realParticles = false;
+    OwnerPtr<ParticleRendererInterface> m_particleRenderer;
     TestWorldViewApplication m_application;
     WorldViews m_views{m_application};
     WorldViewPresentation m_presentation{m_views};
@@ -700,6 +723,42 @@ TEST_F(WorldViewGlTest, ATileToppingIsPickedWhereItsAnchorShowsOnScreen)
               WorldView::kPickNone);
     world->RemoveObject(*topping);
     m_view->GetImpl().Unload();
+}
+
+// The developer's collision drawing: while it is on, every drawn frame puts
+// the collision world's shapes into debug lines that the next update shows in
+// the scene; switched off, the lines run out, and the unload lets them go.
+TEST_F(WorldViewGlTest, TheCollisionWorldShowsAsDebugLinesWhileSwitchedOn)
+{
+    StartMatch(0.0f);
+    m_view->SkipIntro();
+    Frame(0.1);
+    PhysicsWorld* world = m_state->GetPhysicsWorld();
+    ASSERT_NE(world, nullptr);
+    OwnerPtr<CollisionObject> cube = MakeCube(5.0f, 0.0f, 0.0f, 0.0f, "ToppingCollisionGroup");
+    world->AddObject(*cube);
+    WorldViewImpl& view = m_view->GetImpl();
+    Draw("collision_world_off");
+    EXPECT_EQ(view.GetDebugLines(), nullptr) << "nothing is made while it is off";
+
+    m_view->SetCollisionDebugVisible(true);
+    EXPECT_TRUE(m_view->IsCollisionDebugVisible());
+    Draw("collision_world_queued");
+    ASSERT_NE(view.GetDebugLines(), nullptr);
+    EXPECT_GE(view.GetDebugLines()->GetLineCount(), 12u) << "at least the cube's edges";
+    Frame(0.1);
+    EXPECT_GE(view.GetDebugLines()->GetBatchesInUse(), 1u);
+    Draw("collision_world_on");
+
+    m_view->SetCollisionDebugVisible(false);
+    Draw("collision_world_after");
+    Frame(0.1);
+    Frame(0.1);
+    EXPECT_EQ(view.GetDebugLines()->GetLineCount(), 0u);
+    EXPECT_EQ(view.GetDebugLines()->GetBatchesInUse(), 0u);
+    world->RemoveObject(*cube);
+    view.Unload();
+    EXPECT_EQ(view.GetDebugLines(), nullptr);
 }
 
 // The HUD's soldier counts and indicators stand over their tiles: the view
@@ -1687,5 +1746,114 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
     const Vector3 rest = InsideRigBox(view, m_view->GetCameraViewPoint(view.GetTileAnchorPosition(to)));
     EXPECT_NEAR(view.GetCameraRigPosition().x, rest.x, 0.01f);
     EXPECT_NEAR(view.GetCameraRigPosition().z, rest.z, 0.01f);
+    view.Unload();
+}
+
+namespace
+{
+
+// The world view with the real particle library and the content's effects.
+class WorldViewParticlesGlTest : public WorldViewGlTest
+{
+protected:
+    WorldViewParticlesGlTest() { m_realParticles = true; }
+
+    // Pixels within radius of (x, y) that the particles changed.
+    static int ChangedNear(const std::vector<float>& with, const std::vector<float>& without, uint32_t x,
+                           uint32_t y, int radius)
+    {
+        int changed = 0;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+            {
+                const int px = static_cast<int>(x) + dx;
+                const int py = static_cast<int>(y) + dy;
+                if (px < 0 || py < 0 || px >= static_cast<int>(kWidth) || py >= static_cast<int>(kHeight))
+                    continue;
+                const size_t at = (static_cast<size_t>(py) * kWidth + px) * 4;
+                float d = 0.0f;
+                for (int c = 0; c < 3; ++c)
+                    d += std::fabs(with[at + c] - without[at + c]);
+                changed += d > 0.06f ? 1 : 0;
+            }
+        return changed;
+    }
+};
+
+} // namespace
+
+// A match's picture with its particles: the cloud deck under the board, a
+// shell's smoke trail in flight, a build's burst on the cannon's tile, and
+// the impact where the shell lands. Each is found by drawing the same moment
+// with and without the particles; the pictures are saved as
+// world_view_particles_flight.tga and world_view_particles_impact.tga.
+TEST_F(WorldViewParticlesGlTest, CloudsTrailsImpactsAndBuildsShowOverTheLevel)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    for (int i = 0; i < 30; ++i)
+        Frame(1.0 / 30.0);
+    ASSERT_TRUE(view.HasCloudDeck());
+
+    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
+    Tile* source = nullptr;
+    Tile* target = nullptr;
+    uint32_t sx = 0, sy = 0, tx = 0, ty = 0;
+    for (Tile* a : present)
+        for (Tile* b : present)
+        {
+            const Vector3 pa = view.GetTileAnchorPosition(*a);
+            const Vector3 pb = view.GetTileAnchorPosition(*b);
+            const float dx = pa.x - pb.x;
+            const float dz = pa.z - pb.z;
+            if (source == nullptr && a != b && dx * dx + dz * dz > 60.0f * 60.0f && PixelOf(pa, sx, sy) &&
+                PixelOf(pb, tx, ty))
+            {
+                source = a;
+                target = b;
+            }
+        }
+    ASSERT_NE(source, nullptr) << "two tiles in the picture some way apart";
+    source->SetOwner(0);
+    source->AddCannon();
+    view.GetVisualTile(source->GetPosition())->Rebuild();
+    m_view->PlayTileEffect(*source, StringId("Build_Cannon"), 0);
+
+    const uint32_t shell = m_view->PrepareShell(*source, *target);
+    ASSERT_NE(shell, 0u);
+    const SceneNode* node = view.FindShell(shell)->GetNode();
+    m_view->FireShell(shell);
+    const double step = 1.0 / 30.0;
+    for (int i = 0; i < 12; ++i)
+        Frame(step);
+
+    const std::vector<float> flight = Draw("world_view_particles_flight");
+    const std::vector<float> flightBare = Draw(nullptr, false);
+    ASSERT_EQ(flight.size(), flightBare.size());
+    // The trail lies behind the shell, where it has flown.
+    uint32_t x = 0, y = 0;
+    const Vector3 shellAt = view.GetTileContainerNode()->GetWorldMatrix().TransformPoint(
+        static_cast<const TransformNode*>(node)->GetTranslation());
+    ASSERT_TRUE(PixelOf(shellAt, x, y));
+    EXPECT_GT(ChangedNear(flight, flightBare, x, y, 10), 20) << "the shell's trail";
+    EXPECT_GT(ChangedNear(flight, flightBare, sx, sy, 12), 30) << "the build's burst";
+    // The clouds change much of the picture beyond the effects.
+    const int everywhere = ChangedNear(flight, flightBare, kWidth / 2, kHeight / 2, kWidth);
+    EXPECT_GT(everywhere, static_cast<int>(kWidth * kHeight / 10)) << "the cloud deck";
+
+    int frames = 0;
+    while (!m_view->HasShellLanded(shell) && frames < 1000)
+    {
+        Frame(step);
+        ++frames;
+    }
+    m_view->PlayTileEffect(*target, StringId("Cannon_Impact"), 0);
+    for (int i = 0; i < 4; ++i)
+        Frame(step);
+    const std::vector<float> impact = Draw("world_view_particles_impact");
+    const std::vector<float> impactBare = Draw(nullptr, false);
+    ASSERT_TRUE(PixelOf(view.GetTileAnchorPosition(*target), tx, ty));
+    EXPECT_GT(ChangedNear(impact, impactBare, tx, ty, 12), 60) << "the impact";
     view.Unload();
 }

@@ -1,0 +1,304 @@
+#include "game/online/session/QueueGameRoomSession.h"
+
+#include "Core/MessageLog.h"
+#include "game/match/play/RoomEventRelay.h"
+#include "game/match/turns/RoomHelpers.h"
+#include "game/online/rooms/MatchStartBytes.h"
+#include "game/online/rooms/RoomSync.h"
+#include "tests/fakes/FakeOnlineService.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr uint64_t kLocalId = 7;
+constexpr uint64_t kGuestId = 8;
+
+// One machine's queue over a fake online service, with its message log.
+class QueueBed final : public MatchStartHandler, public GameRoomServices
+{
+public:
+    QueueBed() { CreateMessageLog(1); }
+    ~QueueBed() override { DestroyMessageLog(); }
+
+    void OnMatchStart(MatchStartInfo* info) override { started.emplace_back(info); }
+    WString GetPlayerName() override { return WString(u"Me"); }
+    int32_t GetPlayerTitle() override { return RoomMember::kNoTitle; }
+    uint32_t DrawMatchSeed() override { return 4242; }
+
+    // Starts the queue and sends its first search.
+    void Queue(int32_t gameType, int32_t amount)
+    {
+        RoomSearchFilter filter;
+        filter.gameType = gameType;
+        filter.playerAmount = amount;
+        session.SetFilter(filter);
+        session.Update(0.0f);
+        session.Update(0.0f);
+    }
+    // The search answers with rooms of these lobby ids.
+    void Answer(const std::vector<uint64_t>& lobbies)
+    {
+        for (const uint64_t lobby : lobbies)
+            online.results.push_back({lobby, ByteVector()});
+        online.relay.EmitSearchDone();
+    }
+    // A two-player room this machine created, still waiting for its guest.
+    void HostTwoPlayerRoom()
+    {
+        Queue(0, 1);
+        Answer({});
+        online.relay.EmitRoomReady(kLocalId);
+    }
+    // The guest asks to join with its join data; returns the verdict.
+    bool GuestJoins()
+    {
+        RoomMember guest;
+        guest.character = 1;
+        ByteVector join;
+        WriteJoinData(guest, 0, false, join);
+        ByteReader reader(join);
+        return online.relay.EmitMemberJoined(kGuestId, WString(u"Guest"), reader);
+    }
+    std::vector<std::string> LinesStartingWith(const char* prefix) const
+    {
+        std::vector<std::string> lines;
+        for (const MessageLogEntry& entry : GetMessageLog()->GetEntries())
+        {
+            const std::string text = entry.text.CStr();
+            const size_t at = text.find("] ");
+            if (at != std::string::npos && text.compare(at + 2, std::string(prefix).size(), prefix) == 0)
+                lines.push_back(text.substr(at + 2));
+        }
+        return lines;
+    }
+
+    FakeOnlineService online;
+    QueueGameRoomSession session{online, *this, *this};
+    std::vector<OwnerPtr<MatchStartInfo>> started;
+};
+
+uint32_t KeyValue(const std::vector<LobbySearchKey>& keys, uint32_t key, uint32_t comparison)
+{
+    for (const LobbySearchKey& entry : keys)
+        if (entry.key == key && entry.comparison == comparison)
+            return entry.value;
+    return UINT32_MAX;
+}
+
+} // namespace
+
+TEST(GameRoomSession, AFriendlyQueueSearchesOnceThenCreatesAQueuedRoom)
+{
+    QueueBed bed;
+    bed.Queue(0, 0);
+    ASSERT_EQ(bed.online.searches.size(), 1u);
+    EXPECT_EQ(KeyValue(bed.online.searches[0], 0, 1), 4u);
+    EXPECT_EQ(KeyValue(bed.online.searches[0], 7, 1), UINT32_MAX);
+    bed.Answer({});
+    ASSERT_EQ(bed.online.createdRooms.size(), 1u);
+    EXPECT_EQ(bed.session.GetState(), QueueGameRoomSession::kCreating);
+    const RoomSettings& room = *bed.session.GetRoom();
+    EXPECT_TRUE(room.queued);
+    EXPECT_GE(room.CountUsedSlots(), 2u);
+    EXPECT_LE(room.CountUsedSlots(), 4u);
+    EXPECT_TRUE(IsRoomOfItsMapSize(room));
+
+    bed.online.relay.EmitRoomReady(kLocalId);
+    EXPECT_TRUE(bed.session.IsInRoom());
+    EXPECT_EQ(bed.session.GetRoom()->slots[0].member.userId, kLocalId);
+    EXPECT_EQ(bed.online.storedBlobs.size(), 1u);
+}
+
+TEST(GameRoomSession, ARankedQueueOfAnySizeSearchesNineTimesBeforeItCreates)
+{
+    QueueBed bed;
+    bed.online.ratings.Set(0, RatingRecord(1000, 80, 0));
+    bed.Queue(1, 0);
+    for (int i = 0; i < 9; ++i)
+        bed.Answer({});
+    ASSERT_EQ(bed.online.searches.size(), 9u);
+    const uint32_t sizes[] = {12, 12, 12, 13, 13, 13, 14, 14, 14};
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(KeyValue(bed.online.searches[i], 0, 0), sizes[i]) << i;
+    // Around the rating, then above it, then below it.
+    EXPECT_EQ(KeyValue(bed.online.searches[0], 7, 2), 900u);
+    EXPECT_EQ(KeyValue(bed.online.searches[1], 7, 2), 1101u);
+    EXPECT_EQ(KeyValue(bed.online.searches[2], 7, 1), 899u);
+    EXPECT_EQ(bed.online.createdRooms.size(), 1u);
+    EXPECT_EQ(bed.session.GetRoom()->slots[0].member.hasRatings, true);
+
+    // Twenty rooms around the rating are enough: the first of them is joined.
+    QueueBed full;
+    full.Queue(1, 1);
+    std::vector<uint64_t> twenty;
+    for (uint64_t id = 1; id <= 20; ++id)
+        twenty.push_back(id);
+    full.Answer(twenty);
+    EXPECT_EQ(full.online.searches.size(), 1u);
+    EXPECT_EQ(full.online.joinedLobbies, std::vector<uint64_t>{1});
+}
+
+TEST(GameRoomSession, AFailedJoinTriesAnotherRoomThenCreates)
+{
+    QueueBed bed;
+    bed.Queue(0, 1);
+    bed.Answer({101, 102});
+    EXPECT_EQ(bed.online.joinedLobbies, std::vector<uint64_t>{101});
+    bed.online.relay.EmitError(2);
+    EXPECT_EQ(bed.session.GetState(), QueueGameRoomSession::kSearchPending);
+    bed.session.Update(0.0f);
+    bed.Answer({101, 102});
+    EXPECT_EQ(bed.online.joinedLobbies, (std::vector<uint64_t>{101, 102}));
+
+    bed.online.relay.EmitError(2);
+    bed.session.Update(0.0f);
+    bed.Answer({102});
+    EXPECT_EQ(bed.online.joinedLobbies.size(), 2u);
+    EXPECT_EQ(bed.online.createdRooms.size(), 1u);
+    EXPECT_EQ(bed.LinesStartingWith("Error: "),
+              (std::vector<std::string>{"Error: Join failed.", "Error: Join failed."}));
+}
+
+TEST(GameRoomSession, APlayerNotReadyLeavesTheFullRoomAt31Seconds)
+{
+    QueueBed bed;
+    bed.HostTwoPlayerRoom();
+    ASSERT_TRUE(bed.GuestJoins());
+    ASSERT_TRUE(bed.session.IsRoomFull());
+    EXPECT_EQ(bed.session.GetRoom()->slots[1].member.userId, kGuestId);
+    EXPECT_EQ(bed.session.GetReadySecondsLeft(), 30u);
+    for (int second = 1; second <= 30; ++second)
+        bed.session.Update(1.0f);
+    EXPECT_TRUE(bed.session.IsInRoom());
+    EXPECT_EQ(bed.session.GetReadySecondsLeft(), 1u);
+    bed.session.Update(1.0f);
+    EXPECT_EQ(bed.session.GetState(), QueueGameRoomSession::kIdle);
+    EXPECT_EQ(bed.online.leaves, 1);
+    const std::vector<std::string> expected = {
+        "Time left for ready: 30s.", "Time left for ready: 20s.", "Time left for ready: 10s.",
+        "Time left for ready: 5s.",  "Time left for ready: 4s.",  "Time left for ready: 3s.",
+        "Time left for ready: 2s.",  "Time left for ready: 1s.",  "Time left for ready: 0s."};
+    EXPECT_EQ(bed.LinesStartingWith("Time left"), expected);
+    EXPECT_EQ(bed.LinesStartingWith("Leaving game room...").size(), 1u);
+}
+
+TEST(GameRoomSession, TheHostStartsWhenAllAreReadyAndTheGuestPlaysTheSameMatch)
+{
+    QueueBed host;
+    host.HostTwoPlayerRoom();
+    ASSERT_TRUE(host.GuestJoins());
+    host.session.SetReady(true);
+    host.session.Update(0.5f);
+    EXPECT_TRUE(host.online.starts.empty());
+
+    // The guest's ready seat reaches the host as member data.
+    RoomSlot guestSeat = host.session.GetRoom()->slots[1];
+    guestSeat.member.ready = true;
+    ByteVector blob;
+    blob.PushBack(1);
+    guestSeat.Write(blob, kFormFull);
+    ByteReader blobReader(blob);
+    EXPECT_TRUE(host.online.relay.EmitMemberDataBytes(kGuestId, blobReader));
+    host.session.Update(0.5f);
+    ASSERT_EQ(host.online.starts.size(), 1u);
+    ASSERT_EQ(host.started.size(), 1u);
+    EXPECT_EQ(host.started[0]->seed, 4242u);
+    EXPECT_TRUE(host.started[0]->isHost);
+    EXPECT_EQ(host.session.GetState(), QueueGameRoomSession::kIdle);
+    EXPECT_EQ(host.online.leaves, 0);
+
+    // The guest, in the same room, hands over the same room, order and seed.
+    QueueBed guest;
+    guest.Queue(0, 1);
+    guest.Answer({55});
+    ByteVector header;
+    host.started[0]->room->Write(header, kRoomFormHeader);
+    ByteVector hostBlob;
+    WriteRoomSlotList(*host.started[0]->room, hostBlob);
+    Vector<RoomStateMember> members;
+    members.PushBack(RoomStateMember{kLocalId, hostBlob});
+    ByteReader headerReader(header);
+    guest.online.relay.EmitJoined(headerReader, kGuestId, members);
+    ASSERT_TRUE(guest.session.IsInRoom());
+    ByteReader start(host.online.starts[0]);
+    guest.online.relay.EmitStartMessage(start);
+    ASSERT_EQ(guest.started.size(), 1u);
+    EXPECT_EQ(guest.started[0]->seed, 4242u);
+    EXPECT_EQ(guest.started[0]->localSlot, 1u);
+    EXPECT_FALSE(guest.started[0]->isHost);
+    EXPECT_EQ(guest.started[0]->order.Get(0), host.started[0]->order.Get(0));
+    ByteVector hostRoom;
+    ByteVector guestRoom;
+    host.started[0]->room->Write(hostRoom, kRoomFormFull);
+    guest.started[0]->room->Write(guestRoom, kRoomFormFull);
+    EXPECT_TRUE(std::equal(hostRoom.begin(), hostRoom.end(), guestRoom.begin(), guestRoom.end()));
+}
+
+TEST(GameRoomSession, AStartThatDoesNotReadWholeMakesTheGuestLeave)
+{
+    QueueBed guest;
+    guest.Queue(0, 1);
+    guest.Answer({55});
+    RoomSettings room;
+    room.mapId = 3;
+    room.queued = true;
+    room.slots[0].type = kSlotLocal;
+    room.slots[0].SetMember(RoomMember());
+    room.slots[0].member.userId = kLocalId;
+    room.slots[1].type = kSlotOpenOnline;
+    room.slots[1].SetMember(RoomMember());
+    room.slots[1].member.userId = kGuestId;
+    ByteVector header;
+    room.Write(header, kRoomFormHeader);
+    ByteVector blob;
+    WriteRoomSlotList(room, blob);
+    Vector<RoomStateMember> members;
+    members.PushBack(RoomStateMember{kLocalId, blob});
+    ByteReader headerReader(header);
+    guest.online.relay.EmitJoined(headerReader, kGuestId, members);
+    ASSERT_TRUE(guest.session.IsInRoom());
+
+    ByteVector start;
+    MatchStartBytes::Write(room, PlayerOrder::Identity(2), 1, 0, start);
+    start.PushBack(0);
+    ByteReader reader(start);
+    guest.online.relay.EmitStartMessage(reader);
+    EXPECT_TRUE(guest.started.empty());
+    EXPECT_EQ(guest.online.leaves, 1);
+    EXPECT_EQ(guest.session.GetState(), QueueGameRoomSession::kIdle);
+}
+
+TEST(GameRoomSession, ADepartureMakesThePlayersConfirmAgain)
+{
+    QueueBed bed;
+    bed.HostTwoPlayerRoom();
+    ASSERT_TRUE(bed.GuestJoins());
+    bed.session.SetReady(true);
+    EXPECT_TRUE(bed.session.IsSlotReady(0));
+    bed.online.relay.EmitMemberLeft(kGuestId);
+    EXPECT_FALSE(bed.session.IsSlotReady(0));
+    EXPECT_FALSE(bed.session.IsRoomFull());
+    EXPECT_EQ(bed.LinesStartingWith("Waiting for"),
+              (std::vector<std::string>{"Waiting for 1 more player(s).", "Waiting for 1 more player(s)."}));
+}
+
+TEST(GameRoomSession, LeavingWhileSearchingStopsWhenTheSearchAnswers)
+{
+    QueueBed bed;
+    // Leaving while idle leaves nothing behind: the next queue starts.
+    bed.session.LeaveQueue();
+    bed.Queue(0, 1);
+    ASSERT_EQ(bed.online.searches.size(), 1u);
+    bed.session.LeaveQueue();
+    EXPECT_EQ(bed.LinesStartingWith("Leaving Queue...").size(), 1u);
+    bed.Answer({9});
+    EXPECT_EQ(bed.session.GetState(), QueueGameRoomSession::kIdle);
+    EXPECT_TRUE(bed.online.joinedLobbies.empty());
+    EXPECT_EQ(bed.online.leaves, 0);
+    EXPECT_EQ(bed.LinesStartingWith("Left Queue.").size(), 1u);
+}
