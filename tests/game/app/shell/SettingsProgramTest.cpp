@@ -68,7 +68,7 @@ click btnMusicVolumeMin
 click btnSquare
 click btnSettings
 )",
-                                  "menu: settings page; sound 80 %, music 60 %");
+                                          "menu: settings page; sound 80 %, music 60 %");
     const size_t entered = first.find("menu: settings page; sound 80 %, music 60 %");
     EXPECT_NE(first.find("menu: settings page; sound 80 %, music 59 %", entered), std::string::npos) << first;
     EXPECT_TRUE(HoldsFile(home.Path() + "/data", "settings.dat"));
@@ -102,11 +102,12 @@ click btnShadowsNext
 click btnSquare
 click btnLeave 60
 )",
-                                "settings: the world view draws");
+                                        "settings: the world view draws");
     const int before = ShadowsOnEntry(log);
     ASSERT_GE(before, 0) << log;
     const std::string expected = "shadows " + std::to_string((before + 1) % 3) + ",";
     const size_t applied = log.find("settings: the world view draws");
     ASSERT_NE(applied, std::string::npos) << log;
-    EXPECT_NE(log.substr(applied, log.find('\n', applied) - applied).find(expected), std::string::npos) << log;
+    EXPECT_NE(log.substr(applied, log.find('\n', applied) - applied).find(expected), std::string::npos)
+        << log;
 }
