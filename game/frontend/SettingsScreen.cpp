@@ -1,6 +1,7 @@
 #include "game/frontend/SettingsScreen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "Core/Format.h"
 #include "Core/Timer.h"
@@ -248,6 +249,11 @@ void SettingsScreen::Enter()
     }
     m_repeat = kIdle;
     m_state = kEditing;
+    // What the page shows on entry, for scripted runs that check it.
+    std::fprintf(stderr, "menu: settings page; sound %d %%, music %d %%, ambience %d %%; shadows %d\n",
+                 static_cast<int>(GetVolume(0) * 100.0f + 0.5f),
+                 static_cast<int>(GetVolume(1) * 100.0f + 0.5f),
+                 static_cast<int>(GetVolume(3) * 100.0f + 0.5f), static_cast<int>(m_options.shadows));
 }
 
 void SettingsScreen::Leave()

@@ -1,5 +1,7 @@
 #include "game/app/hosts/AppSettingsHost.h"
 
+#include <cstdio>
+
 #include "Rendering/RenderDevice.h"
 #include "game/app/AppFacade.h"
 #include "game/app/system/DisplayModeRequest.h"
@@ -94,6 +96,13 @@ void AppSettingsHost::ApplyMatchGraphics(const GraphicsOptions& options)
     view->SetParticleLevel(options.particles);
     view->SetLightingLevel(options.lighting);
     view->SetPostEffects(options.postEffects);
+    std::fprintf(
+        stderr,
+        "settings: the world view draws antialiasing %d, shadows %d, particles %d, lighting %d, post "
+        "effects %d\n",
+        static_cast<int>(view->GetAntialiasing()), static_cast<int>(view->GetShadowLevel()),
+        static_cast<int>(view->GetParticleLevel()), static_cast<int>(view->GetLightingLevel()),
+        static_cast<int>(view->GetPostEffects()));
 }
 
 void AppSettingsHost::SetMatchRenderingEnabled(bool enabled)
