@@ -102,6 +102,8 @@ private:
     TileSet ComputeGlobal(GlobalSetKind kind);
     TileSet ComputePlayer(PlayerSetKind kind, int32_t slot);
     TileSet ComputeUnit(UnitSetKind kind, int32_t slot);
+    // The slot's owned tiles that are in filter, in the owned set's order.
+    TileSet OwnedAndIn(int32_t slot, const TileSet& filter);
     TileSet ComputeTile(PerTileSetKind kind, int32_t tile);
     TileSet CannonThreatFor(UnitSetKind weaponKind, int32_t slot);
     void ComputeIslands(const TileSet& start, TileSet& islands, TileSet& seeds);
