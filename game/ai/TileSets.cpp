@@ -134,9 +134,12 @@ bool TileSets::BaseAgreesOn(Inputs inputs)
         unsigned char gathered[sizeof(words)];
         std::memcpy(gathered, words, sizeof(words));
         uint8_t differs[kColumns] = {};
-        for (size_t i = 0; i < sizeof(words); ++i)
+        for (size_t row = 0; row < 8; ++row)
         {
-            differs[i % kColumns] |= gathered[i];
+            for (size_t c = 0; c < kColumns; ++c)
+            {
+                differs[c] |= gathered[row * kColumns + c];
+            }
         }
         for (size_t t = blocks * 8; t < static_cast<size_t>(kMaxTiles); ++t)
         {
@@ -670,11 +673,25 @@ const PlayerList& TileSets::GetPlayerList()
 {
     if (!m_hasPlayerList)
     {
+        // A slot is in the match while it holds an alive tile with a barrack, a
+        // cannon, a harvester or soldiers (its constructables set is not empty); one
+        // pass over the tiles instead of building those sets.
         const auto playerCount =
             static_cast<int32_t>(std::min<uint32_t>(m_world.GetPlayerCount(), kMaxPlayerSlots));
+        bool holds[kMaxPlayerSlots] = {};
+        const int32_t tileCount = m_world.GetTileCount();
+        for (int32_t t = 0; t < tileCount; ++t)
+        {
+            const AiTileRecord& r = m_world.Tile(t);
+            if (r.layers > 0 && r.owner < kMaxPlayerSlots &&
+                (r.barrack | r.cannon | r.harvester | r.soldiers) != 0)
+            {
+                holds[r.owner] = true;
+            }
+        }
         for (int32_t i = playerCount - 1; i >= 1; --i)
         {
-            if (!OfPlayer(PlayerSetKind::TilesWithConstructablesOf, i).IsEmpty())
+            if (holds[i])
             {
                 m_playerList.Insert(i);
             }
