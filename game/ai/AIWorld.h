@@ -5,6 +5,7 @@
 #include "game/ai/AiLimits.h"
 #include "game/ai/AiTileRecord.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class TileGraph;
@@ -17,7 +18,7 @@ class TileSets;
 // be followed by ResetTileSets before a set is read again. The dropped cache stays
 // on as the base of the next one, which takes over every set whose inputs the
 // change left alone instead of computing it again.
-class AIWorld
+class AIWorld final
 {
 public:
     explicit AIWorld(const SharedPtr<TileGraph>& graph);
@@ -29,6 +30,11 @@ public:
     AIWorld MakeDetachedCopy() const;
     AIWorld& operator=(const AIWorld& other) = default;
     ~AIWorld();
+
+    // The planner makes and drops predicted snapshots at every check: their blocks
+    // are reused.
+    static void* operator new(size_t size);
+    static void operator delete(void* block);
 
     const TileGraph& GetGraph() const { return *m_graph; }
     TileGraph& GetGraph() { return *m_graph; }

@@ -9,6 +9,7 @@
 #include "game/ai/TileSetQuery.h"
 #include "game/ai/TileSetQueryPool.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The named sets and derived tables of one snapshot, each computed on first request
@@ -23,13 +24,17 @@
 // base takes it too. The sets come out the same as without a base; only the work
 // is shared. Bases reach back at most two caches, so a long line of changes keeps
 // no long chain alive.
-class TileSets
+class TileSets final
 {
 public:
     explicit TileSets(const AIWorld& world, const SharedPtr<TileSets>& base = SharedPtr<TileSets>());
     ~TileSets();
     TileSets(const TileSets&) = delete;
     TileSets& operator=(const TileSets&) = delete;
+
+    // Caches are made and dropped several times per check: their blocks are reused.
+    static void* operator new(size_t size);
+    static void operator delete(void* block);
 
     // The snapshot the sets describe.
     const AIWorld& GetWorld() const { return m_world; }
