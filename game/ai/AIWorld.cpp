@@ -1,25 +1,9 @@
 #include "game/ai/AIWorld.h"
 
-#include "game/ai/BlockRecycler.h"
 #include "game/ai/TileGraph.h"
 
 #include "game/ai/TileSets.h"
-#include <cassert>
-
 AIWorld::AIWorld(const SharedPtr<TileGraph>& graph) : m_graph(graph) {}
-
-void* AIWorld::operator new(size_t size)
-{
-    // The class is final: every request is for one AIWorld.
-    assert(size == sizeof(AIWorld));
-    (void)size;
-    return BlockRecycler<sizeof(AIWorld)>::Take();
-}
-
-void AIWorld::operator delete(void* block)
-{
-    BlockRecycler<sizeof(AIWorld)>::Give(block);
-}
 
 AIWorld::~AIWorld()
 {

@@ -4,6 +4,7 @@
 #include "game/ai/AIPlayerSlot.h"
 #include "game/ai/AiLimits.h"
 #include "game/ai/AiTileRecord.h"
+#include "game/ai/BlockRecycler.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +18,9 @@ class TileSets;
 // cache. Every change of a tile, a slot, the active player or the player count must
 // be followed by ResetTileSets before a set is read again. The dropped cache stays
 // on as the base of the next one, which takes over every set whose inputs the
-// change left alone instead of computing it again.
-class AIWorld final
+// change left alone instead of computing it again. Predicted snapshots are made
+// and dropped at every check, so their blocks are reused.
+class AIWorld final : public RecycledAllocation<AIWorld>
 {
 public:
     explicit AIWorld(const SharedPtr<TileGraph>& graph);
@@ -30,11 +32,6 @@ public:
     AIWorld MakeDetachedCopy() const;
     AIWorld& operator=(const AIWorld& other) = default;
     ~AIWorld();
-
-    // The planner makes and drops predicted snapshots at every check: their blocks
-    // are reused.
-    static void* operator new(size_t size);
-    static void operator delete(void* block);
 
     const TileGraph& GetGraph() const { return *m_graph; }
     TileGraph& GetGraph() { return *m_graph; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -74,4 +75,20 @@ private:
         thread_local FreeList list;
         return list;
     }
+};
+
+// A final class T that derives from this is made and dropped through
+// BlockRecycler<sizeof(T)>.
+template <class T> class RecycledAllocation
+{
+public:
+    static void* operator new(size_t size)
+    {
+        // T is final: every request is for one T.
+        assert(size == sizeof(T));
+        (void)size;
+        return BlockRecycler<sizeof(T)>::Take();
+    }
+
+    static void operator delete(void* block) { BlockRecycler<sizeof(T)>::Give(block); }
 };

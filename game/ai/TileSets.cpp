@@ -2,13 +2,11 @@
 
 #include "game/ai/AiAction.h"
 #include "game/ai/AiRules.h"
-#include "game/ai/BlockRecycler.h"
 #include "game/ai/TileDistances.h"
 #include "game/ai/TileGraph.h"
 #include "game/ai/TileSpread.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cstring>
 
 namespace
@@ -70,19 +68,6 @@ TileSets::TileSets(const AIWorld& world, const SharedPtr<TileSets>& base)
 }
 
 TileSets::~TileSets() = default;
-
-void* TileSets::operator new(size_t size)
-{
-    // The class is final: every request is for one TileSets.
-    assert(size == sizeof(TileSets));
-    (void)size;
-    return BlockRecycler<sizeof(TileSets)>::Take();
-}
-
-void TileSets::operator delete(void* block)
-{
-    BlockRecycler<sizeof(TileSets)>::Give(block);
-}
 
 void TileSets::SetBase(const SharedPtr<TileSets>& base)
 {

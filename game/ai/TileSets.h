@@ -4,6 +4,7 @@
 #include "Core/SharedPtr.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiLimits.h"
+#include "game/ai/BlockRecycler.h"
 #include "game/ai/PlayerList.h"
 #include "game/ai/TileSetKinds.h"
 #include "game/ai/TileSetQuery.h"
@@ -23,18 +24,15 @@
 // from the base, computed there when needed so that every snapshot sharing the
 // base takes it too. The sets come out the same as without a base; only the work
 // is shared. Bases reach back at most two caches, so a long line of changes keeps
-// no long chain alive.
-class TileSets final
+// no long chain alive. Caches are made and dropped several times per check, so
+// their blocks are reused.
+class TileSets final : public RecycledAllocation<TileSets>
 {
 public:
     explicit TileSets(const AIWorld& world, const SharedPtr<TileSets>& base = SharedPtr<TileSets>());
     ~TileSets();
     TileSets(const TileSets&) = delete;
     TileSets& operator=(const TileSets&) = delete;
-
-    // Caches are made and dropped several times per check: their blocks are reused.
-    static void* operator new(size_t size);
-    static void operator delete(void* block);
 
     // The snapshot the sets describe.
     const AIWorld& GetWorld() const { return m_world; }
