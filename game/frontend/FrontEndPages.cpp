@@ -18,6 +18,7 @@
 #include "game/frontend/TrophyProgressScreen.h"
 #include "game/frontend/TutorialFailPopupScreen.h"
 #include "game/frontend/TutorialScreen.h"
+#include "game/frontend/online/AcceptInviteScreen.h"
 #include "game/frontend/online/RoomBrowserShellScreen.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
@@ -93,6 +94,8 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
     case kPageRoomBrowser:
         // The main menu replaces it with a new browser for every visit.
         return SharedPtr<MenuPage>(new RoomBrowserShellScreen(m_menu));
+    case kPageAcceptInvite:
+        return SharedPtr<MenuPage>(new AcceptInviteScreen(m_menu, m_host));
     case kPageGameRoom:
         // The main menu makes the real room page for every visit.
         return SharedPtr<MenuPage>(new PlaceholderPage(m_menu, "GameRoomScreen"));

@@ -46,11 +46,12 @@ enum Code : uint32_t
 
 // Button names by code, 1-31.
 const char* const kCodeNames[] = {
-    "",           "btnPreviousRoom", "btnNextRoom", "btnGameType", "btnFriendly", "btnRanked",
-    "btnPlayerAmount", "btnMap",     "btnCharacter", "btnAny",     "btnTwo",      "btnThree",
-    "btnFour",    "character1",      "character2",  "character3",  "character4",  "map01",
-    "map02",      "map03",           "map11",       "map12",       "map13",       "map21",
-    "map22",      "map23",           "map31",       "map32",       "map33",       "btnCircle",
+    "",           "btnPreviousRoom", "btnNextRoom", "btnGameType",  "btnFriendly",
+    "btnRanked",  "btnPlayerAmount", "btnMap",      "btnCharacter", "btnAny",
+    "btnTwo",     "btnThree",        "btnFour",     "character1",   "character2",
+    "character3", "character4",      "map01",       "map02",        "map03",
+    "map11",      "map12",           "map13",       "map21",        "map22",
+    "map23",      "map31",           "map32",       "map33",        "btnCircle",
     "btnSquare",  "btnStart",
 };
 constexpr uint32_t kCodeCount = sizeof(kCodeNames) / sizeof(kCodeNames[0]);
@@ -74,7 +75,18 @@ const char* const kHelpKeys[kCodeCount] = {
     "Desc_PlayFreemen",
     "Desc_PlayCartel",
     "Desc_PlayPirates",
-    "", "", "", "", "", "", "", "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
     "Desc_Back",
     "Desc_RefreshJoinBattle",
     "Desc_JoinGame",
@@ -143,7 +155,8 @@ String ShortMapLabel(int32_t playerAmount, int32_t map)
 {
     const int32_t level = (PlayerCountOfAmount(playerAmount) - 2) * MapCount() + map;
     const Vector<LevelMapProperties*>& levels = GetLevelsInfo();
-    if (level < 0 || static_cast<size_t>(level) >= levels.Size() || levels[static_cast<size_t>(level)] == nullptr)
+    if (level < 0 || static_cast<size_t>(level) >= levels.Size() ||
+        levels[static_cast<size_t>(level)] == nullptr)
         return String("Button_AnyMap");
     String label("Level_");
     label.Append(levels[static_cast<size_t>(level)]->GetName().CStr());
@@ -247,11 +260,10 @@ void RoomBrowserScreen::Update()
     UiMovie* movie = Movie();
     if (m_openPopup != kNoPopup)
     {
-        static const char* const kLocalize[] = {
-            "", "frmRoomBrowserPopups.popupGametype.UpdateLocalization",
-            "frmRoomBrowserPopups.popupPlayerAmount.UpdateLocalization",
-            "frmRoomBrowserPopups.popupMap.UpdateLocalization",
-            "frmRoomBrowserPopups.popupCharacter.UpdateLocalization"};
+        static const char* const kLocalize[] = {"", "frmRoomBrowserPopups.popupGametype.UpdateLocalization",
+                                                "frmRoomBrowserPopups.popupPlayerAmount.UpdateLocalization",
+                                                "frmRoomBrowserPopups.popupMap.UpdateLocalization",
+                                                "frmRoomBrowserPopups.popupCharacter.UpdateLocalization"};
         if (movie != nullptr)
             movie->Invoke(kLocalize[m_openPopup], nullptr, 0);
         if (m_menu.GetInput().IsActionPressed(InputAction::Back))
@@ -281,10 +293,11 @@ void RoomBrowserScreen::WriteFilterTexts()
                        UiMovieValue(filter.gameType == 1 ? "Button_Ranked" : "Button_Friendly"));
     const int32_t amount = filter.playerAmount >= 0 && filter.playerAmount <= 3 ? filter.playerAmount : 0;
     movie->SetVariable("btnPlayerAmount.txt.text", UiMovieValue(kPlayerAmountTexts[amount]));
-    const String map = filter.map < 0 ? String("Button_AnyMap") : ShortMapLabel(filter.playerAmount, filter.map);
+    const String map =
+        filter.map < 0 ? String("Button_AnyMap") : ShortMapLabel(filter.playerAmount, filter.map);
     movie->SetVariable("btnMap.txt.text", UiMovieValue(map));
-    const char* faction = filter.faction >= 0 && filter.faction <= 3 ? kFactionLabels[filter.faction]
-                                                                     : "Button_AnyCharacter";
+    const char* faction =
+        filter.faction >= 0 && filter.faction <= 3 ? kFactionLabels[filter.faction] : "Button_AnyCharacter";
     movie->SetVariable("btnCharacter.txt.text", UiMovieValue(faction));
 }
 
@@ -362,7 +375,8 @@ void RoomBrowserScreen::FillMapPopup()
     UiMovie* movie = Movie();
     if (movie == nullptr)
         return;
-    ShowMapCountFrame(*movie, static_cast<uint32_t>(PlayerCountOfAmount(m_filter->playerAmount)), String(kMapGrid));
+    ShowMapCountFrame(*movie, static_cast<uint32_t>(PlayerCountOfAmount(m_filter->playerAmount)),
+                      String(kMapGrid));
     for (MapButton& cell : m_mapButtons)
     {
         cell.SetAvailable(false);
@@ -584,8 +598,8 @@ WString RoomBrowserScreen::MapHelpText(uint32_t code)
     GameRoomHost* room = m_host.GetGameRoomHost();
     if (room == nullptr)
         return WString(u"$");
-    const int32_t level =
-        (PlayerCountOfAmount(m_filter->playerAmount) - 2) * MapCount() + static_cast<int32_t>(code - kFirstMap);
+    const int32_t level = (PlayerCountOfAmount(m_filter->playerAmount) - 2) * MapCount() +
+                          static_cast<int32_t>(code - kFirstMap);
     return room->GetMapHelpText(level);
 }
 
