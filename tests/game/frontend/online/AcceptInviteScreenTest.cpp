@@ -120,8 +120,11 @@ TEST_F(AcceptInviteTest, JoinErrorsShowTheirMessage)
     {
         uint32_t code;
         const char* message;
-    } cases[] = {{2, "Label_CouldNotJoin"}, {3, "Label_CouldNotJoin"}, {10, "Label_CouldNotJoin"},
-                 {6, "Label_GameRoomClosed"}, {9, ""}};
+    } cases[] = {{2, "Label_CouldNotJoin"},
+                 {3, "Label_CouldNotJoin"},
+                 {10, "Label_CouldNotJoin"},
+                 {6, "Label_GameRoomClosed"},
+                 {9, ""}};
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.code);
