@@ -69,7 +69,9 @@ private:
     AcceptInviteScreen& m_page;
 };
 
-AcceptInviteScreen::AcceptInviteScreen(KitMenuManager& menu, FrontEndHost& host) : m_menu(menu), m_host(host) {}
+AcceptInviteScreen::AcceptInviteScreen(KitMenuManager& menu, FrontEndHost& host) : m_menu(menu), m_host(host)
+{
+}
 
 // The relay holds its listener weakly: releasing it is enough.
 AcceptInviteScreen::~AcceptInviteScreen() = default;
@@ -80,7 +82,8 @@ void AcceptInviteScreen::Enter()
     if (UiMovie* movie = m_menu.GetMovie())
         EnterScreenFrame(*movie, String("AcceptInvite"));
     m_firstFrame = true;
-    m_listeners.Connect(m_menu.GetButtonSignals(), *this, nullptr, nullptr, &AcceptInviteScreen::OnButtonReleased);
+    m_listeners.Connect(m_menu.GetButtonSignals(), *this, nullptr, nullptr,
+                        &AcceptInviteScreen::OnButtonReleased);
     if (IsSessionActive(m_host))
     {
         m_menu.ShowLargeDialog(kDialogTwoButtons, "Label_CancelQueueConfirmationQuestion");
@@ -136,7 +139,8 @@ void AcceptInviteScreen::StartJoin()
     m_state = kJoining;
 }
 
-void AcceptInviteScreen::OnJoined(ByteReader& settings, uint64_t localId, const Vector<RoomStateMember>& members)
+void AcceptInviteScreen::OnJoined(ByteReader& settings, uint64_t localId,
+                                  const Vector<RoomStateMember>& members)
 {
     if (m_state != kJoining)
         return;
@@ -157,9 +161,9 @@ void AcceptInviteScreen::OnJoined(ByteReader& settings, uint64_t localId, const 
     }
     m_host.SetJoinOnHold(false);
     m_menu.HideLargeDialog();
-    m_menu.RegisterPage(kPageGameRoom,
-                        MakeGameRoomPage(m_menu, *roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), false,
-                                         localSlot));
+    m_menu.RegisterPage(
+        kPageGameRoom,
+        MakeGameRoomPage(m_menu, *roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), false, localSlot));
     m_menu.SwitchPage(kPageGameRoom);
 }
 
