@@ -19,6 +19,7 @@ class AppInputController;
 class AppSubsystems;
 class CameraSettings;
 class GameContext;
+class GameRoomSession;
 class MenuManager;
 class OnlineService;
 class PostEffectChain;
@@ -69,6 +70,7 @@ public:
     SceneRenderer* GetSceneRenderer() const;
     UiManager* GetUiManager() const;
     OnlineService* GetOnlineService() const;
+    GameRoomSession* GetGameRoomSession() const;
     AppInputController* GetInputController() const;
     MenuManager* GetMenuManager() const;
     GameContext* GetPlayState() const;
