@@ -1,8 +1,8 @@
 // Tutorial levels played headless as a person plays them: the real play
 // state, its interface modes, action sequencers and the game's actions, the
 // level's script on the real HUD (over a recording movie) with its fail
-// popup, time on a fake clock. The person's hand points at tiles, clicks,
-// types counts and releases HUD buttons; the info pages over the match are
+// popup, time on a fake clock. The person's hand points at tiles, clicks
+// and releases HUD buttons; the info pages over the match are
 // answered as their continue button does. Each level's table of steps runs
 // it to its end: the progress raised and the next level asked for.
 #include <algorithm>
@@ -83,7 +83,8 @@ public:
     OwnerPtr<ActionSequencerSet> CreateSequencers(GameContext& context, uint32_t playerCount,
                                                   MatchMessageSender& sender) override
     {
-        return OwnerPtr<ActionSequencerSet>(new GameActionSequencerSet(context, playerCount, sender, m_actions));
+        return OwnerPtr<ActionSequencerSet>(
+            new GameActionSequencerSet(context, playerCount, sender, m_actions));
     }
     OwnerPtr<InterfaceModeTable> CreateInterfaceModes(GameContext& context) override
     {
@@ -190,7 +191,8 @@ public:
     SharedPtr<GameEventListener> CreateTutorialScript(GameContext& context, uint32_t level) override
     {
         return ::CreateTutorialScript(
-            context, level, OwnerPtr<TutorialHud>(new RecordedTutorialHud(context, m_hud, m_hudLog)), &m_profile);
+            context, level, OwnerPtr<TutorialHud>(new RecordedTutorialHud(context, m_hud, m_hudLog)),
+            &m_profile);
     }
 
 private:
@@ -222,24 +224,14 @@ public:
     // A HUD button: the pointer rolls over it, presses and releases it.
     void Button(const char* name)
     {
+        // A mode switch the last step asked for is carried out first.
+        Frames(3);
         EmitButton(hud.GetButtonSignals().rolledOver, String(name));
         Frames(1);
         EmitButton(hud.GetButtonSignals().pressed, String(name));
         EmitButton(hud.GetButtonSignals().released, String(name));
         Frames(3);
         UntilIdle();
-    }
-    // Walkers from one tile to another: select, point at the target, type
-    // the count (two digits when above 9), go.
-    void Move(uint32_t from, uint32_t to, uint32_t count)
-    {
-        Click(from);
-        PointAt(to);
-        Frames(3);
-        if (count > 9)
-            Press(InputAction::Digit0 + count / 10);
-        Press(InputAction::Digit0 + count % 10);
-        Click(to);
     }
     // A build-menu button, then the tile it is built on.
     void Build(const char* button, uint32_t tile)
@@ -251,10 +243,7 @@ public:
     void Fire(uint32_t from, uint32_t to)
     {
         Button("btnShoot");
-        // After a shot the cannon stays chosen.
-        const Player& person = *Match().GetPlayer(human);
-        if (person.GetMoveSource() == nullptr || person.GetMoveSource()->GetIndex() != from)
-            Click(from);
+        Click(from);
         PointAt(to);
         Frames(4);
         Click(to);
@@ -292,7 +281,8 @@ public:
         TutorialRoom room;
         ASSERT_TRUE(MakeAuthoredTutorialRoom(level, room));
         state = MakeOwned<PlayState>(room.mode, 0u, level, services);
-        state->StartFromRoom(&app, room.room, room.order, room.localSlot, true, 0x5eed, 0, room.localSlot, level);
+        state->StartFromRoom(&app, room.room, room.order, room.localSlot, true, 0x5eed, 0, room.localSlot,
+                             level);
         ASSERT_NE(state->GetMatch(), nullptr);
         human = FindLocalUserPlayer(*state->GetMatch());
         app.menu.calls.clear();
@@ -438,10 +428,12 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
              for (int turn = 0; turn < 12; ++turn)
                  t.EndTurn();
          }},
-        {"TacticalSacrifice", 5,
+        {"TacticalSacrifice", 5, [](TutorialPlay& t) { t.Build("btnSelfDestruct", 61); }},
+        {"FireCannon", 8,
          [](TutorialPlay& t)
          {
-             t.Build("btnSelfDestruct", 61);
+             t.Fire(38, 72);
+             t.Fire(38, 83);
          }},
     };
     for (const Case& c : cases)
