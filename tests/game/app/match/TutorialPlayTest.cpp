@@ -297,11 +297,6 @@ public:
         presentation.view.pointing = true;
         presentation.view.position = TilePosition{tile / height, tile % height};
     }
-    void Press(uint32_t action)
-    {
-        presentation.input.pressed.insert(action);
-        Frames(2);
-    }
 
     // One frame of 0.1 s; the frame's input is let go after it. An info page
     // the script opened is continued as its button does.
