@@ -233,6 +233,15 @@ public:
         Frames(3);
         UntilIdle();
     }
+    // Walkers from a tile to a neighbour (a walk goes one tile a move):
+    // select, point at the target, go with the count offered.
+    void Move(uint32_t from, uint32_t to)
+    {
+        Click(from);
+        PointAt(to);
+        Frames(3);
+        Click(to);
+    }
     // A build-menu button, then the tile it is built on.
     void Build(const char* button, uint32_t tile)
     {
@@ -429,6 +438,14 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
          {
              t.Fire(38, 72);
              t.Fire(38, 83);
+         }},
+        {"BuildCannon", 9,
+         [](TutorialPlay& t)
+         {
+             t.Move(51, 61);
+             t.EndTurn();
+             t.Move(61, 60);
+             t.Build("btnCannon", 60);
          }},
     };
     for (const Case& c : cases)
