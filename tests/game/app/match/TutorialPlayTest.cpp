@@ -339,17 +339,22 @@ public:
         Frames(5);
     }
 
-    // The info page's continue button, as the page carries it out.
+    // The info page's continue button and the warning page's button, as
+    // the pages carry them out.
     void ContinueOpenPage()
     {
         for (; m_menuSeen < app.menu.calls.size(); ++m_menuSeen)
-            if (app.menu.calls[m_menuSeen] == "page 18")
-            {
-                pages.push_back(Match().GetContinuePopupText().CStr());
-                state->CloseOverlayPage();
-                state->SetSubState(0);
-                state->GetListener()->OnTutorialPopupClosed(0);
-            }
+        {
+            const std::string& call = app.menu.calls[m_menuSeen];
+            if (call != "page 18" && call != "page 21")
+                continue;
+            const bool info = call == "page 18";
+            pages.push_back(info ? Match().GetContinuePopupText().CStr()
+                                 : std::string("warning ") + Match().GetFailPopupText().CStr());
+            state->CloseOverlayPage();
+            state->SetSubState(0);
+            state->GetListener()->OnTutorialPopupClosed(info ? 0 : 1);
+        }
     }
 
     // Frames until the application is asked for call, or about five minutes.
@@ -387,7 +392,7 @@ public:
     OwnerPtr<PlayState> state;
     uint32_t human = 0;
     bool autoContinue = true;
-    // The lesson pages continued, in order.
+    // The lesson pages continued and the warnings closed, in order.
     std::vector<std::string> pages;
 
 private:
@@ -446,6 +451,19 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
              t.EndTurn();
              t.Move(61, 60);
              t.Build("btnCannon", 60);
+         }},
+        {"MoreIsMore", 6,
+         [](TutorialPlay& t)
+         {
+             // Armories away from the harvester on 38: on 26 and 28, and on
+             // 15 and 16, taken first.
+             t.Move(27, 16);
+             t.Move(27, 15);
+             for (uint32_t tile : {26u, 28u, 16u, 15u})
+             {
+                 t.Build("btnBarracks", tile);
+                 t.EndTurn();
+             }
          }},
     };
     for (const Case& c : cases)
