@@ -36,11 +36,12 @@ TEST(ViewFrustumTest, ClipsABoxToWhatTheCameraSees)
         {"inside", Aabb(Vector3(-1, -1, 2), Vector3(1, 1, 3)), Aabb(Vector3(-1, -1, 2), Vector3(1, 1, 3))},
         {"beside", Aabb(Vector3(20, -1, 2), Vector3(21, 1, 3)), Aabb()},
         {"behind", Aabb(Vector3(-1, -1, -3), Vector3(1, 1, -2)), Aabb()},
-        {"across a side", Aabb(Vector3(0, -0.5f, 2), Vector3(5, 0.5f, 4)), Aabb(Vector3(0, -0.5f, 2), Vector3(4, 0.5f, 4))},
+        {"across a side", Aabb(Vector3(0, -0.5f, 2), Vector3(5, 0.5f, 4)),
+         Aabb(Vector3(0, -0.5f, 2), Vector3(4, 0.5f, 4))},
         {"around the whole volume", Aabb(Vector3(-100, -100, -100), Vector3(100, 100, 100)),
          Aabb(Vector3(-10, -10, 1), Vector3(10, 10, 10))},
-        {"around the camera, beyond the far plane",
-         Aabb(Vector3(-100, -100, -100), Vector3(100, 100, 5)), Aabb(Vector3(-5, -5, 1), Vector3(5, 5, 5))},
+        {"around the camera, beyond the far plane", Aabb(Vector3(-100, -100, -100), Vector3(100, 100, 5)),
+         Aabb(Vector3(-5, -5, 1), Vector3(5, 5, 5))},
     };
     for (const Case& c : cases)
     {
@@ -52,8 +53,10 @@ TEST(ViewFrustumTest, ClipsABoxToWhatTheCameraSees)
             continue;
         for (int axis = 0; axis < 3; ++axis)
         {
-            EXPECT_NEAR(Axis(seen.Min(), axis), Axis(c.seen.Min(), axis), 1e-3f) << c.what << " axis " << axis;
-            EXPECT_NEAR(Axis(seen.Max(), axis), Axis(c.seen.Max(), axis), 1e-3f) << c.what << " axis " << axis;
+            EXPECT_NEAR(Axis(seen.Min(), axis), Axis(c.seen.Min(), axis), 1e-3f)
+                << c.what << " axis " << axis;
+            EXPECT_NEAR(Axis(seen.Max(), axis), Axis(c.seen.Max(), axis), 1e-3f)
+                << c.what << " axis " << axis;
         }
     }
 }

@@ -21,8 +21,9 @@ public:
     // texels square seen through `shadowViewProjection`; every batch of
     // `receivers` and `moreReceivers` (the lit pass's lists) is a surface
     // that may show a shadow. The list stays valid until the next call.
-    const BatchList& Select(const BatchList& casters, const BatchList& receivers, const BatchList& moreReceivers,
-                            const Matrix4& shadowViewProjection, uint32_t mapSize, RenderDevice& device);
+    const BatchList& Select(const BatchList& casters, const BatchList& receivers,
+                            const BatchList& moreReceivers, const Matrix4& shadowViewProjection,
+                            uint32_t mapSize, RenderDevice& device);
 
     // The box a batch covers in the world; not valid when unknown.
     static Aabb WorldBounds(const Batch& batch);

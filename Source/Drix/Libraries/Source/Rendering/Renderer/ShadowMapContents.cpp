@@ -6,7 +6,8 @@
 bool ShadowMapContents::Caster::operator==(const Caster& other) const
 {
     return item == other.item && world == other.world && vertexWrite == other.vertexWrite &&
-           indexWrite == other.indexWrite && vertexCount == other.vertexCount && indexCount == other.indexCount;
+           indexWrite == other.indexWrite && vertexCount == other.vertexCount &&
+           indexCount == other.indexCount;
 }
 
 ShadowMapContents::Caster ShadowMapContents::Describe(const Batch& batch)
@@ -32,7 +33,8 @@ ShadowMapContents::Caster ShadowMapContents::Describe(const Batch& batch)
     return caster;
 }
 
-bool ShadowMapContents::StillHolds(const void* target, const Matrix4& viewProjection, const BatchList& casters)
+bool ShadowMapContents::StillHolds(const void* target, const Matrix4& viewProjection,
+                                   const BatchList& casters)
 {
     bool same = m_known && target == m_target && viewProjection == m_viewProjection &&
                 casters.Size() == m_casters.Size();

@@ -33,17 +33,19 @@ bool ViewFrustum::Set(const Matrix4& viewProjection)
     const Vector4 y = viewProjection.GetColumn(1);
     const Vector4 z = viewProjection.GetColumn(2);
     const Vector4 w = viewProjection.GetColumn(3);
-    const Vector4 planes[6] = {
-        {w.x + x.x, w.y + x.y, w.z + x.z, w.w + x.w}, {w.x - x.x, w.y - x.y, w.z - x.z, w.w - x.w},
-        {w.x + y.x, w.y + y.y, w.z + y.z, w.w + y.w}, {w.x - y.x, w.y - y.y, w.z - y.z, w.w - y.w},
-        z,                                            {w.x - z.x, w.y - z.y, w.z - z.z, w.w - z.w}};
+    const Vector4 planes[6] = {{w.x + x.x, w.y + x.y, w.z + x.z, w.w + x.w},
+                               {w.x - x.x, w.y - x.y, w.z - x.z, w.w - x.w},
+                               {w.x + y.x, w.y + y.y, w.z + y.z, w.w + y.w},
+                               {w.x - y.x, w.y - y.y, w.z - y.z, w.w - y.w},
+                               z,
+                               {w.x - z.x, w.y - z.y, w.z - z.z, w.w - z.w}};
 
     const Matrix4 inverse = viewProjection.Inverse();
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i)
     {
-        const Vector4 clip((i & 1) != 0 ? 1.0f : -1.0f, (i & 2) != 0 ? 1.0f : -1.0f, (i & 4) != 0 ? 1.0f : 0.0f,
-                           1.0f);
+        const Vector4 clip((i & 1) != 0 ? 1.0f : -1.0f, (i & 2) != 0 ? 1.0f : -1.0f,
+                           (i & 4) != 0 ? 1.0f : 0.0f, 1.0f);
         const Vector4 p = inverse.Transform(clip);
         if (!(std::fabs(p.w) > 0.0f))
             return false;
