@@ -23,11 +23,13 @@ Vector<Player*> PlayersInFinishingOrder(MatchFacade& match)
     for (const SharedPtr<Player>* it = match.PlayersBegin(); it != match.PlayersEnd(); ++it)
         if (*it)
             players.PushBack(it->Get());
-    std::stable_sort(players.begin(), players.end(), [](const Player* a, const Player* b) {
-        if (a->IsRemoved() != b->IsRemoved())
-            return !a->IsRemoved();
-        return a->IsRemoved() && a->GetPlace() < b->GetPlace();
-    });
+    std::stable_sort(players.begin(), players.end(),
+                     [](const Player* a, const Player* b)
+                     {
+                         if (a->IsRemoved() != b->IsRemoved())
+                             return !a->IsRemoved();
+                         return a->IsRemoved() && a->GetPlace() < b->GetPlace();
+                     });
     return players;
 }
 } // namespace
@@ -105,7 +107,8 @@ void RatingUpdater::Update()
     case RatingUploads::State::Succeeded:
         if (GameEventListener* listener = m_match.GetListener())
         {
-            listener->OnOverallRatingChanged(static_cast<uint32_t>(m_uploads->GetCombinedRank()), m_totalMatches);
+            listener->OnOverallRatingChanged(static_cast<uint32_t>(m_uploads->GetCombinedRank()),
+                                             m_totalMatches);
             listener->OnSizeRatingChanged(m_playerCount, static_cast<uint32_t>(m_uploads->GetSizeRank()),
                                           m_after.GetMatchesPlayed());
         }

@@ -72,9 +72,10 @@ TEST(RatingUpdater, UpdatesEveryPlayerAndSavesTheLocalRecord)
     RankedMatch match;
     match.online.uploads.hold = true;
     RatingUpdater updater(match.context, match.online);
-    const std::vector<std::pair<uint32_t, RatingRecord>> expected = {
-        {1, RatingRecord(1030, 81, 1)}, {3, RatingRecord(1010, 82, 1)},
-        {2, RatingRecord(990, 82, 1)}, {0, RatingRecord(970, 81, 1)}};
+    const std::vector<std::pair<uint32_t, RatingRecord>> expected = {{1, RatingRecord(1030, 81, 1)},
+                                                                     {3, RatingRecord(1010, 82, 1)},
+                                                                     {2, RatingRecord(990, 82, 1)},
+                                                                     {0, RatingRecord(970, 81, 1)}};
     for (const auto& [player, record] : expected)
         EXPECT_EQ(record, match.facade.GetPlayer(player)->GetRatingRecord().Get(2)) << player;
     EXPECT_EQ(RatingRecord(1000, 80, 1), match.facade.GetPlayer(1)->GetRatingRecord().Get(0));
