@@ -72,6 +72,11 @@ OnlineService* AppFacade::GetOnlineService() const
 {
     return m_impl->GetOnlineService();
 }
+
+GameRoomSession* AppFacade::GetGameRoomSession() const
+{
+    return m_impl->GetGameRoomSession();
+}
 AppInputController* AppFacade::GetInputController() const
 {
     return m_impl->GetInputController();

@@ -20,6 +20,7 @@ class AppSubsystems;
 class CameraSettings;
 class GameContext;
 class MenuManager;
+class GameRoomSession;
 class OnlineService;
 class PostEffectChain;
 class RenderDevice;
@@ -69,6 +70,7 @@ public:
     SceneRenderer* GetSceneRenderer() const;
     UiManager* GetUiManager() const;
     OnlineService* GetOnlineService() const;
+    GameRoomSession* GetGameRoomSession() const;
     AppInputController* GetInputController() const;
     MenuManager* GetMenuManager() const;
     GameContext* GetPlayState() const;

@@ -84,6 +84,8 @@ public:
     SceneRenderer* GetSceneRenderer() const { return m_sceneRenderer; }
     UiManager* GetUiManager() const { return m_ui; }
     OnlineService* GetOnlineService() const { return m_onlineService.Get(); }
+    // Queue matchmaking's session once the content has loaded; null before.
+    GameRoomSession* GetGameRoomSession() const { return m_gameRoomSession.Get(); }
     // The online service once the content has loaded; a stand-in before.
     MatchOnline& GetMatchOnline();
     AppInputController* GetInputController() const { return m_input.Get(); }
