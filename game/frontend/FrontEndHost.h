@@ -11,6 +11,7 @@ class GameRoomHost;
 class Hud;
 class PostGameHost;
 class ProfileManager;
+class ScoreboardsHost;
 class SettingsHost;
 
 // What the front-end pages need of the application: its exit, the start-up
@@ -58,6 +59,9 @@ public:
     // What the post-game pages need of the application; null leaves them to
     // placeholders.
     virtual PostGameHost* GetPostGameHost() { return nullptr; }
+    // What the scoreboards need of the application; null leaves them to a
+    // placeholder.
+    virtual ScoreboardsHost* GetScoreboardsHost() { return nullptr; }
     // The in-game HUD, whose popups the tutorial's pages show over a match;
     // null without one.
     virtual Hud* GetHud() { return nullptr; }

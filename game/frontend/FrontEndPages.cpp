@@ -18,6 +18,7 @@
 #include "game/frontend/TrophyProgressScreen.h"
 #include "game/frontend/TutorialFailPopupScreen.h"
 #include "game/frontend/TutorialScreen.h"
+#include "game/frontend/online/ScoreboardsScreen.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
 
@@ -27,6 +28,7 @@ constexpr uint32_t kPageSplash = 0;
 constexpr uint32_t kPageMyProgress = 4;
 constexpr uint32_t kPageTitleProgress = 5;
 constexpr uint32_t kPageTrophyProgress = 6;
+constexpr uint32_t kPageScoreboards = 7;
 constexpr uint32_t kPageHowToPlay = 8;
 constexpr uint32_t kPageSettings = 9;
 constexpr uint32_t kPagePause = 13;
@@ -87,6 +89,10 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
     case kPageTrophyCheck:
         if (PostGameHost* host = m_host.GetPostGameHost())
             return SharedPtr<MenuPage>(new TrophyCheckScreen(m_menu, *host));
+        return SharedPtr<MenuPage>();
+    case kPageScoreboards:
+        if (ScoreboardsHost* boards = m_host.GetScoreboardsHost())
+            return SharedPtr<MenuPage>(new ScoreboardsScreen(m_menu, m_host, *boards));
         return SharedPtr<MenuPage>();
     case kPageGameRoom:
         // The main menu makes the real room page for every visit.

@@ -1326,6 +1326,13 @@ void GameRoomScreen::LeaveRoomWithoutOnlineSlots()
     if (!m_online || !m_isHost || m_settings->CountOnlineSlots() > 0)
         return;
     Online().LeaveRoom();
+    MakeRoomFriendly();
+    m_online = false;
+    DisconnectRoomEvents();
+}
+
+void GameRoomScreen::MakeRoomFriendly()
+{
     if (m_settings->gameType == 1)
     {
         // Only online players may play a ranked match.
@@ -1336,22 +1343,12 @@ void GameRoomScreen::LeaveRoomWithoutOnlineSlots()
     }
     m_rankedAvailable = false;
     SendRankedButton();
-    m_online = false;
-    DisconnectRoomEvents();
 }
 
 void GameRoomScreen::MakeRoomLocal()
 {
     ClearOnlineSlots();
-    if (m_settings->gameType == 1)
-    {
-        m_settings->gameType = 0;
-        m_friendlyButton.MarkSet(true);
-        m_friendlyButton.Send(Movie());
-        SetGameTypeText(Movie(), *m_settings);
-    }
-    m_rankedAvailable = false;
-    SendRankedButton();
+    MakeRoomFriendly();
     if (RoomMember* local = LocalMember())
     {
         local->name = m_host.GetPlayerDisplayName();

@@ -161,6 +161,8 @@ private:
     void SendRoomSettings();
     void ClearOnlineSlots();
     void LeaveRoomWithoutOnlineSlots();
+    // A room without online seats: friendly, the ranked button unavailable.
+    void MakeRoomFriendly();
     void MakeRoomLocal();
     void JoinQueue();
     void JoinQueueFromStart();

@@ -140,8 +140,8 @@ struct RoomBed : FrontEndBed
     {
         menu.CreatePages();
         menu.Activate();
-        SharedPtr<MenuPage> page = MakeGameRoomPage(menu, roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room),
-                                                    isHost, localSlot);
+        SharedPtr<MenuPage> page =
+            MakeGameRoomPage(menu, roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), isHost, localSlot);
         screen = static_cast<GameRoomScreen*>(page.Get());
         menu.RegisterPage(kPageGameRoom, page);
         menu.SwitchPage(kPageGameRoom);
