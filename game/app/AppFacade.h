@@ -19,6 +19,7 @@ class AppInputController;
 class AppSubsystems;
 class CameraSettings;
 class GameContext;
+class GameRoomSession;
 class MenuManager;
 class GameRoomSession;
 class OnlineService;

@@ -8,7 +8,9 @@
 
 class GameContext;
 class GameRoomHost;
+class GameRoomSession;
 class Hud;
+class OnlineService;
 class PostGameHost;
 class ProfileManager;
 class ScoreboardsHost;
@@ -65,4 +67,10 @@ public:
     // The in-game HUD, whose popups the tutorial's pages show over a match;
     // null without one.
     virtual Hud* GetHud() { return nullptr; }
+    // Queue matchmaking's session and the online service; null without
+    // online play.
+    virtual GameRoomSession* GetGameRoomSession() { return nullptr; }
+    virtual OnlineService* GetOnlineService() { return nullptr; }
+    // The lobby a pending join (an invitation, "connect_lobby") names.
+    virtual uint64_t GetLobbyToJoin() const { return 0; }
 };

@@ -18,6 +18,8 @@
 #include "game/frontend/TrophyProgressScreen.h"
 #include "game/frontend/TutorialFailPopupScreen.h"
 #include "game/frontend/TutorialScreen.h"
+#include "game/frontend/online/AcceptInviteScreen.h"
+#include "game/frontend/online/RoomBrowserShellScreen.h"
 #include "game/frontend/online/ScoreboardsScreen.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
@@ -25,6 +27,7 @@
 namespace
 {
 constexpr uint32_t kPageSplash = 0;
+constexpr uint32_t kPageRoomBrowser = 3;
 constexpr uint32_t kPageMyProgress = 4;
 constexpr uint32_t kPageTitleProgress = 5;
 constexpr uint32_t kPageTrophyProgress = 6;
@@ -94,6 +97,11 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
         if (ScoreboardsHost* boards = m_host.GetScoreboardsHost())
             return SharedPtr<MenuPage>(new ScoreboardsScreen(m_menu, m_host, *boards));
         return SharedPtr<MenuPage>();
+    case kPageRoomBrowser:
+        // The main menu replaces it with a new browser for every visit.
+        return SharedPtr<MenuPage>(new RoomBrowserShellScreen(m_menu));
+    case kPageAcceptInvite:
+        return SharedPtr<MenuPage>(new AcceptInviteScreen(m_menu, m_host));
     case kPageGameRoom:
         // The main menu makes the real room page for every visit.
         return SharedPtr<MenuPage>(new PlaceholderPage(m_menu, "GameRoomScreen"));

@@ -4,6 +4,7 @@
 #include "game/frontend/FrontEndHost.h"
 #include "game/frontend/GameRoomScreen.h"
 #include "game/frontend/PageButtons.h"
+#include "game/frontend/online/RoomBrowserScreen.h"
 #include "game/match/rules/PlayerTitles.h"
 #include "game/match/turns/GameContext.h"
 #include "game/progress/ProfileManager.h"
@@ -119,6 +120,8 @@ void MainMenuScreen::OnReleased(const String& buttonName)
         CreateGameRoom();
         break;
     case kJoinGame:
+        // Every visit starts from the default filter on a fresh browser.
+        m_menu.RegisterPage(kPageRoomBrowser, SharedPtr<MenuPage>(new RoomBrowserScreen(m_menu, m_host)));
         m_menu.SwitchPage(kPageRoomBrowser);
         break;
     case kTutorial:

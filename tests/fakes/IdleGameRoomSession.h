@@ -5,7 +5,7 @@
 
 // A game-room session that never queues: no match starts and its signals
 // never fire, so the queue overlay stays hidden.
-class IdleGameRoomSession final : public GameRoomSession
+class IdleGameRoomSession : public GameRoomSession
 {
 public:
     void Update(float) override {}

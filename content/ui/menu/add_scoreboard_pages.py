@@ -72,14 +72,14 @@ def main():
     root = movie["root"]
     frame = append_page_frames(root, PAGES)
     last = root["frameCount"]
-    first = min(frame.values())
     at = [child["name"] for child in root["children"]].index("screenTitle")
     pages = on(frame["Scoreboards"], scoreboards()) + on(frame["GameRoomClientView"], client_view())
     root["children"][at:at] = pages
     # The backdrop and the info bar stand behind every page.
     for child in root["children"]:
         shown = child.get("show", [1, 1])
-        if child["name"] in ("backdrop", "hexes", "frmInfoBar") and shown[0] == 2 and shown[1] >= first - 1:
+        # (The splash's own backdrop, on its frame alone, stays there.)
+        if child["name"] in ("backdrop", "hexes", "frmInfoBar") and shown[0] == 2 and shown[1] > 2:
             child["show"] = [2, last]
     with open(MOVIE, "w", encoding="utf-8") as file:
         json.dump(movie, file, indent=1, ensure_ascii=False)

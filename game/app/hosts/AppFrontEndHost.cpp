@@ -69,6 +69,21 @@ Hud* AppFrontEndHost::GetHud()
     return ui != nullptr ? ui->GetHud() : nullptr;
 }
 
+GameRoomSession* AppFrontEndHost::GetGameRoomSession()
+{
+    return m_app.GetGameRoomSession();
+}
+
+OnlineService* AppFrontEndHost::GetOnlineService()
+{
+    return m_app.GetOnlineService();
+}
+
+uint64_t AppFrontEndHost::GetLobbyToJoin() const
+{
+    return m_app.GetLobbyToJoin();
+}
+
 int32_t AppFrontEndHost::GetLanguageId() const
 {
     return ::GetLanguageId();

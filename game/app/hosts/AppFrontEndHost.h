@@ -26,6 +26,9 @@ public:
     PostGameHost* GetPostGameHost() override { return m_postGame; }
     SettingsHost* GetSettingsHost() override { return m_settings; }
     Hud* GetHud() override;
+    GameRoomSession* GetGameRoomSession() override;
+    OnlineService* GetOnlineService() override;
+    uint64_t GetLobbyToJoin() const override;
     void SetSettingsHost(SettingsHost* settings) { m_settings = settings; }
     void SetRoomPagesHosts(GameRoomHost* room, PostGameHost* postGame)
     {

@@ -24,5 +24,6 @@ OwnerPtr<PendingResultSettler> AppScoreboardsHost::CreatePendingResultSettler()
         return OwnerPtr<PendingResultSettler>();
     if (!m_uploads)
         m_uploads.Reset(new LeaderboardRatingUploads(platform->GetLobbyService()));
-    return OwnerPtr<PendingResultSettler>(new PendingResultSettler(*store, online->GetLocalRatings(), *m_uploads));
+    return OwnerPtr<PendingResultSettler>(
+        new PendingResultSettler(*store, online->GetLocalRatings(), *m_uploads));
 }

@@ -198,7 +198,8 @@ void ScoreboardsScreen::UpdateSettling()
         ShowError();
         return;
     }
-    m_cache.Reset(new LeaderboardCache(kRowsPerPage, kDownloadWindow, static_cast<OwnerPtr<LeaderboardReader>&&>(reader)));
+    m_cache.Reset(new LeaderboardCache(kRowsPerPage, kDownloadWindow,
+                                       static_cast<OwnerPtr<LeaderboardReader>&&>(reader)));
     SelectBoard(m_board);
 }
 
@@ -272,9 +273,10 @@ void ScoreboardsScreen::RefreshRows()
     int32_t total = 0;
     const Vector<LeaderboardEntry> entries =
         m_cache->GetPage(m_board, m_filter, static_cast<int32_t>(m_pageIndex), total);
-    const bool lastPage = m_filter == kFilterFriends
-                              ? !m_cache->HasPage(m_board, kFilterFriends, static_cast<int32_t>(m_pageIndex) + 1)
-                              : entries.IsEmpty() || entries[entries.Size() - 1].rank == total;
+    const bool lastPage =
+        m_filter == kFilterFriends
+            ? !m_cache->HasPage(m_board, kFilterFriends, static_cast<int32_t>(m_pageIndex) + 1)
+            : entries.IsEmpty() || entries[entries.Size() - 1].rank == total;
     if (lastPage != m_lastPage)
     {
         m_lastPage = lastPage;
@@ -317,7 +319,8 @@ void ScoreboardsScreen::ShowRow(uint32_t row, const LeaderboardEntry& entry)
 void ScoreboardsScreen::ClearRow(uint32_t row)
 {
     UiMovie& movie = Movie();
-    for (const char* field : {".txtRank.text", ".txtOnlineID.text", ".txtSkillpoints.text", ".txtPlayed.text"})
+    for (const char* field :
+         {".txtRank.text", ".txtOnlineID.text", ".txtSkillpoints.text", ".txtPlayed.text"})
         movie.SetVariable(RowPath(row, field).CStr(), UiMovieValue(""));
 }
 

@@ -47,6 +47,9 @@ public:
     SettingsHost* GetSettingsHost() override { return settingsHost; }
     GameRoomHost* GetGameRoomHost() override { return roomHost; }
     Hud* GetHud() override { return hud; }
+    GameRoomSession* GetGameRoomSession() override { return session; }
+    OnlineService* GetOnlineService() override { return online; }
+    uint64_t GetLobbyToJoin() const override { return lobbyToJoin; }
 
     int exits = 0;
     int campaigns = 0;
@@ -61,6 +64,9 @@ public:
     SettingsHost* settingsHost = nullptr;
     GameRoomHost* roomHost = nullptr;
     Hud* hud = nullptr;
+    GameRoomSession* session = nullptr;
+    OnlineService* online = nullptr;
+    uint64_t lobbyToJoin = 0;
     std::function<WString(const String&, const TextReplacements&)> localize;
 };
 

@@ -512,7 +512,7 @@ TEST(FrontEndPages, EverySlotHoldsAPageAndThePlaceholdersLeadBack)
     MainMenuBed bed;
     for (uint32_t slot = 0; slot < kMenuPageCount; ++slot)
         EXPECT_NE(bed.menu.GetPage(slot), nullptr) << slot;
-    for (uint32_t slot : {2u, 3u, 7u, 9u, 11u, 12u, 14u, 19u, 20u})
+    for (uint32_t slot : {2u, 3u, 7u, 9u, 11u, 12u, 14u, 20u})
     {
         SCOPED_TRACE(slot);
         bed.menu.SwitchPage(kPageMainMenu);

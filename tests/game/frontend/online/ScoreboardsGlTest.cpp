@@ -83,8 +83,9 @@ protected:
 TEST_F(ScoreboardsGlTest, OwnPageWithItsRowLit)
 {
     ASSERT_NE(m_device, nullptr);
-    for (const char* key : {"Label_Overall", "Label_Friends", "Label_SkillPoints", "Label_Top", "Desc_Overall",
-                            "Label_RetrievingScoreboardData", "Label_UnableRetrieveScoreboard"})
+    for (const char* key :
+         {"Label_Overall", "Label_Friends", "Label_SkillPoints", "Label_Top", "Desc_Overall",
+          "Label_RetrievingScoreboardData", "Label_UnableRetrieveScoreboard"})
         EXPECT_NE(Text(key), u"") << key;
     m_menu->SwitchPage(kPageScoreboards);
     for (int frame = 0; frame < 12; ++frame)

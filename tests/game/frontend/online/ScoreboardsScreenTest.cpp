@@ -64,7 +64,10 @@ struct BoardsBed : FrontEndBed
                 last = RecordingUiMovie::Describe(record.values[0]);
         return last;
     }
-    std::string Rank(int row) const { return Variable("lblScoreLine" + std::to_string(row) + ".txtRank.text"); }
+    std::string Rank(int row) const
+    {
+        return Variable("lblScoreLine" + std::to_string(row) + ".txtRank.text");
+    }
 
     FakeClock clock;
     FakeBoardsHost boards;

@@ -1,0 +1,110 @@
+// The room browser drawn by the UI kit on an offscreen OpenGL device with the
+// root package's English texts: its four filters and the room counter, then
+// the three-player map popup over it. The images land in the build folder.
+
+#include "FrontEndBed.h"
+#include "MenuGlBed.h"
+#include "RootPackageBed.h"
+
+#include "game/ui/KitUiManager.h"
+
+#include "fakes/RecordingGameRoomSession.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+bool Light(const float* p)
+{
+    return p[0] + p[1] + p[2] > 2.0f;
+}
+bool Gold(const float* p)
+{
+    return p[0] > 0.55f && p[1] > 0.45f && p[2] < 0.5f && p[0] > p[2] + 0.3f;
+}
+
+class OnlinePagesGlTest : public MenuGlTest
+{
+protected:
+    void SetUp() override
+    {
+        m_package.reset(new RootPackageBed());
+        ASSERT_TRUE(m_package->Load());
+        MenuGlTest::SetUp();
+        if (m_device == nullptr)
+            return;
+        m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), [] { return 1; }));
+        ASSERT_TRUE(m_ui->Init(m_device));
+        m_ui->LoadTextTables(m_package->Group());
+        m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
+        m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_host));
+        m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
+        m_menu->LoadMovie();
+        ASSERT_TRUE(m_menu->GetMovie()->IsLoaded());
+        m_menu->CreatePages();
+        m_menu->Activate();
+        m_host.session = &m_session;
+    }
+
+    void TearDown() override
+    {
+        m_menu.reset();
+        m_pages = SharedPtr<FrontEndPages>();
+        m_ui.reset();
+        MenuGlTest::TearDown();
+        m_package.reset();
+    }
+
+    // A release of the named button, as the movie reports it.
+    void Release(const char* name)
+    {
+        m_menu->GetButtonSignals().released.Emit(&ButtonListener::OnButton, String(name));
+        m_menu->Update(0.0f);
+    }
+
+    std::unique_ptr<RootPackageBed> m_package;
+    std::unique_ptr<KitUiManager> m_ui;
+    FakeInputController m_input;
+    std::unique_ptr<KitMenuManager> m_menu;
+    FakeFrontEndHost m_host;
+    RecordingGameRoomSession m_session;
+    SharedPtr<FrontEndPages> m_pages;
+};
+} // namespace
+
+TEST_F(OnlinePagesGlTest, RoomBrowserWithItsFiltersAndTheMapPopup)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    m_menu->SwitchPage(kPageMainMenu);
+    Release("btnJoinGame");
+    m_menu->Update(0.0f);
+    std::vector<float> rgba = Draw(*m_menu->GetMovie(), "room_browser.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    {
+        const MenuGlImage image{rgba};
+        EXPECT_GT(image.Count(80, 60, 500, 104, Light), 200u) << "the heading";
+        // The four filter buttons with their values; the map one unavailable
+        // (its value dim on the dark face) until a player count is chosen.
+        for (int filter = 0; filter < 4; ++filter)
+        {
+            SCOPED_TRACE(filter);
+            const float y = 150.0f + 76.0f * static_cast<float>(filter);
+            EXPECT_GT(image.Count(470, y + 8, 870, y + 48, Light), 40u) << "the filter's value";
+        }
+        EXPECT_GT(image.Count(530, 480, 810, 520, Gold), 20u) << "the counter 0 / 0";
+    }
+
+    Release("btnPlayerAmount");
+    Release("btnThree");
+    Release("btnMap");
+    m_menu->Update(0.0f);
+    rgba = Draw(*m_menu->GetMovie(), "room_browser_map_popup.png");
+    const MenuGlImage image{rgba};
+    // The popup's gold frame and the twelve map cells' names over the page.
+    EXPECT_GT(image.Count(380, 80, 900, 100, Gold), 100u) << "the popup's edge";
+    EXPECT_GT(image.Count(390, 160, 890, 560, Light), 250u) << "the cells' names";
+}
