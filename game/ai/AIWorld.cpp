@@ -1,8 +1,8 @@
 #include "game/ai/AIWorld.h"
 
 #include "game/ai/TileGraph.h"
-#include "game/ai/TileSets.h"
 
+#include "game/ai/TileSets.h"
 AIWorld::AIWorld(const SharedPtr<TileGraph>& graph) : m_graph(graph) {}
 
 AIWorld::~AIWorld()
@@ -59,22 +59,30 @@ const SharedPtr<TileSets>& AIWorld::GetTileSetsPointer() const
 {
     if (!m_tileSets)
     {
-        m_tileSets = MakeShared<TileSets>(*this, m_tileSetsBase);
-        if (m_tileSetsBase)
-        {
-            m_tileSetsBase.Release();
-        }
+        // The new cache takes the empty pointer's place and the base's, which the
+        // new cache now holds itself, goes with `made`; no new empty pointer is made.
+        SharedPtr<TileSets> made = MakeShared<TileSets>(*this, m_tileSetsBase);
+        SharedPtr<TileSets>::Swap(m_tileSets, made);
+        SharedPtr<TileSets>::Swap(m_tileSetsBase, made);
     }
     return m_tileSets;
 }
 
 void AIWorld::ResetTileSets()
 {
-    if (m_tileSets)
+    if (!m_tileSets)
+    {
+        return;
+    }
+    if (m_tileSetsBase)
     {
         m_tileSetsBase = m_tileSets;
         m_tileSets.Release();
+        return;
     }
+    // The usual case: the empty base and the cache trade places, with no new empty
+    // pointer made.
+    SharedPtr<TileSets>::Swap(m_tileSets, m_tileSetsBase);
 }
 
 void AIWorld::DropTileSets()

@@ -4,7 +4,9 @@
 #include "game/ai/AIPlayerSlot.h"
 #include "game/ai/AiLimits.h"
 #include "game/ai/AiTileRecord.h"
+#include "game/ai/BlockRecycler.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class TileGraph;
@@ -16,8 +18,9 @@ class TileSets;
 // cache. Every change of a tile, a slot, the active player or the player count must
 // be followed by ResetTileSets before a set is read again. The dropped cache stays
 // on as the base of the next one, which takes over every set whose inputs the
-// change left alone instead of computing it again.
-class AIWorld
+// change left alone instead of computing it again. Predicted snapshots are made
+// and dropped at every check, so their blocks are reused.
+class AIWorld final : public RecycledAllocation<AIWorld>
 {
 public:
     explicit AIWorld(const SharedPtr<TileGraph>& graph);

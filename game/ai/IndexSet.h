@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 // A set of small indices 0..N-1 kept in an insertion order, stored as one flat
 // value: every index owns a (prev, next) byte pair and entry N is the anchor whose
@@ -17,13 +18,10 @@ public:
 
     IndexSet() { Clear(); }
 
+    // One block copy of the empty links: sets are cleared and built at every check.
     void Clear()
     {
-        for (int32_t i = 0; i <= N; ++i)
-        {
-            m_links[i].prev = static_cast<uint8_t>(i);
-            m_links[i].next = static_cast<uint8_t>(i);
-        }
+        std::memcpy(m_links, kEmptyLinks.links, sizeof(m_links));
         m_count = 0;
     }
 
@@ -41,6 +39,22 @@ public:
         m_links[i].next = first;
         m_links[first].prev = static_cast<uint8_t>(i);
         m_links[N].next = static_cast<uint8_t>(i);
+        ++m_count;
+        return true;
+    }
+
+    // Inserts i at the back; false when i is already a member or outside 0..N-1.
+    bool PushBack(int32_t i)
+    {
+        if (i < 0 || i >= N || m_links[i].prev != i)
+        {
+            return false;
+        }
+        const uint8_t last = m_links[N].prev;
+        m_links[i].prev = last;
+        m_links[i].next = static_cast<uint8_t>(N);
+        m_links[last].next = static_cast<uint8_t>(i);
+        m_links[N].prev = static_cast<uint8_t>(i);
         ++m_count;
         return true;
     }
@@ -110,6 +124,21 @@ public:
         }
     }
 
+    // Becomes the members of source for which keep(i) holds, in source's order: the
+    // same set as a copy of source filtered by KeepIf, without removing the rest
+    // one by one. source must not be this set.
+    template <typename Predicate> void AssignFiltered(const IndexSet& source, Predicate keep)
+    {
+        Clear();
+        for (int32_t i = source.First(); i != N; i = source.Next(i))
+        {
+            if (keep(i))
+            {
+                PushBack(i);
+            }
+        }
+    }
+
     // Keeps the members for which keep(i) holds.
     template <typename Predicate> void KeepIf(Predicate keep)
     {
@@ -158,6 +187,21 @@ private:
         uint8_t prev;
         uint8_t next;
     };
+    // Every index, the anchor included, linked to itself.
+    struct EmptyLinks
+    {
+        Link links[N + 1];
+        constexpr EmptyLinks() : links()
+        {
+            for (int32_t i = 0; i <= N; ++i)
+            {
+                links[i].prev = static_cast<uint8_t>(i);
+                links[i].next = static_cast<uint8_t>(i);
+            }
+        }
+    };
+    static constexpr EmptyLinks kEmptyLinks{};
+
     Link m_links[N + 1];
     int32_t m_count;
 };

@@ -17,6 +17,34 @@ bool IsSlot(int32_t slot)
     return slot >= 0 && slot < kMaxPlayerSlots;
 }
 
+// The unit fields in the order of UnitSetKind, to read a field without a switch
+// per tile.
+constexpr uint8_t AiTileRecord::*kUnitFields[] = {&AiTileRecord::activeSoldiers,
+                                                  &AiTileRecord::harvesterActive,
+                                                  &AiTileRecord::barrackActive,
+                                                  &AiTileRecord::cannonActive,
+                                                  &AiTileRecord::activeShells,
+                                                  &AiTileRecord::soldiers,
+                                                  &AiTileRecord::harvester,
+                                                  &AiTileRecord::barrack,
+                                                  &AiTileRecord::cannon,
+                                                  &AiTileRecord::shells,
+                                                  &AiTileRecord::soldiersBuiltThisTurn};
+static_assert(sizeof(kUnitFields) / sizeof(kUnitFields[0]) == static_cast<size_t>(UnitSetKind::Count));
+
+// Inserts (at the front, in from's order) each member of from that filter holds:
+// the same as inserting them all and then keeping only filter's members.
+void InsertEachIn(TileSet& set, const TileSet& from, const TileSet& filter)
+{
+    for (const int32_t t : from)
+    {
+        if (filter.Contains(t))
+        {
+            set.Insert(t);
+        }
+    }
+}
+
 } // namespace
 
 TileSets::TileSets(const AIWorld& world, const SharedPtr<TileSets>& base)
@@ -106,9 +134,12 @@ bool TileSets::BaseAgreesOn(Inputs inputs)
         unsigned char gathered[sizeof(words)];
         std::memcpy(gathered, words, sizeof(words));
         uint8_t differs[kColumns] = {};
-        for (size_t i = 0; i < sizeof(words); ++i)
+        for (size_t row = 0; row < 8; ++row)
         {
-            differs[i % kColumns] |= gathered[i];
+            for (size_t c = 0; c < kColumns; ++c)
+            {
+                differs[c] |= gathered[row * kColumns + c];
+            }
         }
         for (size_t t = blocks * 8; t < static_cast<size_t>(kMaxTiles); ++t)
         {
@@ -330,71 +361,70 @@ TileSet TileSets::ComputeGlobal(GlobalSetKind kind)
         }
         break;
     case GlobalSetKind::TilesCritical:
-        set = Global(GlobalSetKind::TilesAlive);
-        set.KeepIf([&w](int32_t t) { return w.Tile(t).layers == 1; });
+        set.AssignFiltered(Global(GlobalSetKind::TilesAlive),
+                           [&w](int32_t t) { return w.Tile(t).layers == 1; });
         break;
     case GlobalSetKind::TilesDying:
         set = Global(GlobalSetKind::TilesWithHarvester);
         GrowTileSet(set, GrowthRule::ChainDown, w);
         break;
     case GlobalSetKind::TilesNonDying:
-        set = Global(GlobalSetKind::TilesAlive);
-        set.Subtract(Global(GlobalSetKind::TilesDying));
+    {
+        const TileSet& dying = Global(GlobalSetKind::TilesDying);
+        set.AssignFiltered(Global(GlobalSetKind::TilesAlive),
+                           [&dying](int32_t t) { return !dying.Contains(t); });
         break;
+    }
     case GlobalSetKind::TilesWithHarvester:
-        set = Global(GlobalSetKind::TilesAlive);
-        set.KeepIf([&w](int32_t t) { return w.Tile(t).harvester != 0; });
+        set.AssignFiltered(Global(GlobalSetKind::TilesAlive),
+                           [&w](int32_t t) { return w.Tile(t).harvester != 0; });
         break;
     case GlobalSetKind::TilesUndefendableByActivePlayer:
     {
         const int32_t active = w.GetActivePlayer();
         const int32_t taxiThreat = GetTaxiThreat(active);
-        set = OfPlayer(PlayerSetKind::TilesOwnedBy, active);
-        set.KeepIf(
-            [&](int32_t t)
-            {
-                const int32_t c = std::max(taxiThreat, GetSoldierThreat(t));
-                return c > 0 && c >= w.Tile(t).soldiers;
-            });
+        set.AssignFiltered(OfPlayer(PlayerSetKind::TilesOwnedBy, active),
+                           [&](int32_t t)
+                           {
+                               const int32_t c = std::max(taxiThreat, GetSoldierThreat(t));
+                               return c > 0 && c >= w.Tile(t).soldiers;
+                           });
         break;
     }
     case GlobalSetKind::TilesSoldierUndefendableByActivePlayer:
-        set = Global(GlobalSetKind::TilesUndefendableByActivePlayer);
-        set.KeepIf(
-            [&](int32_t t)
-            {
-                const int32_t s = GetSoldierThreat(t);
-                return s > 0 && s >= w.Tile(t).soldiers;
-            });
+        set.AssignFiltered(Global(GlobalSetKind::TilesUndefendableByActivePlayer),
+                           [&](int32_t t)
+                           {
+                               const int32_t s = GetSoldierThreat(t);
+                               return s > 0 && s >= w.Tile(t).soldiers;
+                           });
         break;
     case GlobalSetKind::TilesRetakableByActivePlayer:
     {
         const int32_t taxiThreat = GetTaxiThreat(w.GetActivePlayer());
-        set = Global(GlobalSetKind::TilesUndefendableByActivePlayer);
-        set.KeepIf(
-            [&](int32_t t)
-            {
-                const int32_t r = GetOwnReach(t);
-                return r > 0 && r + w.Tile(t).soldiers >= std::max(taxiThreat, GetSoldierThreat(t));
-            });
+        set.AssignFiltered(Global(GlobalSetKind::TilesUndefendableByActivePlayer),
+                           [&](int32_t t)
+                           {
+                               const int32_t r = GetOwnReach(t);
+                               return r > 0 &&
+                                      r + w.Tile(t).soldiers >= std::max(taxiThreat, GetSoldierThreat(t));
+                           });
         break;
     }
     case GlobalSetKind::TilesSoldierRetakableByActivePlayer:
-        set = Global(GlobalSetKind::TilesSoldierUndefendableByActivePlayer);
-        set.KeepIf(
-            [&](int32_t t)
-            {
-                const int32_t r = GetOwnReach(t);
-                return r > 0 && r + w.Tile(t).soldiers >= GetSoldierThreat(t);
-            });
+        set.AssignFiltered(Global(GlobalSetKind::TilesSoldierUndefendableByActivePlayer),
+                           [&](int32_t t)
+                           {
+                               const int32_t r = GetOwnReach(t);
+                               return r > 0 && r + w.Tile(t).soldiers >= GetSoldierThreat(t);
+                           });
         break;
     case GlobalSetKind::TilesSafe:
     {
-        set = Global(GlobalSetKind::TilesAlive);
-        set.KeepIf([&w](int32_t t) { return w.Tile(t).layers >= 3; });
         TileSet endangered = Global(GlobalSetKind::TilesWithHarvester);
         GrowTileSet(endangered, GrowthRule::ChainDown2, w);
-        set.Subtract(endangered);
+        set.AssignFiltered(Global(GlobalSetKind::TilesAlive), [&w, &endangered](int32_t t)
+                           { return w.Tile(t).layers >= 3 && !endangered.Contains(t); });
         break;
     }
     case GlobalSetKind::TilesIslands:
@@ -438,24 +468,21 @@ TileSet TileSets::ComputePlayer(PlayerSetKind kind, int32_t p)
     switch (kind)
     {
     case PlayerSetKind::TilesOwnedBy:
-        set = Global(GlobalSetKind::TilesAlive);
-        set.KeepIf([&w, p](int32_t t) { return w.Tile(t).owner == p; });
+        set.AssignFiltered(Global(GlobalSetKind::TilesAlive),
+                           [&w, p](int32_t t) { return w.Tile(t).owner == p; });
         break;
     case PlayerSetKind::TilesGrownOwnedBy:
         set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
         GrowTileSet(set, GrowthRule::AliveRing, w);
         break;
     case PlayerSetKind::TilesCriticalOwnedBy:
-        set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
-        set.IntersectWith(Global(GlobalSetKind::TilesCritical));
+        set = OwnedAndIn(p, Global(GlobalSetKind::TilesCritical));
         break;
     case PlayerSetKind::TilesDyingOwnedBy:
-        set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
-        set.IntersectWith(Global(GlobalSetKind::TilesDying));
+        set = OwnedAndIn(p, Global(GlobalSetKind::TilesDying));
         break;
     case PlayerSetKind::TilesNonDyingOwnedBy:
-        set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
-        set.IntersectWith(Global(GlobalSetKind::TilesNonDying));
+        set = OwnedAndIn(p, Global(GlobalSetKind::TilesNonDying));
         break;
     case PlayerSetKind::TilesReachingNonDyingBy:
         set = OfPlayer(PlayerSetKind::TilesNonDyingOwnedBy, p);
@@ -475,37 +502,46 @@ TileSet TileSets::ComputePlayer(PlayerSetKind kind, int32_t p)
         set = CannonThreatFor(UnitSetKind::TilesWithShellsOf, p);
         break;
     case PlayerSetKind::TilesUnderPowerHarvestThreatFor:
-        set = Global(GlobalSetKind::TilesWithHarvester);
-        set.RemoveIf([&w, p](int32_t t) { return w.Tile(t).owner == p; });
+        set.AssignFiltered(Global(GlobalSetKind::TilesWithHarvester),
+                           [&w, p](int32_t t) { return w.Tile(t).owner != p; });
         SpreadTiles(set, SpreadRule::Collapse(), w);
         set.IntersectWith(OfPlayer(PlayerSetKind::TilesOwnedBy, p));
         break;
     case PlayerSetKind::TilesUnderDestructionThreatFor:
-        set = OfPlayer(PlayerSetKind::TilesUnderShellThreatFor, p);
-        set.IntersectWith(Global(GlobalSetKind::TilesCritical));
+    {
+        const TileSet& critical = Global(GlobalSetKind::TilesCritical);
+        set.AssignFiltered(OfPlayer(PlayerSetKind::TilesUnderShellThreatFor, p),
+                           [&critical](int32_t t) { return critical.Contains(t); });
         set.UnionWith(OfPlayer(PlayerSetKind::TilesUnderPowerHarvestThreatFor, p));
         break;
+    }
     case PlayerSetKind::TilesOnRegionBorderOf:
-        // The neutral slot counts as a region of its own here.
+    {
+        // The neutral slot counts as a region of its own here. The union of the
+        // others' grown regions is filtered while it is made: the same members in
+        // the same order as filtering the whole union afterwards.
+        const TileSet& owned = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
         for (int32_t i = 0; i < playerCount; ++i)
         {
             if (i != p)
             {
-                set.UnionWith(OfPlayer(PlayerSetKind::TilesGrownOwnedBy, i));
+                InsertEachIn(set, OfPlayer(PlayerSetKind::TilesGrownOwnedBy, i), owned);
             }
         }
-        set.IntersectWith(OfPlayer(PlayerSetKind::TilesOwnedBy, p));
         break;
+    }
     case PlayerSetKind::TilesJustOutsideRegionBorderOf:
+    {
+        const TileSet& grown = OfPlayer(PlayerSetKind::TilesGrownOwnedBy, p);
         for (int32_t i = 0; i < playerCount; ++i)
         {
             if (i != p)
             {
-                set.UnionWith(OfPlayer(PlayerSetKind::TilesOwnedBy, i));
+                InsertEachIn(set, OfPlayer(PlayerSetKind::TilesOwnedBy, i), grown);
             }
         }
-        set.IntersectWith(OfPlayer(PlayerSetKind::TilesGrownOwnedBy, p));
         break;
+    }
     case PlayerSetKind::TilesWithConstructablesOf:
         set = OfUnit(UnitSetKind::TilesWithBarracksOf, p);
         set.UnionWith(OfUnit(UnitSetKind::TilesWithCannonsOf, p));
@@ -520,12 +556,21 @@ TileSet TileSets::ComputePlayer(PlayerSetKind kind, int32_t p)
     return set;
 }
 
+TileSet TileSets::OwnedAndIn(int32_t p, const TileSet& filter)
+{
+    TileSet set;
+    set.AssignFiltered(OfPlayer(PlayerSetKind::TilesOwnedBy, p),
+                       [&filter](int32_t t) { return filter.Contains(t); });
+    return set;
+}
+
 TileSet TileSets::ComputeUnit(UnitSetKind kind, int32_t p)
 {
     const AIWorld& w = m_world;
-    const auto field = static_cast<int32_t>(kind);
-    TileSet set = OfPlayer(PlayerSetKind::TilesOwnedBy, p);
-    set.KeepIf([&w, field](int32_t t) { return w.Tile(t).GetField(field) != 0; });
+    const uint8_t AiTileRecord::*field = kUnitFields[static_cast<int32_t>(kind)];
+    TileSet set;
+    set.AssignFiltered(OfPlayer(PlayerSetKind::TilesOwnedBy, p),
+                       [&w, field](int32_t t) { return w.Tile(t).*field != 0; });
     return set;
 }
 
@@ -628,11 +673,25 @@ const PlayerList& TileSets::GetPlayerList()
 {
     if (!m_hasPlayerList)
     {
+        // A slot is in the match while it holds an alive tile with a barrack, a
+        // cannon, a harvester or soldiers (its constructables set is not empty); one
+        // pass over the tiles instead of building those sets.
         const auto playerCount =
             static_cast<int32_t>(std::min<uint32_t>(m_world.GetPlayerCount(), kMaxPlayerSlots));
+        bool holds[kMaxPlayerSlots] = {};
+        const int32_t tileCount = m_world.GetTileCount();
+        for (int32_t t = 0; t < tileCount; ++t)
+        {
+            const AiTileRecord& r = m_world.Tile(t);
+            if (r.layers > 0 && r.owner < kMaxPlayerSlots &&
+                (r.barrack | r.cannon | r.harvester | r.soldiers) != 0)
+            {
+                holds[r.owner] = true;
+            }
+        }
         for (int32_t i = playerCount - 1; i >= 1; --i)
         {
-            if (!OfPlayer(PlayerSetKind::TilesWithConstructablesOf, i).IsEmpty())
+            if (holds[i])
             {
                 m_playerList.Insert(i);
             }

@@ -4,11 +4,13 @@
 #include "Core/SharedPtr.h"
 #include "game/ai/AIWorld.h"
 #include "game/ai/AiLimits.h"
+#include "game/ai/BlockRecycler.h"
 #include "game/ai/PlayerList.h"
 #include "game/ai/TileSetKinds.h"
 #include "game/ai/TileSetQuery.h"
 #include "game/ai/TileSetQueryPool.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The named sets and derived tables of one snapshot, each computed on first request
@@ -22,8 +24,9 @@
 // from the base, computed there when needed so that every snapshot sharing the
 // base takes it too. The sets come out the same as without a base; only the work
 // is shared. Bases reach back at most two caches, so a long line of changes keeps
-// no long chain alive.
-class TileSets
+// no long chain alive. Caches are made and dropped several times per check, so
+// their blocks are reused.
+class TileSets final : public RecycledAllocation<TileSets>
 {
 public:
     explicit TileSets(const AIWorld& world, const SharedPtr<TileSets>& base = SharedPtr<TileSets>());
@@ -102,6 +105,8 @@ private:
     TileSet ComputeGlobal(GlobalSetKind kind);
     TileSet ComputePlayer(PlayerSetKind kind, int32_t slot);
     TileSet ComputeUnit(UnitSetKind kind, int32_t slot);
+    // The slot's owned tiles that are in filter, in the owned set's order.
+    TileSet OwnedAndIn(int32_t slot, const TileSet& filter);
     TileSet ComputeTile(PerTileSetKind kind, int32_t tile);
     TileSet CannonThreatFor(UnitSetKind weaponKind, int32_t slot);
     void ComputeIslands(const TileSet& start, TileSet& islands, TileSet& seeds);

@@ -6,6 +6,8 @@
 #include "game/ai/TileGraph.h"
 #include "game/ai/TileNeighbours.h"
 
+#include <type_traits>
+
 namespace
 {
 
@@ -46,6 +48,41 @@ bool StepAllowed(const SpreadRule& rule, const AiTileRecord* tiles, int32_t a, i
     }
 }
 
+// The label-correcting spread: steps[m] = 0 for the members of the set on entry.
+// With kAllSteps every other tile holds kUnreachableHops on entry; without, the
+// steps of other tiles are only read once they are members (a tile joins when it
+// is first reached), so they need no value.
+template <SpreadRule::Kind K, bool kAllSteps>
+void SpreadLabelCorrecting(TileSet& set, const SpreadRule& rule, const TileNeighbours& table,
+                           const AiTileRecord* tiles, int32_t* steps)
+{
+    // The newest tile reached is grown first; the order decides the order of the
+    // grown set, which callers rely on.
+    TileSet queue = set;
+    const int32_t tileCount = table.GetTileCount();
+    while (!queue.IsEmpty())
+    {
+        const int32_t a = queue.First();
+        if (a < tileCount)
+        {
+            const int32_t stepsToA = steps[a];
+            for (const int32_t b : table.Of(a))
+            {
+                const bool shorter =
+                    kAllSteps ? stepsToA + 1 < steps[b] : !set.Contains(b) || stepsToA + 1 < steps[b];
+                if (shorter && StepAllowed<K>(rule, tiles, a, b, stepsToA))
+                {
+                    steps[b] = stepsToA + 1;
+                    set.Insert(b);
+                    queue.Insert(b);
+                }
+            }
+        }
+        queue.Remove(a);
+    }
+}
+
+// The spread with the step count of every tile (unreached ones kUnreachableHops).
 template <SpreadRule::Kind K>
 void Spread(TileSet& set, const SpreadRule& rule, const TileNeighbours& table, const AiTileRecord* tiles,
             int32_t* distances)
@@ -58,27 +95,91 @@ void Spread(TileSet& set, const SpreadRule& rule, const TileNeighbours& table, c
     {
         distances[m] = 0;
     }
-    // The newest tile reached is grown first; the order decides the order of the
-    // grown set, which callers rely on.
-    TileSet queue = set;
-    const int32_t tileCount = table.GetTileCount();
-    while (!queue.IsEmpty())
+    SpreadLabelCorrecting<K, true>(set, rule, table, tiles, distances);
+}
+
+// Whether a rule's step test reads the step count.
+constexpr bool CountsSteps(SpreadRule::Kind kind)
+{
+    return kind == SpreadRule::kWalking || kind == SpreadRule::kReaching;
+}
+
+// The spread of a rule that does not count steps, when no step counts are wanted.
+// The label-correcting spread reaches a tile first only when it grows a tile for
+// the first time (growing a tile again, after its count dropped, can only lower
+// the counts of tiles already reached), so its set comes out of growing each tile
+// once in the same newest-first order: a plain stack of the tiles still to grow.
+template <SpreadRule::Kind K>
+void SpreadOnce(TileSet& set, const SpreadRule& rule, const TileNeighbours& table, const AiTileRecord* tiles)
+{
+    static_assert(!CountsSteps(K));
+    uint8_t stack[kMaxTiles];
+    int32_t top = 0;
+    for (int32_t m = set.Last(); m != kNoTile; m = set.Prev(m))
     {
-        const int32_t a = queue.First();
-        if (a < tileCount)
+        stack[top++] = static_cast<uint8_t>(m);
+    }
+    const int32_t tileCount = table.GetTileCount();
+    while (top > 0)
+    {
+        const int32_t a = stack[--top];
+        if (a >= tileCount)
         {
-            const int32_t stepsToA = distances[a];
-            for (const int32_t b : table.Of(a))
+            continue;
+        }
+        for (const int32_t b : table.Of(a))
+        {
+            if (!set.Contains(b) && StepAllowed<K>(rule, tiles, a, b, 0))
             {
-                if (stepsToA + 1 < distances[b] && StepAllowed<K>(rule, tiles, a, b, stepsToA))
-                {
-                    distances[b] = stepsToA + 1;
-                    set.Insert(b);
-                    queue.Insert(b);
-                }
+                set.Insert(b);
+                stack[top++] = static_cast<uint8_t>(b);
             }
         }
-        queue.Remove(a);
+    }
+}
+
+// The spread of a rule that counts steps, when no step counts are wanted: nothing
+// outside the set needs a value.
+template <SpreadRule::Kind K>
+void SpreadCounting(TileSet& set, const SpreadRule& rule, const TileNeighbours& table,
+                    const AiTileRecord* tiles)
+{
+    static_assert(CountsSteps(K));
+    int32_t steps[kMaxTiles];
+    for (const int32_t m : set)
+    {
+        steps[m] = 0;
+    }
+    SpreadLabelCorrecting<K, false>(set, rule, table, tiles, steps);
+}
+
+// Calls visit with the rule kind as a compile-time constant, so that each spread's
+// loop is made for one kind.
+template <typename Visit> void WithKind(SpreadRule::Kind kind, Visit visit)
+{
+    switch (kind)
+    {
+    case SpreadRule::kPlain:
+        visit(std::integral_constant<SpreadRule::Kind, SpreadRule::kPlain>());
+        return;
+    case SpreadRule::kAlive:
+        visit(std::integral_constant<SpreadRule::Kind, SpreadRule::kAlive>());
+        return;
+    case SpreadRule::kWalking:
+        visit(std::integral_constant<SpreadRule::Kind, SpreadRule::kWalking>());
+        return;
+    case SpreadRule::kRegion:
+        visit(std::integral_constant<SpreadRule::Kind, SpreadRule::kRegion>());
+        return;
+    case SpreadRule::kReaching:
+        visit(std::integral_constant<SpreadRule::Kind, SpreadRule::kReaching>());
+        return;
+    case SpreadRule::kSingleLayerChain:
+        visit(std::integral_constant<SpreadRule::Kind, SpreadRule::kSingleLayerChain>());
+        return;
+    case SpreadRule::kCollapse:
+        visit(std::integral_constant<SpreadRule::Kind, SpreadRule::kCollapse>());
+        return;
     }
 }
 
@@ -101,30 +202,8 @@ bool GrowthAllowed(GrowthRule rule, const AiTileRecord& a, const AiTileRecord& b
 void SpreadTilesOnTable(TileSet& set, const SpreadRule& rule, const TileNeighbours& table,
                         const AiTileRecord* tiles, int32_t* distances)
 {
-    switch (rule.kind)
-    {
-    case SpreadRule::kPlain:
-        Spread<SpreadRule::kPlain>(set, rule, table, tiles, distances);
-        return;
-    case SpreadRule::kAlive:
-        Spread<SpreadRule::kAlive>(set, rule, table, tiles, distances);
-        return;
-    case SpreadRule::kWalking:
-        Spread<SpreadRule::kWalking>(set, rule, table, tiles, distances);
-        return;
-    case SpreadRule::kRegion:
-        Spread<SpreadRule::kRegion>(set, rule, table, tiles, distances);
-        return;
-    case SpreadRule::kReaching:
-        Spread<SpreadRule::kReaching>(set, rule, table, tiles, distances);
-        return;
-    case SpreadRule::kSingleLayerChain:
-        Spread<SpreadRule::kSingleLayerChain>(set, rule, table, tiles, distances);
-        return;
-    case SpreadRule::kCollapse:
-        Spread<SpreadRule::kCollapse>(set, rule, table, tiles, distances);
-        return;
-    }
+    WithKind(rule.kind,
+             [&](auto kind) { Spread<decltype(kind)::value>(set, rule, table, tiles, distances); });
 }
 
 void SpreadTilesOnGraph(TileSet& set, const SpreadRule& rule, const TileGraph& graph,
@@ -140,8 +219,21 @@ void SpreadTiles(TileSet& set, const SpreadRule& rule, const AIWorld& world, int
 
 void SpreadTiles(TileSet& set, const SpreadRule& rule, const AIWorld& world)
 {
-    int32_t distances[kMaxTiles];
-    SpreadTiles(set, rule, world, distances);
+    const TileNeighbours& table = world.GetGraph().GetDistances().GetNeighbours();
+    const AiTileRecord* tiles = world.Tiles();
+    WithKind(rule.kind,
+             [&](auto kind)
+             {
+                 constexpr SpreadRule::Kind K = decltype(kind)::value;
+                 if constexpr (CountsSteps(K))
+                 {
+                     SpreadCounting<K>(set, rule, table, tiles);
+                 }
+                 else
+                 {
+                     SpreadOnce<K>(set, rule, table, tiles);
+                 }
+             });
 }
 
 void GrowTileSet(TileSet& set, GrowthRule rule, const AIWorld& world)

@@ -142,12 +142,15 @@ TEST_F(Planner, ElapsedTimeCountsOnlyTheRunOfThink)
 {
     EXPECT_EQ(m_planner.UpdateElapsed(), 0.0f);
     // Time before the run is not the run's; a quick run takes far less than the pause.
+    // The bound is the run's own wall time, so a loaded machine cannot fail it.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     m_world.SetActivePlayer(3);
+    const auto runStart = std::chrono::steady_clock::now();
     m_planner.Think(m_world);
+    const std::chrono::duration<float> run = std::chrono::steady_clock::now() - runStart;
     const float elapsed = m_planner.UpdateElapsed();
     EXPECT_GE(elapsed, 0.0f);
-    EXPECT_LT(elapsed, 0.15f);
+    EXPECT_LE(elapsed, run.count() + 0.01f);
     // Once the run is over the reading stays.
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(m_planner.UpdateElapsed(), elapsed);

@@ -1,4 +1,5 @@
 #include "game/ai/TileSetQueryPool.h"
+#include "game/ai/BlockRecycler.h"
 
 #include <gtest/gtest.h>
 
@@ -23,4 +24,19 @@ TEST(TileSetQueryPool, QueriesStayValidAcrossBlocks)
         EXPECT_TRUE(set.Contains(i)) << i;
         EXPECT_EQ(set.Count(), 120 - i == i ? 1 : 2) << i;
     }
+}
+
+TEST(BlockRecycler, AFreedBlockIsTheNextOneTakenOnTheSameThread)
+{
+    using Recycler = BlockRecycler<200>;
+    void* a = Recycler::Take();
+    void* b = Recycler::Take();
+    ASSERT_NE(a, b);
+    Recycler::Give(a);
+    Recycler::Give(b);
+    EXPECT_EQ(Recycler::Take(), b);
+    EXPECT_EQ(Recycler::Take(), a);
+    Recycler::Give(a);
+    Recycler::Give(b);
+    Recycler::Give(nullptr);
 }

@@ -85,6 +85,34 @@ TEST(TileSet, SetOperationsKeepTheOrderTheyAreDefinedBy)
     EXPECT_EQ(Members(s), (std::vector<int32_t>{4, 1}));
 }
 
+TEST(TileSet, BackInsertionAndFilteredAssignmentKeepTheSourceOrder)
+{
+    TileSet s = Of({5, 6});
+    EXPECT_TRUE(s.PushBack(9));
+    EXPECT_FALSE(s.PushBack(6));
+    EXPECT_FALSE(s.PushBack(kNoTile));
+    EXPECT_EQ(Members(s), (std::vector<int32_t>{6, 5, 9}));
+    EXPECT_EQ(s.Last(), 9);
+
+    // A filtered assignment is the very value a filtered copy is (links and all),
+    // whatever the target held before.
+    const TileSet source = Of({10, 3, 8, 1, 120, 0, 7}); // 7, 0, 120, 1, 8, 3, 10
+    for (const int32_t modulus : {1, 2, 3, 200})
+    {
+        const auto keep = [modulus](int32_t i) { return i % modulus == 0; };
+        TileSet filtered = source;
+        filtered.KeepIf(keep);
+        TileSet assigned = Of({4, 8, 100});
+        assigned.AssignFiltered(source, keep);
+        EXPECT_EQ(assigned, filtered) << modulus;
+        EXPECT_EQ(Members(assigned), Members(filtered)) << modulus;
+    }
+    TileSet cleared = source;
+    cleared.Clear();
+    EXPECT_EQ(cleared, TileSet());
+    EXPECT_TRUE(cleared.Insert(121 - 1));
+}
+
 TEST(TileSet, CopiesAreIndependentValues)
 {
     TileSet a = Of({1, 2});

@@ -209,6 +209,51 @@ TEST(TileSpread, WalkingRangeIsTheTrueShortestDistance)
     }
 }
 
+TEST(TileSpread, SpreadsWithoutStepCountsBuildTheSameSetsInTheSameOrder)
+{
+    // The spread that returns step counts is the reference; the one without them
+    // grows each tile once where the rule ignores steps. Every rule on mixed boards
+    // from several starts must give the same set, link for link.
+    const AiTestBoard board(11, 11);
+    const SpreadRule rules[] = {SpreadRule::Plain(),          SpreadRule::Alive(),
+                                SpreadRule::Walking(1),       SpreadRule::Region(2, true),
+                                SpreadRule::Region(0, false), SpreadRule::Reaching(1, 2),
+                                SpreadRule::Reaching(2, 1),   SpreadRule::SingleLayerChain(),
+                                SpreadRule::Collapse()};
+    uint32_t random = 12345;
+    const auto next = [&random](uint32_t n)
+    {
+        random = random * 1103515245u + 12345u;
+        return (random >> 16) % n;
+    };
+    for (int boardNumber = 0; boardNumber < 20; ++boardNumber)
+    {
+        AIWorld world = board.MakeWorld(2);
+        for (int32_t t = 0; t < 121; ++t)
+        {
+            world.Tile(t).layers = static_cast<uint8_t>(next(4));
+            world.Tile(t).owner = static_cast<uint8_t>(world.Tile(t).layers > 0 ? next(3) : 0);
+        }
+        TileSet start;
+        const uint32_t starts = 1 + next(4);
+        for (uint32_t i = 0; i < starts; ++i)
+        {
+            start.Insert(static_cast<int32_t>(next(121)));
+        }
+        for (const SpreadRule& rule : rules)
+        {
+            TileSet reference = start;
+            int32_t distances[kMaxTiles];
+            SpreadTiles(reference, rule, world, distances);
+            TileSet fast = start;
+            SpreadTiles(fast, rule, world);
+            EXPECT_EQ(Ordered(fast), Ordered(reference))
+                << "board " << boardNumber << ", rule " << +rule.kind;
+            EXPECT_EQ(fast, reference) << "board " << boardNumber << ", rule " << +rule.kind;
+        }
+    }
+}
+
 TEST_F(LineBoard, GrowthAddsOneRingByEachRule)
 {
     struct Case

@@ -110,6 +110,24 @@ public:
         }
     }
 
+    // The person cut off: every tile next to his that is not his is gone.
+    void IsolateHuman()
+    {
+        const MapGrid& grid = *match->GetMapGrid();
+        for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+        {
+            Tile& tile = *grid.TileByIndex(i);
+            if (!tile.IsOwned() || tile.GetOwner() != static_cast<int32_t>(human))
+                continue;
+            for (uint32_t d = 0; d < 6; ++d)
+            {
+                Tile* next = grid.GetNeighbour(&tile, d);
+                if (next != nullptr && !(next->IsOwned() && next->GetOwner() == static_cast<int32_t>(human)))
+                    next->Remove();
+            }
+        }
+    }
+
     FakeClock clock;
     ContentTestBed bed;
     std::vector<std::string> hudLog;
@@ -244,6 +262,26 @@ TEST_F(TutorialLevels, ALostLevelShowsItsFailPopupAndRestarts)
              t.script->OnManualHarvest(t.human);
          },
          "Label_LostTheMatch"},
+        {"MoreIsMore, too few tiles left to capture", 6, 1,
+         [](TutorialLevels& t)
+         {
+             // Only the harvester's tile is left, without walkers.
+             const MapGrid& grid = *t.match->GetMapGrid();
+             for (uint32_t i = 0; i < grid.GetTileCount(); ++i)
+                 if (i != 38 && t.T(i).IsOwned() && t.T(i).GetOwner() == static_cast<int32_t>(t.human))
+                     t.T(i).Remove();
+             t.T(38).SetTotalSoldiers(0);
+             t.T(38).SetActiveSoldiers(0);
+             t.script->OnUnitsMoved(38, 27, false);
+         },
+         "Label_UnableToCaptureEnoughTiles"},
+        {"BuildCannon, no tile in reach of the enemy's cannon", 9, 1,
+         [](TutorialLevels& t)
+         {
+             t.IsolateHuman();
+             t.script->OnManualHarvest(t.human);
+         },
+         "Label_FailPopupCannotBuildCannonInRangeOfEnemyTileText"},
         {"Reinforcements, match lost", 7, 1, [](TutorialLevels& t) { t.script->OnMatchOver(t.opponent); },
          "Label_LostTheMatch"},
         {"BuildCarrier, match lost", 11, 1, [](TutorialLevels& t) { t.script->OnMatchOver(t.opponent); },
