@@ -21,6 +21,7 @@ class CameraSettings;
 class GameContext;
 class GameRoomSession;
 class MenuManager;
+class GameRoomSession;
 class OnlineService;
 class PostEffectChain;
 class RenderDevice;

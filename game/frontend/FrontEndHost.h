@@ -13,6 +13,7 @@ class Hud;
 class OnlineService;
 class PostGameHost;
 class ProfileManager;
+class ScoreboardsHost;
 class SettingsHost;
 
 // What the front-end pages need of the application: its exit, the start-up
@@ -60,6 +61,9 @@ public:
     // What the post-game pages need of the application; null leaves them to
     // placeholders.
     virtual PostGameHost* GetPostGameHost() { return nullptr; }
+    // What the scoreboards need of the application; null leaves them to a
+    // placeholder.
+    virtual ScoreboardsHost* GetScoreboardsHost() { return nullptr; }
     // The in-game HUD, whose popups the tutorial's pages show over a match;
     // null without one.
     virtual Hud* GetHud() { return nullptr; }

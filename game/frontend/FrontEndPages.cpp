@@ -20,6 +20,7 @@
 #include "game/frontend/TutorialScreen.h"
 #include "game/frontend/online/AcceptInviteScreen.h"
 #include "game/frontend/online/RoomBrowserShellScreen.h"
+#include "game/frontend/online/ScoreboardsScreen.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/PlaceholderPage.h"
 
@@ -30,6 +31,7 @@ constexpr uint32_t kPageRoomBrowser = 3;
 constexpr uint32_t kPageMyProgress = 4;
 constexpr uint32_t kPageTitleProgress = 5;
 constexpr uint32_t kPageTrophyProgress = 6;
+constexpr uint32_t kPageScoreboards = 7;
 constexpr uint32_t kPageHowToPlay = 8;
 constexpr uint32_t kPageSettings = 9;
 constexpr uint32_t kPagePause = 13;
@@ -90,6 +92,10 @@ SharedPtr<MenuPage> FrontEndPages::MakePage(uint32_t slot)
     case kPageTrophyCheck:
         if (PostGameHost* host = m_host.GetPostGameHost())
             return SharedPtr<MenuPage>(new TrophyCheckScreen(m_menu, *host));
+        return SharedPtr<MenuPage>();
+    case kPageScoreboards:
+        if (ScoreboardsHost* boards = m_host.GetScoreboardsHost())
+            return SharedPtr<MenuPage>(new ScoreboardsScreen(m_menu, m_host, *boards));
         return SharedPtr<MenuPage>();
     case kPageRoomBrowser:
         // The main menu replaces it with a new browser for every visit.

@@ -8,15 +8,16 @@
 #include "Core/WString.h"
 #include "game/ui/TextReplacement.h"
 
-class ByteVector;
 class GameContext;
+class GameRoomSession;
 class MatchLauncher;
-class RoomDataPublisher;
+class OnlineService;
 
 // What the game room needs of the application: the player, the maps the
 // player may choose, the rules' countdown and day length, the random seed of
-// a new match, making and installing the match, the online seats' publisher
-// and the way back to the main menu. The application implements it.
+// a new match, making and installing the match, the online service an online
+// room lives in, the matchmaking queue and the way back to the main menu. The
+// application implements it.
 class GameRoomHost
 {
 public:
@@ -44,9 +45,12 @@ public:
     virtual MatchLauncher& GetMatchLauncher() = 0;
     // The application takes the match and leaves the front end.
     virtual void InstallMatch(OwnerPtr<GameContext> match) = 0;
-    virtual RoomDataPublisher& GetRoomPublisher() = 0;
-    // Sends an online match's start to the room's members.
-    virtual void SendMatchStart(const ByteVector& bytes) = 0;
-    virtual void LeaveOnlineRoom() = 0;
+    // The online service: an online room is created, published, followed
+    // and left through it (an offline one fails every room it is asked for).
+    virtual OnlineService& GetOnlineService() = 0;
+    // The matchmaking queue; null while there is none.
+    virtual GameRoomSession* GetGameRoomSession() = 0;
+    // The platform user's persona name, which an online room shows.
+    virtual WString GetPersonaName() = 0;
     virtual void ReturnToMainMenu() = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/frontend/GameRoomScreen.h"
 
+#include "Core/ByteReader.h"
 #include "Core/ByteVector.h"
 #include "Core/Format.h"
 #include "Core/ShuffleBag.h"
@@ -8,9 +9,16 @@
 #include "game/frontend/GameRoomHost.h"
 #include "game/frontend/MapSelectorTexts.h"
 #include "game/frontend/RoomSlotViews.h"
+#include "game/match/play/RoomEventListener.h"
+#include "game/match/play/RoomEventRelay.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchLauncher.h"
 #include "game/match/turns/RoomHelpers.h"
+#include "game/online/GameRoomSession.h"
+#include "game/online/OnlineService.h"
+#include "game/online/rooms/MatchStartBytes.h"
+#include "game/online/rooms/RoomSearchKeys.h"
+#include "game/online/rooms/RoomSync.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
@@ -34,6 +42,13 @@ constexpr uint32_t kCpuLevelNone = 3;
 constexpr uint32_t kPageEmpty = 16;
 // The countdown starts the match this long after its last whole second.
 constexpr float kCountdownGrace = 0.25f;
+constexpr uint32_t kDialogContinue = 0;
+constexpr uint32_t kDialogQueueJoined = 1;
+constexpr uint32_t kDialogCancelContinue = 2;
+constexpr uint32_t kDialogBusy = 3;
+constexpr uint32_t kCharacterWaitingForOnline = 6;
+constexpr uint32_t kOnlineKindPublic = 0;
+constexpr uint32_t kOnlineKindPrivate = 1;
 
 const char* const kPlayerTypeOptions[] = {"btnLocalPlayer", "btnCPUPlayer", "btnOnlinePlayer",
                                           "btnClearSlot"};
@@ -53,6 +68,38 @@ void ShowRoomClips(UiMovie& movie, bool shown)
 {
     for (const char* path : kRoomClips)
         movie.SetVariable(path, UiMovieValue(shown));
+}
+
+// The text of a room error's dialog; empty for codes without one.
+const char16_t* RoomErrorText(uint32_t code)
+{
+    switch (code)
+    {
+    case 0:
+        return u"Label_SignInFailed";
+    case 1:
+        return u"Label_GameRoomCreateFailed";
+    case 4:
+        return u"Label_KickedFromGameRoom";
+    case 5:
+    case 10:
+        return u"Label_YouAreSignedOut";
+    case 6:
+        return u"Label_GameRoomClosed";
+    case 7:
+        return u"Label_InitNetworkFailed";
+    case 11:
+        return u"Label_OnlineFeaturesBlocked";
+    default:
+        return u"";
+    }
+}
+
+// Errors after which the room is gone: the player can only go back to the
+// main menu. After any other the host keeps its room as a local one.
+bool RoomErrorEndsRoom(uint32_t code)
+{
+    return code == 4 || code == 5 || code == 6 || code == 10;
 }
 
 // The program-wide bag the host's own faction comes from when the room gives
@@ -84,12 +131,38 @@ void MakeButtons(Vector<ButtonState>& buttons, const char* menu, uint32_t slot, 
 }
 } // namespace
 
+// Hears the eight room events the page follows and hands them to it.
+class GameRoomScreen::RoomEvents final : public RoomEventListener
+{
+public:
+    explicit RoomEvents(GameRoomScreen& page) : m_page(page) {}
+
+    void OnSessionError(uint32_t code) override { m_page.OnRoomError(code); }
+    void OnRoomReady(uint64_t localId) override { m_page.OnRoomReady(localId); }
+    void OnMemberJoined(uint64_t memberId, const WString& name, ByteReader* data, bool* accepted) override
+    {
+        m_page.OnMemberJoined(memberId, name, *data, *accepted);
+    }
+    void OnMemberDataBytes(uint64_t memberId, ByteReader* data, bool* accepted) override
+    {
+        m_page.OnMemberData(memberId, *data, *accepted);
+    }
+    void OnRoomHeaderData(ByteReader* settings) override { m_page.OnRoomSettingsReceived(*settings); }
+    void OnStartMessage(ByteReader* startData) override { m_page.OnStartMessage(*startData); }
+    void OnMemberLeft(uint64_t memberId) override { m_page.OnMemberLeft(memberId); }
+    void OnHandshakeDone() override { m_page.OnCharacterAccepted(); }
+
+private:
+    GameRoomScreen& m_page;
+};
+
 GameRoomScreen::GameRoomScreen(KitMenuManager& menu, GameRoomHost& host)
-    : m_menu(menu), m_host(host), m_countdown(CreateTimer(true))
+    : m_menu(menu), m_host(host), m_countdown(CreateTimer(true)), m_roomEvents(new RoomEvents(*this))
 {
     for (uint32_t i = 0; i < 3; ++i)
         m_timeButtons[i].SetName(kTimeButtons[i]);
     m_friendlyButton.SetName("btnFriendly");
+    m_rankedButton.SetName("btnRanked");
 }
 
 GameRoomScreen::~GameRoomScreen() = default;
@@ -149,12 +222,16 @@ void GameRoomScreen::Enter()
                         &GameRoomScreen::OnButtonRolledOut, &GameRoomScreen::OnButtonReleased);
     m_entered = true;
     std::fprintf(stderr, "menu: game room page\n");
+    // A member whose room went to the queue while it joined waits there.
+    if (!m_isHost && m_settings->queued)
+        JoinQueue();
 }
 
 void GameRoomScreen::Leave()
 {
-    if (IsOnline() && m_entered)
-        m_host.LeaveOnlineRoom();
+    DisconnectRoomEvents();
+    if (m_online && m_entered)
+        Online().LeaveRoom();
     m_listeners.Disconnect(m_menu.GetButtonSignals());
     ShowRoomClips(Movie(), false);
 }
@@ -199,8 +276,18 @@ void GameRoomScreen::ShowHostView()
     m_friendlyButton.MarkSet(m_settings->gameType == 0);
     m_friendlyButton.Send(movie);
     SetGameTypeText(movie, *m_settings);
-    if (IsOnline())
+    if (m_rankedAvailable)
+    {
+        m_rankedButton.SetChosen(false);
+        m_rankedButton.MarkSet(false);
+        m_rankedButton.Send(movie);
+    }
+    m_online = IsOnline();
+    if (m_online)
+    {
+        ConnectRoomEvents();
         PublishRoom();
+    }
 }
 
 void GameRoomScreen::ShowClientView()
@@ -214,7 +301,16 @@ void GameRoomScreen::ShowClientView()
     SetInfoBarButton(movie, kInfoTriangle, 2);
     SetInfoBarButton(movie, kInfoSquare, 2);
     m_focusedSlot = m_localSlot;
-    PublishRoomSlot(false, *m_settings, m_host.GetRoomPublisher(), m_localSlot, false);
+    m_online = true;
+    ConnectRoomEvents();
+    ShowRoomInfo();
+    const RoomMember* local = LocalMember();
+    if (local == nullptr || local->character == 0)
+    {
+        m_chosenPlayerType = 0;
+        OpenOwnCharacterMenu();
+    }
+    PublishRoomSlot(false, *m_settings, Online(), m_localSlot, false);
 }
 
 void GameRoomScreen::Update()
@@ -266,6 +362,24 @@ void GameRoomScreen::UpdateHost()
     case kWaitingForSave:
         WaitForSave();
         break;
+    case kCreatingRoom:
+    {
+        // A queue the player is leaving gives up its room first.
+        const GameRoomSession* session = m_host.GetGameRoomSession();
+        if (session == nullptr || !session->IsActive())
+        {
+            m_state = kRoomRequested;
+            CreateOnlineRoom();
+        }
+        break;
+    }
+    case kRankingUnavailable:
+        if (input.IsActionPressed(InputAction::Confirm))
+        {
+            HideLargeDialog(Movie());
+            m_state = kNormal;
+        }
+        break;
     default:
         break;
     }
@@ -280,16 +394,37 @@ void GameRoomScreen::UpdateClient()
         WaitForSave();
         return;
     }
-    InputController& input = m_menu.GetInput();
-    if (m_state != kNormal || !input.IsActionPressed(InputAction::Back))
+    if (m_state != kNormal)
         return;
-    if (m_openMenu == kNoMenu || LocalMember() == nullptr || LocalMember()->character == 0)
+    InputController& input = m_menu.GetInput();
+    const RoomMember* local = LocalMember();
+    const bool hasCharacter = local != nullptr && local->character != 0;
+    if (m_openMenu == kNoMenu)
+    {
+        if (input.IsActionPressed(InputAction::Back))
+        {
+            ConfirmLeaveRoom();
+        }
+        else if (input.IsActionPressed(InputAction::Confirm))
+        {
+            m_chosenPlayerType = 0;
+            OpenOwnCharacterMenu();
+            PlayMenuSound(kSoundSelect);
+        }
+        else if (input.IsActionPressed(InputAction::GameRoomSetReady) && CanStart())
+        {
+            ToggleReady();
+        }
+        return;
+    }
+    if (m_awaitingCharacterAnswer || !input.IsActionPressed(InputAction::Back))
+        return;
+    if (!hasCharacter)
     {
         ConfirmLeaveRoom();
         return;
     }
-    m_openMenu = kNoMenu;
-    SetPlayerSlotMenus(Movie(), m_localSlot, 0);
+    CloseOwnMenu();
     PlayMenuSound(kSoundSelect);
 }
 
@@ -329,6 +464,20 @@ void GameRoomScreen::OnButtonReleased(const String& name)
             m_host.ReturnToMainMenu();
         }
         break;
+    case kConfirmCancelQueue:
+        OnConfirmCancelQueue(name);
+        break;
+    case kErrorShown:
+        if (name == "btnRight")
+            OnErrorContinue();
+        break;
+    case kQueueJoined:
+        if (name == "btnRight")
+        {
+            HideLargeDialog(Movie());
+            m_host.ReturnToMainMenu();
+        }
+        break;
     default:
         break;
     }
@@ -340,10 +489,12 @@ void GameRoomScreen::OnSetupButtonReleased(const String& name)
     if (id >= kRoomButtonFirstSlot && id <= kRoomButtonLastSlot)
     {
         const uint32_t slot = id - kRoomButtonFirstSlot;
-        if (!m_isHost && slot != m_localSlot)
+        if (!m_isHost && (slot != m_localSlot || m_awaitingCharacterAnswer))
             return;
-        if (m_openMenu != kNoMenu)
+        if (m_openMenu != kNoMenu && m_isHost)
             CloseSlotMenu(m_focusedSlot);
+        else if (m_openMenu != kNoMenu)
+            CloseOwnMenu();
         m_focusedSlot = slot;
         if (slot == m_localSlot)
         {
@@ -403,10 +554,14 @@ void GameRoomScreen::OnMapButton(uint32_t id)
 
 void GameRoomScreen::OnStartButton()
 {
-    // Online seats waiting for a player go to matchmaking, which this
-    // program does not offer: the room then cannot start.
-    if (!CanStart() || !HasNoOpenPublicSlot())
+    if (!CanStart() || m_awaitingCharacterAnswer)
         return;
+    // Online seats waiting for a player are filled through the queue.
+    if (m_isHost && !HasNoOpenPublicSlot())
+    {
+        JoinQueueFromStart();
+        return;
+    }
     ToggleReady();
     OnButtonRolledOver(String("btnStart"));
 }
@@ -419,7 +574,7 @@ void GameRoomScreen::OnMenuOption(const String& name)
     case kCharacterMenu:
     {
         const int32_t character = CharacterOfButton(name);
-        if (character != 0)
+        if (character != 0 && !m_awaitingCharacterAnswer)
         {
             m_highlightedCharacter = character;
             ChooseCharacter();
@@ -442,6 +597,10 @@ void GameRoomScreen::OnMenuOption(const String& name)
         else if (type == 1)
         {
             OpenCpuMenu();
+        }
+        else if (type == 2)
+        {
+            SetSlotOnline(slot, kOnlineKindPublic);
         }
         else if (type == 3)
         {
@@ -484,8 +643,7 @@ void GameRoomScreen::OpenPlayerTypeMenu()
     m_openMenu = kPlayerTypeMenu;
     SetPlayerSlotMenus(Movie(), slot, 2);
     SetPlayerSlotTypeVisible(Movie(), slot, false);
-    // No online service: online seats cannot be offered.
-    buttons[2].SetAvailable(false);
+    buttons[2].SetAvailable(true);
     const bool ranked = m_settings->gameType == 1;
     buttons[0].SetAvailable(!ranked);
     buttons[1].SetAvailable(!ranked);
@@ -637,6 +795,17 @@ void GameRoomScreen::ChooseCharacter()
     }
     RoomSlot& room = SlotAt(slot);
     RoomMember* local = LocalMember();
+    if (!m_isHost)
+    {
+        ChooseOwnCharacter(character);
+        return;
+    }
+    // An online player gives up the seat the host fills.
+    if (slot != m_localSlot && room.IsOnline() && room.occupied)
+    {
+        Online().KickMember(room.member.userId);
+        room.ClearMember();
+    }
     if (!room.occupied)
     {
         // A seat of this machine takes the player's member; without one
@@ -681,15 +850,41 @@ void GameRoomScreen::ChooseCharacter()
     CloseSlotMenu(slot);
 }
 
+void GameRoomScreen::ChooseOwnCharacter(int32_t character)
+{
+    RoomMember* local = LocalMember();
+    if (local == nullptr)
+        return;
+    if (local->character == character)
+    {
+        UpdateRoomSlotView(Movie(), SlotAt(m_localSlot), false, m_localSlot, *m_settings);
+        CloseOwnMenu();
+    }
+    else
+    {
+        // The host decides: its answer closes the menu or brings the old
+        // character back.
+        m_previousCharacter = local->character;
+        m_awaitingCharacterAnswer = true;
+        local->character = character;
+        PublishRoomSlot(false, *m_settings, Online(), m_localSlot, true);
+        SetPlayerSlotWaiting(Movie(), m_localSlot, true);
+    }
+    PlayReadySound(character);
+}
+
 void GameRoomScreen::CloseSlotMenu(uint32_t slot)
 {
     UpdateRoomSlotView(Movie(), SlotAt(slot), m_isHost, m_localSlot, *m_settings);
     m_openMenu = kNoMenu;
+    LeaveRoomWithoutOnlineSlots();
 }
 
 void GameRoomScreen::ClearSlot(uint32_t slot)
 {
     RoomSlot& room = SlotAt(slot);
+    if (room.IsOnline() && room.occupied)
+        Online().KickMember(room.member.userId);
     room.ClearMember();
     room.type = kSlotClosed;
     UpdateRoomSlotView(Movie(), room, m_isHost, m_localSlot, *m_settings);
@@ -894,11 +1089,8 @@ void GameRoomScreen::HostStartMatch()
     if (IsOnline())
     {
         ByteVector bytes;
-        m_settings->Write(bytes, kRoomFormFull);
-        order.Write(bytes);
-        bytes.AppendU32(seed);
-        bytes.AppendU32(0);
-        m_host.SendMatchStart(bytes);
+        MatchStartBytes::Write(*m_settings, order, seed, 0, bytes);
+        Online().SendMatchStart(bytes);
     }
     StartMatch(order, seed, 0);
 }
@@ -921,10 +1113,512 @@ void GameRoomScreen::StartMatch(const PlayerOrder& order, uint32_t seed, uint32_
 
 void GameRoomScreen::PublishRoom()
 {
-    RoomDataPublisher& publisher = m_host.GetRoomPublisher();
-    PublishRoomSlot(m_isHost, *m_settings, publisher, m_localSlot, false);
+    PublishRoomSlot(m_isHost, *m_settings, Online(), m_localSlot, false);
+    if (!m_isHost)
+        return;
+    SendRoomSettings();
+    PublishRoomSettings(*m_settings, Online());
+}
+
+OnlineService& GameRoomScreen::Online()
+{
+    return m_host.GetOnlineService();
+}
+
+void GameRoomScreen::ConnectRoomEvents()
+{
+    DisconnectRoomEvents();
+    RoomEventRelay& relay = Online().GetRoomEvents();
+    relay.Errors().Connect(m_roomEvents);
+    relay.RoomReady().Connect(m_roomEvents);
+    relay.MembersJoined().Connect(m_roomEvents);
+    relay.MemberData().Connect(m_roomEvents);
+    relay.RoomHeaderData().Connect(m_roomEvents);
+    relay.StartMessages().Connect(m_roomEvents);
+    relay.MembersLeft().Connect(m_roomEvents);
+    relay.HandshakeDone().Connect(m_roomEvents);
+    m_roomEventsConnected = true;
+}
+
+void GameRoomScreen::DisconnectRoomEvents()
+{
+    if (!m_roomEventsConnected)
+        return;
+    RoomEventRelay& relay = Online().GetRoomEvents();
+    relay.Errors().Disconnect(m_roomEvents);
+    relay.RoomReady().Disconnect(m_roomEvents);
+    relay.MembersJoined().Disconnect(m_roomEvents);
+    relay.MemberData().Disconnect(m_roomEvents);
+    relay.RoomHeaderData().Disconnect(m_roomEvents);
+    relay.StartMessages().Disconnect(m_roomEvents);
+    relay.MembersLeft().Disconnect(m_roomEvents);
+    relay.HandshakeDone().Disconnect(m_roomEvents);
+    m_roomEventsConnected = false;
+}
+
+void GameRoomScreen::SetSlotOnline(uint32_t slot, uint32_t kind)
+{
+    const int32_t type = kind == kOnlineKindPublic    ? kSlotOpenOnline
+                         : kind == kOnlineKindPrivate ? kSlotPrivateOnline
+                                                      : kSlotClosed;
+    UiMovie& movie = Movie();
+    RoomSlot& room = SlotAt(slot);
+    const bool wasClosed = !room.IsUsed();
+    if (room.occupied && room.type != type)
+    {
+        if (slot != m_localSlot && room.IsOnline())
+            Online().KickMember(room.member.userId);
+        room.ClearMember();
+        SetPlayerSlotName(movie, slot, WString());
+    }
+    room.type = type;
+    if (wasClosed)
+    {
+        AfterSlotAdded();
+    }
+    else
+    {
+        UpdateInvitePrompt();
+        const RoomMember* local = LocalMember();
+        if (local != nullptr && local->ready)
+            SetLocalReady(false);
+    }
+    CharacterFrameLabel(movie, slot, kCharacterWaitingForOnline);
+    SetPlayerSlotTypeVisible(movie, slot, true);
+    PlayerTypeFrameLabel(movie, slot, type == kSlotOpenOnline ? 2 : 3);
+    CloseSlotMenu(slot);
+    const GameRoomSession* session = m_host.GetGameRoomSession();
+    if (m_online)
+    {
+        PublishRoom();
+    }
+    else if (session != nullptr && session->IsActive())
+    {
+        ShowLargeDialog(movie, kDialogCancelContinue, WString(u"Label_CancelQueueConfirmationQuestion"));
+        m_state = kConfirmCancelQueue;
+    }
+    else
+    {
+        m_state = kStartingNetwork;
+        StartNetwork(true);
+    }
+}
+
+void GameRoomScreen::OnConfirmCancelQueue(const String& name)
+{
+    if (name == "btnRight")
+    {
+        HideLargeDialog(Movie());
+        if (GameRoomSession* session = m_host.GetGameRoomSession())
+            session->LeaveQueue();
+        m_state = kStartingNetwork;
+        StartNetwork(true);
+    }
+    else if (name == "btnLeft")
+    {
+        ClearOnlineSlots();
+        HideLargeDialog(Movie());
+        m_state = kNormal;
+    }
+}
+
+void GameRoomScreen::StartNetwork(bool ratingsWanted)
+{
+    m_state = kInitNetwork;
+    m_ratingsWanted = ratingsWanted;
+    ShowLargeDialog(Movie(), kDialogBusy, WString(u"Label_InitNetwork"));
+    PrepareRoomCreation(m_host.GetPersonaName());
+}
+
+void GameRoomScreen::PrepareRoomCreation(const WString& name)
+{
+    m_state = kCreatingRoom;
+    ConnectRoomEvents();
+    if (RoomMember* local = LocalMember())
+    {
+        local->name = name;
+        SetPlayerSlotName(Movie(), m_localSlot, name);
+        ShareOwnName();
+        if (m_ratingsWanted)
+        {
+            local->ratings = Online().GetLocalRatings();
+            local->hasRatings = true;
+        }
+    }
+    ShowLargeDialog(Movie(), kDialogBusy, WString(u"Label_CreateGameRoom"));
+}
+
+void GameRoomScreen::CreateOnlineRoom()
+{
+    ByteVector header;
+    ByteVector lobbyForm;
+    m_settings->Write(header, kRoomFormHeader);
+    m_settings->Write(lobbyForm, kRoomFormLobby);
+    Vector<LobbySearchKey> keys;
+    BuildRoomSearchKeys(*m_settings, keys);
+    // No lobby join may take the player away while the room is made.
+    m_host.SetJoinOnHold(true);
+    Online().CreateRoom(header, lobbyForm, keys);
+}
+
+void GameRoomScreen::OnRoomReady(uint64_t localId)
+{
+    if (m_state != kRoomRequested || !m_settings)
+        return;
+    PublishLocalMembers(*m_settings, localId, Online());
+    m_state = kNormal;
+    m_online = true;
+    HideLargeDialog(Movie());
+    if (m_ratingsWanted)
+    {
+        m_rankedAvailable = true;
+        SendRankedButton();
+    }
+    else
+    {
+        ShowRankingUnavailable();
+    }
+    m_host.SetJoinOnHold(false);
+}
+
+void GameRoomScreen::ShowRankingUnavailable()
+{
+    m_state = kRankingUnavailable;
+    ShowLargeDialog(Movie(), kDialogContinue, WString(u"Label_UnableRetrieveRanking"));
+}
+
+void GameRoomScreen::SendRankedButton()
+{
+    m_rankedButton.SetAvailable(m_rankedAvailable);
+    m_rankedButton.MarkSet(m_settings->gameType == 1);
+    m_rankedButton.Send(Movie());
+}
+
+void GameRoomScreen::SendRoomSettings()
+{
+    if (m_settings->CountOnlineSlots() == 0)
+        return;
+    ByteVector header;
+    m_settings->Write(header, kRoomFormHeader);
+    Online().SendRoomSettings(header);
+}
+
+void GameRoomScreen::ClearOnlineSlots()
+{
+    for (uint32_t i = 0; i < RoomSettings::kSlotCount; ++i)
+    {
+        RoomSlot& slot = SlotAt(i);
+        if (!slot.IsOnline())
+            continue;
+        slot.type = kSlotClosed;
+        slot.ClearMember();
+        UpdateRoomSlotView(Movie(), slot, m_isHost, m_localSlot, *m_settings);
+    }
+    UpdateInvitePrompt();
+    UpdateMapGrid();
+    const RoomMember* local = LocalMember();
+    if (local != nullptr && local->ready)
+        SetLocalReady(false);
+}
+
+void GameRoomScreen::LeaveRoomWithoutOnlineSlots()
+{
+    if (!m_online || !m_isHost || m_settings->CountOnlineSlots() > 0)
+        return;
+    Online().LeaveRoom();
+    MakeRoomFriendly();
+    m_online = false;
+    DisconnectRoomEvents();
+}
+
+void GameRoomScreen::MakeRoomFriendly()
+{
+    if (m_settings->gameType == 1)
+    {
+        // Only online players may play a ranked match.
+        m_settings->gameType = 0;
+        m_friendlyButton.MarkSet(true);
+        m_friendlyButton.Send(Movie());
+        SetGameTypeText(Movie(), *m_settings);
+    }
+    m_rankedAvailable = false;
+    SendRankedButton();
+}
+
+void GameRoomScreen::MakeRoomLocal()
+{
+    ClearOnlineSlots();
+    MakeRoomFriendly();
+    if (RoomMember* local = LocalMember())
+    {
+        local->name = m_host.GetPlayerDisplayName();
+        SetPlayerSlotName(Movie(), m_localSlot, local->name);
+        ShareOwnName();
+    }
+    m_state = kNormal;
+    PlayMenuSound(kSoundSelect);
+}
+
+void GameRoomScreen::JoinQueueFromStart()
+{
+    m_settings->queued = true;
+    m_settings->turnTimeLimit = 0;
+    SendRoomSettings();
+    PublishRoomSettings(*m_settings, Online());
+    JoinQueue();
+}
+
+void GameRoomScreen::JoinQueue()
+{
+    GameRoomSession* session = m_host.GetGameRoomSession();
+    if (session == nullptr)
+        return;
+    m_entered = false;
+    RoomMember* local = LocalMember();
+    if (!m_isHost && local != nullptr && local->ready)
+    {
+        SetLocalReady(false);
+        PublishRoomSlot(false, *m_settings, Online(), m_localSlot, false);
+    }
+    DisconnectRoomEvents();
+    m_countdown->SetRunning(false);
+    session->JoinQueueFromRoom(static_cast<OwnerPtr<RoomSettings>&&>(m_settings), m_isHost, m_localSlot);
+    m_settings.Reset();
+    ShowLargeDialog(Movie(), kDialogQueueJoined, WString(u"Label_JoinQueueConfirmation"));
+    m_state = kQueueJoined;
+}
+
+void GameRoomScreen::ShowRoomInfo()
+{
+    UiMovie& movie = Movie();
+    SetMapNameVisible(movie, true);
+    SetMapInfo(movie, static_cast<uint32_t>(m_settings->mapId));
+    SetGameTypeText(movie, *m_settings);
+    ShowTimeLimitText();
+}
+
+void GameRoomScreen::ShowTimeLimitText()
+{
+    // A room waiting for a queued player plays with 60 s.
+    const int32_t code = HasNoOpenPublicSlot() ? m_settings->turnTimeLimit : 0;
+    const char* key = code == 0   ? "Label_60seconds"
+                      : code == 2 ? "Label_90seconds"
+                      : code == 3 ? "Label_Unlimited"
+                                  : "";
+    Movie().SetVariable("txtTimeLimit.text", UiMovieValue(String(key)));
+}
+
+void GameRoomScreen::ShareOwnName()
+{
+    const RoomMember* local = LocalMember();
+    if (local == nullptr)
+        return;
+    for (uint32_t i = 0; i < RoomSettings::kSlotCount; ++i)
+    {
+        RoomSlot& slot = SlotAt(i);
+        if (i == m_localSlot || slot.type != kSlotLocal || !slot.occupied)
+            continue;
+        slot.member.name = local->name;
+        SetPlayerSlotName(Movie(), i, local->name);
+    }
+}
+
+void GameRoomScreen::OpenOwnCharacterMenu()
+{
+    OpenCharacterMenu(true);
+}
+
+void GameRoomScreen::CloseOwnMenu()
+{
+    m_openMenu = kNoMenu;
+    SetPlayerSlotMenus(Movie(), m_localSlot, 0);
+}
+
+void GameRoomScreen::RefreshCharacterAvailability(uint32_t slot)
+{
+    Vector<ButtonState>& buttons = m_characterButtons[slot];
+    for (size_t i = 0; i < buttons.Size(); ++i)
+    {
+        const int32_t character = static_cast<int32_t>(i) + 1;
+        bool held = false;
+        for (const RoomSlot& other : m_settings->slots)
+            held = held || (other.index != static_cast<int32_t>(slot) && other.occupied &&
+                            other.member.character == character);
+        buttons[i].SetAvailable(!held);
+    }
+    SendButtons(buttons);
+}
+
+void GameRoomScreen::OnRoomError(uint32_t code)
+{
+    if (code == 9)
+    {
+        // The host refused the character: the old one comes back.
+        m_awaitingCharacterAnswer = false;
+        if (RoomMember* local = LocalMember())
+            local->character = m_previousCharacter;
+        SetPlayerSlotWaiting(Movie(), m_localSlot, false);
+        UpdateRoomSlotView(Movie(), SlotAt(m_localSlot), false, m_localSlot, *m_settings);
+        CloseOwnMenu();
+        return;
+    }
+    std::fprintf(stderr, "menu: the game room's online session failed with error %u\n", code);
+    m_host.SetJoinOnHold(false);
+    m_state = kErrorShown;
+    m_errorCode = code;
+    m_online = false;
+    DisconnectRoomEvents();
+    ShowLargeDialog(Movie(), kDialogContinue, WString(RoomErrorText(code)));
+}
+
+void GameRoomScreen::OnErrorContinue()
+{
+    HideLargeDialog(Movie());
+    if (RoomErrorEndsRoom(m_errorCode))
+    {
+        m_host.ReturnToMainMenu();
+        return;
+    }
+    // Whatever is left of the lobby is left; a member that joined has no
+    // room of its own to go on with.
+    Online().LeaveRoom();
+    if (m_isHost && m_settings)
+        MakeRoomLocal();
+    else
+        m_host.ReturnToMainMenu();
+}
+
+void GameRoomScreen::OnMemberJoined(uint64_t memberId, const WString& name, ByteReader& data, bool& accepted)
+{
+    if (!m_settings)
+        return;
+    uint32_t slot = 0;
+    if (!HandleMemberJoined(m_isHost, Online(), memberId, name, data, accepted, *m_settings, slot))
+        return;
+    UiMovie& movie = Movie();
+    if (!m_isHost)
+    {
+        UpdateRoomSlotView(movie, SlotAt(slot), false, m_localSlot, *m_settings);
+        ShowRoomInfo();
+        return;
+    }
+    if (!accepted)
+        return;
+    UpdateInvitePrompt();
+    if (m_openMenu == kNoMenu || m_focusedSlot != slot)
+        UpdateRoomSlotView(movie, SlotAt(slot), true, m_localSlot, *m_settings);
+    if (m_openMenu == kCharacterMenu)
+        RefreshCharacterAvailability(m_focusedSlot);
+}
+
+void GameRoomScreen::OnMemberData(uint64_t memberId, ByteReader& data, bool& accepted)
+{
+    if (!m_settings)
+        return;
+    ::HandleMemberUpdate(*m_settings, Online(), m_isHost, m_localSlot, memberId, data, accepted);
+    ShowOtherSlotsAfterChange();
     if (m_isHost)
-        PublishRoomSettings(*m_settings, publisher);
+        return;
+    ShowRoomInfo();
+    // The countdown follows the host's ready.
+    const RoomSlot& host = SlotAt(0);
+    const bool hostReady = host.occupied && host.member.ready;
+    if (hostReady != m_countdown->IsRunning())
+    {
+        m_countdown->SetElapsed(0.0f);
+        m_countdown->SetRunning(hostReady);
+    }
+}
+
+void GameRoomScreen::ShowOtherSlotsAfterChange()
+{
+    for (uint32_t i = 0; i < RoomSettings::kSlotCount; ++i)
+    {
+        if (i == m_localSlot || (m_isHost && m_openMenu != kNoMenu && i == m_focusedSlot))
+            continue;
+        UpdateRoomSlotView(Movie(), SlotAt(i), m_isHost, m_localSlot, *m_settings);
+    }
+    if (m_openMenu == kCharacterMenu)
+        RefreshCharacterAvailability(m_focusedSlot);
+}
+
+void GameRoomScreen::OnRoomSettingsReceived(ByteReader& reader)
+{
+    if (!m_settings || m_isHost)
+        return;
+    const bool wasQueued = m_settings->queued;
+    // Refused unless it reads whole and names a map of the room's size.
+    RoomSettings received = *m_settings;
+    if (!received.ReadFromBytes(reader, kRoomFormHeader) || !IsRoomOfItsMapSize(received))
+    {
+        std::fprintf(stderr, "menu: room settings from the host refused\n");
+        return;
+    }
+    *m_settings = received;
+    ShowRoomInfo();
+    if (m_settings->queued && !wasQueued)
+        JoinQueue();
+}
+
+void GameRoomScreen::OnStartMessage(ByteReader& reader)
+{
+    if (!m_settings || m_isHost)
+        return;
+    const RoomMember* local = LocalMember();
+    const uint64_t ownId = local != nullptr ? local->userId : Online().GetLocalMemberId();
+    RoomSettings room;
+    PlayerOrder order;
+    uint32_t seed = 0;
+    uint32_t secondSeed = 0;
+    if (!MatchStartBytes::Read(reader, room, order, seed, secondSeed) || !room.HasMember(ownId))
+    {
+        // A start this machine cannot play: it leaves rather than play
+        // another match than its peers.
+        std::fprintf(stderr, "menu: the host's match start was refused; the room is left\n");
+        Online().LeaveRoom();
+        OnRoomError(6);
+        return;
+    }
+    *m_settings = room;
+    m_localSlot = room.FindMemberSlot(ownId);
+    if (m_openMenu != kNoMenu)
+        CloseOwnMenu();
+    SetPlayerSlotWaiting(Movie(), m_localSlot, false);
+    StartMatch(order, seed, secondSeed);
+}
+
+void GameRoomScreen::OnMemberLeft(uint64_t memberId)
+{
+    if (!m_settings || !m_settings->HasMember(memberId))
+        return;
+    if (m_isHost)
+    {
+        const RoomMember* local = LocalMember();
+        if (local != nullptr && local->ready)
+            SetLocalReady(false);
+        m_countdown->SetRunning(false);
+        m_countdown->SetElapsed(0.0f);
+    }
+    uint32_t slot = 0;
+    HandleMemberLeft(m_isHost, *m_settings, Online(), memberId, slot);
+    if (m_isHost)
+        UpdateInvitePrompt();
+    else
+        ShowRoomInfo();
+    if (m_openMenu == kCharacterMenu)
+        RefreshCharacterAvailability(m_focusedSlot);
+    if (!m_isHost || m_openMenu == kNoMenu || m_focusedSlot != slot)
+        UpdateRoomSlotView(Movie(), SlotAt(slot), m_isHost, m_localSlot, *m_settings);
+}
+
+void GameRoomScreen::OnCharacterAccepted()
+{
+    if (!m_settings)
+        return;
+    m_awaitingCharacterAnswer = false;
+    SetPlayerSlotWaiting(Movie(), m_localSlot, false);
+    UpdateRoomSlotView(Movie(), SlotAt(m_localSlot), false, m_localSlot, *m_settings);
+    CloseOwnMenu();
 }
 
 void GameRoomScreen::OnButtonRolledOver(const String& name)

@@ -14,8 +14,11 @@
 #include "game/ui/ButtonState.h"
 #include "game/ui/MenuPage.h"
 
+class ByteReader;
 class GameRoomHost;
 class KitMenuManager;
+class OnlineService;
+class RoomEventListener;
 class UiMovie;
 
 // The game room (front-end page 2): the four seats of a room, the map grid,
@@ -24,6 +27,14 @@ class UiMovie;
 // faction), picks a map of the room's size and starts the match; characters
 // are unique in a room. A room without online seats starts on the frame after
 // the host's ready; with online seats the host's ready runs a countdown.
+//
+// Online: the host turns a seat into an online seat, and the room becomes a
+// lobby of the online service, to which the page publishes every change; it
+// follows the room's events (members joining, changing and leaving, the
+// host's settings and start) while it holds the room. A member that joined
+// sees the client view: its own character and ready only. A room error ends
+// in a dialog whose Continue leads back to a local room (the host) or to the
+// main menu, never to a page that can do nothing more.
 class GameRoomScreen final : public MenuPage
 {
 public:
@@ -32,6 +43,14 @@ public:
         kNormal = 0,
         kConfirmLeave = 1,
         kWaitingForSave = 2,
+        kStartingNetwork = 3,
+        kInitNetwork = 4,
+        kCreatingRoom = 5,
+        kRoomRequested = 6,
+        kConfirmCancelQueue = 7,
+        kRankingUnavailable = 8,
+        kErrorShown = 9,
+        kQueueJoined = 10,
     };
     enum OpenMenu : uint32_t
     {
@@ -64,6 +83,10 @@ public:
     bool IsHost() const { return m_isHost; }
     uint32_t GetLocalSlot() const { return m_localSlot; }
     uint32_t GetOpenMenu() const { return m_openMenu; }
+    uint32_t GetErrorCode() const { return m_errorCode; }
+    bool IsAwaitingCharacterAnswer() const { return m_awaitingCharacterAnswer; }
+    // Whether the page holds an online room (a lobby of the online service).
+    bool IsOnlineRoom() const { return m_online; }
     bool CanStart() const;
     // The maps of the room's size the player may pick (empty below two seats).
     const Vector<int32_t>& GetUnlockedMaps() const { return m_unlockedMaps; }
@@ -103,6 +126,9 @@ private:
     bool IsCharacterAvailable(uint32_t slot, int32_t character) const;
     void SendButtons(Vector<ButtonState>& buttons);
     void ChooseCharacter();
+    void ChooseOwnCharacter(int32_t character);
+    // Every character no other member holds is offered in the slot's menu.
+    void RefreshCharacterAvailability(uint32_t slot);
     void ClearSlot(uint32_t slot);
     void AfterSlotAdded();
 
@@ -121,6 +147,43 @@ private:
     void HostStartMatch();
     void StartMatch(const PlayerOrder& order, uint32_t seed, uint32_t secondSeed);
     void PublishRoom();
+
+    // Online rooms.
+    class RoomEvents;
+    friend class RoomEvents;
+    OnlineService& Online();
+    void ConnectRoomEvents();
+    void DisconnectRoomEvents();
+    void SetSlotOnline(uint32_t slot, uint32_t kind);
+    void StartNetwork(bool ratingsWanted);
+    void PrepareRoomCreation(const WString& name);
+    void CreateOnlineRoom();
+    void SendRoomSettings();
+    void ClearOnlineSlots();
+    void LeaveRoomWithoutOnlineSlots();
+    // A room without online seats: friendly, the ranked button unavailable.
+    void MakeRoomFriendly();
+    void MakeRoomLocal();
+    void JoinQueue();
+    void JoinQueueFromStart();
+    void ShowRankingUnavailable();
+    void ShowRoomInfo();
+    void ShowTimeLimitText();
+    void ShareOwnName();
+    void OpenOwnCharacterMenu();
+    void CloseOwnMenu();
+    void SendRankedButton();
+    void OnConfirmCancelQueue(const String& name);
+    void OnErrorContinue();
+    void OnRoomError(uint32_t code);
+    void OnRoomReady(uint64_t localId);
+    void OnMemberJoined(uint64_t memberId, const WString& name, ByteReader& data, bool& accepted);
+    void OnMemberData(uint64_t memberId, ByteReader& data, bool& accepted);
+    void OnRoomSettingsReceived(ByteReader& reader);
+    void OnStartMessage(ByteReader& reader);
+    void OnMemberLeft(uint64_t memberId);
+    void OnCharacterAccepted();
+    void ShowOtherSlotsAfterChange();
 
     KitMenuManager& m_menu;
     GameRoomHost& m_host;
@@ -146,6 +209,16 @@ private:
     OwnerPtr<Timer> m_countdown;
     bool m_entered = false;
     PageListeners m_listeners;
+
+    bool m_online = false;
+    bool m_ratingsWanted = false;
+    bool m_rankedAvailable = false;
+    ButtonState m_rankedButton;
+    uint32_t m_errorCode = 0;
+    bool m_awaitingCharacterAnswer = false;
+    int32_t m_previousCharacter = 0;
+    SharedPtr<RoomEventListener> m_roomEvents;
+    bool m_roomEventsConnected = false;
 };
 
 // A new room of this machine: slot 0 holds the player (display name, the

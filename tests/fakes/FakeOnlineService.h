@@ -60,15 +60,15 @@ public:
     void SetRoomData(const RoomSettings&, const ByteVector&) override { ++roomDataCount; }
     void SendMemberData(const ByteVector& blob, bool) override { sentBlobs.push_back(blob); }
     void SetMemberData(uint64_t, const ByteVector& blob) override { storedBlobs.push_back(blob); }
-    void SendRoomSettings(const ByteVector&) override {}
+    void SendRoomSettings(const ByteVector& header) override { sentSettings.push_back(header); }
     void SendMatchMessage(uint32_t kind, const ByteVector& payload) override
     {
         sentMessages.push_back({kind, payload});
     }
     void SendMatchStart(const ByteVector& startBytes) override { starts.push_back(startBytes); }
     void ReopenRoom() override { ++reopens; }
-    void KickMember(uint64_t) override {}
-    uint64_t GetLocalMemberId() const override { return 0; }
+    void KickMember(uint64_t memberId) override { kicks.push_back(memberId); }
+    uint64_t GetLocalMemberId() const override { return localMemberId; }
 
     RatingRecordSet GetLocalRatings() override { return ratings; }
     void SetLocalRating(uint32_t index, const RatingRecord& record) override { ratings.Set(index, record); }
@@ -98,4 +98,7 @@ public:
     std::vector<ByteVector> sentBlobs;
     std::vector<ByteVector> storedBlobs;
     std::vector<ByteVector> starts;
+    std::vector<ByteVector> sentSettings;
+    std::vector<uint64_t> kicks;
+    uint64_t localMemberId = 0;
 };

@@ -22,6 +22,7 @@ public:
     WString GetLocalizedText(const String& key, const TextReplacements& replacements) override;
     int32_t GetLanguageId() const override;
     GameRoomHost* GetGameRoomHost() override { return m_room; }
+    ScoreboardsHost* GetScoreboardsHost() override { return m_scoreboards; }
     PostGameHost* GetPostGameHost() override { return m_postGame; }
     SettingsHost* GetSettingsHost() override { return m_settings; }
     Hud* GetHud() override;
@@ -34,10 +35,12 @@ public:
         m_room = room;
         m_postGame = postGame;
     }
+    void SetScoreboardsHost(ScoreboardsHost* scoreboards) { m_scoreboards = scoreboards; }
 
 private:
     AppFacade& m_app;
     GameRoomHost* m_room = nullptr;
     PostGameHost* m_postGame = nullptr;
     SettingsHost* m_settings = nullptr;
+    ScoreboardsHost* m_scoreboards = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "game/match/rules/GeneralProperties.h"
 #include "game/match/rules/LevelTables.h"
 #include "game/match/turns/GameContext.h"
+#include "game/online/PersonaText.h"
 #include "game/progress/AchievementManager.h"
 #include "game/progress/MapUnlocks.h"
 #include "game/progress/PlayerProgress.h"
@@ -17,6 +18,7 @@
 #include "game/ui/UiManager.h"
 #include "game/ui/UiTranslator.h"
 #include "game/worldview/view/WorldNotifications.h"
+#include "platform/store/Store.h"
 
 namespace
 {
@@ -111,10 +113,23 @@ void AppGameRoomHost::InstallMatch(OwnerPtr<GameContext> match)
     m_app.InstallMatch(static_cast<OwnerPtr<GameContext>&&>(match));
 }
 
-OnlineService& AppGameRoomHost::Online()
+OnlineService& AppGameRoomHost::GetOnlineService()
 {
     OnlineService* online = m_app.GetOnlineService();
     return online != nullptr ? *online : m_offline;
+}
+
+GameRoomSession* AppGameRoomHost::GetGameRoomSession()
+{
+    return m_app.GetGameRoomSession();
+}
+
+WString AppGameRoomHost::GetPersonaName()
+{
+    const Platform::Store* store = GetStore();
+    if (store == nullptr || store->GetPersonaName().empty())
+        return GetPlayerDisplayName();
+    return WidenPersonaName(store->GetPersonaName());
 }
 
 void AppGameRoomHost::ReturnToMainMenu()

@@ -8,9 +8,9 @@ class AppFacade;
 
 // The game room's and the post-game pages' view of the application: the
 // player's profile and maps, the rules' countdown and day length, the match
-// launcher and installation, the running match and its titles. Online play
-// does not exist yet: nothing is published or sent. The world view has no
-// notification queue yet and the achievements no store: nothing waits.
+// launcher and installation, the running match and its titles, the online
+// service (an offline one before the content has loaded) and the matchmaking
+// queue.
 class AppGameRoomHost final : public GameRoomHost, public PostGameHost
 {
 public:
@@ -30,9 +30,9 @@ public:
     uint32_t GetRandomSeed() override;
     MatchLauncher& GetMatchLauncher() override { return m_launcher; }
     void InstallMatch(OwnerPtr<GameContext> match) override;
-    RoomDataPublisher& GetRoomPublisher() override { return Online(); }
-    void SendMatchStart(const ByteVector& bytes) override { Online().SendMatchStart(bytes); }
-    void LeaveOnlineRoom() override { Online().LeaveRoom(); }
+    OnlineService& GetOnlineService() override;
+    GameRoomSession* GetGameRoomSession() override;
+    WString GetPersonaName() override;
     void ReturnToMainMenu() override;
 
     GameContext* GetPlayState() override;
@@ -44,9 +44,6 @@ public:
     OnlineService& GetOnlineService() override { return Online(); }
 
 private:
-    // The application's online service; an offline one before it exists.
-    OnlineService& Online();
-
     AppFacade& m_app;
     MatchLauncher& m_launcher;
     OfflineOnlineService m_offline;

@@ -31,6 +31,8 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
     m_frontEndHost->SetRoomPagesHosts(m_gameRoomHost.Get(), m_gameRoomHost.Get());
     m_settingsHost.Reset(new AppSettingsHost(app, m_displayMode));
     m_frontEndHost->SetSettingsHost(m_settingsHost.Get());
+    m_scoreboardsHost.Reset(new AppScoreboardsHost(app));
+    m_frontEndHost->SetScoreboardsHost(m_scoreboardsHost.Get());
     m_frontEndPages = SharedPtr<FrontEndPages>(new FrontEndPages(*menu, *m_frontEndHost));
     menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_frontEndPages));
     return OwnerPtr<MenuManager>(menu);

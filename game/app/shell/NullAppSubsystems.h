@@ -4,6 +4,7 @@
 #include "game/app/hosts/AppFrontEndHost.h"
 #include "game/app/hosts/AppGameRoomHost.h"
 #include "game/app/hosts/AppQueueServices.h"
+#include "game/app/hosts/AppScoreboardsHost.h"
 #include "game/app/hosts/AppSettingsHost.h"
 #include "game/app/match/AppProgressAnnouncer.h"
 #include "game/app/match/AppTutorialHuds.h"
@@ -75,6 +76,7 @@ private:
     OwnerPtr<AppFrontEndHost> m_frontEndHost;
     OwnerPtr<AppGameRoomHost> m_gameRoomHost;
     OwnerPtr<AppSettingsHost> m_settingsHost;
+    OwnerPtr<AppScoreboardsHost> m_scoreboardsHost;
     // What queue matchmaking asks of the application.
     AppQueueServices m_queueServices;
     DisplayModeRequest* m_displayMode = nullptr;

@@ -18,7 +18,7 @@
 #include "game/match/turns/RoomSettings.h"
 
 #include "fakes/FakeGameContext.h"
-#include "fakes/NullRoomDataPublisher.h"
+#include "fakes/FakeOnlineService.h"
 
 #include <functional>
 #include <memory>
@@ -77,16 +77,16 @@ public:
     uint32_t GetRandomSeed() override { return 1; }
     MatchLauncher& GetMatchLauncher() override { return launcher; }
     void InstallMatch(OwnerPtr<GameContext> match) override { installed += match ? 1 : 0; }
-    RoomDataPublisher& GetRoomPublisher() override { return publisher; }
-    void SendMatchStart(const ByteVector&) override {}
-    void LeaveOnlineRoom() override {}
+    OnlineService& GetOnlineService() override { return online; }
+    GameRoomSession* GetGameRoomSession() override { return nullptr; }
+    WString GetPersonaName() override { return WString(u"Ada"); }
     void ReturnToMainMenu() override {}
 
     // -1: no title selected.
     int32_t title = -1;
     int installed = 0;
     RecordingLauncher launcher;
-    NullRoomDataPublisher publisher;
+    FakeOnlineService online;
     std::function<WString(const String&, const TextReplacements&)> localize;
 };
 

@@ -43,6 +43,7 @@ public:
         return localize ? localize(key, replacements) : WidenString(key);
     }
     int32_t GetLanguageId() const override { return language; }
+    ScoreboardsHost* GetScoreboardsHost() override { return scoreboards; }
     SettingsHost* GetSettingsHost() override { return settingsHost; }
     GameRoomHost* GetGameRoomHost() override { return roomHost; }
     Hud* GetHud() override { return hud; }
@@ -59,6 +60,7 @@ public:
     WString name{u"Ada"};
     ProfileManager* profile = nullptr;
     int32_t language = 1;
+    ScoreboardsHost* scoreboards = nullptr;
     SettingsHost* settingsHost = nullptr;
     GameRoomHost* roomHost = nullptr;
     Hud* hud = nullptr;

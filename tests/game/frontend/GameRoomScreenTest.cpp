@@ -1,15 +1,9 @@
-#include "FrontEndBed.h"
+#include "GameRoomBed.h"
 
-#include "Core/ByteVector.h"
 #include "game/frontend/GameRoomButtons.h"
-#include "game/frontend/GameRoomHost.h"
-#include "game/frontend/GameRoomScreen.h"
-#include "game/match/turns/MatchLauncher.h"
-#include "game/match/turns/RoomDataPublisher.h"
 #include "game/ui/input/InputAction.h"
 
 #include "fakes/FakeClock.h"
-#include "fakes/NullRoomDataPublisher.h"
 
 #include <gtest/gtest.h>
 
@@ -19,123 +13,6 @@
 
 namespace
 {
-// What the room made of the match it started.
-struct StartedMatch
-{
-    RoomSettings room;
-    PlayerOrder order;
-    uint32_t localSlot = 0;
-    GameModeRecord mode;
-    uint32_t seed = 0;
-};
-
-class RecordingLauncher final : public MatchLauncher
-{
-public:
-    WString GetPlayerDisplayName() override { return WString(u"Ada"); }
-    WString GetLocalizedText(const String&) override { return WString(); }
-    bool GetSelectedTitle(int32_t&) override { return false; }
-    OwnerPtr<GameContext> CreateMatch(const RoomSettings& room, const PlayerOrder& order, uint32_t localSlot,
-                                      const GameModeRecord& mode, bool, uint32_t seed, uint32_t, uint32_t,
-                                      uint32_t, uint32_t) override
-    {
-        started.push_back(StartedMatch{room, order, localSlot, mode, seed});
-        return OwnerPtr<GameContext>(new FakeGameContext());
-    }
-    std::vector<StartedMatch> started;
-};
-
-// The application as the game room sees it. Keys come back as their own
-// text, with each replacement appended after a colon.
-class FakeGameRoomHost final : public GameRoomHost
-{
-public:
-    WString GetPlayerDisplayName() override { return WString(u"Ada"); }
-    bool GetSelectedTitle(int32_t& title) override
-    {
-        title = 3;
-        return true;
-    }
-    bool IsProfileSaving() override { return saving; }
-    void SetJoinOnHold(bool hold) override { holds.push_back(hold); }
-    Vector<int32_t> ListMaps(int32_t amount) override { return Maps(amount, 12); }
-    Vector<int32_t> ListUnlockedMaps(int32_t amount) override { return Maps(amount, unlocked[amount]); }
-    WString GetMapHelpText(int32_t) override { return WString(u"$map"); }
-    WString GetLocalizedText(const String& key, const TextReplacements& replacements) override
-    {
-        WString text = WidenString(key);
-        for (const TextReplacement& replacement : replacements)
-        {
-            text.Append(u":");
-            text.Append(replacement.value.CStr());
-        }
-        return text;
-    }
-    float GetCountdownDuration() override { return 5.0f; }
-    float GetDayNightCycleDuration() override { return 600.0f; }
-    uint32_t GetRandomSeed() override { return seed; }
-    MatchLauncher& GetMatchLauncher() override { return launcher; }
-    void InstallMatch(OwnerPtr<GameContext>) override { ++installs; }
-    RoomDataPublisher& GetRoomPublisher() override { return publisher; }
-    void SendMatchStart(const ByteVector& bytes) override { starts.push_back(bytes.Size()); }
-    void LeaveOnlineRoom() override {}
-    void ReturnToMainMenu() override { ++mainMenus; }
-
-    static Vector<int32_t> Maps(int32_t amount, int32_t count)
-    {
-        Vector<int32_t> maps;
-        for (int32_t i = 0; i < count; ++i)
-            maps.PushBack(12 * (amount - 1) + i);
-        return maps;
-    }
-
-    std::map<int32_t, int32_t> unlocked{{1, 12}, {2, 12}, {3, 12}};
-    uint32_t seed = 77;
-    RecordingLauncher launcher;
-    NullRoomDataPublisher publisher;
-    std::vector<size_t> starts;
-    int installs = 0;
-    int mainMenus = 0;
-    bool saving = false;
-    std::vector<bool> holds;
-};
-
-// The front end showing a game room page of a room made by the test.
-struct RoomBed : FrontEndBed
-{
-    void Open(OwnerPtr<RoomSettings> room)
-    {
-        menu.CreatePages();
-        menu.Activate();
-        SharedPtr<MenuPage> page =
-            MakeGameRoomPage(menu, roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0);
-        screen = static_cast<GameRoomScreen*>(page.Get());
-        menu.RegisterPage(kPageGameRoom, page);
-        menu.SwitchPage(kPageGameRoom);
-    }
-    void OpenLocal() { Open(MakeLocalRoom(roomHost)); }
-    void Release(const char* name) { Button("ButtonReleased", name); }
-    const RoomSettings& Room() const { return *screen->GetRoomSettings(); }
-    std::string Variable(const std::string& path) const
-    {
-        const auto found = movie->variables.find(path);
-        return found == movie->variables.end() ? "<unset>" : RecordingUiMovie::Describe(found->second);
-    }
-    // The frame a button clip was last sent to.
-    std::string ClipFrame(const std::string& path) const
-    {
-        std::string last = "<none>";
-        for (const auto& record : movie->records)
-            if (record.path == path + ".gotoAndStop" && !record.values.empty())
-                last = RecordingUiMovie::Describe(record.values[0]);
-        return last;
-    }
-    bool StartShown() const { return Variable("frmInfoBar.btnStart._visible") == "true"; }
-
-    FakeGameRoomHost roomHost;
-    GameRoomScreen* screen = nullptr;
-};
-
 const std::string kSlot2Menu = "frmPlayerSlots.playerSlot2.";
 
 TEST(GameRoomScreen, NewRoomSeatsThePlayerWithAFactionFromTheBag)
@@ -167,8 +44,8 @@ TEST(GameRoomScreen, SlotMenusFillASeatStepByStep)
         {{"btnCPUPlayer", "btnSkilled", "character3"}, kSlotComputerSkilled, u"Label_CpuPlayer", 3},
         {{"btnCPUPlayer", "btnExpert", "character1"}, kSlotComputerExpert, u"Label_CpuPlayer", 1},
         {{"btnLocalPlayer", "character4"}, kSlotLocal, u"Ada", 4},
-        // An online seat cannot be offered, nor a character a seat holds.
-        {{"btnOnlinePlayer"}, kSlotClosed, u"", 0},
+        // An online seat changes at once and waits for its player.
+        {{"btnOnlinePlayer"}, kSlotOpenOnline, u"", 0},
     };
     for (const Case& c : cases)
     {
@@ -178,7 +55,7 @@ TEST(GameRoomScreen, SlotMenusFillASeatStepByStep)
         room.slots[0].member.character = 2;
         bed.Release("playerSlot2");
         EXPECT_EQ(GameRoomScreen::kPlayerTypeMenu, bed.screen->GetOpenMenu());
-        EXPECT_EQ("Unavailable", bed.ClipFrame(kSlot2Menu + "setPlayerType.btnOnlinePlayer"));
+        EXPECT_EQ("NotSet", bed.ClipFrame(kSlot2Menu + "setPlayerType.btnOnlinePlayer"));
         for (const char* option : c.options)
         {
             EXPECT_EQ(kSlotClosed, bed.Room().slots[1].type) << option;
@@ -309,7 +186,7 @@ TEST(GameRoomScreen, LocalMatchStartsOnTheFrameAfterStart)
         EXPECT_EQ(1u, match.order.Get(0) + match.order.Get(1)) << "a permutation of 0 and 1";
         EXPECT_EQ(0, match.room.mapId);
         EXPECT_EQ(77u, match.seed);
-        EXPECT_TRUE(bed.roomHost.starts.empty()) << "a local room sends nothing";
+        EXPECT_TRUE(bed.roomHost.online.starts.empty()) << "a local room sends nothing";
     }
 }
 
@@ -370,7 +247,7 @@ TEST(GameRoomScreen, CountdownStartsTheMatchAfterItsDuration)
     }
     ASSERT_EQ(1u, bed.roomHost.launcher.started.size());
     EXPECT_EQ(kGameModeOnline, bed.roomHost.launcher.started[0].mode.gameMode);
-    EXPECT_EQ(1u, bed.roomHost.starts.size()) << "the start goes to the room's members";
+    EXPECT_EQ(1u, bed.roomHost.online.starts.size()) << "the start goes to the room's members";
 }
 
 TEST(GameRoomScreen, ACharacterForASeatOfThisMachineWithoutItsMemberIsIgnored)

@@ -42,7 +42,6 @@
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include "fakes/FakeOnlineService.h"
-#include "fakes/NullRoomDataPublisher.h"
 #include "fakes/RecordingResourceFileListener.h"
 
 #include <gtest/gtest.h>
@@ -148,15 +147,15 @@ public:
     uint32_t GetRandomSeed() override { return 1; }
     MatchLauncher& GetMatchLauncher() override { return m_launcher; }
     void InstallMatch(OwnerPtr<GameContext>) override {}
-    RoomDataPublisher& GetRoomPublisher() override { return m_publisher; }
-    void SendMatchStart(const ByteVector&) override {}
-    void LeaveOnlineRoom() override {}
+    OnlineService& GetOnlineService() override { return m_online; }
+    GameRoomSession* GetGameRoomSession() override { return nullptr; }
+    WString GetPersonaName() override { return WString(u"Ada"); }
     void ReturnToMainMenu() override {}
 
 private:
     const KitUiManager& m_ui;
     NoLauncher m_launcher;
-    NullRoomDataPublisher m_publisher;
+    FakeOnlineService m_online;
 };
 
 class TextPostGameHost final : public PostGameHost
@@ -328,8 +327,8 @@ protected:
 };
 
 // In German, a click on the third seat opens its player-type menu beside it,
-// over the map panel: four labelled choices, the online one locked, and the
-// seat's help line.
+// over the map panel: four labelled choices, clearing an empty seat locked,
+// and the seat's help line.
 TEST_F(GermanRoomPagesGlTest, SeatMenu)
 {
     OwnerPtr<RoomSettings> room = MakeLocalRoom(*m_roomHost);
@@ -342,9 +341,9 @@ TEST_F(GermanRoomPagesGlTest, SeatMenu)
     const MenuGlImage image{rgba};
 
     // The menu stands over the map panel (stage 720-1220, 346-446), its
-    // choices 112 wide from 730: a person and a computer may sit down; the
-    // online choice is locked, and so is clearing a seat nobody holds.
-    const bool offered[] = {true, true, false, false};
+    // choices 112 wide from 730: a person, a computer or an online player
+    // may sit down; clearing a seat nobody holds is locked.
+    const bool offered[] = {true, true, true, false};
     for (int choice = 0; choice < 4; ++choice)
     {
         const float left = 730.0f + 120.0f * static_cast<float>(choice);
