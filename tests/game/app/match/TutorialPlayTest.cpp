@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/FakeInputController.h"
@@ -242,6 +243,17 @@ public:
         Frames(3);
         Click(to);
     }
+    // As Move, with every walker that may go (the count's maximum key).
+    void MoveAll(uint32_t from, uint32_t to)
+    {
+        Click(from);
+        PointAt(to);
+        Frames(3);
+        presentation.input.pressed.insert(InputAction::AmountMaximum);
+        Frames(3);
+        UntilIdle();
+        Click(to);
+    }
     // A build-menu button, then the tile it is built on.
     void Build(const char* button, uint32_t tile)
     {
@@ -430,6 +442,25 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
                  t.Hover(tile);
              t.Frames(100);
              t.EndTurn();
+         }},
+        {"TimeForAction", 1,
+         [](TutorialPlay& t)
+         {
+             // All walkers up to the enemy in two turns, then its five
+             // tiles taken over two more.
+             for (auto [from, to] : {std::pair{17u, 23u}, {10u, 17u}, {9u, 16u}})
+                 t.MoveAll(from, to);
+             t.EndTurn();
+             for (auto [from, to] : {std::pair{23u, 31u}, {17u, 23u}, {16u, 22u}})
+                 t.MoveAll(from, to);
+             t.EndTurn();
+             for (auto [from, to] : {std::pair{31u, 38u}, {23u, 30u}, {22u, 29u}})
+                 t.MoveAll(from, to);
+             t.EndTurn();
+             for (auto [from, to] : {std::pair{38u, 39u}, {30u, 37u}, {29u, 36u}})
+                 t.MoveAll(from, to);
+             t.EndTurn();
+             t.MoveAll(39, 46);
          }},
         {"MoneyVersusLand", 3,
          [](TutorialPlay& t)
