@@ -423,6 +423,18 @@ std::vector<uint32_t> OwnTiles(MatchFacade& match, uint32_t player)
             own.push_back(i);
     return own;
 }
+// Each turn's moves, each with every walker that may go; the turn is ended
+// between them.
+void PlayTurns(TutorialPlay& t, const std::vector<std::vector<std::pair<uint32_t, uint32_t>>>& turns)
+{
+    for (size_t turn = 0; turn < turns.size(); ++turn)
+    {
+        if (turn > 0)
+            t.EndTurn();
+        for (auto [from, to] : turns[turn])
+            t.MoveAll(from, to);
+    }
+}
 } // namespace
 
 // Each level played by a person's steps from its first page to its end: the
@@ -448,19 +460,22 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
          {
              // All walkers up to the enemy in two turns, then its five
              // tiles taken over two more.
-             for (auto [from, to] : {std::pair{17u, 23u}, {10u, 17u}, {9u, 16u}})
-                 t.MoveAll(from, to);
-             t.EndTurn();
-             for (auto [from, to] : {std::pair{23u, 31u}, {17u, 23u}, {16u, 22u}})
-                 t.MoveAll(from, to);
-             t.EndTurn();
-             for (auto [from, to] : {std::pair{31u, 38u}, {23u, 30u}, {22u, 29u}})
-                 t.MoveAll(from, to);
-             t.EndTurn();
-             for (auto [from, to] : {std::pair{38u, 39u}, {30u, 37u}, {29u, 36u}})
-                 t.MoveAll(from, to);
-             t.EndTurn();
-             t.MoveAll(39, 46);
+             PlayTurns(t, {{{17, 23}, {10, 17}, {9, 16}},
+                           {{23, 31}, {17, 23}, {16, 22}},
+                           {{31, 38}, {23, 30}, {22, 29}},
+                           {{38, 39}, {30, 37}, {29, 36}},
+                           {{39, 46}}});
+         }},
+        {"ALeapOfFaith", 2,
+         [](TutorialPlay& t)
+         {
+             // The mainland's enemy taken on foot; the islands 54 and 50
+             // reached by carrier from 32 and 30, a carrier each.
+             PlayTurns(t, {{{17, 24}, {10, 17}, {9, 16}},
+                           {{24, 32}, {17, 23}, {16, 22}},
+                           {{23, 30}, {32, 54}},
+                           {{22, 29}, {30, 50}}});
+             EXPECT_EQ(t.Match().GetPlayer(t.human)->GetTaxis(), 1);
          }},
         {"MoneyVersusLand", 3,
          [](TutorialPlay& t)
