@@ -581,3 +581,27 @@ TEST_F(TutorialPlay, TheOpponentsScriptedTurnPlaysAndTheLevelRestarts)
     ASSERT_TRUE(FramesUntilApp("start level 1"));
     EXPECT_NE(std::find(app.menu.calls.begin(), app.menu.calls.end(), "sound 1"), app.menu.calls.end());
 }
+
+// Carriers spent while an island is still the enemy's: the HUD's fail
+// popup, whose button starts the level again.
+TEST_F(TutorialPlay, CarriersSpentLoseTheLevelAndItsFailPopupRestartsIt)
+{
+    profile.progress = 2;
+    Start(2);
+    UntilTask();
+    // The second island's carrier and the last one spent going back.
+    PlayTurns(*this, {{{17, 24}, {10, 17}, {9, 16}},
+                      {{24, 32}, {17, 23}, {16, 22}},
+                      {{23, 30}, {32, 54}},
+                      {{30, 54}, {54, 32}}});
+    Frames(100);
+    EXPECT_EQ(Match().GetPlayer(human)->GetTaxis(), 0);
+    EXPECT_TRUE(HudShowed("fail Label_FailPopupMoreEnemyIslandsThanCarriersLeftText"))
+        << ::testing::PrintToString(hudLog);
+    EXPECT_TRUE(HudShowed("sound interface_tutorial_fail_alert"));
+    EXPECT_TRUE(app.calls.empty()) << "the level waits for the popup's button";
+
+    Button("btnCenter");
+    EXPECT_TRUE(FramesUntilApp("start level 2")) << ::testing::PrintToString(app.calls);
+    EXPECT_EQ(profile.progress, 2);
+}
