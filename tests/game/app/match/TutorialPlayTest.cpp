@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fakes/FakeInputController.h"
@@ -242,6 +243,17 @@ public:
         Frames(3);
         Click(to);
     }
+    // As Move, with every walker that may go (the count's maximum key).
+    void MoveAll(uint32_t from, uint32_t to)
+    {
+        Click(from);
+        PointAt(to);
+        Frames(3);
+        presentation.input.pressed.insert(InputAction::AmountMaximum);
+        Frames(3);
+        UntilIdle();
+        Click(to);
+    }
     // A build-menu button, then the tile it is built on.
     void Build(const char* button, uint32_t tile)
     {
@@ -411,6 +423,18 @@ std::vector<uint32_t> OwnTiles(MatchFacade& match, uint32_t player)
             own.push_back(i);
     return own;
 }
+// Each turn's moves, each with every walker that may go; the turn is ended
+// between them.
+void PlayTurns(TutorialPlay& t, const std::vector<std::vector<std::pair<uint32_t, uint32_t>>>& turns)
+{
+    for (size_t turn = 0; turn < turns.size(); ++turn)
+    {
+        if (turn > 0)
+            t.EndTurn();
+        for (auto [from, to] : turns[turn])
+            t.MoveAll(from, to);
+    }
+}
 } // namespace
 
 // Each level played by a person's steps from its first page to its end: the
@@ -430,6 +454,28 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
                  t.Hover(tile);
              t.Frames(100);
              t.EndTurn();
+         }},
+        {"TimeForAction", 1,
+         [](TutorialPlay& t)
+         {
+             // All walkers up to the enemy in two turns, then its five
+             // tiles taken over two more.
+             PlayTurns(t, {{{17, 23}, {10, 17}, {9, 16}},
+                           {{23, 31}, {17, 23}, {16, 22}},
+                           {{31, 38}, {23, 30}, {22, 29}},
+                           {{38, 39}, {30, 37}, {29, 36}},
+                           {{39, 46}}});
+         }},
+        {"ALeapOfFaith", 2,
+         [](TutorialPlay& t)
+         {
+             // The mainland's enemy taken on foot; the islands 54 and 50
+             // reached by carrier from 32 and 30, a carrier each.
+             PlayTurns(t, {{{17, 24}, {10, 17}, {9, 16}},
+                           {{24, 32}, {17, 23}, {16, 22}},
+                           {{23, 30}, {32, 54}},
+                           {{22, 29}, {30, 50}}});
+             EXPECT_EQ(t.Match().GetPlayer(t.human)->GetTaxis(), 1);
          }},
         {"MoneyVersusLand", 3,
          [](TutorialPlay& t)
@@ -534,4 +580,28 @@ TEST_F(TutorialPlay, TheOpponentsScriptedTurnPlaysAndTheLevelRestarts)
     Button("btnReset");
     ASSERT_TRUE(FramesUntilApp("start level 1"));
     EXPECT_NE(std::find(app.menu.calls.begin(), app.menu.calls.end(), "sound 1"), app.menu.calls.end());
+}
+
+// Carriers spent while an island is still the enemy's: the HUD's fail
+// popup, whose button starts the level again.
+TEST_F(TutorialPlay, CarriersSpentLoseTheLevelAndItsFailPopupRestartsIt)
+{
+    profile.progress = 2;
+    Start(2);
+    UntilTask();
+    // The second island's carrier and the last one spent going back.
+    PlayTurns(*this, {{{17, 24}, {10, 17}, {9, 16}},
+                      {{24, 32}, {17, 23}, {16, 22}},
+                      {{23, 30}, {32, 54}},
+                      {{30, 54}, {54, 32}}});
+    Frames(100);
+    EXPECT_EQ(Match().GetPlayer(human)->GetTaxis(), 0);
+    EXPECT_TRUE(HudShowed("fail Label_FailPopupMoreEnemyIslandsThanCarriersLeftText"))
+        << ::testing::PrintToString(hudLog);
+    EXPECT_TRUE(HudShowed("sound interface_tutorial_fail_alert"));
+    EXPECT_TRUE(app.calls.empty()) << "the level waits for the popup's button";
+
+    Button("btnCenter");
+    EXPECT_TRUE(FramesUntilApp("start level 2")) << ::testing::PrintToString(app.calls);
+    EXPECT_EQ(profile.progress, 2);
 }
