@@ -41,7 +41,6 @@ public:
     WString GetPlayerTitleText(GameContext& match, const Player& player) override;
     void HideMatchInterface() override;
     ProgressWriter* GetProgressWriter() override;
-    OnlineService& GetOnlineService() override { return Online(); }
 
 private:
     AppFacade& m_app;
