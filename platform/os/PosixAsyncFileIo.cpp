@@ -1,7 +1,5 @@
 #include "platform/os/PosixAsyncFileIo.h"
 
-#include "platform/os/ProcessorAffinity.h"
-
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -161,7 +159,6 @@ void PosixAsyncFileIo::RunCompletions()
 
 void PosixAsyncFileIo::WorkerMain()
 {
-    UseProcessCpus();
     for (;;)
     {
         Job job;

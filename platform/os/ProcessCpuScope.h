@@ -7,9 +7,9 @@ namespace Platform
 
 // For its lifetime the calling thread runs on the process's whole mask (see
 // UseProcessCpus), and gets its own mask back when it ends. Wraps calls into
-// libraries that start threads of their own (the GL driver's drawing threads,
-// the sound library's mixer): those threads inherit the mask of the thread
-// that starts them, and the driver sizes its pool by the processors it sees.
+// libraries that size their work by the processors the calling thread may
+// use: the GL driver counts them to choose how many drawing threads to start.
+// (The threads themselves run on the whole mask anyway, see PinToFirstCpu.)
 // Does nothing when no thread was pinned.
 class ProcessCpuScope
 {

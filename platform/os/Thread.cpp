@@ -1,7 +1,5 @@
 #include "platform/os/Thread.h"
 
-#include "platform/os/ProcessorAffinity.h"
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -42,7 +40,6 @@ void* RunThread(void* blockPointer)
     StartBlock block = *static_cast<StartBlock*>(blockPointer);
     delete static_cast<StartBlock*>(blockPointer);
 
-    UseProcessCpus();
     if (block.name[0] != '\0')
         pthread_setname_np(pthread_self(), block.name);
     if (block.priority == ThreadPriority::Low)

@@ -1,7 +1,5 @@
 #include "platform/pads/SdlPadSource.h"
 
-#include "platform/os/ProcessCpuScope.h"
-
 #include <SDL.h>
 
 #include <algorithm>
@@ -48,11 +46,7 @@ bool SameState(const PadState& a, const PadState& b)
 
 SdlPadSource::SdlPadSource()
 {
-    {
-        // Any thread SDL starts to watch for pads runs beside the main thread, not on its processor.
-        Platform::ProcessCpuScope processCpus;
-        m_started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    }
+    m_started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!m_started)
         std::fprintf(stderr, "pads: no game controller support: %s\n", SDL_GetError());
 }

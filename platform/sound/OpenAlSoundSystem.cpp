@@ -1,5 +1,3 @@
-#include "platform/os/ProcessCpuScope.h"
-#include "platform/os/ProcessorAffinity.h"
 #include "platform/sound/SoundBank.h"
 #include "platform/sound/SoundDecoder.h"
 #include "platform/sound/SoundSystem.h"
@@ -284,11 +282,7 @@ SoundSystem::StartResult OpenAlSoundSystem::Start(const std::string& deviceName)
     if (m_enabled || m_device != nullptr)
         return m_silent ? StartResult::Silent : StartResult::Started;
 
-    {
-        // The library's mixer thread starts here and must not share the main thread's processor.
-        Platform::ProcessCpuScope processCpus;
-        m_device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
-    }
+    m_device = alcOpenDevice(deviceName.empty() ? nullptr : deviceName.c_str());
     if (m_device == nullptr)
     {
         std::fprintf(stderr, "sound: no output device%s%s; sounds play silently\n",
@@ -1201,7 +1195,6 @@ void OpenAlSoundSystem::Submit(LoadJob job)
 
 void OpenAlSoundSystem::LoaderMain()
 {
-    Platform::UseProcessCpus();
     for (;;)
     {
         LoadJob job;

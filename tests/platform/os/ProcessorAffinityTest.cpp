@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
 #include <sched.h>
 #include <thread>
 
@@ -48,8 +49,10 @@ TEST(ProcessorAffinity, ThreadsStartedAfterThePinRunOnTheProcesssWholeMask)
     const int whole = ThreadMasks::CpuCount();
     int ownThread = 0;
     int libraryThread = 0;
-    int pinnedAfterwards = 0;
+    int nestedThread = 0;
+    int chosenThread = 0;
     int pinnedInScope = 0;
+    int pinnedAfterwards = 0;
     std::thread mainStandIn(
         [&]
         {
@@ -62,18 +65,48 @@ TEST(ProcessorAffinity, ThreadsStartedAfterThePinRunOnTheProcesssWholeMask)
                 &ownThread, 64 * 1024));
             thread.Join();
 
-            // A library's thread, started by the pinned thread inside a scope.
+            // A thread a library starts with a plain call, nothing around it,
+            // and one that thread starts in turn.
+            std::thread library(
+                [&]
+                {
+                    libraryThread = ThreadMasks::CpuCount();
+                    std::thread nested([&] { nestedThread = ThreadMasks::CpuCount(); });
+                    nested.join();
+                });
+            library.join();
+
+            // A thread whose creator names its processor keeps that choice.
+            pthread_attr_t attributes;
+            pthread_attr_init(&attributes);
+            cpu_set_t one;
+            CPU_ZERO(&one);
+            ASSERT_EQ(sched_getaffinity(0, sizeof(one), &one), 0);
+            pthread_attr_setaffinity_np(&attributes, sizeof(one), &one);
+            pthread_t chosen;
+            ASSERT_EQ(pthread_create(
+                          &chosen, &attributes,
+                          [](void* count) -> void*
+                          {
+                              *static_cast<int*>(count) = ThreadMasks::CpuCount();
+                              return nullptr;
+                          },
+                          &chosenThread),
+                      0);
+            pthread_join(chosen, nullptr);
+            pthread_attr_destroy(&attributes);
+
             {
                 Platform::ProcessCpuScope processCpus;
                 pinnedInScope = ThreadMasks::CpuCount();
-                std::thread library([&] { libraryThread = ThreadMasks::CpuCount(); });
-                library.join();
             }
             pinnedAfterwards = ThreadMasks::CpuCount();
         });
     mainStandIn.join();
     EXPECT_EQ(ownThread, whole);
     EXPECT_EQ(libraryThread, whole);
+    EXPECT_EQ(nestedThread, whole);
+    EXPECT_EQ(chosenThread, 1);
     EXPECT_EQ(pinnedInScope, whole);
     EXPECT_EQ(pinnedAfterwards, 1);
 }

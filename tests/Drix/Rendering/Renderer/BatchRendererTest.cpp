@@ -3,6 +3,8 @@
 
 #include "Rendering/Renderer/SceneRenderer.h"
 
+#include "Rendering/Geometry.h"
+#include "Rendering/GeometryGroup.h"
 #include "Rendering/Materials/Material.h"
 #include "Rendering/Parameters/AmbientLight.h"
 #include "Rendering/Parameters/DirectionalLight.h"
@@ -11,12 +13,14 @@
 #include "Rendering/Parameters/PointLight.h"
 #include "Rendering/RenderTargetPool.h"
 #include "Rendering/StaticBufferPool.h"
+#include "Resources/UniqueId.h"
 
 #include "fakes/RecordingGpuDevice.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +104,7 @@ protected:
     }
     void TearDown() override
     {
+        m_geometries.clear();
         m_renderer.Reset();
         m_device->DestroyPools();
         m_device.reset();
@@ -107,10 +112,23 @@ protected:
     }
     std::array<float, 4> Vs(uint32_t reg) { return m_gpu->vertexRegisters[reg]; }
     std::array<float, 4> Ps(uint32_t reg) { return m_gpu->pixelRegisters[reg]; }
+    // A one-triangle mesh whose bounds are `bounds` (the renderer reads
+    // nothing else of it).
+    GeometryPart* MakePart(const Aabb& bounds)
+    {
+        GeometryGroup* group = m_device->GetGeometryGroup();
+        m_geometries.push_back(
+            group->CreateGeometry(StringId(NewUniqueId()), 3, 0x01, kBufferStatic, true, bounds));
+        GeometryPart* part = m_geometries.back()->CreateIndexData(1, kBufferStatic, true);
+        group->UploadVertices(*m_geometries.back()->GetVertexData());
+        group->UploadIndices(*part->GetIndexData());
+        return part;
+    }
 
     RecordingGpuDevice* m_gpu = nullptr;
     std::unique_ptr<RenderDevice> m_device;
     OwnerPtr<SceneRenderer> m_renderer;
+    std::vector<GeometryRef> m_geometries;
 };
 
 TEST_F(SceneRendererTest, BatchesGoToTheirListsWithTheCurrentStateKeptOverAReset)
@@ -167,7 +185,9 @@ class PassLog : public SceneRenderer
 public:
     using SceneRenderer::SceneRenderer;
     std::vector<std::string> calls;
-    int materialBinds = 0;
+    // Items are logged by their place here, counted from 1.
+    std::vector<GeometryPart*> names;
+    std::vector<const GeometryPart*> casters;
 
     void ClearShadowMap() override
     {
@@ -179,6 +199,9 @@ public:
     }
     void DrawShadowCasters(const BatchList& l) override
     {
+        casters.clear();
+        for (size_t i = 0; i < l.Size(); ++i)
+            casters.push_back(l[i]->item);
         Note("shadow casters " + std::to_string(l.Size()), [&] { SceneRenderer::DrawShadowCasters(l); });
     }
     void EndShadowCasterPass() override
@@ -211,7 +234,7 @@ public:
     {
         std::string line = "lit";
         for (size_t i = 0; i < l.Size(); ++i)
-            line += " " + std::to_string(reinterpret_cast<uintptr_t>(l[i]->item));
+            line += " " + Name(l[i]->item);
         Note(line, [&] { SceneRenderer::DrawLitBatches(l); });
     }
     void EndLightPass() override
@@ -221,6 +244,13 @@ public:
     void DrawItem(GeometryPart*) override {}
 
 private:
+    std::string Name(const GeometryPart* item) const
+    {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (names[i] == item)
+                return std::to_string(i + 1);
+        return "?";
+    }
     template <typename Call> void Note(const std::string& what, Call call)
     {
         calls.push_back(what);
@@ -242,19 +272,23 @@ TEST_F(SceneRendererTest, RenderPassOrderAndBatchOrders)
     renderer.SetCamera(&camera);
     renderer.AddShadowLight(&sun);
     // Opaque items 1 (depth 3, a), 2 (depth -2, b), 3 (depth 0.5, a); glass
-    // items 4 (depth 3) and 5 (depth 0.5).
+    // items 4 (depth 3) and 5 (depth 0.5). Each is big enough to be seen
+    // and to cast a shadow on what is seen.
+    for (int i = 0; i < 5; ++i)
+        renderer.names.push_back(MakePart(Aabb(Vector3(-10, -10, -10), Vector3(10, 10, 10))));
+    GeometryPart* const* items = renderer.names.data();
     Material* materials[] = {&a, &b, &a};
     for (int i = 0; i < 3; ++i)
     {
         renderer.SetWorldMatrix(&at[i]);
         renderer.SetMaterial(materials[i]);
-        renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(i + 1)));
+        renderer.AddBatch(items[i]);
     }
     renderer.SetMaterial(&glass);
     renderer.SetWorldMatrix(&at[0]);
-    renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(4)));
+    renderer.AddBatch(items[3]);
     renderer.SetWorldMatrix(&at[2]);
-    renderer.AddBatch(reinterpret_cast<GeometryPart*>(static_cast<uintptr_t>(5)));
+    renderer.AddBatch(items[4]);
     RenderAndResetBatches(renderer, Aabb(Vector3(-5, -5, -5), Vector3(5, 5, 5)));
 
     // Opaque front to back for the depth pass (2, 3, 1), then grouped by
@@ -438,6 +472,124 @@ TEST_F(SceneRendererTest, ShadowLevelChangesRemakeTheShadowMap)
     EXPECT_EQ(m_renderer->GetShadowMapTarget()->GetTexture()->GetWidth(), 16u);
     m_renderer->SetShadowLevel(2);
     EXPECT_EQ(m_renderer->GetShadowMapTarget()->GetTexture()->GetWidth(), 4096u);
+}
+
+// Ground at y = 0, a box at the origin and one far to the left, under a
+// light from the left and above, seen from straight over the ground right of
+// the near box: the near box is out of view but its shadow reaches into it;
+// the far box's shadow falls outside it.
+class ShadowCasterTest : public SceneRendererTest
+{
+protected:
+    void SetUp() override
+    {
+        SceneRendererTest::SetUp();
+        m_renderer.Reset();
+        m_log = std::make_unique<PassLog>(m_device.get());
+        m_ground = MakePart(Aabb(Vector3(-4, 0, -4), Vector3(4, 0, 4)));
+        m_near = MakePart(Aabb(Vector3(-0.5f, 0, -0.5f), Vector3(0.5f, 1, 0.5f)));
+        m_far = MakePart(Aabb(Vector3(-0.5f, 0, -0.5f), Vector3(0.5f, 1, 0.5f)));
+        m_unknown = MakePart(Aabb());
+        m_farWorld = Matrix4::Translation(-3.0f, 0.0f, 0.0f);
+        m_camera.SetFieldOfView(0.9f);
+        m_camera.SetAspectRatio(1.0f);
+        m_camera.SetNear(0.1f);
+        m_camera.SetFar(10.0f);
+        LookFrom(2.0f);
+        m_sun.SetDirection(Vector3(1, -1, 0));
+    }
+    void TearDown() override
+    {
+        m_log.reset();
+        SceneRendererTest::TearDown();
+    }
+    void LookFrom(float x)
+    {
+        m_camera.SetView(Matrix4::LookAt(Vector3(x, 2, 0), Vector3(x, 0, 0), Vector3(0, 0, 1)));
+    }
+    // One frame; the casters drawn, or none at all when the map was not drawn.
+    std::vector<const GeometryPart*> Frame(bool withUnknown = false)
+    {
+        m_log->calls.clear();
+        m_log->casters.clear();
+        m_log->SetCamera(&m_camera);
+        m_log->AddShadowLight(&m_sun);
+        m_log->SetMaterial(&m_material);
+        const std::pair<GeometryPart*, const Matrix4*> batches[] = {{m_ground, &Matrix4::kIdentity},
+                                                                    {m_near, &m_nearWorld},
+                                                                    {m_far, &m_farWorld},
+                                                                    {m_unknown, &m_nearWorld}};
+        for (const auto& [item, world] : batches)
+        {
+            if (item == m_unknown && !withUnknown)
+                continue;
+            m_log->SetWorldMatrix(world);
+            m_log->AddBatch(item);
+        }
+        RenderAndResetBatches(*m_log, Aabb(Vector3(-4, 0, -4), Vector3(4, 1, 4)));
+        return m_log->casters;
+    }
+
+    std::unique_ptr<PassLog> m_log;
+    GeometryPart* m_ground = nullptr;
+    GeometryPart* m_near = nullptr;
+    GeometryPart* m_far = nullptr;
+    GeometryPart* m_unknown = nullptr;
+    Matrix4 m_nearWorld = Matrix4::kIdentity;
+    Matrix4 m_farWorld;
+    PerspectiveCamera m_camera;
+    Material m_material{StringId(1)};
+    DirectionalLight m_sun;
+};
+
+TEST_F(ShadowCasterTest, OnlyCastersWhoseShadowCanFallInViewAreDrawn)
+{
+    using Items = std::vector<const GeometryPart*>;
+    // The near box is out of view but shadows it.
+    EXPECT_EQ(Frame(), (Items{m_ground, m_near}));
+    // Looking over the far box's shadow instead, the near box's out of view.
+    LookFrom(-2.0f);
+    EXPECT_EQ(Frame(), (Items{m_ground, m_far}));
+    // The reference draws every caster.
+    LookFrom(2.0f);
+    m_log->SetReferenceMode(true);
+    EXPECT_EQ(Frame(), (Items{m_ground, m_near, m_far}));
+    m_log->SetReferenceMode(false);
+    // A mesh of unknown size may be anywhere and shadow anything.
+    EXPECT_EQ(Frame(true), (Items{m_ground, m_near, m_far, m_unknown}));
+}
+
+TEST_F(ShadowCasterTest, TheMapIsDrawnOnlyWhenWhatItShowsChanged)
+{
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    } steps[] = {
+        {"the first frame", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"a caster whose shadow is out of view moved",
+         [&] { m_farWorld = Matrix4::Translation(-3.5f, 0, 0); }, false},
+        {"the view moved, the same casters count", [&] { LookFrom(2.2f); }, false},
+        {"a drawn caster moved", [&] { m_nearWorld = Matrix4::Translation(0.1f, 0, 0); }, true},
+        {"a drawn caster's vertices were written",
+         [&] { m_device->GetGeometryGroup()->UploadVertices(*m_near->GetGeometry()->GetVertexData()); },
+         true},
+        {"the light turned", [&] { m_sun.SetDirection(Vector3(1, -1.1f, 0)); }, true},
+        {"the shadow level changed", [&] { m_log->SetShadowLevel(2); }, true},
+        {"the reference draws anyway", [&] { m_log->SetReferenceMode(true); }, true},
+        {"and its map is not taken as ours", [&] { m_log->SetReferenceMode(false); }, true},
+        {"shadows off: cleared", [&] { m_log->SetShadowsEnabled(false); }, true},
+        {"shadows still off", [] {}, false},
+    };
+    for (const Step& step : steps)
+    {
+        step.change();
+        Frame();
+        const bool drawn = !m_log->calls.empty() && m_log->calls[0] == "clear shadow map";
+        EXPECT_EQ(drawn, step.drawn) << step.what;
+    }
 }
 
 } // namespace

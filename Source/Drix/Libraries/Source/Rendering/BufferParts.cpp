@@ -6,6 +6,8 @@
 #include "Rendering/RenderDevice.h"
 #include "Rendering/StaticBufferPool.h"
 
+#include <atomic>
+
 namespace
 {
 void* LockStatic(StaticBufferPool* pool, StaticBuffer* buffer, uint32_t byteOffset, uint32_t bytes,
@@ -30,8 +32,15 @@ void UnlockStatic(StaticBufferPool* pool, StaticBuffer* buffer)
 }
 } // namespace
 
+uint64_t NextBufferWriteStamp()
+{
+    static std::atomic<uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 void* StaticVertexPart::Lock(VertexData& data)
 {
+    StampWrite();
     const uint32_t units = m_stride / 4 * data.GetCapacity();
     if (units == 0)
         return nullptr;
@@ -58,6 +67,7 @@ Platform::GpuBuffer* StaticVertexPart::GetBuffer() const
 
 void* StaticIndexPart::Lock(IndexData& data)
 {
+    StampWrite();
     const uint32_t indices = data.GetCapacity();
     if (indices == 0)
         return nullptr;
@@ -91,6 +101,7 @@ DynamicVertexPart::~DynamicVertexPart() = default;
 
 void* DynamicVertexPart::Lock(VertexData& data)
 {
+    StampWrite();
     return m_buffer->Lock(m_stride * data.GetCount());
 }
 void DynamicVertexPart::Unlock()
@@ -115,6 +126,7 @@ DynamicIndexPart::~DynamicIndexPart() = default;
 
 void* DynamicIndexPart::Lock(IndexData& data)
 {
+    StampWrite();
     return m_buffer->Lock(data.GetCount() * 2);
 }
 void DynamicIndexPart::Unlock()

@@ -12,6 +12,9 @@ class VertexData;
 class IndexData;
 struct StaticBuffer;
 
+// The next of the stamps buffer parts take when they are written.
+uint64_t NextBufferWriteStamp();
+
 class VertexBufferPart
 {
 public:
@@ -21,6 +24,15 @@ public:
     virtual Platform::GpuBuffer* GetBuffer() const = 0;
     // Where the vertices start for drawing.
     virtual uint32_t GetByteOffset() const = 0;
+    // Taken from one process-wide count at every lock: a part written since
+    // an earlier look, or a different part, never shows the same stamp.
+    uint64_t GetWriteStamp() const { return m_writeStamp; }
+
+protected:
+    void StampWrite() { m_writeStamp = NextBufferWriteStamp(); }
+
+private:
+    uint64_t m_writeStamp = 0;
 };
 
 class IndexBufferPart
@@ -31,6 +43,15 @@ public:
     virtual void Unlock() = 0;
     virtual Platform::GpuBuffer* GetBuffer() const = 0;
     virtual uint32_t GetByteOffset() const = 0;
+    // Taken from one process-wide count at every lock: a part written since
+    // an earlier look, or a different part, never shows the same stamp.
+    uint64_t GetWriteStamp() const { return m_writeStamp; }
+
+protected:
+    void StampWrite() { m_writeStamp = NextBufferWriteStamp(); }
+
+private:
+    uint64_t m_writeStamp = 0;
 };
 
 // Static parts reserve their range at the first lock, in the same step that

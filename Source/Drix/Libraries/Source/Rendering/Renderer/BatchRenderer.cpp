@@ -8,6 +8,8 @@
 #include "Rendering/RenderContext.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/RenderTargetPool.h"
+#include "Rendering/Renderer/ShadowCasterSelection.h"
+#include "Rendering/Renderer/ShadowMapContents.h"
 #include "Resources/UniqueId.h"
 
 #include <cmath>
@@ -85,7 +87,9 @@ void SortBatchesByMaterial(BatchList& batches)
 }
 
 BatchRenderer::BatchRenderer(RenderDevice* device)
-    : m_device(device), m_shadowCamera(MakeOwned<OrthographicCamera>())
+    : m_device(device), m_shadowCamera(MakeOwned<OrthographicCamera>()),
+      m_casterSelection(MakeOwned<ShadowCasterSelection>()),
+      m_shadowMapContents(MakeOwned<ShadowMapContents>())
 {
     m_shadowCamera->SetView(Matrix4::Translation(1.0f, 0.0f, 0.0f));
     m_shadowCamera->SetNear(0.1f);
@@ -303,21 +307,41 @@ void BatchRenderer::GetShadowEye(const Aabb& sceneBounds, Vector3& eye, float& w
 void BatchRenderer::ShadowMapPass(const Aabb& sceneBounds)
 {
     RenderTargetRef shadowMap = GetShadowMapTarget();
-    m_device->BeginRenderTarget(shadowMap.Get());
-    if (m_shadowsEnabled && m_directionalLights.Size() > 0)
+    const bool casting = m_shadowsEnabled && m_directionalLights.Size() > 0;
+    Matrix4 viewProjection = Matrix4::kIdentity;
+    const BatchList* casters = &m_noCasters;
+    if (casting)
     {
         FitShadowCamera(sceneBounds);
+        Camera* camera = GetActiveShadowCamera();
+        Matrix4::Multiply(viewProjection, camera->GetView(), camera->GetProjection(*m_device));
+        casters = &m_opaque;
+        if (!m_referenceMode && shadowMap.IsValid())
+            casters = &m_casterSelection->Select(m_opaque, m_opaque, m_transparent, viewProjection,
+                                                 shadowMap->GetWidth(), *m_device);
+    }
+    if (m_referenceMode || !shadowMap.IsValid())
+        m_shadowMapContents->Forget();
+    else if (m_shadowMapContents->StillHolds(shadowMap.Get(), viewProjection, *casters))
+        return;
+
+    m_device->BeginRenderTarget(shadowMap.Get());
+    ClearShadowMap();
+    if (casting)
+    {
         Vector3 eye;
         float worldScale = 0.0f;
         GetShadowEye(sceneBounds, eye, worldScale);
-        ClearShadowMap();
         BeginShadowCasterPass(GetActiveShadowCamera(), eye, worldScale, m_shadowBias);
-        DrawShadowCasters(m_opaque);
+        DrawShadowCasters(*casters);
         EndShadowCasterPass();
     }
-    else
-        ClearShadowMap();
     m_device->EndRenderTarget();
+}
+
+void BatchRenderer::ForgetShadowMapContents()
+{
+    m_shadowMapContents->Forget();
 }
 
 void BatchRenderer::LightPass(const Aabb& sceneBounds)

@@ -24,6 +24,8 @@ class OrthographicCamera;
 class PointLight;
 class RenderContext;
 class RenderDevice;
+class ShadowCasterSelection;
+class ShadowMapContents;
 
 struct FogSettings
 {
@@ -140,7 +142,13 @@ protected:
     void FitShadowCamera(const Aabb& sceneBounds);
     // Eye position of the shadow camera and the world scale of the passes.
     void GetShadowEye(const Aabb& sceneBounds, Vector3& eye, float& worldScale) const;
+    // Draws the shadow map unless it already holds what this frame would
+    // draw; draws only the casters whose shadow can fall where the cameras
+    // see (not in the reference mode, which draws every caster every frame).
     void ShadowMapPass(const Aabb& sceneBounds);
+    // The shadow map was made anew or lost: its next pass draws it whatever
+    // it held.
+    void ForgetShadowMapContents();
     void LightPass(const Aabb& sceneBounds);
     // Disposing a pooled target: out of the texture table and the pool, then released.
     static void DisposePooledTarget(RenderDevice* device, RenderTargetRef& target);
@@ -182,6 +190,9 @@ private:
     uint32_t m_reservedWord = 0;
     uint32_t m_lastMultisampleLevel = 0;
     bool m_referenceMode = false;
+    OwnerPtr<ShadowCasterSelection> m_casterSelection;
+    OwnerPtr<ShadowMapContents> m_shadowMapContents;
+    BatchList m_noCasters;
 };
 
 // Render, then ResetFrame; returns Render's texture.

@@ -138,10 +138,12 @@ void SceneRenderer::CreateShadowMap()
         m_device->SupportsDF24DepthTexture(), m_device->GetMaxTextureSize());
     m_shadowMap = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), format.size, format.size,
                                                           format.format, 0, format.depthFlag);
+    ForgetShadowMapContents();
 }
 
 void SceneRenderer::DisposeShadowMap()
 {
+    ForgetShadowMapContents();
     DisposePooledTarget(m_device, m_shadowMap);
 }
 

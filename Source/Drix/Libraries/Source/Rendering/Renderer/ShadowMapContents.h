@@ -1,0 +1,40 @@
+#pragma once
+// What the shadow map was last drawn with: the shadow camera and each
+// caster's geometry, world matrix and buffer contents. When a frame would
+// draw the same again, the map already holds the picture and is not drawn.
+
+#include "Core/Vector.h"
+#include "Math/Matrix4.h"
+#include "Rendering/Renderer/BatchRenderer.h"
+
+#include <cstdint>
+
+class ShadowMapContents
+{
+public:
+    // True when `target` already holds what drawing `casters` through
+    // `viewProjection` would give; otherwise remembers them as what it will
+    // hold once drawn, and returns false.
+    bool StillHolds(const void* target, const Matrix4& viewProjection, const BatchList& casters);
+    // The map's contents are no longer known (made anew, lost, drawn over).
+    void Forget();
+
+private:
+    struct Caster
+    {
+        const GeometryPart* item = nullptr;
+        Matrix4 world;
+        uint64_t vertexWrite = 0;
+        uint64_t indexWrite = 0;
+        uint32_t vertexCount = 0;
+        uint32_t indexCount = 0;
+
+        bool operator==(const Caster& other) const;
+    };
+    static Caster Describe(const Batch& batch);
+
+    bool m_known = false;
+    const void* m_target = nullptr;
+    Matrix4 m_viewProjection;
+    Vector<Caster> m_casters;
+};
