@@ -59,12 +59,6 @@ TileSets::TileSets(const AIWorld& world, const SharedPtr<TileSets>& base)
         m_taxiThreat[i] = -1;
         m_predicted[i] = false;
     }
-    for (int32_t t = 0; t < kMaxTiles; ++t)
-    {
-        m_islandIndex[t] = 0;
-        m_soldierThreat[t] = 0;
-        m_ownReach[t] = 0;
-    }
 }
 
 TileSets::~TileSets() = default;
@@ -331,7 +325,7 @@ const TileSetQuery& TileSets::GetTileSet(PerTileSetKind kind, int32_t tile)
     {
         return m_empty;
     }
-    if (!m_tile[k][tile])
+    if (!HasTileQuery(k, tile))
     {
         if (BaseAgreesOn(InputsOf(kind)))
         {
@@ -341,6 +335,7 @@ const TileSetQuery& TileSets::GetTileSet(PerTileSetKind kind, int32_t tile)
         {
             Store(m_tile[k][tile], ComputeTile(kind, tile));
         }
+        m_tileMarks[k][tile / 64] |= uint64_t{1} << (tile % 64);
     }
     return *m_tile[k][tile];
 }
@@ -643,6 +638,8 @@ void TileSets::ComputeIslandIndex()
 {
     const TileSet& islands = Global(GlobalSetKind::TilesIslands);
     const TileSet& seeds = Global(GlobalSetKind::TilesIslandSeeds);
+    // Tiles on no island read 0; the table is filled only when first asked for.
+    std::fill(m_islandIndex, m_islandIndex + kMaxTiles, 0);
     int32_t number = 1;
     for (int32_t seed = seeds.First(); seed != kNoTile; seed = seeds.Next(seed), ++number)
     {
@@ -837,6 +834,10 @@ int32_t TileSets::GetTaxiThreat(int32_t slot)
 void TileSets::ComputePredictions()
 {
     m_hasPredictions = true;
+    // The threat tables start empty here rather than in the constructor: most caches
+    // never predict.
+    std::fill(m_soldierThreat, m_soldierThreat + kMaxTiles, 0);
+    std::fill(m_ownReach, m_ownReach + kMaxTiles, 0);
     const AIWorld& w = m_world;
     const TileGraph& graph = w.GetGraph();
     int32_t a = w.GetActivePlayer();

@@ -129,7 +129,16 @@ private:
     const TileSetQuery* m_global[kGlobalCount] = {};
     const TileSetQuery* m_player[kPlayerKindCount][kMaxPlayerSlots] = {};
     const TileSetQuery* m_unit[kUnitKindCount][kMaxPlayerSlots] = {};
-    const TileSetQuery* m_tile[kTileKindCount][kMaxTiles] = {};
+    // Per-tile queries are many and mostly unused, so the pointers are left unset
+    // and a bit per entry says which are valid: clearing the marks is cheaper than
+    // zeroing the pointers of every cache.
+    static constexpr int32_t kTileMarkWords = (kMaxTiles + 63) / 64;
+    bool HasTileQuery(int32_t kind, int32_t tile) const
+    {
+        return ((m_tileMarks[kind][tile / 64] >> (tile % 64)) & 1u) != 0;
+    }
+    uint64_t m_tileMarks[kTileKindCount][kTileMarkWords] = {};
+    const TileSetQuery* m_tile[kTileKindCount][kMaxTiles];
     TileSetQuery m_empty;
 
     bool m_hasIslandIndex = false;
