@@ -35,6 +35,7 @@ public:
     // changed unless it has fewer than two slots.
     void SelectNext() override;
     void SelectPrevious() override;
+    int32_t GetSelectedId() const override { return m_selected != nullptr ? m_selected->GetId() : -1; }
 
     bool IsChanged() const { return m_changed; }
     void SetChanged(bool changed) { m_changed = changed; }

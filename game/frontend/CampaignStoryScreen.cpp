@@ -95,6 +95,8 @@ void CampaignStoryScreen::Leave()
 void CampaignStoryScreen::ShowStory(GameContext& match, Shown shown)
 {
     m_shown = shown;
+    std::fprintf(stderr, "menu: the campaign story shows its %s\n",
+                 shown == kOutro ? "ending" : "introduction");
     UiMovie* movie = m_menu.GetMovie();
     if (movie == nullptr)
         return;
@@ -113,6 +115,7 @@ void CampaignStoryScreen::ShowStory(GameContext& match, Shown shown)
 void CampaignStoryScreen::ShowResults(GameContext& match)
 {
     m_shown = kResults;
+    std::fprintf(stderr, "menu: the campaign story shows the results\n");
     UiMovie* movie = m_menu.GetMovie();
     if (movie == nullptr)
         return;

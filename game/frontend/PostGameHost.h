@@ -5,13 +5,15 @@
 #include "game/ui/TextReplacement.h"
 
 class GameContext;
+class OnlineService;
 class Player;
 class ProgressWriter;
 
 // What the post-game pages need of the application: the finished or running
 // match, the hold on lobby joins, whether a notification still waits to be
 // shown or the achievements are still being written, a player's title line,
-// the match's interface and the texts. The application implements it.
+// the match's interface, the texts, and the online service (ranked results,
+// the room after an online match). The application implements it.
 class PostGameHost
 {
 public:
@@ -28,4 +30,5 @@ public:
     virtual WString GetLocalizedText(const String& key, const TextReplacements& replacements) = 0;
     // Where a campaign match's points go; null without a profile.
     virtual ProgressWriter* GetProgressWriter() = 0;
+    virtual OnlineService& GetOnlineService() = 0;
 };

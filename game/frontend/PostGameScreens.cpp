@@ -7,6 +7,7 @@
 #include "game/frontend/PostGameRows.h"
 #include "game/match/board/Player.h"
 #include "game/match/events/GameEventListener.h"
+#include "game/match/play/PendingRankedResult.h"
 #include "game/match/turns/BuildMenu.h"
 #include "game/match/turns/Eliminations.h"
 #include "game/match/turns/GameContext.h"
@@ -15,6 +16,8 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/ProgressWriter.h"
+#include "game/online/OnlineService.h"
+#include "game/online/ratings/RatingUpdater.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
@@ -27,6 +30,8 @@ constexpr uint32_t kSoundForward = 1;
 constexpr uint32_t kSoundSelect = 10;
 constexpr uint32_t kPageCampaignStory = 15;
 constexpr uint32_t kMatchTypeRanked = 1;
+// The match message a member sends when it asks for a rematch: its id.
+constexpr uint32_t kRematchMessage = 1;
 // The passive observer mode: the player can only point at tiles.
 constexpr uint32_t kObserverMode = 10;
 // Sub-state in which only the interface modes run and the turn clock stands.
@@ -65,12 +70,90 @@ void WriteLocalSkillPoints(UiMovie& movie, const char* table, const MatchFacade&
         WriteRowSkillPoints(movie, table, ResultRowOf(*local), facade.GetRatingBefore().GetShownRating(),
                             facade.GetRatingAfter().GetShownRating());
 }
+
+// The end of a ranked match: the new ratings are computed, saved and
+// uploaded, and the pessimistic result stored at the match's start is
+// dropped, while a busy dialog shows.
+void StartRankedUpload(GameContext& match, PostGameHost& host, OwnerPtr<RatingUpdater>& updater,
+                       OwnerPtr<PendingRankedResult>& pending, UiMovie& movie)
+{
+    OnlineService& online = host.GetOnlineService();
+    updater.Reset(new RatingUpdater(match, online));
+    pending = online.CreatePendingRankedResult();
+    if (pending)
+        pending->Clear();
+    ShowLargeDialog(movie, 3, WString(u"Label_UploadingRanking"));
+}
+
+enum class UploadOutcome
+{
+    Running,
+    Succeeded,
+    Failed,
+};
+
+// One frame of the ranked upload. Once the upload ended and the dropped
+// result is written, the ratings go into the match (shown even when the
+// upload failed: they are saved all the same), the local row shows them and
+// the updater and the result are gone; a failure shows its dialog.
+UploadOutcome PollRankedUpload(MatchFacade& facade, const char* table, OwnerPtr<RatingUpdater>& updater,
+                               OwnerPtr<PendingRankedResult>& pending, UiMovie& movie)
+{
+    if (!updater)
+        return UploadOutcome::Running;
+    updater->Update();
+    if (pending)
+        pending->Update();
+    if ((pending && !pending->IsIdle()) || (!updater->IsDone() && !updater->IsFailed()))
+        return UploadOutcome::Running;
+    const bool succeeded = updater->IsDone();
+    pending.Reset();
+    if (succeeded)
+        HideLargeDialog(movie);
+    else
+        ShowLargeDialog(movie, 0, WString(u"Label_UnableSubmitRanking"));
+    facade.SetRatings(updater->GetRatingBefore(), updater->GetRatingAfter());
+    updater.Reset();
+    WriteLocalSkillPoints(movie, table, facade);
+    return succeeded ? UploadOutcome::Succeeded : UploadOutcome::Failed;
+}
+
+// The player with room slot 0 (the room's first seat), or null.
+const Player* FindRoomSlotZeroPlayer(MatchFacade& facade)
+{
+    for (const SharedPtr<Player>* it = facade.PlayersBegin(); it != facade.PlayersEnd(); ++it)
+        if (*it && (*it)->GetRoomSlot() == 0)
+            return it->Get();
+    return nullptr;
+}
+
+uint32_t CountRemotePlayersPresent(MatchFacade& facade)
+{
+    uint32_t count = 0;
+    for (const SharedPtr<Player>* it = facade.PlayersBegin(); it != facade.PlayersEnd(); ++it)
+        if (*it && (*it)->IsRemote() && !(*it)->HasLeft())
+            ++count;
+    return count;
+}
+
+// Every person still in the room asked for a rematch (a rematch request
+// travels as the peer-left notice and sets the same flag); computer players
+// never hold it up.
+bool AllPeopleWantRematch(MatchFacade& facade)
+{
+    for (const SharedPtr<Player>* it = facade.PlayersBegin(); it != facade.PlayersEnd(); ++it)
+        if (*it && !(*it)->IsComputer() && !(*it)->HasLeft() && !(*it)->IsDropped())
+            return false;
+    return true;
+}
 } // namespace
 
 PostGameFinishedScreen::PostGameFinishedScreen(KitMenuManager& menu, PostGameHost& host)
     : m_menu(menu), m_host(host), m_countdown(CreateTimer(true))
 {
 }
+
+PostGameFinishedScreen::~PostGameFinishedScreen() = default;
 
 UiMovie& PostGameFinishedScreen::Movie()
 {
@@ -113,12 +196,22 @@ void PostGameFinishedScreen::Enter()
     m_countdown->SetRunning(false);
     m_winner = FindWinner(facade);
     m_host.SetJoinOnHold(true);
-    // Ratings are shown when the match stored them; this program uploads no
-    // ranked results.
-    if (match->GetMatchType() == kMatchTypeRanked && facade.HasRatings())
-        WriteLocalSkillPoints(movie, kResults, facade);
-    m_state = kMapUnlocksShown;
-    match->NotifyMapUnlockWon(m_winner);
+    if (mode == kGameModeOnline && !match->IsLeaving())
+        m_host.GetOnlineService().ReopenRoom();
+    const bool ranked = match->GetMatchType() == kMatchTypeRanked;
+    if (ranked && !facade.HasRatings())
+    {
+        StartRankedUpload(*match, m_host, m_updater, m_pending, movie);
+        m_state = kUploading;
+    }
+    else
+    {
+        // The eliminated player's page settled the result already.
+        if (ranked)
+            WriteLocalSkillPoints(movie, kResults, facade);
+        m_state = kMapUnlocksShown;
+        match->NotifyMapUnlockWon(m_winner);
+    }
     m_listeners.Connect(m_menu.GetButtonSignals(), *this, &PostGameFinishedScreen::OnButtonRolledOver,
                         &PostGameFinishedScreen::OnButtonRolledOut,
                         &PostGameFinishedScreen::OnButtonReleased);
@@ -129,6 +222,8 @@ void PostGameFinishedScreen::Enter()
 void PostGameFinishedScreen::Leave()
 {
     m_listeners.Disconnect(m_menu.GetButtonSignals());
+    // An upload under way is abandoned; the ratings are saved already.
+    m_updater.Reset();
 }
 
 void PostGameFinishedScreen::Update()
@@ -139,6 +234,9 @@ void PostGameFinishedScreen::Update()
     const bool pending = m_host.IsNotificationPending();
     switch (m_state)
     {
+    case kUploading:
+        UpdateUpload(*match);
+        break;
     case kMapUnlocksShown:
         if (pending)
             break;
@@ -180,9 +278,67 @@ void PostGameFinishedScreen::Update()
             }
         }
         break;
+    case kWaitingForRematch:
+        UpdateRematch(*match);
+        break;
     default:
         break;
     }
+}
+
+void PostGameFinishedScreen::UpdateUpload(GameContext& match)
+{
+    switch (PollRankedUpload(*match.GetMatch(), kResults, m_updater, m_pending, Movie()))
+    {
+    case UploadOutcome::Succeeded:
+        m_state = kMapUnlocksShown;
+        match.NotifyMapUnlockWon(m_winner);
+        break;
+    case UploadOutcome::Failed:
+        // The checks go on once the player closed the dialog.
+        m_state = kRankingError;
+        break;
+    default:
+        break;
+    }
+}
+
+void PostGameFinishedScreen::AskForRematch(GameContext& match)
+{
+    MatchFacade& facade = *match.GetMatch();
+    Movie().SetVariable("txtCountdown.text", UiMovieValue(WString(u"$")));
+    m_countdown->SetRunning(false);
+    ShowLargeDialog(Movie(), 3, WString(u"Label_StartingNewMatch"));
+    const Player* own = FindLocalPlayer(facade);
+    const uint64_t ownId = own != nullptr ? own->GetNetworkId() : 0;
+    for (const SharedPtr<Player>* it = facade.PlayersBegin(); it != facade.PlayersEnd(); ++it)
+        if (*it && !(*it)->IsComputer() && (*it)->GetNetworkId() == ownId)
+            (*it)->MarkDropped();
+    if (!match.IsLeaving())
+    {
+        ByteVector payload;
+        payload.AppendUInt64(ownId);
+        m_host.GetOnlineService().SendMatchMessage(kRematchMessage, payload);
+    }
+    m_state = kWaitingForRematch;
+}
+
+void PostGameFinishedScreen::UpdateRematch(GameContext& match)
+{
+    MatchFacade& facade = *match.GetMatch();
+    const Player* first = FindRoomSlotZeroPlayer(facade);
+    if (first != nullptr && !first->HasLeft() && CountRemotePlayersPresent(facade) >= 1 && !match.IsLeaving())
+    {
+        if (!AllPeopleWantRematch(facade))
+            return;
+        HideLargeDialog(Movie());
+        // Results with no countdown until the room's page takes over.
+        m_state = kShowingResults;
+        match.ReturnToRoom();
+        return;
+    }
+    m_state = kRoomClosed;
+    ShowLargeDialog(Movie(), 0, WString(u"Label_GameRoomClosed"));
 }
 
 void PostGameFinishedScreen::FinishSequence(GameContext& match)
@@ -233,6 +389,15 @@ void PostGameFinishedScreen::OnButtonReleased(const String& name)
         return;
     switch (m_state)
     {
+    case kRankingError:
+        if (name == "btnRight")
+        {
+            HideLargeDialog(Movie());
+            PlayMenuSound(kSoundSelect);
+            m_state = kMapUnlocksShown;
+            match->NotifyMapUnlockWon(m_winner);
+        }
+        break;
     case kRoomClosed:
         if (name == "btnRight")
         {
@@ -260,8 +425,13 @@ void PostGameFinishedScreen::OnButtonReleased(const String& name)
                 match->GoToCampaignMenu();
                 break;
             default:
-                // No online room outlives its match in this program: the
-                // rematch finds the room closed.
+                if (!match->IsQueuedRoom())
+                {
+                    AskForRematch(*match);
+                    break;
+                }
+                // Queueing again from the finished room is not offered yet:
+                // the room counts as closed.
                 Movie().SetVariable("txtCountdown.text", UiMovieValue(WString(u"$")));
                 m_countdown->SetRunning(false);
                 m_state = kRoomClosed;
@@ -296,6 +466,8 @@ PostGameInProgressScreen::PostGameInProgressScreen(KitMenuManager& menu, PostGam
     : m_menu(menu), m_host(host)
 {
 }
+
+PostGameInProgressScreen::~PostGameInProgressScreen() = default;
 
 UiMovie& PostGameInProgressScreen::Movie()
 {
@@ -338,12 +510,24 @@ void PostGameInProgressScreen::Enter()
                 UpdateLevelPoints(facade, row + 1, *progress);
     }
     WriteProgressPositions(movie, facade.GetPlayerCount(), stillPlaying);
-    if (match->GetMatchType() == kMatchTypeRanked && facade.HasRatings())
-        WriteLocalSkillPoints(movie, kProgress, facade);
-    m_state = kMapUnlocksShown;
-    // Nobody has won yet: the map-unlock step hears no player's id, so no
-    // eliminated player's streak moves (player 0 included).
-    match->NotifyMapUnlockWon(kNoWinner);
+    const bool ranked = match->GetMatchType() == kMatchTypeRanked;
+    if (ranked && !facade.HasRatings())
+    {
+        // The player is out: the result is final and settled now, so that
+        // the results page finds it stored.
+        StartRankedUpload(*match, m_host, m_updater, m_pending, movie);
+        m_host.SetJoinOnHold(true);
+        m_state = kUploading;
+    }
+    else
+    {
+        if (ranked)
+            WriteLocalSkillPoints(movie, kProgress, facade);
+        m_state = kMapUnlocksShown;
+        // Nobody has won yet: the map-unlock step hears no player's id, so
+        // no eliminated player's streak moves (player 0 included).
+        match->NotifyMapUnlockWon(kNoWinner);
+    }
     m_listeners.Connect(m_menu.GetButtonSignals(), *this, &PostGameInProgressScreen::OnButtonRolledOver,
                         &PostGameInProgressScreen::OnButtonRolledOut,
                         &PostGameInProgressScreen::OnButtonReleased);
@@ -354,6 +538,23 @@ void PostGameInProgressScreen::Enter()
 void PostGameInProgressScreen::Leave()
 {
     m_listeners.Disconnect(m_menu.GetButtonSignals());
+    m_updater.Reset();
+}
+
+void PostGameInProgressScreen::UpdateUpload(GameContext& match)
+{
+    const UploadOutcome outcome =
+        PollRankedUpload(*match.GetMatch(), kProgress, m_updater, m_pending, Movie());
+    if (outcome == UploadOutcome::Running)
+        return;
+    m_host.SetJoinOnHold(false);
+    if (outcome == UploadOutcome::Failed)
+    {
+        m_state = kRankingError;
+        return;
+    }
+    m_state = kMapUnlocksShown;
+    match.NotifyMapUnlockWon(kNoWinner);
 }
 
 void PostGameInProgressScreen::Update()
@@ -361,7 +562,9 @@ void PostGameInProgressScreen::Update()
     GameContext* match = m_host.GetPlayState();
     if (match == nullptr)
         return;
-    if (m_state == kMapUnlocksShown && !m_host.IsNotificationPending())
+    if (m_state == kUploading)
+        UpdateUpload(*match);
+    else if (m_state == kMapUnlocksShown && !m_host.IsNotificationPending())
     {
         HideLargeDialog(Movie());
         m_state = kShowingProgress;
@@ -373,7 +576,17 @@ void PostGameInProgressScreen::Update()
 void PostGameInProgressScreen::OnButtonReleased(const String& name)
 {
     GameContext* match = m_host.GetPlayState();
-    if (match == nullptr || m_state != kShowingProgress)
+    if (match == nullptr)
+        return;
+    if (m_state == kRankingError && name == "btnRight")
+    {
+        HideLargeDialog(Movie());
+        m_state = kMapUnlocksShown;
+        match->NotifyMapUnlockWon(kNoWinner);
+        PlayMenuSound(kSoundSelect);
+        return;
+    }
+    if (m_state != kShowingProgress)
         return;
     if (name == "btnKeepWatching")
     {

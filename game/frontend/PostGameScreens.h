@@ -10,6 +10,8 @@
 
 class GameContext;
 class KitMenuManager;
+class PendingRankedResult;
+class RatingUpdater;
 class PostGameHost;
 class UiMovie;
 
@@ -22,7 +24,10 @@ constexpr uint32_t kNoWinner = 0xFFFFFFFFu;
 // other, each once the previous one's notifications are shown (map unlocks,
 // achievements, titles, achievements, titles); then the tutorial and the
 // campaign leave by themselves and the other matches offer to play again or
-// to return. Lobby joins wait until the checks are done.
+// to return. A ranked match first computes, saves and uploads the new
+// ratings and drops the result stored at its start. After an online room
+// match every person asks for a rematch before the room's next match. Lobby
+// joins wait until the checks are done.
 class PostGameFinishedScreen final : public MenuPage
 {
 public:
@@ -41,6 +46,7 @@ public:
     };
 
     PostGameFinishedScreen(KitMenuManager& menu, PostGameHost& host);
+    ~PostGameFinishedScreen() override;
 
     void Enter() override;
     void Leave() override;
@@ -54,12 +60,17 @@ public:
 
 private:
     UiMovie& Movie();
+    void UpdateUpload(GameContext& match);
     void FinishSequence(GameContext& match);
     void WriteCountdown(uint32_t seconds);
+    void AskForRematch(GameContext& match);
+    void UpdateRematch(GameContext& match);
 
     KitMenuManager& m_menu;
     PostGameHost& m_host;
     uint32_t m_state = kMapUnlocksShown;
+    OwnerPtr<RatingUpdater> m_updater;
+    OwnerPtr<PendingRankedResult> m_pending;
     uint32_t m_winner = 0;
     OwnerPtr<Timer> m_countdown;
     PageListeners m_listeners;
@@ -68,7 +79,8 @@ private:
 // The page of a player whose last local seat was eliminated while the match
 // goes on (front-end page 11): the standings so far, the map-unlock step, then
 // watching on or returning to the main menu; in the campaign it opens the
-// campaign story instead.
+// campaign story instead. A ranked match's result is settled here already,
+// so the results page later shows it without uploading again.
 class PostGameInProgressScreen final : public MenuPage
 {
 public:
@@ -81,6 +93,7 @@ public:
     };
 
     PostGameInProgressScreen(KitMenuManager& menu, PostGameHost& host);
+    ~PostGameInProgressScreen() override;
 
     void Enter() override;
     void Leave() override;
@@ -94,10 +107,13 @@ public:
 
 private:
     UiMovie& Movie();
+    void UpdateUpload(GameContext& match);
 
     KitMenuManager& m_menu;
     PostGameHost& m_host;
     uint32_t m_state = kMapUnlocksShown;
+    OwnerPtr<RatingUpdater> m_updater;
+    OwnerPtr<PendingRankedResult> m_pending;
     PageListeners m_listeners;
 };
 

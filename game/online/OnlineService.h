@@ -9,6 +9,8 @@
 #include "game/match/turns/RoomDataPublisher.h"
 #include "game/network/session/LobbySearchKey.h"
 
+class RatingUploads;
+
 // OnlineService: the facade through which game code reaches online play. The
 // application updates it every frame (lobby requests and the room's session
 // advance only while updates are enabled); the queue, the screens and the
@@ -53,4 +55,7 @@ public:
     // damaged) and a change to one of them.
     virtual RatingRecordSet GetLocalRatings() = 0;
     virtual void SetLocalRating(uint32_t index, const RatingRecord& record) = 0;
+    // Where changed ratings are uploaded to the leaderboards; null when they
+    // cannot be.
+    virtual RatingUploads* GetRatingUploads() = 0;
 };

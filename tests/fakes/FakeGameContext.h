@@ -10,6 +10,7 @@ class FakeGameContext : public GameContext
 {
 public:
     uint32_t gameMode = 0;
+    uint32_t matchType = 0;
     float gameTime = 0.0f;
     GameEventListener* listener = nullptr;
     MatchFacade* match = nullptr;
@@ -38,7 +39,7 @@ public:
     Soundtrack* GetSoundtrack() override { return nullptr; }
     void LeaveMatch() override {}
     void SetMatchType(uint32_t) override {}
-    uint32_t GetMatchType() const override { return 0; }
+    uint32_t GetMatchType() const override { return matchType; }
     bool IsPauseMenuOpen() const override { return false; }
     void OpenPauseMenu() override {}
     bool OpenContinuePopup() override { return false; }

@@ -63,13 +63,24 @@ public:
 class RecordingRankedResult : public PendingRankedResult
 {
 public:
-    explicit RecordingRankedResult(std::vector<uint32_t>& recorded) : m_recorded(recorded) {}
+    explicit RecordingRankedResult(std::vector<uint32_t>& recorded, int* clears = nullptr)
+        : m_recorded(recorded), m_clears(clears)
+    {
+    }
     void Record(uint32_t localPlayer, const MatchFacade&) override { m_recorded.push_back(localPlayer); }
+    void Clear() override
+    {
+        m_recorded.clear();
+        m_updated = false;
+        if (m_clears != nullptr)
+            ++*m_clears;
+    }
     void Update() override { m_updated = true; }
     bool IsIdle() const override { return m_updated; }
 
 private:
     std::vector<uint32_t>& m_recorded;
+    int* m_clears;
     bool m_updated = false;
 };
 
@@ -90,6 +101,7 @@ public:
     int roomsLeft = 0;
     std::vector<uint32_t> rankedRecords;
     std::vector<uint64_t> memberUpdates;
+    std::vector<std::vector<uint8_t>> memberBytes;
 
     void SendMatchMessage(uint32_t kind, const ByteVector& payload) override
     {
@@ -101,9 +113,15 @@ public:
     {
         return OwnerPtr<PendingRankedResult>(new RecordingRankedResult(rankedRecords));
     }
-    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t memberId, const String&, String&) override
+    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t memberId, ByteReader& data,
+                            bool&) override
     {
         memberUpdates.push_back(memberId);
+        std::vector<uint8_t> bytes;
+        uint8_t byte = 0;
+        while (data.ReadUInt8(byte))
+            bytes.push_back(byte);
+        memberBytes.push_back(bytes);
     }
 
     // Hands every message sent so far to other as coming from senderId, in

@@ -4,6 +4,8 @@
 #include "game/match/play/PendingRankedResult.h"
 #include "game/match/play/RoomEventRelay.h"
 #include "game/online/OnlineService.h"
+#include "tests/fakes/FakeMatchApplication.h"
+#include "tests/fakes/InstantRatingUploads.h"
 
 #include <vector>
 
@@ -59,19 +61,31 @@ public:
     void SendMemberData(const ByteVector& blob, bool) override { sentBlobs.push_back(blob); }
     void SetMemberData(uint64_t, const ByteVector& blob) override { storedBlobs.push_back(blob); }
     void SendRoomSettings(const ByteVector&) override {}
-    void SendMatchMessage(uint32_t, const ByteVector&) override {}
+    void SendMatchMessage(uint32_t kind, const ByteVector& payload) override
+    {
+        sentMessages.push_back({kind, payload});
+    }
     void SendMatchStart(const ByteVector& startBytes) override { starts.push_back(startBytes); }
-    void ReopenRoom() override {}
+    void ReopenRoom() override { ++reopens; }
     void KickMember(uint64_t) override {}
     uint64_t GetLocalMemberId() const override { return 0; }
 
     RatingRecordSet GetLocalRatings() override { return ratings; }
     void SetLocalRating(uint32_t index, const RatingRecord& record) override { ratings.Set(index, record); }
-    OwnerPtr<PendingRankedResult> CreatePendingRankedResult() override { return {}; }
-    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t, const String&, String&) override {}
+    RatingUploads* GetRatingUploads() override { return &uploads; }
+    OwnerPtr<PendingRankedResult> CreatePendingRankedResult() override
+    {
+        return OwnerPtr<PendingRankedResult>(new RecordingRankedResult(rankedRecords, &pendingClears));
+    }
+    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t, ByteReader&, bool&) override {}
 
     RoomEventRelay relay;
     RatingRecordSet ratings;
+    InstantRatingUploads uploads;
+    std::vector<uint32_t> rankedRecords;
+    int pendingClears = 0;
+    int reopens = 0;
+    std::vector<FakeMatchOnline::Sent> sentMessages;
     bool updatesEnabled = true;
     std::vector<Result> results;
     std::vector<std::vector<LobbySearchKey>> searches;

@@ -11,12 +11,20 @@ public:
         ++starts;
         lastRatings = ratings;
         lastIndex = recordIndex;
-        m_state = fail ? State::Failed : State::Succeeded;
+        m_state = hold ? State::Running : (fail ? State::Failed : State::Succeeded);
     }
+    // Ends held uploads as fail says.
+    void Finish() { m_state = fail ? State::Failed : State::Succeeded; }
     State GetState() const override { return m_state; }
     void Reset() override { m_state = State::Idle; }
+    int32_t GetSizeRank() const override { return sizeRank; }
+    int32_t GetCombinedRank() const override { return combinedRank; }
 
     bool fail = false;
+    // Uploads that stay running until the test says otherwise.
+    bool hold = false;
+    int32_t sizeRank = 7;
+    int32_t combinedRank = 9;
     int starts = 0;
     RatingRecordSet lastRatings;
     uint32_t lastIndex = 0;

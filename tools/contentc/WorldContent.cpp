@@ -1018,6 +1018,14 @@ void Builder::Lighting(const json& recipe)
     shake.Add(std::move(lens));
     Node rig = TransformNode("camera_TRANSFORM");
     rig.Add(std::move(shake));
+    // The victory fireworks rise from four locators that ride with the rig, so
+    // they ring the point the player looks at wherever the camera has panned.
+    const json spawns = camera.value("victorySpawns", json());
+    if (!spawns.is_array() || spawns.size() != 4)
+        Fail("lighting.json", camera, "the camera needs four victory spawn points");
+    else
+        for (size_t i = 0; i < spawns.size(); ++i)
+            rig.Add(TransformNode("particle_SPAWN" + std::to_string(i + 1), Vec3Of(spawns[i], {0, 0, 0})));
     Put(kScenes, "camera_out", kVisualScene, SceneBytes({rig}));
 }
 

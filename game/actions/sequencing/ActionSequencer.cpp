@@ -119,20 +119,28 @@ void ActionSequencer::SetTimerPaused(bool paused)
 
 void ActionSequencer::Update()
 {
+    // The actions this walk has stepped: each gets one step per frame, as the
+    // ones that count frame time expect.
+    Vector<const SequencedAction*> stepped;
     auto it = m_entries.begin();
     while (it != m_entries.end())
     {
         // Held here so that the entry's objects outlive anything the action does.
         const ActionEntry entry = *it;
         SequencedAction& action = *entry.action;
-        if (!action.IsStarted())
+        // Children a step queues stand just ahead of the action: they play
+        // in this frame rather than the next, so a chain of actions costs no
+        // frame per link; the action comes round again only to be checked.
+        auto queued = it;
+        if (!WasStepped(stepped, action))
         {
-            if (action.LocksInput())
-                SetTimerPaused(true);
-            action.Start();
+            stepped.PushBack(&action);
+            auto before = it;
+            --before;
+            Step(action);
+            queued = ++before;
         }
-        if (!action.IsDone() && action.IsStarted())
-            action.Update();
+        const bool childrenQueued = queued != it;
         if (action.IsCompleted() && !action.IsNotified())
         {
             if (action.LocksInput())
@@ -145,7 +153,13 @@ void ActionSequencer::Update()
         {
             // The slot never points at a destroyed action.
             m_exclusive.Release(&action);
-            it = m_entries.Erase(it);
+            const auto next = m_entries.Erase(it);
+            it = childrenQueued ? queued : next;
+            continue;
+        }
+        if (childrenQueued)
+        {
+            it = queued;
             continue;
         }
         // A blocking action, started or still declining to start, holds back
@@ -154,6 +168,28 @@ void ActionSequencer::Update()
             return;
         ++it;
     }
+}
+
+void ActionSequencer::Step(SequencedAction& action)
+{
+    if (!action.IsStarted())
+    {
+        if (action.LocksInput())
+            SetTimerPaused(true);
+        action.Start();
+    }
+    if (!action.IsDone() && action.IsStarted())
+        action.Update();
+}
+
+bool ActionSequencer::WasStepped(const Vector<const SequencedAction*>& stepped, const SequencedAction& action)
+{
+    for (const SequencedAction* done : stepped)
+    {
+        if (done == &action)
+            return true;
+    }
+    return false;
 }
 
 const SequencedAction* ActionSequencer::GetExclusiveHolder() const

@@ -5,6 +5,7 @@
 
 #include "Core/List.h"
 #include "Core/SharedPtr.h"
+#include "Core/Vector.h"
 #include "game/actions/sequencing/SequencedActionFactory.h"
 #include "game/match/play/ExclusiveActionSlot.h"
 
@@ -24,7 +25,8 @@ struct ActionEntry
 // of its parent, so children play in the order queued before the parent goes
 // on. Each frame's walk starts every unstarted action, updates every started
 // one, reports completions once and erases the done entries; it stops at the
-// first started, unfinished, blocking action.
+// first started, unfinished, blocking action. Children an action queues
+// during the walk play in the same walk; no action is stepped twice in one.
 class ActionSequencer
 {
 public:
@@ -74,6 +76,9 @@ public:
 
 private:
     ActionKind ChooseKind(const GameEvent& event) const;
+    // Starts the action if it is not started yet, then updates it unless done.
+    void Step(SequencedAction& action);
+    static bool WasStepped(const Vector<const SequencedAction*>& stepped, const SequencedAction& action);
     void SetTimerPaused(bool paused);
 
     GameContext& m_context;

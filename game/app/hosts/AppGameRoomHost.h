@@ -41,6 +41,7 @@ public:
     WString GetPlayerTitleText(GameContext& match, const Player& player) override;
     void HideMatchInterface() override;
     ProgressWriter* GetProgressWriter() override;
+    OnlineService& GetOnlineService() override { return Online(); }
 
 private:
     // The application's online service; an offline one before it exists.

@@ -21,6 +21,7 @@
 #include "Resources/SerialisableManager.h"
 #include "Resources/StringTableManager.h"
 #include "Scene/SceneManager.h"
+#include "game/app/input/AppInputController.h"
 #include "game/app/shell/ConfigurationTypes.h"
 #include "game/app/system/FatalErrorReport.h"
 #include "game/app/system/PlatformServices.h"
@@ -29,6 +30,7 @@
 #include "game/audio/AudioFacade.h"
 #include "game/audio/video/VideoPlayback.h"
 #include "game/match/board/MapGrid.h"
+#include "game/match/turns/DebugPage.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/match/turns/MatchFacade.h"
@@ -60,6 +62,10 @@ constexpr const char* kPlatformResourceTag = "DrixResourcePC_Windows";
 // The interface modes that take no clicks: the waiting state of other
 // players' turns and the observer's.
 constexpr uint32_t kObserverMode = 10;
+// The developer menu's entry in every match's mode table, and the action F11
+// is bound to that nothing else asks about.
+constexpr uint32_t kDeveloperMenuMode = 6;
+constexpr uint32_t kActionDeveloperMenu = 69;
 
 } // namespace
 
@@ -79,10 +85,13 @@ bool SystemShell::FindScriptTarget(void* shell, std::string_view target, Platfor
     auto& self = *static_cast<SystemShell*>(shell);
     constexpr std::string_view kTile = "tile ";
     constexpr std::string_view kOwnTile = "own tile ";
+    constexpr std::string_view kDebugRow = "debugRow";
     if (target.substr(0, kTile.size()) == kTile)
         return self.FindTileOnScreen(target.substr(kTile.size()), false, client);
     if (target.substr(0, kOwnTile.size()) == kOwnTile)
         return self.FindTileOnScreen(target.substr(kOwnTile.size()), true, client);
+    if (target.substr(0, kDebugRow.size()) == kDebugRow)
+        return self.FindDebugRow(target.substr(kDebugRow.size()), client);
     auto* ui = static_cast<KitUiManager*>(self.m_ui.Get());
     float x = 0.0f;
     float y = 0.0f;
@@ -129,6 +138,30 @@ bool SystemShell::FindTileOnScreen(std::string_view index, bool ownOnly, Platfor
     const Platform::Point size = window->GetClientSize();
     client = Platform::Point{static_cast<int>(u * static_cast<float>(size.x)),
                              static_cast<int>(v * static_cast<float>(size.y))};
+    return true;
+}
+
+// "debugRow<id>", a row of the developer menu, is there while the menu's
+// page shows with its cursor on the row of that id (one word, so that a key
+// line can wait for it); nothing is clicked, so it places at the window's
+// corner.
+bool SystemShell::FindDebugRow(std::string_view id, Platform::Point& client)
+{
+    GameContext* match = m_app ? m_app->GetPlayState() : nullptr;
+    const MatchFacade* facade = match != nullptr ? match->GetMatch() : nullptr;
+    const SharedPtr<DebugPage> page = facade != nullptr ? facade->GetDebugPage() : SharedPtr<DebugPage>();
+    if (!page || id.empty() || id.size() > 3)
+        return false;
+    int32_t wanted = 0;
+    for (const char digit : id)
+    {
+        if (digit < '0' || digit > '9')
+            return false;
+        wanted = wanted * 10 + (digit - '0');
+    }
+    if (page->GetSelectedId() != wanted)
+        return false;
+    client = Platform::Point{0, 0};
     return true;
 }
 
@@ -370,6 +403,26 @@ void SystemShell::RunStoreCallbacks()
 void SystemShell::UpdateApplication()
 {
     m_app->Update();
+    if (m_commandLine.developerMenuKey)
+        OpenDeveloperMenuOnKey();
+}
+
+// A developers' test switch: F11 opens the developer menu while the local
+// person's turn takes input. It opens when the key is let go: the menu closes
+// on a press of the same key and would take the opening press as its own.
+void SystemShell::OpenDeveloperMenuOnKey()
+{
+    GameContext* match = m_app->GetPlayState();
+    InterfaceModeTable* modes = match != nullptr ? match->GetInterfaceModes() : nullptr;
+    const AppInputController* input = m_app->GetInputController();
+    if (modes == nullptr || input == nullptr || !modes->IsEnabled() || match->IsPauseMenuOpen() ||
+        !input->IsActionReleased(kActionDeveloperMenu))
+        return;
+    const uint32_t mode = modes->GetCurrentIndex();
+    if (mode == InterfaceModeTable::kWaitingMode || mode == kObserverMode || mode == kDeveloperMenuMode)
+        return;
+    std::fprintf(stderr, "Vantorr: the developer menu opens\n");
+    modes->RequestMode(kDeveloperMenuMode);
 }
 
 bool SystemShell::IsDeviceLost()

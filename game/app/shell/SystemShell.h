@@ -85,6 +85,8 @@ private:
     // match ("tile <index>", "own tile <index>") or a button of the UI movies.
     static bool FindScriptTarget(void* shell, std::string_view target, Platform::Point& client);
     bool FindTileOnScreen(std::string_view index, bool ownOnly, Platform::Point& client);
+    bool FindDebugRow(std::string_view id, Platform::Point& client);
+    void OpenDeveloperMenuOnKey();
 
     String m_commandLineText;
     String m_dataFolder;

@@ -78,6 +78,9 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
     result.computerPlaysLocalTurns = false;
     if (const String* value = CommandLine::GetValue("DevComputerTurns"))
         ParseBoolNumber(*value, result.computerPlaysLocalTurns);
+    result.developerMenuKey = false;
+    if (const String* value = CommandLine::GetValue("DevDeveloperMenu"))
+        ParseBoolNumber(*value, result.developerMenuKey);
     result.matchTimeScale = 1;
     if (const String* value = CommandLine::GetValue("DevTimeScale"))
     {

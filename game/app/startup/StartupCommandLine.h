@@ -14,6 +14,11 @@
 //                                       expert planner play the turns of the
 //                                       persons here (never online); absent
 //                                       or 0: off
+//   DevDeveloperMenu=<n>                developers' test switch: not 0 has
+//                                       F11 open the developer menu while a
+//                                       person here has his turn (a test can
+//                                       then end a match for certain); absent
+//                                       or 0: off
 //   DevTimeScale=<n>                    developers' test aid: the match's
 //                                       animations, pauses and turn clock run
 //                                       n times faster (a whole number from 1
@@ -51,6 +56,7 @@ struct StartupCommandLine
     bool joinLobby;
     uint64_t lobbyId;
     bool computerPlaysLocalTurns;
+    bool developerMenuKey;
     // 1 without the option.
     uint32_t matchTimeScale;
     // Empty without the option.

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "Core/ByteReader.h"
 #include "Core/OwnerPtr.h"
-#include "Core/String.h"
 #include "game/match/events/MatchMessageSender.h"
 
 class PendingRankedResult;
@@ -22,7 +22,8 @@ public:
     virtual void LeaveRoom() = 0;
     // A new pending ranked result; empty when none can be stored.
     virtual OwnerPtr<PendingRankedResult> CreatePendingRankedResult() = 0;
-    // A member's changed data in a queued room.
+    // A member's changed data in a queued room, in the byte form the room's
+    // session carries; on the host accepted tells whether the change stands.
     virtual void HandleMemberUpdate(RoomSettings& room, bool isHost, uint32_t localSlot, uint64_t memberId,
-                                    const String& data, String& reply) = 0;
+                                    ByteReader& data, bool& accepted) = 0;
 };

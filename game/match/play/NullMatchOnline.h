@@ -13,7 +13,7 @@ public:
     RoomEventRelay& GetRoomEvents() override { return m_events; }
     void LeaveRoom() override {}
     OwnerPtr<PendingRankedResult> CreatePendingRankedResult() override { return {}; }
-    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t, const String&, String&) override {}
+    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t, ByteReader&, bool&) override {}
 
 private:
     RoomEventRelay m_events;

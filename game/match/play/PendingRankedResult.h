@@ -15,6 +15,9 @@ public:
     // Stores the pessimistic result of localPlayer against every player of
     // the match.
     virtual void Record(uint32_t localPlayer, const MatchFacade& match) = 0;
+    // Drops the stored result: the match ended normally and its real result
+    // was computed.
+    virtual void Clear() = 0;
     // Advances a write in progress.
     virtual void Update() = 0;
     // No write in progress.

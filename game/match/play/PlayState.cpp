@@ -111,10 +111,10 @@ class MemberDataDelegate final : public RoomEventListener
 {
 public:
     explicit MemberDataDelegate(PlayState& owner) : m_owner(owner) {}
-    void OnMemberData(uint64_t memberId, const String& data, String* reply) override
+    void OnMemberDataBytes(uint64_t memberId, ByteReader* data, bool* accepted) override
     {
-        if (reply != nullptr)
-            m_owner.OnMemberData(memberId, data, *reply);
+        if (data != nullptr && accepted != nullptr)
+            m_owner.OnMemberData(memberId, *data, *accepted);
     }
 
 private:
@@ -707,10 +707,10 @@ void PlayState::OnOwnerChanged(uint64_t ownerId)
     }
 }
 
-void PlayState::OnMemberData(uint64_t memberId, const String& data, String& reply)
+void PlayState::OnMemberData(uint64_t memberId, ByteReader& data, bool& accepted)
 {
     if (m_queuedRoom && m_roomSettings)
-        Online().HandleMemberUpdate(*m_roomSettings, m_roomHost, m_localSlot, memberId, data, reply);
+        Online().HandleMemberUpdate(*m_roomSettings, m_roomHost, m_localSlot, memberId, data, accepted);
 }
 
 // ---------------------------------------------------------------------------

@@ -161,7 +161,7 @@ public:
     void OnMemberLeft(uint64_t memberId);
     void OnMatchMessage(uint64_t senderId, uint32_t kind, ByteReader& reader);
     void OnOwnerChanged(uint64_t ownerId);
-    void OnMemberData(uint64_t memberId, const String& data, String& reply);
+    void OnMemberData(uint64_t memberId, ByteReader& data, bool& accepted);
 
     // The indices of the people (players here or on another machine) whose
     // network id is id, in player order.

@@ -36,9 +36,6 @@ public:
     virtual void OnMatchMessage(uint64_t /*senderId*/, uint32_t /*kind*/, ByteReader* /*reader*/) {}
     // The room's ownership passed to another member.
     virtual void OnOwnerChanged(uint64_t /*ownerId*/) {}
-    // A member's data changed; reply (never null) takes the answer to send
-    // back, if any.
-    virtual void OnMemberData(uint64_t /*memberId*/, const String& /*data*/, String* /*reply*/) {}
     // The room search finished; its results are in the lobby's list.
     virtual void OnSearchDone() {}
     // This member's new room is ready (the host's first update in it).

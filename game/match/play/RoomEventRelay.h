@@ -35,11 +35,6 @@ public:
     {
         m_ownerChanges.EmitOverCopy(&RoomEventListener::OnOwnerChanged, ownerId);
     }
-    void EmitMemberData(uint64_t memberId, const String& data, String& reply)
-    {
-        String* const target = &reply;
-        m_memberData.EmitOverCopy(&RoomEventListener::OnMemberData, memberId, data, target);
-    }
 
     Signal<RoomEventListener>& SearchDone() { return m_searchDone; }
     Signal<RoomEventListener>& RoomReady() { return m_roomReady; }
@@ -77,9 +72,9 @@ public:
         ByteReader* const reader = &startData;
         m_startMessages.EmitOverCopy(&RoomEventListener::OnStartMessage, reader);
     }
-    // The member data signal's byte form, for the sessions: listeners of
-    // MemberData hear it through OnMemberDataBytes. Returns the verdict:
-    // accepted unless a listener refused.
+    // A member's data, as the sessions emit it: listeners of MemberData hear
+    // it through OnMemberDataBytes. Returns the verdict: accepted unless a
+    // listener refused.
     bool EmitMemberDataBytes(uint64_t memberId, ByteReader& data)
     {
         bool accepted = true;

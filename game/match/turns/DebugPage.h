@@ -15,4 +15,6 @@ public:
     virtual void Draw(int32_t mode) = 0;
     virtual void SelectNext() = 0;
     virtual void SelectPrevious() = 0;
+    // The id of the row under the cursor; -1 when none is.
+    virtual int32_t GetSelectedId() const = 0;
 };

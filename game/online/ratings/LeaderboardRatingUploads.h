@@ -14,6 +14,8 @@ public:
     void Start(const RatingRecordSet& ratings, uint32_t recordIndex) override;
     State GetState() const override;
     void Reset() override;
+    int32_t GetSizeRank() const override { return m_size ? m_size->GetGlobalRank() : 0; }
+    int32_t GetCombinedRank() const override { return m_combined ? m_combined->GetGlobalRank() : 0; }
 
 private:
     Platform::LobbyService& m_service;

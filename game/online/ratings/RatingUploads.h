@@ -25,4 +25,8 @@ public:
     virtual State GetState() const = 0;
     // Drops the uploads; the state is Idle again.
     virtual void Reset() = 0;
+    // The global ranks on the match size's board and on "Combined", once
+    // succeeded.
+    virtual int32_t GetSizeRank() const = 0;
+    virtual int32_t GetCombinedRank() const = 0;
 };

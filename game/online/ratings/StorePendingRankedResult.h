@@ -44,7 +44,7 @@ public:
     // are 2 to 4.
     void Write(const Vector<Entry>& players);
     // Empties the file: nothing is pending any more.
-    void Clear();
+    void Clear() override;
     // Whether a result waits to be settled (an unreadable file counts, so
     // that it is cleared).
     bool Exists() const;

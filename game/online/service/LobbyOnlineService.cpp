@@ -206,9 +206,7 @@ OwnerPtr<PendingRankedResult> LobbyOnlineService::CreatePendingRankedResult()
 }
 
 void LobbyOnlineService::HandleMemberUpdate(RoomSettings& room, bool isHost, uint32_t localSlot,
-                                            uint64_t memberId, const String& data, String&)
+                                            uint64_t memberId, ByteReader& data, bool& accepted)
 {
-    ByteReader reader(reinterpret_cast<const uint8_t*>(data.CStr()), data.Size());
-    bool accepted = false;
-    ::HandleMemberUpdate(room, *this, isHost, localSlot, memberId, reader, accepted);
+    ::HandleMemberUpdate(room, *this, isHost, localSlot, memberId, data, accepted);
 }

@@ -55,9 +55,10 @@ public:
 
     RatingRecordSet GetLocalRatings() override;
     void SetLocalRating(uint32_t index, const RatingRecord& record) override;
+    RatingUploads* GetRatingUploads() override { return &m_uploads; }
     OwnerPtr<PendingRankedResult> CreatePendingRankedResult() override;
     void HandleMemberUpdate(RoomSettings& room, bool isHost, uint32_t localSlot, uint64_t memberId,
-                            const String& data, String& reply) override;
+                            ByteReader& data, bool& accepted) override;
 
 private:
     // Settles a pending ranked result, then runs the create or join request.

@@ -40,8 +40,9 @@ public:
 
     RatingRecordSet GetLocalRatings() override { return RatingRecordSet(); }
     void SetLocalRating(uint32_t, const RatingRecord&) override {}
+    RatingUploads* GetRatingUploads() override { return nullptr; }
     OwnerPtr<PendingRankedResult> CreatePendingRankedResult() override { return {}; }
-    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t, const String&, String&) override {}
+    void HandleMemberUpdate(RoomSettings&, bool, uint32_t, uint64_t, ByteReader&, bool&) override {}
 
 private:
     RoomEventRelay m_relay;

@@ -7,6 +7,7 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullMatchAudio.h"
 #include "game/match/turns/NullProgressReader.h"
+#include "tests/fakes/FakeOnlineService.h"
 
 #include <gtest/gtest.h>
 
@@ -45,22 +46,26 @@ public:
     void HideMatchInterface() override {}
     WString GetLocalizedText(const String& key, const TextReplacements&) override { return WidenString(key); }
     ProgressWriter* GetProgressWriter() override { return nullptr; }
+    OnlineService& GetOnlineService() override { return online; }
 
     GameContext* match = nullptr;
+    FakeOnlineService online;
     bool pending = false;
     bool busy = false;
     std::vector<bool> holds;
 };
 
-// Four players: Ann (here), Bob, Cid, Dee; removed players carry their place.
+// Up to four players: Ann (here), Bob, Cid, Dee; removed players carry their
+// place.
 struct PostGameBed : FrontEndBed
 {
-    explicit PostGameBed(uint32_t gameMode = 0)
+    explicit PostGameBed(uint32_t gameMode = 0, uint32_t players = 4)
+        : facade(&match, players, audio, progress)
     {
         match.gameMode = gameMode;
         match.match = &facade;
         const char16_t* names[] = {u"Ann", u"Bob", u"Cid", u"Dee"};
-        for (uint32_t i = 0; i < 4; ++i)
+        for (uint32_t i = 0; i < players; ++i)
             facade.AddPlayer(i, WString(names[i]), static_cast<int32_t>(i),
                              i == 0 ? kPlayerLocal : kPlayerComputer, i == 0, i == 0,
                              static_cast<int32_t>(i));
@@ -87,7 +92,7 @@ struct PostGameBed : FrontEndBed
     PostGameMatch match;
     NullMatchAudio audio;
     NullProgressReader progress;
-    MatchFacade facade{&match, 4, audio, progress};
+    MatchFacade facade;
     FakePostGameHost postHost;
 };
 
@@ -205,5 +210,155 @@ TEST(PostGameScreens, EliminatedPlayersPageNamesNoWinner)
         EXPECT_NE(static_cast<uint32_t>(bed.facade.GetPlayer(i)->GetId()), kNoWinner);
     bed.Frame();
     EXPECT_EQ(PostGameInProgressScreen::kShowingProgress, page->GetState());
+}
+constexpr uint32_t kRanked = 1;
+
+// A ranked two-player match between newcomers (1000, 80 %): the winner ends at
+// 1010, the loser at 990, both at 81 %, saved for the local player and shown
+// in its row; the result stored at the start is dropped and the checks start
+// once the upload is done.
+TEST(PostGameScreens, RankedResultIsComputedSavedAndUploaded)
+{
+    struct Case
+    {
+        bool localWins;
+        uint16_t rating;
+        const char* skillPoints;
+    };
+    const Case cases[] = {{true, 1010, "$818  (+18)"}, {false, 990, "$802  (+2)"}};
+    for (const Case& c : cases)
+    {
+        PostGameBed bed(kGameModeOnline, 2);
+        bed.match.matchType = kRanked;
+        bed.postHost.online.uploads.hold = true;
+        bed.Remove(c.localWins ? 1 : 0, 1);
+        auto* page = new PostGameFinishedScreen(bed.menu, bed.postHost);
+        bed.Show(page);
+        EXPECT_EQ(PostGameFinishedScreen::kUploading, page->GetState());
+        EXPECT_EQ(1, bed.postHost.online.pendingClears) << "the pessimistic result is dropped";
+        EXPECT_TRUE(bed.match.log.empty()) << "no check before the upload";
+        const RatingRecord saved = bed.postHost.online.ratings.Get(0);
+        EXPECT_EQ(RatingRecord(c.rating, 81, 1), saved);
+        EXPECT_EQ(0u, bed.postHost.online.uploads.lastIndex);
+        EXPECT_EQ(RatingRecord(static_cast<uint16_t>(2000 - c.rating), 81, 1),
+                  bed.facade.GetPlayer(1)->GetRatingRecord().Get(0));
+
+        bed.Frame();
+        EXPECT_EQ(PostGameFinishedScreen::kUploading, page->GetState()) << "the upload still runs";
+        bed.postHost.online.uploads.Finish();
+        bed.Frame();
+        EXPECT_EQ(PostGameFinishedScreen::kMapUnlocksShown, page->GetState());
+        ASSERT_TRUE(bed.facade.HasRatings());
+        EXPECT_EQ(RatingRecord(), bed.facade.GetRatingBefore());
+        EXPECT_EQ(saved, bed.facade.GetRatingAfter());
+        const uint32_t row = c.localWins ? 1 : 2;
+        EXPECT_EQ(c.skillPoints, bed.Variable("frmPlayerResults.frmCharacter" + std::to_string(row) +
+                                              ".txtSkillpoints.text"));
+        EXPECT_EQ((std::vector<std::string>{"unlocks " + std::string(c.localWins ? "0" : "1")}),
+                  bed.match.log);
+        EXPECT_EQ(1, bed.postHost.online.uploads.starts);
+    }
+}
+
+// A failed upload keeps the saved ratings and shows them; the checks go on
+// after the dialog. Leaving the page mid-upload stores nothing in the match.
+TEST(PostGameScreens, RankedUploadFailureAndLeavingMidUpload)
+{
+    PostGameBed failed(kGameModeOnline, 2);
+    failed.match.matchType = kRanked;
+    failed.postHost.online.uploads.fail = true;
+    failed.Remove(1, 1);
+    auto* page = new PostGameFinishedScreen(failed.menu, failed.postHost);
+    failed.Show(page);
+    failed.Frame();
+    EXPECT_EQ(PostGameFinishedScreen::kRankingError, page->GetState());
+    EXPECT_EQ(RatingRecord(1010, 81, 1), failed.postHost.online.ratings.Get(0));
+    EXPECT_EQ(RatingRecord(1010, 81, 1), failed.facade.GetRatingAfter());
+    EXPECT_TRUE(failed.match.log.empty());
+    failed.Button("ButtonReleased", "btnRight");
+    EXPECT_EQ(PostGameFinishedScreen::kMapUnlocksShown, page->GetState());
+    EXPECT_EQ((std::vector<std::string>{"unlocks 0"}), failed.match.log);
+
+    PostGameBed left(kGameModeOnline, 2);
+    left.match.matchType = kRanked;
+    left.postHost.online.uploads.hold = true;
+    auto* leaving = new PostGameFinishedScreen(left.menu, left.postHost);
+    left.Show(leaving);
+    leaving->Leave();
+    left.postHost.online.uploads.Finish();
+    left.Frame();
+    EXPECT_FALSE(left.facade.HasRatings());
+}
+
+// The eliminated player's page settles the ranked result; the results page
+// of the same match then shows it without a second upload.
+TEST(PostGameScreens, EliminatedPlayerSettlesTheRankedResultOnce)
+{
+    PostGameBed bed(kGameModeOnline, 3);
+    bed.match.matchType = kRanked;
+    bed.Remove(0, 2);
+    auto* progress = new PostGameInProgressScreen(bed.menu, bed.postHost);
+    bed.Show(progress);
+    EXPECT_EQ(PostGameInProgressScreen::kUploading, progress->GetState());
+    EXPECT_EQ(std::vector<bool>{true}, bed.postHost.holds);
+    bed.Frame();
+    EXPECT_EQ((std::vector<bool>{true, false}), bed.postHost.holds);
+    ASSERT_TRUE(bed.facade.HasRatings());
+    EXPECT_EQ(1u, bed.postHost.online.uploads.lastIndex) << "the 3-player record";
+    EXPECT_EQ(RatingRecord(980, 81, 1), bed.postHost.online.ratings.Get(1)) << "last of three";
+    EXPECT_EQ(RatingRecord(), bed.postHost.online.ratings.Get(0));
+    EXPECT_EQ("$794  (-6)", bed.Variable("frmPlayerProgress.frmCharacter3.txtSkillpoints.text"));
+
+    bed.Remove(2, 1);
+    auto* results = new PostGameFinishedScreen(bed.menu, bed.postHost);
+    bed.Show(results);
+    EXPECT_EQ(PostGameFinishedScreen::kMapUnlocksShown, results->GetState());
+    EXPECT_EQ(1, bed.postHost.online.uploads.starts);
+    EXPECT_EQ("$794  (-6)", bed.Variable("frmPlayerResults.frmCharacter3.txtSkillpoints.text"));
+}
+
+// After an online room match each person asks for a rematch with a match
+// message naming itself; the room's next match starts once every person
+// still there asked, and a room whose first seat left is closed.
+TEST(PostGameScreens, OnlineRematchWaitsForEveryPerson)
+{
+    for (const bool firstSeatLeaves : {false, true})
+    {
+        PostGameBed bed(kGameModeOnline, 3);
+        Player* ann = bed.facade.GetPlayer(0);
+        ann->SetNetworkId(11);
+        Player* bob = bed.facade.AddPlayer(1, WString(u"Bob"), 1, kPlayerRemote, false, false, 1);
+        bob->SetNetworkId(22);
+        bed.Remove(1, 2);
+        bed.Remove(2, 1);
+        auto* page = new PostGameFinishedScreen(bed.menu, bed.postHost);
+        bed.Show(page);
+        EXPECT_EQ(1, bed.postHost.online.reopens);
+        for (int frame = 0; frame < 6; ++frame)
+            bed.Frame();
+        ASSERT_EQ(PostGameFinishedScreen::kShowingResults, page->GetState());
+        bed.Button("ButtonReleased", "btnPlayAgain");
+        EXPECT_EQ(PostGameFinishedScreen::kWaitingForRematch, page->GetState());
+        ASSERT_EQ(1u, bed.postHost.online.sentMessages.size());
+        EXPECT_EQ(1u, bed.postHost.online.sentMessages[0].kind);
+        const ByteVector& payload = bed.postHost.online.sentMessages[0].payload;
+        EXPECT_EQ((std::vector<uint8_t>{11, 0, 0, 0, 0, 0, 0, 0}),
+                  std::vector<uint8_t>(payload.Data(), payload.Data() + payload.Size()));
+        EXPECT_TRUE(ann->IsDropped());
+        bed.Frame();
+        EXPECT_EQ(PostGameFinishedScreen::kWaitingForRematch, page->GetState()) << "Bob has not asked";
+        if (firstSeatLeaves)
+        {
+            ann->MarkLeft();
+            bed.Frame();
+            EXPECT_EQ(PostGameFinishedScreen::kRoomClosed, page->GetState());
+            bed.Button("ButtonReleased", "btnRight");
+            EXPECT_EQ("leave", bed.match.log.back());
+            continue;
+        }
+        bob->MarkDropped();
+        bed.Frame();
+        EXPECT_EQ("room", bed.match.log.back()) << "the computer player does not hold it up";
+    }
 }
 } // namespace

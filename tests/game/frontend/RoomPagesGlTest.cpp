@@ -41,6 +41,7 @@
 #include "game/worldview/Vegetation.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
+#include "fakes/FakeOnlineService.h"
 #include "fakes/NullRoomDataPublisher.h"
 #include "fakes/RecordingResourceFileListener.h"
 
@@ -177,8 +178,10 @@ public:
         return Text(m_ui, key.CStr(), replacements);
     }
     ProgressWriter* GetProgressWriter() override { return nullptr; }
+    OnlineService& GetOnlineService() override { return online; }
 
     GameContext* match = nullptr;
+    FakeOnlineService online;
 
 private:
     const KitUiManager& m_ui;
@@ -375,6 +378,24 @@ TEST_F(RoomPagesGlTest, ResultsOfAFinishedTwoPlayerMatch)
     // Both buttons labelled.
     for (const float left : {200.0f, 660.0f})
         EXPECT_GT(image.Count(left + 60, 544, left + 360, 572, Light), 150u) << "the button at " << left;
+}
+
+// A ranked two-player win between newcomers: the player's row shows the new
+// shown rating and its gain once the upload is done.
+TEST_F(RoomPagesGlTest, RankedWinShowsTheNewRating)
+{
+    MakeMatch(2, {{1, 1}});
+    m_match.gameMode = 1;
+    m_match.matchType = 1;
+    Show(kPageGameRoom, SharedPtr<MenuPage>(new PostGameFinishedScreen(*m_menu, *m_postHost)));
+    for (int frame = 0; frame < 8; ++frame)
+        m_menu->Update(0.0f);
+    EXPECT_EQ(RatingRecord(1010, 81, 1), m_postHost->online.ratings.Get(0));
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "post_game_ranked.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+    EXPECT_GT(image.Count(900, 150, 1060, 190, Light), 60u) << "the winner's skill points";
+    EXPECT_EQ(image.Count(900, 246, 1060, 286, Light), 0u) << "none for the computer";
 }
 
 TEST_F(RoomPagesGlTest, StandingsOfAnEliminatedPlayer)

@@ -338,6 +338,8 @@ TEST_F(WorldContentTest, LightingAndCameraScenesHoldTheNamedNodesOfTheirKinds)
         {"camera_out", "camera_TRANSFORM", SceneNodeKind::Transform, nullptr},
         {"camera_out", "camera_SHAKE", SceneNodeKind::Transform, "camera_TRANSFORM"},
         {"camera_out", "Camera", SceneNodeKind::PerspectiveCamera, "camera_SHAKE"},
+        {"camera_out", "particle_SPAWN1", SceneNodeKind::Transform, "camera_TRANSFORM"},
+        {"camera_out", "particle_SPAWN4", SceneNodeKind::Transform, "camera_TRANSFORM"},
         {"lighting", "ShadowCamera", SceneNodeKind::OrthographicCamera, nullptr},
         {"lighting", "neutral_tile_ambientLight1", SceneNodeKind::AmbientLight, nullptr},
         {"lighting", "sun", SceneNodeKind::DirectionalLight, nullptr},
@@ -350,6 +352,8 @@ TEST_F(WorldContentTest, LightingAndCameraScenesHoldTheNamedNodesOfTheirKinds)
         {"kangaroo_tile_broken", "particle_SPAWN04", SceneNodeKind::Transform, "tile_ANIM"},
         {"pirates_cannon", "shell_SPAWN_end", SceneNodeKind::Transform, "barrel_code_anim_MESH_ROTATE"},
         {"cartel_taxi", "taxi_ANIM", SceneNodeKind::Transform, "taxi_TRANSFORM"},
+        {"cartel_taxi", "particle_SPAWN1", SceneNodeKind::Transform, "taxi_BODY"},
+        {"empire_taxi", "particle_SPAWN4", SceneNodeKind::Transform, "taxi_BODY"},
         {"bird_locators", "bird_end_2", SceneNodeKind::Transform, nullptr},
         {"out_of_range", "out_of_range", SceneNodeKind::Model, "out_of_range"},
     };

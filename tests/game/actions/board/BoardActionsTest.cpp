@@ -961,7 +961,7 @@ TEST_F(BoardActionsTest, ManualHarvestMinesDownThenBringsDownAndCracksTheNeighbo
     tall.SetLayers(3);
 
     Queue(0, new ManualHarvestEvent(static_cast<int32_t>(h)));
-    std::vector<uint32_t> layers;
+    std::vector<uint32_t> layers{T(h).GetLayers()};
     bool tallCrackedBeforeSink = false;
     for (int i = 0; i < 400 && !Idle(); ++i)
     {
@@ -1073,7 +1073,8 @@ TEST_F(BoardActionsTest, ChainSoundsAreSharedAlongTheChain)
              harvester(t, 0);
              return new AutoHarvestAllEvent();
          },
-         {"1 init 0 head", "1 play 0", "1 play 0", "1 tile 0", "1 rumble stop", "1 rumble stop", "1 gone"}},
+         // The first harvest's chain plays on as the second one starts.
+         {"1 init 0 head", "1 play 0", "1 tile 0", "1 play 0", "1 rumble stop", "1 rumble stop", "1 gone"}},
         {"power harvest of three layers",
          [&](BoardActionsTest& t)
          {

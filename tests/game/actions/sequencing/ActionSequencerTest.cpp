@@ -199,6 +199,9 @@ TEST_F(ActionSequencerTest, BlockingEntriesHoldBackWhatFollowsAndNonBlockingOnes
     }
 }
 
+// Children queued during the walk play in the same frame, in their order,
+// ahead of their parent, which is not stepped a second time in that frame:
+// actions that count frame time see one step per frame.
 TEST_F(ActionSequencerTest, ChildrenPlayInTheirOrderBeforeTheirParentGoesOn)
 {
     factory.scripts[1].children = {2, 3};
@@ -208,15 +211,37 @@ TEST_F(ActionSequencerTest, ChildrenPlayInTheirOrderBeforeTheirParentGoesOn)
     set.AddEvent(0, Named(4), false);
 
     set.UpdateAll();
-    EXPECT_EQ(Queue(), (std::vector<int>{2, 3, 1, 4}));
-    EXPECT_EQ(factory.log, (Log{"start 1", "update 1"}));
+    EXPECT_EQ(factory.log, (Log{"start 1", "update 1", "start 2", "update 2", "start 3", "update 3"}));
+    EXPECT_EQ(Queue(), (std::vector<int>{1, 4}));
 
-    // The children were inserted ahead of the walk: they play next frame, then
-    // the parent finishes and the walk goes on behind it.
+    // The parent finishes in its next step and the walk goes on behind it.
     factory.log.clear();
     set.UpdateAll();
-    EXPECT_EQ(factory.log,
-              (Log{"start 2", "update 2", "start 3", "update 3", "update 1", "start 4", "update 4"}));
+    EXPECT_EQ(factory.log, (Log{"update 1", "start 4", "update 4"}));
+    EXPECT_TRUE(Queue().empty());
+}
+
+// A chain of children, each queued by the one before, and the children of an
+// action that finished as it queued them, all play in the frame they were
+// queued; a child still running holds its parent and what follows back.
+TEST_F(ActionSequencerTest, AChainOfChildrenPlaysInOneFrame)
+{
+    factory.scripts[1].children = {2};
+    factory.scripts[2].children = {3};
+    factory.scripts[2].doneAfter = 2;
+    factory.scripts[3].children = {5};
+    factory.scripts[5].doneAfter = 2;
+    set.AddEvent(0, Named(1), false);
+    set.AddEvent(0, Named(4), false);
+
+    set.UpdateAll();
+    EXPECT_EQ(factory.log, (Log{"start 1", "update 1", "start 2", "update 2", "start 3", "update 3",
+                                "start 5", "update 5"}));
+    EXPECT_EQ(Queue(), (std::vector<int>{5, 2, 4}));
+
+    factory.log.clear();
+    set.UpdateAll();
+    EXPECT_EQ(factory.log, (Log{"update 5", "update 2", "start 4", "update 4"}));
     EXPECT_TRUE(Queue().empty());
 }
 

@@ -294,7 +294,7 @@ TEST_F(TurnFlowActionsTest, EndThenStartOfATurnInOrderWithTheIncome)
         uint32_t cameraFollow;
         int framesUntilPassed;
     };
-    for (const Case& test : {Case{0, 7}, Case{1, 1}})
+    for (const Case& test : {Case{0, 6}, Case{1, 1}})
     {
         MakeMatch({kPlayerLocal, kPlayerLocal});
         match->SetCameraFollow(test.cameraFollow);

@@ -45,8 +45,9 @@ TEST(StartupCommandLine, SizeWindowAndLobbyFromTheOptions)
     CommandLine::Parse("");
 }
 
-// The developers' computer-turn switch: off unless given a non-zero number.
-TEST(StartupCommandLine, ComputerTurnsSwitch)
+// The developers' computer-turn and developer-menu switches: off unless
+// given a non-zero number.
+TEST(StartupCommandLine, DeveloperSwitches)
 {
     const std::pair<const char*, bool> cases[] = {
         {"", false},
@@ -60,6 +61,15 @@ TEST(StartupCommandLine, ComputerTurnsSwitch)
     {
         CommandLine::Parse(line);
         EXPECT_EQ(ReadStartupCommandLine(1920, 1080).computerPlaysLocalTurns, on) << line;
+    }
+    const std::pair<const char*, bool> menuCases[] = {{"", false},
+                                                      {"-DevDeveloperMenu=1", true},
+                                                      {"-DevDeveloperMenu=0", false},
+                                                      {"-DevDeveloperMenu", false}};
+    for (const auto& [line, on] : menuCases)
+    {
+        CommandLine::Parse(line);
+        EXPECT_EQ(ReadStartupCommandLine(1920, 1080).developerMenuKey, on) << line;
     }
     CommandLine::Parse("");
 }

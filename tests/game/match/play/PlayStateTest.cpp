@@ -11,7 +11,9 @@
 #include "Core/Timer.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeMatchApplication.h"
+#include "fakes/FakePeerNetwork.h"
 #include "fakes/FakePlayStateServices.h"
+#include "fakes/ScriptedLobby.h"
 #include "game/match/RuleContent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/EventMessage.h"
@@ -22,6 +24,9 @@
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/network/messages/MemberDataMessage.h"
+#include "game/network/session/ClientNetworkSession.h"
+#include "game/network/session/HostNetworkSession.h"
 
 namespace
 {
@@ -512,17 +517,76 @@ TEST_F(PlayStateTest, OwnerChanged)
     EXPECT_FALSE(client.Match().GetPlayer(0)->IsRoomOwner());
     EXPECT_TRUE(client.Match().GetPlayer(1)->IsRoomOwner());
 
-    // Member data is handled in queued rooms only.
-    String reply;
-    client.app.online.events.EmitMemberData(kHostId, String("x"), reply);
+    // Member data, in the byte form the sessions emit, is handled in queued
+    // rooms only.
+    const uint8_t blob[] = {1};
+    ByteReader data(blob, sizeof(blob));
+    client.app.online.events.EmitMemberDataBytes(kHostId, data);
     EXPECT_TRUE(client.app.online.memberUpdates.empty());
     Peer queued(kGameModeOnline);
     RoomSettings room = Room();
     room.queued = true;
     Start(queued, true, room);
     EXPECT_TRUE(queued.state->IsQueuedRoom());
-    queued.app.online.events.EmitMemberData(kClientId, String("x"), reply);
+    queued.app.online.events.EmitMemberDataBytes(kClientId, data);
     EXPECT_EQ(std::vector<uint64_t>{kClientId}, queued.app.online.memberUpdates);
+}
+
+// A running queued match hosts its room's session: a member's data that the
+// member's own session sends reaches the match as the bytes sent.
+TEST_F(PlayStateTest, RunningMatchHearsMemberDataOverTheRoomsSessions)
+{
+    Peer queued(kGameModeOnline);
+    RoomSettings room = Room();
+    room.queued = true;
+    Start(queued, true, room);
+
+    FakePeerHub hub;
+    FakePeerNetwork hostNetwork(hub, kHostId);
+    FakePeerNetwork clientNetwork(hub, kClientId);
+    ScriptedLobby hostLobby(kHostId, WString(u"Host"));
+    ScriptedLobby clientLobby(kClientId, WString(u"Client"));
+    const auto seat = [](ScriptedLobby& lobby, const char16_t* name)
+    {
+        ScriptedRoom::Seat seat;
+        seat.lobby = &lobby;
+        seat.name = WString(name);
+        return seat;
+    };
+    ScriptedRoom lobbyRoom;
+    lobbyRoom.Create(kHostId, seat(hostLobby, u"Host"));
+    HostNetworkSession host(HostNetworkSession::Mode::NewRoom, hostLobby, queued.app.online.events,
+                            SharedPtr<RoomSessionData>(new RoomSessionData(hostNetwork)), 0);
+    host.ConnectLobbyCallbacks();
+    host.SetOwnMemberData(ByteVector());
+    lobbyRoom.Enter(kClientId, seat(clientLobby, u"Client"));
+    RoomEventRelay clientEvents;
+    ByteVector joinData;
+    joinData.PushBack(0x01);
+    ClientNetworkSession client(clientLobby, clientEvents,
+                                SharedPtr<RoomSessionData>(new RoomSessionData(clientNetwork)), joinData);
+    client.ConnectLobbyCallbacks();
+    const auto frames = [&](int count)
+    {
+        for (int i = 0; i < count; ++i)
+        {
+            host.Update();
+            client.Update();
+        }
+    };
+    frames(10);
+    queued.app.online.memberUpdates.clear();
+    queued.app.online.memberBytes.clear();
+
+    ByteVector update;
+    for (const uint8_t byte : {0x01, 0x02, 0x03})
+        update.PushBack(byte);
+    client.SendMessage(MakeOwned<MemberDataMessage>(kClientId, update, true));
+    frames(5);
+    EXPECT_EQ(std::vector<uint64_t>{kClientId}, queued.app.online.memberUpdates);
+    EXPECT_EQ((std::vector<std::vector<uint8_t>>{{0x01, 0x02, 0x03}}), queued.app.online.memberBytes);
+    host.DisconnectLobbyCallbacks();
+    client.DisconnectLobbyCallbacks();
 }
 
 // Peers' match messages go through the seat and board checks: a command for
@@ -574,8 +638,9 @@ TEST_F(PlayStateTest, DestructionDisconnectsEveryListener)
     peer.app.online.events.EmitError(5);
     peer.app.online.events.EmitMemberLeft(kClientId);
     peer.app.online.events.EmitOwnerChanged(kClientId);
-    String reply;
-    peer.app.online.events.EmitMemberData(kClientId, String("x"), reply);
+    const uint8_t blob[] = {1};
+    ByteReader data(blob, sizeof(blob));
+    peer.app.online.events.EmitMemberDataBytes(kClientId, data);
     ByteVector notice;
     WritePeerLeftNotice(kClientId, notice);
     ByteReader reader(notice);

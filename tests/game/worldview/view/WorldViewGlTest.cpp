@@ -46,13 +46,17 @@
 #include "fakes/RecordingMatchAudio.h"
 #include "fakes/RecordingResourceFileListener.h"
 #include "fakes/TileCollisionShapes.h"
+#include "game/actions/GameActionFactory.h"
 #include "game/actions/board/FireShellAction.h"
+#include "game/actions/sequencing/GameActionSequencerSet.h"
 #include "game/animation/FindNodeByName.h"
+#include "game/app/match/AppActionParticles.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/CameraMoveEvent.h"
+#include "game/match/events/EliminationEvent.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
 #include "game/match/play/PlayState.h"
@@ -181,11 +185,22 @@ public:
     PhysicsWorld world;
 };
 
-// The fake presentation, but with the real world view and a collision world.
+// The fake presentation, but with the real world view and a collision world;
+// the real actions play the match's events once a test gives their factory.
 class WorldViewPresentation final : public FakeMatchPresentation
 {
 public:
     explicit WorldViewPresentation(WorldViews& views) : m_views(views) {}
+    SequencedActionFactory* actions = nullptr;
+
+    OwnerPtr<ActionSequencerSet> CreateSequencers(GameContext& context, uint32_t playerCount,
+                                                  MatchMessageSender& sender) override
+    {
+        if (actions == nullptr)
+            return FakeMatchPresentation::CreateSequencers(context, playerCount, sender);
+        return OwnerPtr<ActionSequencerSet>(
+            new GameActionSequencerSet(context, playerCount, sender, *actions));
+    }
     SharedPtr<WorldView> CreateWorldView(GameContext& context, MatchHud& hud) override
     {
         return m_views.Create(context, hud);
@@ -1855,5 +1870,59 @@ TEST_F(WorldViewParticlesGlTest, CloudsTrailsImpactsAndBuildsShowOverTheLevel)
     const std::vector<float> impactBare = Draw(nullptr, false);
     ASSERT_TRUE(PixelOf(view.GetTileAnchorPosition(*target), tx, ty));
     EXPECT_GT(ChangedNear(impact, impactBare, tx, ty, 12), 60) << "the impact";
+    view.Unload();
+}
+
+// A won match ends with the victory fireworks: the end of the match, played by
+// the real actions, places "Victory" at the four spawn points that ride with
+// the camera rig, and they rise around the point the player looks at. The
+// picture is saved as world_view_victory.tga.
+TEST_F(WorldViewParticlesGlTest, AWonMatchEndsWithVictoryAtTheFourSpawnPoints)
+{
+    AppActionParticles particles(m_views);
+    ActionServices services;
+    services.particles = &particles;
+    GameActionFactory actions(services);
+    m_presentation.actions = &actions;
+    StartMatch(0.0f);
+    particles.SetMatch(m_state.Get());
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    for (int i = 0; i < 10; ++i)
+        Frame(1.0 / 30.0);
+
+    // The person (player 0) has eliminated the computer player, the last one left.
+    m_state->GetSequencers()->AddEvent(0, SharedPtr<GameEvent>(new EliminationEvent(0, 1, 0)), false);
+    for (int i = 0; i < 45; ++i)
+        Frame(1.0 / 30.0);
+
+    SceneNode* root = GetHeldScene(m_application.scene)->GetRoot();
+    for (uint32_t n = 1; n <= 4; ++n)
+    {
+        SCOPED_TRACE(n);
+        const std::string number = std::to_string(n);
+        TransformNode* spawn = FindNodeByName(root, StringId(("particle_SPAWN" + number).c_str()));
+        ASSERT_NE(spawn, nullptr);
+        EXPECT_EQ(spawn->GetParent()->GetName(), StringId("camera_TRANSFORM"));
+        const SceneNode* effect = spawn->FindChild(StringId(("victory" + number).c_str()));
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->GetKind(), SceneNodeKind::ParticleSystem);
+    }
+
+    const std::vector<float> victory = Draw("world_view_victory");
+    const std::vector<float> bare = Draw(nullptr, false);
+    ASSERT_EQ(victory.size(), bare.size());
+    for (uint32_t n = 1; n <= 4; ++n)
+    {
+        SCOPED_TRACE(n);
+        const TransformNode* spawn =
+            FindNodeByName(root, StringId(("particle_SPAWN" + std::to_string(n)).c_str()));
+        // The stars rise some way over the spawn point before they fall.
+        Vector3 above = spawn->GetWorldMatrix().GetTranslation();
+        above.y += 15.0f;
+        uint32_t x = 0, y = 0;
+        ASSERT_TRUE(PixelOf(above, x, y)) << "the fireworks are in the picture";
+        EXPECT_GT(ChangedNear(victory, bare, x, y, 25), 40) << "stars over the spawn point";
+    }
     view.Unload();
 }
