@@ -1,10 +1,25 @@
 #include "game/app/shell/FrameStatistics.h"
 
+#include "Rendering/Renderer/BatchRenderer.h"
 #include "platform/os/HighResolutionClock.h"
 
 #include <cstdio>
 
-void FrameStatistics::OnFramePresented()
+void FrameStatistics::ReportShadowPasses(const ShadowPassTally& tally)
+{
+    if (tally.passes == 0)
+        return;
+    const double drawn = tally.drawn > 0 ? static_cast<double>(tally.drawn) : 1.0;
+    std::fprintf(
+        stderr,
+        "shadow map: drawn %u of %u passes (light moved %u, casters changed %u, contents unknown %u), "
+        "%.1f of %.1f casters per drawn pass, culling off in %u passes\n",
+        tally.drawn, tally.passes, tally.lightMoved, tally.castersChanged, tally.contentsUnknown,
+        static_cast<double>(tally.castersDrawn) / drawn, static_cast<double>(tally.castersOffered) / drawn,
+        tally.cullingOff);
+}
+
+void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer)
 {
     if (m_framesPerReport == 0)
         return;
@@ -17,6 +32,8 @@ void FrameStatistics::OnFramePresented()
         m_wallStart = wall;
         m_cpuStart = cpu;
         m_processCpuStart = processCpu;
+        if (sceneRenderer != nullptr)
+            sceneRenderer->TakeShadowPassTally();
         return;
     }
     if (++m_frames < m_framesPerReport)
@@ -28,6 +45,8 @@ void FrameStatistics::OnFramePresented()
                  "frame stats: %u frames, wall %.2f ms, main thread %.2f ms, all threads %.2f ms per frame "
                  "(%.1f fps)\n",
                  m_frames, wallMs, cpuMs, processMs, wallMs > 0.0 ? 1000.0 / wallMs : 0.0);
+    if (sceneRenderer != nullptr)
+        ReportShadowPasses(sceneRenderer->TakeShadowPassTally());
     m_frames = 0;
     m_wallStart = wall;
     m_cpuStart = cpu;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Rendering/Renderer/ShadowPassTally.h"
+
 #include <cstdint>
+
+class BatchRenderer;
 
 // Measures presented frames for the developers' frame-rate line: every
 // `framesPerReport` frames it writes to standard error
@@ -12,6 +16,11 @@
 // all-threads time adds the driver's and the planner's threads: the work a
 // frame took, which unlike wall time does not grow when other programs share
 // the processors.
+// Given the scene renderer, a second line says what its shadow map passes
+// did in the span:
+//   shadow map: drawn <d> of <p> passes (light moved <l>, casters changed
+//   <c>, contents unknown <u>), <n> of <m> casters per drawn pass, culling
+//   off in <o> passes
 // With 0 frames per report it does nothing.
 class FrameStatistics
 {
@@ -19,9 +28,12 @@ public:
     explicit FrameStatistics(uint32_t framesPerReport = 0) : m_framesPerReport(framesPerReport) {}
 
     // Called by the thread that presents, once per presented frame.
-    void OnFramePresented();
+    void OnFramePresented(BatchRenderer* sceneRenderer = nullptr);
 
 private:
+    // The shadow line of a span; none when no scene was drawn.
+    static void ReportShadowPasses(const ShadowPassTally& tally);
+
     uint32_t m_framesPerReport;
     uint32_t m_frames = 0;
     double m_wallStart = 0.0;

@@ -489,7 +489,7 @@ void SystemShell::PresentFrame()
     if (device == nullptr)
         return;
     device->Present();
-    m_frameStatistics.OnFramePresented();
+    m_frameStatistics.OnFramePresented(m_sceneRenderer.Get());
     device->Clear(m_app->GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
 }
 

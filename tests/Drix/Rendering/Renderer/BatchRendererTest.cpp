@@ -546,7 +546,12 @@ TEST_F(ShadowCasterTest, OnlyCastersWhoseShadowCanFallInViewAreDrawn)
 {
     using Items = std::vector<const GeometryPart*>;
     // The near box is out of view but shadows it.
+    m_log->TakeShadowPassTally();
     EXPECT_EQ(Frame(), (Items{m_ground, m_near}));
+    ShadowPassTally tally = m_log->TakeShadowPassTally();
+    EXPECT_EQ(tally.castersDrawn, 2u);
+    EXPECT_EQ(tally.castersOffered, 3u);
+    EXPECT_EQ(tally.cullingOff, 0u);
     // Looking over the far box's shadow instead, the near box's out of view.
     LookFrom(-2.0f);
     EXPECT_EQ(Frame(), (Items{m_ground, m_far}));
@@ -557,6 +562,9 @@ TEST_F(ShadowCasterTest, OnlyCastersWhoseShadowCanFallInViewAreDrawn)
     m_log->SetReferenceMode(false);
     // A mesh of unknown size may be anywhere and shadow anything.
     EXPECT_EQ(Frame(true), (Items{m_ground, m_near, m_far, m_unknown}));
+    tally = m_log->TakeShadowPassTally();
+    EXPECT_EQ(tally.passes, 3u);
+    EXPECT_EQ(tally.cullingOff, 2u) << "the reference and the mesh of unknown size";
 }
 
 TEST_F(ShadowCasterTest, TheMapIsDrawnOnlyWhenWhatItShowsChanged)
@@ -566,29 +574,40 @@ TEST_F(ShadowCasterTest, TheMapIsDrawnOnlyWhenWhatItShowsChanged)
         const char* what;
         std::function<void()> change;
         bool drawn;
+        // The tally's reason for drawing: unknown contents, light, casters.
+        char why;
     } steps[] = {
-        {"the first frame", [] {}, true},
-        {"nothing changed", [] {}, false},
+        {"the first frame", [] {}, true, 'u'},
+        {"nothing changed", [] {}, false, '-'},
         {"a caster whose shadow is out of view moved",
-         [&] { m_farWorld = Matrix4::Translation(-3.5f, 0, 0); }, false},
-        {"the view moved, the same casters count", [&] { LookFrom(2.2f); }, false},
-        {"a drawn caster moved", [&] { m_nearWorld = Matrix4::Translation(0.1f, 0, 0); }, true},
+         [&] { m_farWorld = Matrix4::Translation(-3.5f, 0, 0); }, false, '-'},
+        {"the view moved, the same casters count", [&] { LookFrom(2.2f); }, false, '-'},
+        {"a drawn caster moved", [&] { m_nearWorld = Matrix4::Translation(0.1f, 0, 0); }, true, 'c'},
         {"a drawn caster's vertices were written",
-         [&] { m_device->GetGeometryGroup()->UploadVertices(*m_near->GetGeometry()->GetVertexData()); },
-         true},
-        {"the light turned", [&] { m_sun.SetDirection(Vector3(1, -1.1f, 0)); }, true},
-        {"the shadow level changed", [&] { m_log->SetShadowLevel(2); }, true},
-        {"the reference draws anyway", [&] { m_log->SetReferenceMode(true); }, true},
-        {"and its map is not taken as ours", [&] { m_log->SetReferenceMode(false); }, true},
-        {"shadows off: cleared", [&] { m_log->SetShadowsEnabled(false); }, true},
-        {"shadows still off", [] {}, false},
+         [&] { m_device->GetGeometryGroup()->UploadVertices(*m_near->GetGeometry()->GetVertexData()); }, true,
+         'c'},
+        {"the light turned", [&] { m_sun.SetDirection(Vector3(1, -1.1f, 0)); }, true, 'l'},
+        {"the shadow level changed", [&] { m_log->SetShadowLevel(2); }, true, 'u'},
+        {"the reference draws anyway", [&] { m_log->SetReferenceMode(true); }, true, 'u'},
+        {"and its map is not taken as ours", [&] { m_log->SetReferenceMode(false); }, true, 'u'},
+        {"shadows off: cleared, no shadow camera", [&] { m_log->SetShadowsEnabled(false); }, true, 'l'},
+        {"shadows still off", [] {}, false, '-'},
     };
+    m_log->TakeShadowPassTally();
     for (const Step& step : steps)
     {
         step.change();
         Frame();
         const bool drawn = !m_log->calls.empty() && m_log->calls[0] == "clear shadow map";
         EXPECT_EQ(drawn, step.drawn) << step.what;
+        const ShadowPassTally tally = m_log->TakeShadowPassTally();
+        EXPECT_EQ(tally.passes, 1u) << step.what;
+        EXPECT_EQ(tally.drawn, drawn ? 1u : 0u) << step.what;
+        const char why = tally.contentsUnknown != 0u  ? 'u'
+                         : tally.lightMoved != 0u     ? 'l'
+                         : tally.castersChanged != 0u ? 'c'
+                                                      : '-';
+        EXPECT_EQ(why, step.why) << step.what;
     }
 }
 

@@ -320,10 +320,14 @@ void BatchRenderer::ShadowMapPass(const Aabb& sceneBounds)
             casters = &m_casterSelection->Select(m_opaque, m_opaque, m_transparent, viewProjection,
                                                  shadowMap->GetWidth(), *m_device);
     }
+    ++m_shadowTally.passes;
+    if (casting && (m_referenceMode || !shadowMap.IsValid() || m_casterSelection->WasCullingOff()))
+        ++m_shadowTally.cullingOff;
     if (m_referenceMode || !shadowMap.IsValid())
         m_shadowMapContents->Forget();
     else if (m_shadowMapContents->StillHolds(shadowMap.Get(), viewProjection, *casters))
         return;
+    CountShadowMapDrawn(casters->Size());
 
     m_device->BeginRenderTarget(shadowMap.Get());
     ClearShadowMap();
@@ -337,6 +341,32 @@ void BatchRenderer::ShadowMapPass(const Aabb& sceneBounds)
         EndShadowCasterPass();
     }
     m_device->EndRenderTarget();
+}
+
+void BatchRenderer::CountShadowMapDrawn(size_t casters)
+{
+    ++m_shadowTally.drawn;
+    m_shadowTally.castersOffered += m_opaque.Size();
+    m_shadowTally.castersDrawn += casters;
+    switch (m_shadowMapContents->GetLastChange())
+    {
+    case ShadowMapChange::LightMoved:
+        ++m_shadowTally.lightMoved;
+        break;
+    case ShadowMapChange::CastersChanged:
+        ++m_shadowTally.castersChanged;
+        break;
+    default:
+        ++m_shadowTally.contentsUnknown;
+        break;
+    }
+}
+
+ShadowPassTally BatchRenderer::TakeShadowPassTally()
+{
+    const ShadowPassTally tally = m_shadowTally;
+    m_shadowTally = ShadowPassTally();
+    return tally;
 }
 
 void BatchRenderer::ForgetShadowMapContents()

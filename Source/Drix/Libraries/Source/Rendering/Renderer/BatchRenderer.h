@@ -13,6 +13,7 @@
 #include "Math/Matrix4.h"
 #include "Math/Vector3.h"
 #include "Rendering/RenderTarget.h"
+#include "Rendering/Renderer/ShadowPassTally.h"
 #include "Rendering/Texture.h"
 
 class AmbientLight;
@@ -133,6 +134,8 @@ public:
     uint32_t GetReservedWord() const { return m_reservedWord; }
     size_t GetPooledTargetCount() const { return m_pooledTargets.Size(); }
     RenderDevice* GetDevice() const { return m_device; }
+    // What the shadow passes did since the last call; starts a new tally.
+    ShadowPassTally TakeShadowPassTally();
 
 protected:
     // The shadow camera of this frame: the override, else the own camera.
@@ -149,6 +152,8 @@ protected:
     // The shadow map was made anew or lost: its next pass draws it whatever
     // it held.
     void ForgetShadowMapContents();
+    // Counts a drawn shadow map of `casters` casters, and why it was drawn.
+    void CountShadowMapDrawn(size_t casters);
     void LightPass(const Aabb& sceneBounds);
     // Disposing a pooled target: out of the texture table and the pool, then released.
     static void DisposePooledTarget(RenderDevice* device, RenderTargetRef& target);
@@ -193,6 +198,7 @@ private:
     OwnerPtr<ShadowCasterSelection> m_casterSelection;
     OwnerPtr<ShadowMapContents> m_shadowMapContents;
     BatchList m_noCasters;
+    ShadowPassTally m_shadowTally;
 };
 
 // Render, then ResetFrame; returns Render's texture.

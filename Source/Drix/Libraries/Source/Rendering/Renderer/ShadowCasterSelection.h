@@ -25,6 +25,9 @@ public:
                             const BatchList& moreReceivers, const Matrix4& shadowViewProjection,
                             uint32_t mapSize, RenderDevice& device);
 
+    // True when the last Select could rule no caster out (see MarkAll).
+    bool WasCullingOff() const { return m_mask.IsAllMarked(); }
+
     // The box a batch covers in the world; not valid when unknown.
     static Aabb WorldBounds(const Batch& batch);
 

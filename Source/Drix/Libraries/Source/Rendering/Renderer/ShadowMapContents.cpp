@@ -36,11 +36,18 @@ ShadowMapContents::Caster ShadowMapContents::Describe(const Batch& batch)
 bool ShadowMapContents::StillHolds(const void* target, const Matrix4& viewProjection,
                                    const BatchList& casters)
 {
-    bool same = m_known && target == m_target && viewProjection == m_viewProjection &&
-                casters.Size() == m_casters.Size();
-    for (size_t i = 0; same && i < casters.Size(); ++i)
-        same = Describe(*casters[i]) == m_casters[i];
-    if (same)
+    if (!m_known || target != m_target)
+        m_lastChange = ShadowMapChange::ContentsUnknown;
+    else if (!(viewProjection == m_viewProjection))
+        m_lastChange = ShadowMapChange::LightMoved;
+    else
+    {
+        bool same = casters.Size() == m_casters.Size();
+        for (size_t i = 0; same && i < casters.Size(); ++i)
+            same = Describe(*casters[i]) == m_casters[i];
+        m_lastChange = same ? ShadowMapChange::None : ShadowMapChange::CastersChanged;
+    }
+    if (m_lastChange == ShadowMapChange::None)
         return true;
     m_known = true;
     m_target = target;
@@ -54,6 +61,7 @@ bool ShadowMapContents::StillHolds(const void* target, const Matrix4& viewProjec
 void ShadowMapContents::Forget()
 {
     m_known = false;
+    m_lastChange = ShadowMapChange::ContentsUnknown;
     m_target = nullptr;
     m_casters.Clear();
 }

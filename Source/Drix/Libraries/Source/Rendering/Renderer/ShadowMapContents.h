@@ -9,6 +9,15 @@
 
 #include <cstdint>
 
+// Why a map no longer holds what a frame would draw.
+enum class ShadowMapChange
+{
+    None,
+    ContentsUnknown,
+    LightMoved,
+    CastersChanged,
+};
+
 class ShadowMapContents
 {
 public:
@@ -16,6 +25,8 @@ public:
     // `viewProjection` would give; otherwise remembers them as what it will
     // hold once drawn, and returns false.
     bool StillHolds(const void* target, const Matrix4& viewProjection, const BatchList& casters);
+    // Why the last StillHolds answered false (None when it answered true).
+    ShadowMapChange GetLastChange() const { return m_lastChange; }
     // The map's contents are no longer known (made anew, lost, drawn over).
     void Forget();
 
@@ -37,4 +48,5 @@ private:
     const void* m_target = nullptr;
     Matrix4 m_viewProjection;
     Vector<Caster> m_casters;
+    ShadowMapChange m_lastChange = ShadowMapChange::ContentsUnknown;
 };

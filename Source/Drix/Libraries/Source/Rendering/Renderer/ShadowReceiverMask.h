@@ -21,6 +21,7 @@ public:
     void Reset(const Matrix4& shadowViewProjection, float padding);
     // Every cell: visible points whose place on the map is not known.
     void MarkAll() { m_all = true; }
+    bool IsAllMarked() const { return m_all; }
     // The cells under the rectangle the world points cover on the map.
     void Mark(const Vector3* points, size_t count);
     // True when the box's footprint on the map touches a marked cell; also
