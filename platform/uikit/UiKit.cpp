@@ -127,12 +127,14 @@ void UiKit::TrackView(const std::shared_ptr<UiMovieView>& view)
     m_views.push_back(view);
 }
 
-bool UiKit::FindClickPoint(std::string_view pathEnd, float& x, float& y)
+bool UiKit::FindClickPoint(std::string_view pathEnd, float& x, float& y, std::string_view skippedMovie)
 {
     for (auto each = m_views.rbegin(); each != m_views.rend(); ++each)
     {
         const std::shared_ptr<UiMovieView> view = each->lock();
-        if (view && view->FindClickPoint(pathEnd, x, y))
+        if (!view || (!skippedMovie.empty() && view->GetMovieName() == skippedMovie))
+            continue;
+        if (view->FindClickPoint(pathEnd, x, y))
             return true;
     }
     return false;

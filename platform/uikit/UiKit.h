@@ -63,8 +63,9 @@ public:
     const UiFunction* FindFunction(std::string_view movie, std::string_view path) const;
 
     // For scripted input in tests: FindClickPoint on each view LoadMovie made
-    // or TrackView was given that is still alive, the latest first.
-    bool FindClickPoint(std::string_view pathEnd, float& x, float& y);
+    // or TrackView was given that is still alive, the latest first; views of
+    // the movie named skippedMovie (one not shown now) are passed over.
+    bool FindClickPoint(std::string_view pathEnd, float& x, float& y, std::string_view skippedMovie = {});
     // Lets FindClickPoint see a view made from a definition directly.
     void TrackView(const std::shared_ptr<UiMovieView>& view);
 

@@ -35,6 +35,7 @@
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/ui/KitUiManager.h"
+#include "game/ui/MenuManager.h"
 #include "platform/gpu/GpuTypes.h"
 #include "platform/os/ProcessExit.h"
 #include "platform/os/ProcessorAffinity.h"
@@ -93,9 +94,13 @@ bool SystemShell::FindScriptTarget(void* shell, std::string_view target, Platfor
     if (target.substr(0, kDebugRow.size()) == kDebugRow)
         return self.FindDebugRow(target.substr(kDebugRow.size()), client);
     auto* ui = static_cast<KitUiManager*>(self.m_ui.Get());
+    // A switched-off menu is neither drawn nor fed input, so its last page's
+    // buttons are not there to be clicked.
+    const MenuManager* menu = self.m_app ? self.m_app->GetMenuManager() : nullptr;
+    const std::string_view skipped = menu != nullptr && !menu->IsActive() ? "menu" : "";
     float x = 0.0f;
     float y = 0.0f;
-    if (ui == nullptr || !ui->GetKit().FindClickPoint(target, x, y))
+    if (ui == nullptr || !ui->GetKit().FindClickPoint(target, x, y, skipped))
         return false;
     client = Platform::Point{static_cast<int>(x), static_cast<int>(y)};
     return true;
