@@ -382,12 +382,13 @@ public:
         const int played = PlayToTheEnd();
         if (played != kExitDone)
             return played;
+        SayFarewell();
         const MatchFacade& match = *m_state->GetMatch();
         std::printf("RESULT winner=%u rounds=%u board=%016" PRIx64 " sent=%u received=%u dropped=%u\n",
                     FindWinner(match), match.GetRoundCount(), BoardDigest(match), m_online.sent,
                     m_watch->received, m_transport->GetDroppedDatagrams() - droppedBeforeTheMatch);
         std::fflush(stdout);
-        return SayFarewell();
+        return kExitDone;
     }
 
 private:
@@ -467,18 +468,28 @@ private:
     }
 
     // The finished machine keeps its session running (acknowledging, resending)
-    // until the other machine has finished too.
-    int SayFarewell()
+    // until the other machine has finished too, every message it sent has
+    // arrived here (a machine may send commands its planner made after the
+    // winning one, and they are counted), and it has had all of ours.
+    void SayFarewell()
     {
-        m_room->Mark("done");
+        m_room->Mark("done", m_online.sent);
         const uint64_t other = m_options.host ? kClientId : kHostId;
         const double limit = RealSeconds() + kFarewellLimit;
-        while (!m_room->HasMarked(other, "done") && RealSeconds() < limit && !m_session->HasError())
+        uint32_t otherSent = 0;
+        bool allHere = false;
+        uint32_t otherReceived = 0;
+        while (!(allHere && m_room->ReadMark(other, "received", otherReceived)) && RealSeconds() < limit &&
+               !m_session->HasError())
         {
             m_session->Update();
+            if (!allHere && m_room->ReadMark(other, "done", otherSent) && m_watch->received >= otherSent)
+            {
+                allHere = true;
+                m_room->Mark("received", m_watch->received);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return kExitDone;
     }
 
     // One frame of the session, with a moment for the transport's thread.
