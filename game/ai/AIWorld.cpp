@@ -87,13 +87,20 @@ void AIWorld::ResetTileSets()
 
 void AIWorld::DropTileSets()
 {
+    // Releasing a pointer makes a new empty one, which allocates; copying an empty
+    // pointer does not. So the cache first trades places with an empty base, and
+    // the base then takes the emptied cache pointer's value.
+    if (m_tileSets && !m_tileSetsBase)
+    {
+        SharedPtr<TileSets>::Swap(m_tileSets, m_tileSetsBase);
+    }
     if (m_tileSets)
     {
         m_tileSets.Release();
     }
     if (m_tileSetsBase)
     {
-        m_tileSetsBase.Release();
+        m_tileSetsBase = m_tileSets;
     }
 }
 
