@@ -164,6 +164,28 @@ bool TileSets::BaseAgreesOn(Inputs inputs)
     return (m_changedInputs & inputs) == 0;
 }
 
+bool TileSets::BaseAgreesOnThreat(PlayerSetKind kind)
+{
+    const Inputs region = kLayers | kOwner;
+    Inputs weapons = 0;
+    switch (kind)
+    {
+    case PlayerSetKind::TilesUnderCannonThreatFor:
+        weapons = region | Field(AiTileRecord::kCannon);
+        break;
+    case PlayerSetKind::TilesUnderShellThreatFor:
+        weapons = region | Field(AiTileRecord::kShells);
+        break;
+    case PlayerSetKind::TilesUnderDestructionThreatFor:
+        // The shell threat on critical tiles and the power-harvest threat.
+        weapons = region | Field(AiTileRecord::kShells) | Field(AiTileRecord::kHarvester);
+        break;
+    default:
+        return false;
+    }
+    return BaseAgreesOn(weapons) && m_base->GetPlayerList() == GetPlayerList();
+}
+
 TileSets::Inputs TileSets::InputsOf(GlobalSetKind kind)
 {
     const Inputs harvesters = Field(AiTileRecord::kHarvester);
@@ -288,7 +310,7 @@ const TileSetQuery& TileSets::GetPlayerSet(PlayerSetKind kind, int32_t slot)
     }
     if (!m_player[k][slot])
     {
-        if (BaseAgreesOn(InputsOf(kind)))
+        if (BaseAgreesOn(InputsOf(kind)) || BaseAgreesOnThreat(kind))
         {
             Store(m_player[k][slot], m_base->OfPlayer(kind, slot));
         }

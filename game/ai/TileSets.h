@@ -101,6 +101,9 @@ private:
     static Inputs InputsOf(PerTileSetKind kind);
     // Whether the base holds the same values in every column of `inputs`.
     bool BaseAgreesOn(Inputs inputs);
+    // Whether a weapon threat set of the base holds here too: it reads the weapons
+    // and the player list, not the soldiers and buildings that decide the list.
+    bool BaseAgreesOnThreat(PlayerSetKind kind);
     void EnsurePredictions();
 
     const TileSetQuery& Store(const TileSetQuery*& slot, const TileSet& set);
