@@ -7,9 +7,10 @@ AIWorld::AIWorld(const SharedPtr<TileGraph>& graph) : m_graph(graph) {}
 
 AIWorld::~AIWorld()
 {
-    // The cache goes before the graph it was computed on.
+    // The cache goes before the graph it was computed on; the graph pointer, declared
+    // before the cache pointers, is destroyed after them. (Releasing it here would
+    // make a new empty pointer only to destroy it.)
     DropTileSets();
-    m_graph.Release();
 }
 
 AIWorld AIWorld::MakeDetachedCopy() const

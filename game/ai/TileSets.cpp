@@ -49,7 +49,7 @@ void InsertEachIn(TileSet& set, const TileSet& from, const TileSet& filter)
 } // namespace
 
 TileSets::TileSets(const AIWorld& world, const SharedPtr<TileSets>& base)
-    : m_world(world), m_empty(TileSet(), &m_world)
+    : m_world(world), m_base(base), m_empty(TileSet(), &m_world)
 {
     // The copy must not hold the cache that is being created for it, nor its base.
     m_world.DropTileSets();
