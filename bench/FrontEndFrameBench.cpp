@@ -60,8 +60,8 @@ Run ReadRun(const std::string& output, size_t from, int& count)
         unsigned frames = 0;
         double wall = 0.0, cpu = 0.0, all = 0.0;
         if (std::sscanf(output.c_str() + at,
-                        "frame stats: %u frames, wall %lf ms, main thread %lf ms, all threads %lf ms", &frames,
-                        &wall, &cpu, &all) != 4)
+                        "frame stats: %u frames, wall %lf ms, main thread %lf ms, all threads %lf ms",
+                        &frames, &wall, &cpu, &all) != 4)
             continue;
         if (count++ < kWarmUpLines || used == kMeasuredLines)
             continue;

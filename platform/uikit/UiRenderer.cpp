@@ -404,7 +404,6 @@ void UiRenderer::AddFill(const std::vector<float>& p, uint32_t top, uint32_t bot
     const size_t n = p.size() / 2;
     if (n < 3 || ((top | bottom) >> 24) == 0)
         return;
-    StartBatch(Batch::Plain);
     const float white = (kWhiteBlock / 2.0f) / kPageSize;
     auto colourAt = [&](float y) {
         return yBottom > yTop ? Mix(top, bottom, std::clamp((y - yTop) / (yBottom - yTop), 0.0f, 1.0f)) : top;
@@ -419,8 +418,12 @@ void UiRenderer::AddFill(const std::vector<float>& p, uint32_t top, uint32_t bot
         inner[i] = {x - nx, y - ny, 0.0f, colour, white, white};
         outer[i] = {x + nx, y + ny, 0.0f, colour & 0xFFFFFFu, white, white};
     }
+    // An opaque inside replaces what lies under it, so it needs no blending;
+    // the antialiased fringe around it does.
+    StartBatch((top >> 24) == 0xFF && (bottom >> 24) == 0xFF ? Batch::Opaque : Batch::Plain);
     for (size_t i = 1; i + 1 < n; ++i)
         m_vertices.insert(m_vertices.end(), {inner[0], inner[i], inner[i + 1]});
+    StartBatch(Batch::Plain);
     for (size_t i = 0; i < n; ++i)
     {
         const size_t j = (i + 1) % n;
@@ -471,7 +474,7 @@ void UiRenderer::Flush(GpuTexture* texture)
 {
     if (m_vertices.empty())
         return;
-    const bool plain = texture == nullptr && m_batch == Batch::Plain;
+    const bool plain = texture == nullptr && m_batch != Batch::Textured;
     if (texture == nullptr && !plain)
     {
         if (m_pageDirty)
@@ -487,6 +490,8 @@ void UiRenderer::Flush(GpuTexture* texture)
             v.y = 1.0f - (v.y - 0.5f) / m_targetHeight * 2.0f;
         }
         m_device->SetPixelShader(plain ? m_plainPixelShader.get() : m_pixelShader.get());
+        m_device->SetRenderState(GpuRenderState::AlphaBlendEnable,
+                                 texture == nullptr && m_batch == Batch::Opaque ? 0 : 1);
         m_device->SetTexture(0, texture);
         m_device->DrawPrimitiveUp(static_cast<uint32_t>(m_vertices.size() / 3), m_vertices.data(),
                                   sizeof(Vertex));

@@ -52,10 +52,12 @@ private:
     };
     // What the gathered vertices are drawn with. Fills take their colour from
     // the vertices alone: a pixel program that samples no texture costs a
-    // software rasteriser far less over a full-screen backdrop.
+    // software rasteriser far less over a full-screen backdrop; the opaque
+    // inside of a fill is drawn without blending, which reads nothing back.
     enum class Batch
     {
         Plain,
+        Opaque,
         Textured,
     };
     struct ImageTexture
@@ -82,8 +84,8 @@ private:
                  uint32_t colour);
     // Flushes what was gathered when it was gathered for the other kind.
     void StartBatch(Batch batch);
-    // Draws the gathered vertices: plain fills untextured, glyphs with the
-    // page, or with `texture` when one is given.
+    // Draws the gathered vertices: fills untextured (opaque ones unblended),
+    // glyphs with the page, or with `texture` when one is given.
     void Flush(GpuTexture* texture);
     // Sends what changed of the glyph page since the last upload to its
     // texture, making the texture first when there is none.
