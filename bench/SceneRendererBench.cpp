@@ -1,13 +1,13 @@
 // A 121-tile board's worth of batches (a two-part tile and a building on
 // every tile, three shared materials, one directional light) drawn offscreen
 // at 1280 x 720: through the scene renderer at each shadow level with the
-// post effects off and on, and unsorted, one draw per mesh with the
-// interaction program alone, as the reference.
+// post effects off and on, and through the same renderer in its reference
+// mode as the reference: the same passes, one draw per mesh in the order
+// given, every state and constant sent again on every draw.
 #include "Core/FatalError.h"
 #include "Math/Aabb.h"
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/GpuResourceManagers.h"
-#include "Rendering/Materials/BindMaterial.h"
 #include "Rendering/Materials/Material.h"
 #include "Rendering/Parameters/AmbientLight.h"
 #include "Rendering/Parameters/DirectionalLight.h"
@@ -168,6 +168,7 @@ void BM_SceneRenderer(benchmark::State& state)
     Board& b = GetBoard();
     const bool withPost = state.range(1) != 0;
     b.renderer->SetShadowLevel(static_cast<uint32_t>(state.range(0)));
+    b.renderer->SetReferenceMode(state.range(2) != 0);
     for (auto _ : state)
     {
         b.device->BeginRenderTarget(b.scene.Get());
@@ -199,48 +200,13 @@ void BM_SceneRenderer(benchmark::State& state)
     }
 }
 
-// The reference: every mesh drawn in board order with the interaction
-// program, its material bound for each draw.
-void BM_UnsortedReference(benchmark::State& state)
-{
-    Board& b = GetBoard();
-    const ShaderProgram& program = b.renderer->GetShaderSet()->GetInteractionProgram(1, 0);
-    Matrix4 viewProjection;
-    Matrix4::Multiply(viewProjection, b.camera.GetView(), b.camera.GetProjection(*b.device));
-    GeometryPart* parts[3] = {b.tile->GetParts()[0].Get(), b.tile->GetParts()[1].Get(),
-                              b.building->GetParts()[0].Get()};
-    for (auto _ : state)
-    {
-        b.device->BeginRenderTarget(b.scene.Get());
-        b.device->Clear(Colour(0.3f, 0.4f, 0.6f, 1.0f), 3);
-        b.device->SetShaderProgram(program);
-        b.device->SetVertexAttributes(15);
-        for (const Matrix4& world : b.worlds)
-        {
-            Matrix4 worldViewProjection;
-            Matrix4::Multiply(worldViewProjection, world, viewProjection);
-            const Matrix4 rows = world.Transpose();
-            for (int m = 0; m < 3; ++m)
-            {
-                BindMaterial(*b.device, b.materials[m]);
-                b.device->SetVertexShaderMatrix(4, worldViewProjection);
-                b.device->SetVertexShaderMatrix(8, rows);
-                b.device->DrawGeometryPart(parts[m]);
-            }
-        }
-        b.device->EndRenderTarget();
-        Finish(b, b.scene->GetTexture().Get());
-    }
-}
-
 } // namespace
 
 BENCHMARK(BM_SceneRenderer)
-    ->ArgNames({"shadow", "post"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"shadow", "post", "reference"})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK(BM_UnsortedReference)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

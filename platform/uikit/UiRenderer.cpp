@@ -49,6 +49,15 @@ void main()
 }
 )";
 
+// Fills: the vertex colour alone, as a white page texel times it would give.
+const char* const kPlainPixelSource = R"(
+in vec4 vColour;
+void main()
+{
+    DrixOutputColour(vColour);
+}
+)";
+
 uint32_t WithAlpha(uint32_t colour, float alpha)
 {
     const float a = static_cast<float>(colour >> 24) * std::clamp(alpha, 0.0f, 1.0f);
@@ -229,6 +238,7 @@ bool UiRenderer::MakeDeviceObjects(std::string& error)
 {
     if (m_device->CreateVertexShader(kVertexSource, m_vertexShader) != kGpuOk ||
         m_device->CreatePixelShader(kPixelSource, m_pixelShader) != kGpuOk ||
+        m_device->CreatePixelShader(kPlainPixelSource, m_plainPixelShader) != kGpuOk ||
         m_device->CreateVertexDeclaration(kAttributes, m_declaration) != kGpuOk)
     {
         error = "the UI shaders were not made";
@@ -245,6 +255,7 @@ void UiRenderer::ReleaseDeviceObjects()
     m_pageTexture.reset();
     m_images.clear();
     m_declaration.reset();
+    m_plainPixelShader.reset();
     m_pixelShader.reset();
     m_vertexShader.reset();
     m_deviceObjectsMade = false;
@@ -380,6 +391,7 @@ float UiRenderer::Kerning(bool bold, uint32_t pixelSize, uint32_t left, uint32_t
 void UiRenderer::AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                          uint32_t colour)
 {
+    StartBatch(Batch::Textured);
     auto vertex = [&](float x, float y, float u, float v) { return Vertex{x, y, 0.0f, colour, u, v}; };
     const Vertex a = vertex(x0, y0, u0, v0), b = vertex(x1, y0, u1, v0), c = vertex(x1, y1, u1, v1),
                  d = vertex(x0, y1, u0, v1);
@@ -406,8 +418,12 @@ void UiRenderer::AddFill(const std::vector<float>& p, uint32_t top, uint32_t bot
         inner[i] = {x - nx, y - ny, 0.0f, colour, white, white};
         outer[i] = {x + nx, y + ny, 0.0f, colour & 0xFFFFFFu, white, white};
     }
+    // An opaque inside replaces what lies under it, so it needs no blending;
+    // the antialiased fringe around it does.
+    StartBatch((top >> 24) == 0xFF && (bottom >> 24) == 0xFF ? Batch::Opaque : Batch::Plain);
     for (size_t i = 1; i + 1 < n; ++i)
         m_vertices.insert(m_vertices.end(), {inner[0], inner[i], inner[i + 1]});
+    StartBatch(Batch::Plain);
     for (size_t i = 0; i < n; ++i)
     {
         const size_t j = (i + 1) % n;
@@ -420,6 +436,7 @@ void UiRenderer::AddRing(const std::vector<float>& outer, const std::vector<floa
     const size_t n = outer.size() / 2;
     if (n < 3 || inner.size() != outer.size() || (colour >> 24) == 0)
         return;
+    StartBatch(Batch::Plain);
     const float white = (kWhiteBlock / 2.0f) / kPageSize;
     const std::vector<float> on = OutwardNormals(outer), in = OutwardNormals(inner);
     // Four loops from the outside in: clear, solid, solid, clear.
@@ -446,17 +463,25 @@ void UiRenderer::AddRing(const std::vector<float>& outer, const std::vector<floa
         }
 }
 
+void UiRenderer::StartBatch(Batch batch)
+{
+    if (batch != m_batch)
+        Flush(nullptr);
+    m_batch = batch;
+}
+
 void UiRenderer::Flush(GpuTexture* texture)
 {
     if (m_vertices.empty())
         return;
-    if (texture == nullptr)
+    const bool plain = texture == nullptr && m_batch != Batch::Textured;
+    if (texture == nullptr && !plain)
     {
         if (m_pageDirty)
             UploadPage();
         texture = m_pageTexture.get();
     }
-    if (texture != nullptr)
+    if (texture != nullptr || plain)
     {
         // Pixels to the device's clip space; pixel centres sit at whole coordinates there.
         for (Vertex& v : m_vertices)
@@ -464,6 +489,9 @@ void UiRenderer::Flush(GpuTexture* texture)
             v.x = (v.x - 0.5f) / m_targetWidth * 2.0f - 1.0f;
             v.y = 1.0f - (v.y - 0.5f) / m_targetHeight * 2.0f;
         }
+        m_device->SetPixelShader(plain ? m_plainPixelShader.get() : m_pixelShader.get());
+        m_device->SetRenderState(GpuRenderState::AlphaBlendEnable,
+                                 texture == nullptr && m_batch == Batch::Opaque ? 0 : 1);
         m_device->SetTexture(0, texture);
         m_device->DrawPrimitiveUp(static_cast<uint32_t>(m_vertices.size() / 3), m_vertices.data(),
                                   sizeof(Vertex));

@@ -50,6 +50,16 @@ private:
         float advance = 0.0f;
         bool packed = false;
     };
+    // What the gathered vertices are drawn with. Fills take their colour from
+    // the vertices alone: a pixel program that samples no texture costs a
+    // software rasteriser far less over a full-screen backdrop; the opaque
+    // inside of a fill is drawn without blending, which reads nothing back.
+    enum class Batch
+    {
+        Plain,
+        Opaque,
+        Textured,
+    };
     struct ImageTexture
     {
         std::weak_ptr<const UiMovieData> owner;
@@ -72,6 +82,10 @@ private:
     void AddRing(const std::vector<float>& outer, const std::vector<float>& inner, uint32_t colour);
     void AddQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                  uint32_t colour);
+    // Flushes what was gathered when it was gathered for the other kind.
+    void StartBatch(Batch batch);
+    // Draws the gathered vertices: fills untextured (opaque ones unblended),
+    // glyphs with the page, or with `texture` when one is given.
     void Flush(GpuTexture* texture);
     // Sends what changed of the glyph page since the last upload to its
     // texture, making the texture first when there is none.
@@ -82,6 +96,7 @@ private:
     std::unique_ptr<UiFontFaces> m_fonts;
     std::unique_ptr<GpuShader> m_vertexShader;
     std::unique_ptr<GpuShader> m_pixelShader;
+    std::unique_ptr<GpuShader> m_plainPixelShader;
     std::unique_ptr<GpuVertexDeclaration> m_declaration;
     std::unique_ptr<GpuTexture> m_pageTexture;
     // The glyph page: coverage bytes, a white block at its top-left corner for
@@ -100,6 +115,7 @@ private:
     std::map<uint64_t, float> m_kerning;
     std::map<const UiNodeDef*, ImageTexture> m_images;
     std::vector<Vertex> m_vertices;
+    Batch m_batch = Batch::Plain;
     std::shared_ptr<const UiMovieData> m_currentData;
     float m_targetWidth = 1.0f;
     float m_targetHeight = 1.0f;

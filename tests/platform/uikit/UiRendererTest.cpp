@@ -7,7 +7,10 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 using namespace Platform;
 
@@ -281,6 +284,108 @@ TEST(UiRendererPage, GlyphsAddedOverSeveralFramesAreWrittenIntoOnePageTexture)
         EXPECT_LT(width * height, 64u * 64u) << "only the new glyphs are sent: " << writes[i];
     }
     kit.OnDeviceLost();
+}
+
+// Everything the renderer draws, layered: a gradient under the whole stage,
+// a translucent panel with a rounded border, an ellipse, a faded radial
+// image, a button with its label and a caption over them.
+const char* const kLayeredMovie = R"({
+  "stage": {"width": 400, "height": 300, "frameRate": 30, "background": "#000000"},
+  "root": {
+    "children": [
+      {"name": "backdrop", "kind": "shape", "box": [-400, -300, 1200, 900], "fill": "#0F1B2A",
+       "fillBottom": "#04070B"},
+      {"name": "glow", "kind": "image", "box": [80, -20, 320, 320], "alpha": 0.5,
+       "image": {"width": 64, "height": 64, "top": "#E0B354C0", "bottom": "#E0B35400", "radial": true}},
+      {"name": "panel", "kind": "shape", "box": [20, 30, 220, 240], "fill": "#0F1A28E6", "corner": 14,
+       "fillBottom": "#09111BF0", "border": "#2E4258", "borderWidth": 2},
+      {"name": "dot", "kind": "shape", "shape": "ellipse", "box": [260, 40, 100, 70], "fill": "#C04040A0"},
+      {"name": "btnPlay", "kind": "button", "box": [0, 0, 180, 50], "x": 40, "y": 60, "corner": 8,
+       "borderWidth": 2, "text": "PLAY", "size": 24, "bold": true, "align": "centre",
+       "looks": {"up": {"fill": "#2850B0", "border": "#A0B8F0", "text": "#FFFFFF"}}},
+      {"name": "caption", "kind": "text", "box": [0, 0, 360, 60], "x": 20, "y": 200,
+       "text": "Hexes & walkers", "size": 30, "align": "centre", "colour": "#F0E0C0"}
+    ]
+  }
+})";
+
+// Reads back an RGB PNG as WritePng writes it (8-bit, filter 0 on every row).
+bool ReadPng(const std::string& path, Image& image)
+{
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+    auto u32 = [&](size_t at)
+    {
+        return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
+               bytes[at + 3];
+    };
+    std::vector<uint8_t> packed;
+    for (size_t at = 8; at + 12 <= bytes.size();)
+    {
+        const uint32_t length = u32(at);
+        if (at + 12 + length > bytes.size())
+            return false;
+        const std::string type(bytes.begin() + static_cast<long>(at + 4),
+                               bytes.begin() + static_cast<long>(at + 8));
+        if (type == "IHDR")
+        {
+            image.width = u32(at + 8);
+            image.height = u32(at + 12);
+        }
+        else if (type == "IDAT")
+            packed.insert(packed.end(), bytes.begin() + static_cast<long>(at + 8),
+                          bytes.begin() + static_cast<long>(at + 8 + length));
+        at += 12 + length;
+    }
+    const size_t row = size_t{image.width} * 3 + 1;
+    std::vector<uint8_t> raw(row * image.height);
+    uLongf rawSize = static_cast<uLongf>(raw.size());
+    if (image.width == 0 ||
+        uncompress(raw.data(), &rawSize, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
+        rawSize != raw.size())
+        return false;
+    image.rgba.assign(size_t{image.width} * image.height * 4, 1.0f);
+    for (uint32_t y = 0; y < image.height; ++y)
+        for (uint32_t x = 0; x < image.width; ++x)
+            for (int c = 0; c < 3; ++c)
+                image.rgba[(size_t{y} * image.width + x) * 4 + c] = raw[y * row + 1 + x * 3 + c] / 255.0f;
+    return true;
+}
+
+// The reference image was drawn when every fill still went through the glyph
+// page's white texels; fills now skip the texture, and must not change a pixel.
+TEST_F(UiRendererTest, ALayeredViewDrawsExactlyAsItsReferenceImage)
+{
+    m_view = MakeView(m_kit, kLayeredMovie);
+    ASSERT_TRUE(m_view->IsLoaded());
+    m_view->SetBackgroundAlpha(0.0f);
+    const Image drawn = Draw(400, 300);
+    WritePng(drawn, "uikit_layered.png");
+    const std::string referencePath = std::string(VANTORR_TEST_SOURCE_DIR) + "/uikit_layered_reference.png";
+    if (std::getenv("VANTORR_WRITE_REFERENCE_IMAGES") != nullptr)
+        std::filesystem::copy_file(std::string(VANTORR_BUILD_DIR) + "/uikit_layered.png", referencePath,
+                                   std::filesystem::copy_options::overwrite_existing);
+    Image reference;
+    ASSERT_TRUE(ReadPng(referencePath, reference)) << referencePath;
+    ASSERT_EQ(reference.width, drawn.width);
+    ASSERT_EQ(reference.height, drawn.height);
+    size_t differing = 0;
+    int largest = 0;
+    for (uint32_t y = 0; y < drawn.height; ++y)
+        for (uint32_t x = 0; x < drawn.width; ++x)
+        {
+            int worst = 0;
+            for (int c = 0; c < 3; ++c)
+            {
+                const auto level = [](float v)
+                { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+                worst = std::max(worst, std::abs(level(drawn.At(x, y)[c]) - level(reference.At(x, y)[c])));
+            }
+            differing += worst > 0 ? 1 : 0;
+            largest = std::max(largest, worst);
+        }
+    EXPECT_EQ(differing, 0u) << "largest difference " << largest << " of 255";
 }
 
 TEST_F(UiRendererTest, AKitWithoutARendererDrawsNothing)
