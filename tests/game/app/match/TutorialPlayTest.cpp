@@ -349,6 +349,7 @@ public:
         for (int i = 0; i < 600 && std::none_of(hudLog.begin(), hudLog.end(), task); ++i)
             Frame();
         Frames(5);
+        UntilIdle();
     }
 
     // The info page's continue button and the warning page's button, as
@@ -482,6 +483,27 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
          {
              for (int turn = 0; turn < 12; ++turn)
                  t.EndTurn();
+         }},
+        {"UndermineTheEnemy", 4,
+         [](TutorialPlay& t)
+         {
+             // A harvester on 36 takes 44 away under its walkers; the
+             // walkers go round by 32 and 39 to take 46, whose harvester
+             // takes 45 away. The walkers leave the one-layer harvester
+             // tiles before those harvest themselves away.
+             t.Move(30, 36);
+             t.Build("btnHarvester", 36);
+             t.MoveAll(24, 32);
+             t.MoveAll(31, 32);
+             t.EndTurn();
+             EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(44)));
+             t.MoveAll(32, 39);
+             t.MoveAll(36, 43);
+             t.EndTurn();
+             t.MoveAll(39, 46);
+             t.Build("btnHarvester", 46);
+             t.EndTurn();
+             EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(45)));
          }},
         {"TacticalSacrifice", 5, [](TutorialPlay& t) { t.Build("btnSelfDestruct", 61); }},
         {"FireCannon", 8,
