@@ -260,6 +260,17 @@ public:
         Button(button);
         Click(tile);
     }
+    // As Build, with as many as the tile takes (walkers, shells).
+    void BuildAll(const char* button, uint32_t tile)
+    {
+        Button(button);
+        PointAt(tile);
+        Frames(3);
+        presentation.input.pressed.insert(InputAction::AmountMaximum);
+        Frames(3);
+        UntilIdle();
+        Click(tile);
+    }
     // A shell from the cannon's tile at the target.
     void Fire(uint32_t from, uint32_t to)
     {
@@ -424,14 +435,17 @@ std::vector<uint32_t> OwnTiles(MatchFacade& match, uint32_t player)
             own.push_back(i);
     return own;
 }
-// Each turn's moves, each with every walker that may go; the turn is ended
-// between them.
-void PlayTurns(TutorialPlay& t, const std::vector<std::vector<std::pair<uint32_t, uint32_t>>>& turns)
+// Each turn's moves, each with every walker that may go, after what the
+// person does first in every turn; the turn is ended between them.
+void PlayTurns(TutorialPlay& t, const std::vector<std::vector<std::pair<uint32_t, uint32_t>>>& turns,
+               const Steps& eachTurn = {})
 {
     for (size_t turn = 0; turn < turns.size(); ++turn)
     {
         if (turn > 0)
             t.EndTurn();
+        if (eachTurn)
+            eachTurn(t);
         for (auto [from, to] : turns[turn])
             t.MoveAll(from, to);
     }
@@ -506,6 +520,22 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
              EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(45)));
          }},
         {"TacticalSacrifice", 5, [](TutorialPlay& t) { t.Build("btnSelfDestruct", 61); }},
+        {"Reinforcements", 7,
+         [](TutorialPlay& t)
+         {
+             // Every turn the armory on 27 builds all it can, and the
+             // walkers march east in a column, a tile a turn at the front;
+             // the front takes 93 with its armory, then 94 and 104.
+             PlayTurns(t,
+                       {{{38, 49}, {27, 38}},
+                        {{49, 60}, {38, 49}, {27, 49}},
+                        {{60, 71}, {49, 60}, {27, 49}},
+                        {{71, 82}, {60, 71}, {49, 60}, {27, 49}},
+                        {{71, 82}, {60, 71}, {49, 60}, {27, 49}},
+                        {{82, 93}, {71, 82}, {60, 71}, {27, 60}},
+                        {{82, 94}, {93, 104}}},
+                       [](TutorialPlay& t) { t.BuildAll("btnWalker", 27); });
+         }},
         {"FireCannon", 8,
          [](TutorialPlay& t)
          {
