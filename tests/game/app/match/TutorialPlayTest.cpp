@@ -542,6 +542,20 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
              t.Fire(38, 72);
              t.Fire(38, 83);
          }},
+        {"BuildAmmo", 10,
+         [](TutorialPlay& t)
+         {
+             // A shell a turn, as the credits allow, fired the turn after:
+             // twice at the walkers gathered on 104, then at the tile, which
+             // takes the opponent's one-layer tiles around it down with it;
+             // the last at the walkers on 90.
+             for (uint32_t target : {104u, 104u, 104u, 90u})
+             {
+                 t.Build("btnAmmo", 71);
+                 t.EndTurn();
+                 t.Fire(71, target);
+             }
+         }},
         {"BuildCannon", 9,
          [](TutorialPlay& t)
          {
