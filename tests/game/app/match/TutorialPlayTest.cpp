@@ -395,6 +395,19 @@ public:
         return false;
     }
 
+    // Frames until the menu shows page, or about five minutes.
+    bool FramesUntilMenuPage(const std::string& page)
+    {
+        const std::string call = "page " + page;
+        for (int i = 0; i < 3000; ++i)
+        {
+            if (std::find(app.menu.calls.begin(), app.menu.calls.end(), call) != app.menu.calls.end())
+                return true;
+            Frame();
+        }
+        return false;
+    }
+
     bool HudShowed(const std::string& line) const
     {
         return std::find(hudLog.begin(), hudLog.end(), line) != hudLog.end();
@@ -424,6 +437,8 @@ private:
 };
 
 using Steps = std::function<void(TutorialPlay&)>;
+
+constexpr uint32_t kLastLevel = 11;
 
 // The tiles of the person's at the start, in scan order.
 std::vector<uint32_t> OwnTiles(MatchFacade& match, uint32_t player)
@@ -577,6 +592,22 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
                  t.EndTurn();
              }
          }},
+        {"BuildCarrier", kLastLevel,
+         [](TutorialPlay& t)
+         {
+             // A cannon on 71, once the credits allow, reaches both shores:
+             // a shell a turn at the walkers on 37 and 38, then three each
+             // at the armories' tiles 100 and 106 until they are gone.
+             t.EndTurn();
+             t.Build("btnCannon", 71);
+             t.EndTurn(); // a cannon loads from the turn after it is built
+             for (uint32_t target : {37u, 38u, 100u, 100u, 100u, 106u, 106u, 106u})
+             {
+                 t.Build("btnAmmo", 71);
+                 t.EndTurn();
+                 t.Fire(71, target);
+             }
+         }},
     };
     for (const Case& c : cases)
     {
@@ -585,6 +616,14 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
         Start(c.level);
         UntilTask();
         c.steps(*this);
+        if (c.level == kLastLevel)
+        {
+            // The last lesson leaves for the trophy page and raises nothing.
+            EXPECT_TRUE(FramesUntilMenuPage("20")) << ::testing::PrintToString(app.menu.calls);
+            EXPECT_TRUE(app.calls.empty()) << ::testing::PrintToString(app.calls);
+            EXPECT_EQ(profile.progress, static_cast<int32_t>(c.level));
+            continue;
+        }
         EXPECT_TRUE(FramesUntilApp("start level " + std::to_string(c.level + 1)))
             << ::testing::PrintToString(app.calls) << ::testing::PrintToString(hudLog)
             << ::testing::PrintToString(pages);
