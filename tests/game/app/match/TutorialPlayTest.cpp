@@ -38,6 +38,7 @@
 #include "game/ui/HudFixture.h"
 #include "game/ui/input/InputAction.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
+#include "game/ui/modes/InterfaceMode.h"
 #include "game/ui/modes/ModeStateFactory.h"
 #include "game/ui/modes/ModeView.h"
 
@@ -685,6 +686,34 @@ TEST_F(TutorialPlay, TheOpponentsScriptedTurnPlaysAndTheLevelRestarts)
     Button("btnReset");
     ASSERT_TRUE(FramesUntilApp("start level 1"));
     EXPECT_NE(std::find(app.menu.calls.begin(), app.menu.calls.end(), "sound 1"), app.menu.calls.end());
+}
+
+// "Fire" pressed again while the shell is in the air is not lost: once the
+// shell lands the cannon mode is back, not the move mode the shot asked for,
+// and the second shell is fired as the first.
+TEST_F(TutorialPlay, AModeButtonPressedWhileAShellFliesHoldsAfterItLands)
+{
+    profile.progress = 8;
+    Start(8);
+    UntilTask();
+    Button("btnShoot");
+    Click(38);
+    PointAt(72);
+    Frames(4);
+    presentation.input.released.insert(InputAction::MouseLeft);
+    Frames(2);
+    ASSERT_FALSE(Idle()) << "the shell is in the air";
+    EmitButton(hud.GetButtonSignals().rolledOver, String("btnShoot"));
+    EmitButton(hud.GetButtonSignals().pressed, String("btnShoot"));
+    EmitButton(hud.GetButtonSignals().released, String("btnShoot"));
+    UntilIdle();
+    Frames(5);
+    EXPECT_EQ(Match().GetBuildMenu().GetPage(), InterfaceMode::kModeShoot);
+    Click(38);
+    PointAt(83);
+    Frames(4);
+    Click(83);
+    EXPECT_TRUE(FramesUntilApp("start level 9")) << "both shells fired";
 }
 
 // Carriers spent while an island is still the enemy's: the HUD's fail
