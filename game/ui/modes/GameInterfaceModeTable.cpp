@@ -68,6 +68,11 @@ void InterfaceState::DeferSwitch()
     m_table.DeferSwitch();
 }
 
+bool InterfaceState::IsSwitchPending() const
+{
+    return m_table.IsSwitchPending();
+}
+
 int32_t InterfaceState::GetLastModeLeft() const
 {
     return m_table.GetLastModeLeft();

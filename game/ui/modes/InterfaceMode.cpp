@@ -292,6 +292,21 @@ bool InterfaceMode::SwitchInterfaceMode(int32_t modeId)
     return true;
 }
 
+void InterfaceMode::RetargetPendingSwitch(const String& buttonName)
+{
+    for (const char* name : kModeButtons)
+    {
+        if (buttonName != name)
+            continue;
+        const int32_t selected = Menu().GetSelectedButton();
+        const bool ok = selected != -1 && (IsAvailable(selected) || selected == kModeMove);
+        if (ok)
+            RequestMode(InterfaceModeIndex(selected));
+        PlayMenuSound(GetContext(), ok ? kMenuSoundSelect : kMenuSoundCannot);
+        return;
+    }
+}
+
 int32_t InterfaceMode::BuyTaxi()
 {
     if (!IsAvailable(kItemTaxi))
@@ -364,7 +379,14 @@ void InterfaceMode::HandleHudButton(const String& buttonName)
     if (m_services.hud != nullptr)
         m_services.hud->OpenPlayerChat(buttonName, *match);
     if (IsBusy())
+    {
+        // A mode button pressed while a switch waits for the board's actions
+        // (a shell in the air) would be lost and then undone by that switch:
+        // it takes the switch's place instead.
+        if (IsSwitchPending())
+            RetargetPendingSwitch(buttonName);
         return;
+    }
     GameEventListener* listener = GetContext().GetListener();
     if (listener != nullptr)
         listener->OnHudButton(buttonName);

@@ -62,6 +62,8 @@ protected:
     // done); false when it is -1, already current, or its button is
     // unavailable (the move mode is always allowed).
     bool SwitchInterfaceMode(int32_t modeId);
+    // A mode button while a switch is pending: the switch goes to its mode.
+    void RetargetPendingSwitch(const String& buttonName);
     // Buys a taxi when the menu allows it: 2 after the command, 0 refused.
     int32_t BuyTaxi();
     // The mode shortcuts and end turn: 0 nothing, 1 a switch was requested,

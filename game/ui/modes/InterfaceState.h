@@ -34,6 +34,7 @@ public:
     void SetBusy();
     bool IsBusy() const;
     void DeferSwitch();
+    bool IsSwitchPending() const;
     // The id of the player mode left last (range inspection goes back to it).
     int32_t GetLastModeLeft() const;
     void SetLastModeLeft(int32_t modeId);

@@ -38,6 +38,7 @@
 #include "game/ui/HudFixture.h"
 #include "game/ui/input/InputAction.h"
 #include "game/ui/modes/GameInterfaceModeTable.h"
+#include "game/ui/modes/InterfaceMode.h"
 #include "game/ui/modes/ModeStateFactory.h"
 #include "game/ui/modes/ModeView.h"
 
@@ -260,6 +261,17 @@ public:
         Button(button);
         Click(tile);
     }
+    // As Build, with as many as the tile takes (walkers, shells).
+    void BuildAll(const char* button, uint32_t tile)
+    {
+        Button(button);
+        PointAt(tile);
+        Frames(3);
+        presentation.input.pressed.insert(InputAction::AmountMaximum);
+        Frames(3);
+        UntilIdle();
+        Click(tile);
+    }
     // A shell from the cannon's tile at the target.
     void Fire(uint32_t from, uint32_t to)
     {
@@ -349,6 +361,7 @@ public:
         for (int i = 0; i < 600 && std::none_of(hudLog.begin(), hudLog.end(), task); ++i)
             Frame();
         Frames(5);
+        UntilIdle();
     }
 
     // The info page's continue button and the warning page's button, as
@@ -378,6 +391,19 @@ public:
                 return true;
             if (!app.calls.empty())
                 return false;
+            Frame();
+        }
+        return false;
+    }
+
+    // Frames until the menu shows page, or about five minutes.
+    bool FramesUntilMenuPage(const std::string& page)
+    {
+        const std::string call = "page " + page;
+        for (int i = 0; i < 3000; ++i)
+        {
+            if (std::find(app.menu.calls.begin(), app.menu.calls.end(), call) != app.menu.calls.end())
+                return true;
             Frame();
         }
         return false;
@@ -413,6 +439,8 @@ private:
 
 using Steps = std::function<void(TutorialPlay&)>;
 
+constexpr uint32_t kLastLevel = 11;
+
 // The tiles of the person's at the start, in scan order.
 std::vector<uint32_t> OwnTiles(MatchFacade& match, uint32_t player)
 {
@@ -423,14 +451,17 @@ std::vector<uint32_t> OwnTiles(MatchFacade& match, uint32_t player)
             own.push_back(i);
     return own;
 }
-// Each turn's moves, each with every walker that may go; the turn is ended
-// between them.
-void PlayTurns(TutorialPlay& t, const std::vector<std::vector<std::pair<uint32_t, uint32_t>>>& turns)
+// Each turn's moves, each with every walker that may go, after what the
+// person does first in every turn; the turn is ended between them.
+void PlayTurns(TutorialPlay& t, const std::vector<std::vector<std::pair<uint32_t, uint32_t>>>& turns,
+               const Steps& eachTurn = {})
 {
     for (size_t turn = 0; turn < turns.size(); ++turn)
     {
         if (turn > 0)
             t.EndTurn();
+        if (eachTurn)
+            eachTurn(t);
         for (auto [from, to] : turns[turn])
             t.MoveAll(from, to);
     }
@@ -483,12 +514,63 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
              for (int turn = 0; turn < 12; ++turn)
                  t.EndTurn();
          }},
+        {"UndermineTheEnemy", 4,
+         [](TutorialPlay& t)
+         {
+             // A harvester on 36 takes 44 away under its walkers; the
+             // walkers go round by 32 and 39 to take 46, whose harvester
+             // takes 45 away. The walkers leave the one-layer harvester
+             // tiles before those harvest themselves away.
+             t.Move(30, 36);
+             t.Build("btnHarvester", 36);
+             t.MoveAll(24, 32);
+             t.MoveAll(31, 32);
+             t.EndTurn();
+             EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(44)));
+             t.MoveAll(32, 39);
+             t.MoveAll(36, 43);
+             t.EndTurn();
+             t.MoveAll(39, 46);
+             t.Build("btnHarvester", 46);
+             t.EndTurn();
+             EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(45)));
+         }},
         {"TacticalSacrifice", 5, [](TutorialPlay& t) { t.Build("btnSelfDestruct", 61); }},
+        {"Reinforcements", 7,
+         [](TutorialPlay& t)
+         {
+             // Every turn the armory on 27 builds all it can, and the
+             // walkers march east in a column, a tile a turn at the front;
+             // the front takes 93 with its armory, then 94 and 104.
+             PlayTurns(t,
+                       {{{38, 49}, {27, 38}},
+                        {{49, 60}, {38, 49}, {27, 49}},
+                        {{60, 71}, {49, 60}, {27, 49}},
+                        {{71, 82}, {60, 71}, {49, 60}, {27, 49}},
+                        {{71, 82}, {60, 71}, {49, 60}, {27, 49}},
+                        {{82, 93}, {71, 82}, {60, 71}, {27, 60}},
+                        {{82, 94}, {93, 104}}},
+                       [](TutorialPlay& t) { t.BuildAll("btnWalker", 27); });
+         }},
         {"FireCannon", 8,
          [](TutorialPlay& t)
          {
              t.Fire(38, 72);
              t.Fire(38, 83);
+         }},
+        {"BuildAmmo", 10,
+         [](TutorialPlay& t)
+         {
+             // A shell a turn, as the credits allow, fired the turn after:
+             // twice at the walkers gathered on 104, then at the tile, which
+             // takes the opponent's one-layer tiles around it down with it;
+             // the last at the walkers on 90.
+             for (uint32_t target : {104u, 104u, 104u, 90u})
+             {
+                 t.Build("btnAmmo", 71);
+                 t.EndTurn();
+                 t.Fire(71, target);
+             }
          }},
         {"BuildCannon", 9,
          [](TutorialPlay& t)
@@ -511,6 +593,22 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
                  t.EndTurn();
              }
          }},
+        {"BuildCarrier", kLastLevel,
+         [](TutorialPlay& t)
+         {
+             // A cannon on 71, once the credits allow, reaches both shores:
+             // a shell a turn at the walkers on 37 and 38, then three each
+             // at the armories' tiles 100 and 106 until they are gone.
+             t.EndTurn();
+             t.Build("btnCannon", 71);
+             t.EndTurn(); // a cannon loads from the turn after it is built
+             for (uint32_t target : {37u, 38u, 100u, 100u, 100u, 106u, 106u, 106u})
+             {
+                 t.Build("btnAmmo", 71);
+                 t.EndTurn();
+                 t.Fire(71, target);
+             }
+         }},
     };
     for (const Case& c : cases)
     {
@@ -519,6 +617,14 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
         Start(c.level);
         UntilTask();
         c.steps(*this);
+        if (c.level == kLastLevel)
+        {
+            // The last lesson leaves for the trophy page and raises nothing.
+            EXPECT_TRUE(FramesUntilMenuPage("20")) << ::testing::PrintToString(app.menu.calls);
+            EXPECT_TRUE(app.calls.empty()) << ::testing::PrintToString(app.calls);
+            EXPECT_EQ(profile.progress, static_cast<int32_t>(c.level));
+            continue;
+        }
         EXPECT_TRUE(FramesUntilApp("start level " + std::to_string(c.level + 1)))
             << ::testing::PrintToString(app.calls) << ::testing::PrintToString(hudLog)
             << ::testing::PrintToString(pages);
@@ -580,6 +686,34 @@ TEST_F(TutorialPlay, TheOpponentsScriptedTurnPlaysAndTheLevelRestarts)
     Button("btnReset");
     ASSERT_TRUE(FramesUntilApp("start level 1"));
     EXPECT_NE(std::find(app.menu.calls.begin(), app.menu.calls.end(), "sound 1"), app.menu.calls.end());
+}
+
+// "Fire" pressed again while the shell is in the air is not lost: once the
+// shell lands the cannon mode is back, not the move mode the shot asked for,
+// and the second shell is fired as the first.
+TEST_F(TutorialPlay, AModeButtonPressedWhileAShellFliesHoldsAfterItLands)
+{
+    profile.progress = 8;
+    Start(8);
+    UntilTask();
+    Button("btnShoot");
+    Click(38);
+    PointAt(72);
+    Frames(4);
+    presentation.input.released.insert(InputAction::MouseLeft);
+    Frames(2);
+    ASSERT_FALSE(Idle()) << "the shell is in the air";
+    EmitButton(hud.GetButtonSignals().rolledOver, String("btnShoot"));
+    EmitButton(hud.GetButtonSignals().pressed, String("btnShoot"));
+    EmitButton(hud.GetButtonSignals().released, String("btnShoot"));
+    UntilIdle();
+    Frames(5);
+    EXPECT_EQ(Match().GetBuildMenu().GetPage(), InterfaceMode::kModeShoot);
+    Click(38);
+    PointAt(83);
+    Frames(4);
+    Click(83);
+    EXPECT_TRUE(FramesUntilApp("start level 9")) << "both shells fired";
 }
 
 // Carriers spent while an island is still the enemy's: the HUD's fail
