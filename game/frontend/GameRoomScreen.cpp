@@ -90,8 +90,13 @@ const char16_t* RoomErrorText(uint32_t code)
         return u"Label_InitNetworkFailed";
     case 11:
         return u"Label_OnlineFeaturesBlocked";
+    case 2:
+    case 3:
+        // Joining failed or the join was refused.
+        return u"Label_CouldNotJoin";
     default:
-        return u"";
+        // 8 and codes no step raises: the dialog still says what happened.
+        return u"Label_UnknownError";
     }
 }
 

@@ -42,7 +42,8 @@ const char* JoinErrorMessage(uint32_t code)
     case kErrorRoomClosed:
         return "Label_GameRoomClosed";
     default:
-        return "";
+        // A failure no step names still says that something went wrong.
+        return "Label_UnknownError";
     }
 }
 

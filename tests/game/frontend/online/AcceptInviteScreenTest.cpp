@@ -124,7 +124,7 @@ TEST_F(AcceptInviteTest, JoinErrorsShowTheirMessage)
                  {3, "Label_CouldNotJoin"},
                  {10, "Label_CouldNotJoin"},
                  {6, "Label_GameRoomClosed"},
-                 {9, ""}};
+                 {9, "Label_UnknownError"}};
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.code);
