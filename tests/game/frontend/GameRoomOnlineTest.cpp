@@ -98,6 +98,7 @@ TEST(GameRoomOnline, HostMakesTheRoomOnlineAndMembersComeChooseAndGo)
 {
     OnlineRoomBed bed;
     bed.MakeSeatOnline();
+    EXPECT_EQ("Unavailable", bed.ClipFrame("btnRanked")) << "a local room is not ranked";
     EXPECT_EQ(GameRoomScreen::kCreatingRoom, bed.screen->GetState());
     EXPECT_EQ("Label_CreateGameRoom", bed.DialogText());
     EXPECT_EQ(kSlotOpenOnline, bed.Room().slots[1].type);
