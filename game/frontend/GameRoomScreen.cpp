@@ -90,8 +90,13 @@ const char16_t* RoomErrorText(uint32_t code)
         return u"Label_InitNetworkFailed";
     case 11:
         return u"Label_OnlineFeaturesBlocked";
+    case 2:
+    case 3:
+        // Joining failed or the join was refused.
+        return u"Label_CouldNotJoin";
     default:
-        return u"";
+        // 8 and codes no step raises: the dialog still says what happened.
+        return u"Label_UnknownError";
     }
 }
 
@@ -275,13 +280,13 @@ void GameRoomScreen::ShowHostView()
     m_friendlyButton.SetChosen(false);
     m_friendlyButton.MarkSet(m_settings->gameType == 0);
     m_friendlyButton.Send(movie);
-    SetGameTypeText(movie, *m_settings);
-    if (m_rankedAvailable)
-    {
-        m_rankedButton.SetChosen(false);
-        m_rankedButton.MarkSet(false);
-        m_rankedButton.Send(movie);
-    }
+    // The host reads the match type off its two buttons, which stand where
+    // a member reads it as text.
+    movie.SetVariable("txtGameType._visible", UiMovieValue(false));
+    // Ranked is offered only once the room is online with the host's
+    // ratings; until then its button shows locked.
+    m_rankedButton.SetChosen(false);
+    SendRankedButton();
     m_online = IsOnline();
     if (m_online)
     {

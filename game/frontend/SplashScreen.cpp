@@ -21,6 +21,9 @@ void SplashScreen::Enter()
         EnterScreenFrame(*movie, String("Splash"));
     m_listeners.Connect(m_menu.GetButtonSignals(), *this, nullptr, nullptr, &SplashScreen::OnReleased);
     m_state = kWaitingForProgress;
+    // A lobby join asked for at start-up waits for the player's progress:
+    // the join carries the player's title and the room page reads progress.
+    m_host.SetJoinOnHold(true);
     if (ProfileManager* profile = m_host.GetProfile())
         profile->LoadProgress();
 }
@@ -52,6 +55,7 @@ void SplashScreen::Update()
         const ProfileManager* profile = m_host.GetProfile();
         if (profile != nullptr && profile->IsBusy())
             break;
+        m_host.SetJoinOnHold(false);
         const int32_t stats = m_host.GetStatsResult();
         if (stats != kStatsNotLoggedOn && stats != kStatsFailed)
         {

@@ -3,7 +3,9 @@
 next to this script: "GameRoom", "PostGameFinished" and "PostGameInProgress"
 after the frames of add_pages.py, the clips shown on them, and the buttons the
 game room needs inside the shared map panel and player slots. Run it after
-add_pages.py; running it again gives the same file.
+add_pages.py. Run again on a movie that already has these frames, it rebuilds
+their clips where they stand and leaves the later scripts' frames alone, so a
+change to these pages needs this script alone.
 The pages' logic is C++ (game/frontend)."""
 
 import json
@@ -214,17 +216,18 @@ STRIP_Y = 566
 
 
 def game_room():
-    """The title line (the game type at its right, the countdown over the map
-    panel) and, under the seats, the turn time; under the map panel the game
-    type's button, the map's name at its right."""
+    """The title line (the match type's two buttons at its right, where a
+    member sees the match type as text, and the countdown over the map panel)
+    and, under the seats, the turn time; under the map panel the map's name."""
     return [
         text("txtRoomTitle", "Label_GameRoom", [80, 60, 600, 50], 36, TEXT, bold=True),
         text("txtCountdown", "$", [680, 72, 540, 30], 20, GOLD, "right", True),
+        option("btnFriendly", 410, 66, 130, 40, "Button_Friendly", 15),
+        option("btnRanked", 550, 66, 130, 40, "Button_Ranked", 15),
         text("txtTimeLabel", "Label_TurnTime", [80, STRIP_Y + 11, 150, 24], 18, DIM),
         option("btnTime60", 232, STRIP_Y, 130, 44, "$60 s"),
         option("btnTime90", 372, STRIP_Y, 130, 44, "$90 s"),
         option("btnTimeUnlimited", 512, STRIP_Y, 168, 44, "Label_TimeUnlimited"),
-        option("btnFriendly", 720, STRIP_Y, 200, 44, "Button_Friendly"),
     ]
 
 
@@ -295,12 +298,33 @@ def append_page_frames(root, pages):
     return frame
 
 
+def take_page_clips(root, pages):
+    """On a movie that has the pages' frames already: removes the clips
+    shown on those frames alone and returns the frame of each page and where
+    the first of those clips stood among the root's children."""
+    frame = {label: root["labels"][label] for label in pages}
+    ours = set(frame.values())
+
+    def own(child):
+        shown = child.get("show")
+        return bool(shown) and shown[0] in ours and shown[1] in ours
+
+    at = next(index for index, child in enumerate(root["children"]) if own(child))
+    root["children"] = [child for child in root["children"] if not own(child)]
+    return frame, at
+
+
 def main():
     with open(MOVIE, encoding="utf-8") as file:
         movie = json.load(file)
     root = movie["root"]
-    frame = append_page_frames(root, PAGES)
-    root["children"] = [c for c in root["children"] if c["name"] != "txtCountdown"]
+    again = all(label in root.get("labels", {}) for label in PAGES)
+    if again:
+        frame, at = take_page_clips(root, PAGES)
+    else:
+        frame = append_page_frames(root, PAGES)
+        # The room's own countdown line replaces the shared one.
+        root["children"] = [c for c in root["children"] if c["name"] != "txtCountdown"]
     for child in root["children"]:
         if child["name"] == "frmPlayerSlots":
             for number, slot in enumerate(child["children"], 1):
@@ -314,11 +338,12 @@ def main():
     for child in pages:
         if child["name"] == "txtCountdown":
             child["show"] = [frame["GameRoom"], frame["PostGameFinished"]]
-    at = [child["name"] for child in root["children"]].index("screenTitle")
-    # The room and results pages name themselves where the shared title
-    # stands; it shows on the pages before them only.
-    assert max(frame.values()) == root["frameCount"] and len(frame) == root["frameCount"] - min(frame.values()) + 1
-    root["children"][at]["show"] = [1, min(frame.values()) - 1]
+    if not again:
+        at = [child["name"] for child in root["children"]].index("screenTitle")
+        # The room and results pages name themselves where the shared title
+        # stands; it shows on the pages before them only.
+        assert max(frame.values()) == root["frameCount"] and len(frame) == root["frameCount"] - min(frame.values()) + 1
+        root["children"][at]["show"] = [1, min(frame.values()) - 1]
     root["children"][at:at] = pages
     with open(MOVIE, "w", encoding="utf-8") as file:
         json.dump(movie, file, indent=1, ensure_ascii=False)

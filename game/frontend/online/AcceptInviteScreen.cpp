@@ -25,6 +25,9 @@ constexpr uint32_t kDialogContinue = 0;
 constexpr uint32_t kDialogTwoButtons = 2;
 constexpr uint32_t kDialogBusy = 3;
 
+// The game type a join asks for: ranked, which every room accepts.
+constexpr int32_t kRankedJoin = 1;
+
 // The session errors that mean the room would not have the player.
 constexpr uint32_t kErrorJoinRefused = 2;
 constexpr uint32_t kErrorKicked = 3;
@@ -42,7 +45,8 @@ const char* JoinErrorMessage(uint32_t code)
     case kErrorRoomClosed:
         return "Label_GameRoomClosed";
     default:
-        return "";
+        // A failure no step names still says that something went wrong.
+        return "Label_UnknownError";
     }
 }
 
@@ -123,14 +127,19 @@ void AcceptInviteScreen::StartJoin()
     relay.Errors().Connect(m_relayListener);
     relay.Joined().Connect(m_relayListener);
 
-    // The player joins as a friendly member with no faction chosen yet.
+    // The player joins with no faction chosen yet. Which kind of room the
+    // invitation leads to is not known before the join: the player asks as
+    // a ranked member with its ratings, whom ranked and friendly rooms both
+    // take (a friendly member is turned away by a ranked room).
     RoomMember member;
     member.name = m_host.GetPlayerDisplayName();
     ProfileManager* profile = m_host.GetProfile();
     if (profile != nullptr && profile->HasTitleSelected())
         member.title = profile->GetSelectedTitle();
+    member.hasRatings = true;
+    member.ratings = online->GetLocalRatings();
     ByteVector joinData;
-    WriteJoinData(member, 0, false, joinData);
+    WriteJoinData(member, kRankedJoin, false, joinData);
 
     m_menu.ShowLargeDialog(kDialogBusy, "Label_JoiningOnlineGame");
     m_host.SetJoinOnHold(true);

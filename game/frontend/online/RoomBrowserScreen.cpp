@@ -273,8 +273,13 @@ void RoomBrowserScreen::Update()
         }
         return;
     }
-    if (m_menu.GetInput().IsActionPressed(InputAction::Back))
+    InputController& input = m_menu.GetInput();
+    if (input.IsActionPressed(InputAction::Back))
         Back();
+    // The Start prompt's key cap reads F1 (the first build hotkey): the key
+    // does what a click on the prompt does.
+    else if (input.IsActionPressed(InputAction::BuildHotkey1))
+        JoinQueue();
 }
 
 void RoomBrowserScreen::Back()

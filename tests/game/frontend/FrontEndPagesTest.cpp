@@ -151,6 +151,8 @@ TEST(FrontEndPages, SplashWaitsForTheLoadAndTellsOfAMissingAccountOnce)
         EXPECT_EQ(bed.profile.loads, 1);
         const auto* splash = static_cast<const SplashScreen*>(bed.menu.GetPage(0));
         EXPECT_EQ(splash->GetState(), SplashScreen::kWaitingForProgress);
+        ASSERT_FALSE(bed.host.holds.empty());
+        EXPECT_TRUE(bed.host.holds.back()) << "a lobby join waits for the load";
 
         bed.profile.busy = false;
         bed.Frame({InputAction::Skip, InputAction::Back}, {InputAction::MouseLeft});
@@ -159,11 +161,13 @@ TEST(FrontEndPages, SplashWaitsForTheLoadAndTellsOfAMissingAccountOnce)
         bed.Frame({InputAction::Skip, InputAction::Back}, {InputAction::MouseLeft});
         bed.Frame({InputAction::Skip, InputAction::Back}, {InputAction::MouseLeft});
         EXPECT_EQ(bed.menu.GetCurrentPage(), 0u) << "input during the load";
+        EXPECT_TRUE(bed.host.holds.back()) << "still loading";
 
         bed.profile.busy = false;
         const size_t mark = bed.movie->calls.size();
         bed.Frame();
         bed.Frame();
+        EXPECT_FALSE(bed.host.holds.back()) << "loaded: a lobby join may go on";
         const bool dialog = stats != 0;
         EXPECT_EQ(CountOf(CallsSince(*bed.movie, mark),
                           "set frmLargeCustomDialog.txt.text=Label_NotLoggedInToSteam"),
@@ -305,15 +309,17 @@ TEST(FrontEndPages, MainMenuShowsTheNameTheSelectedTitleAndTheHelpLine)
 TEST(FrontEndPages, MainMenuHoldsJoinsWhileTheProfileSaves)
 {
     MainMenuBed bed;
-    EXPECT_EQ(bed.host.holds, std::vector<bool>{false});
+    // The splash held joins while the progress loaded.
+    EXPECT_EQ(bed.host.holds, (std::vector<bool>{true, false}));
+    bed.host.holds.clear();
     bed.profile.saving = true;
     bed.menu.SwitchPage(kPageMainMenu);
     bed.Frame();
-    EXPECT_EQ(bed.host.holds, (std::vector<bool>{false, true}));
+    EXPECT_EQ(bed.host.holds, (std::vector<bool>{true}));
     bed.profile.saving = false;
     bed.Frame();
     bed.Frame();
-    EXPECT_EQ(bed.host.holds, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(bed.host.holds, (std::vector<bool>{true, false}));
 
     bed.profile.saving = true;
     bed.menu.SwitchPage(kPageMainMenu);

@@ -98,6 +98,7 @@ TEST(GameRoomOnline, HostMakesTheRoomOnlineAndMembersComeChooseAndGo)
 {
     OnlineRoomBed bed;
     bed.MakeSeatOnline();
+    EXPECT_EQ("Unavailable", bed.ClipFrame("btnRanked")) << "a local room is not ranked";
     EXPECT_EQ(GameRoomScreen::kCreatingRoom, bed.screen->GetState());
     EXPECT_EQ("Label_CreateGameRoom", bed.DialogText());
     EXPECT_EQ(kSlotOpenOnline, bed.Room().slots[1].type);
@@ -291,16 +292,11 @@ TEST(GameRoomOnline, ErrorsLeadToALocalRoomOrTheMainMenu)
         const char* text;
         bool mainMenu;
     } cases[] = {
-        {1, true, "Label_GameRoomCreateFailed", false},
-        {0, true, "Label_SignInFailed", false},
-        {2, true, "", false},
-        {3, true, "", false},
-        {8, true, "", false},
-        {77, true, "", false},
-        {4, true, "Label_KickedFromGameRoom", true},
-        {6, true, "Label_GameRoomClosed", true},
-        {10, true, "Label_YouAreSignedOut", true},
-        {2, false, "", true},
+        {1, true, "Label_GameRoomCreateFailed", false}, {0, true, "Label_SignInFailed", false},
+        {2, true, "Label_CouldNotJoin", false},         {3, true, "Label_CouldNotJoin", false},
+        {8, true, "Label_UnknownError", false},         {77, true, "Label_UnknownError", false},
+        {4, true, "Label_KickedFromGameRoom", true},    {6, true, "Label_GameRoomClosed", true},
+        {10, true, "Label_YouAreSignedOut", true},      {2, false, "Label_CouldNotJoin", true},
         {6, false, "Label_GameRoomClosed", true},
     };
     for (const auto& c : cases)

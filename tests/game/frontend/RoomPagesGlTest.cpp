@@ -147,15 +147,16 @@ public:
     uint32_t GetRandomSeed() override { return 1; }
     MatchLauncher& GetMatchLauncher() override { return m_launcher; }
     void InstallMatch(OwnerPtr<GameContext>) override {}
-    OnlineService& GetOnlineService() override { return m_online; }
+    OnlineService& GetOnlineService() override { return online; }
     GameRoomSession* GetGameRoomSession() override { return nullptr; }
     WString GetPersonaName() override { return WString(u"Ada"); }
     void ReturnToMainMenu() override {}
 
+    FakeOnlineService online;
+
 private:
     const KitUiManager& m_ui;
     NoLauncher m_launcher;
-    FakeOnlineService m_online;
 };
 
 class TextPostGameHost final : public PostGameHost
@@ -227,6 +228,13 @@ protected:
         m_menu->RegisterPage(pageId, page);
         m_menu->SwitchPage(pageId);
         m_menu->Update(0.0f);
+        m_menu->Update(0.0f);
+    }
+
+    // A release of the named button, as the movie reports it.
+    void Release(const char* name)
+    {
+        m_menu->GetButtonSignals().released.Emit(&ButtonListener::OnButton, String(name));
         m_menu->Update(0.0f);
     }
 
@@ -317,6 +325,37 @@ TEST_F(RoomPagesGlTest, GameRoomWithAComputerSeatedAndAMapChosen)
     // between them leave the bar's background.
     EXPECT_GT(image.Count(1070, 664, 1180, 694, Drawn), 40u) << "the Start prompt's label";
     EXPECT_EQ(image.Count(240, 660, 1000, 698, Drawn), 0u) << "the hidden prompts";
+}
+
+// The host's room once its lobby is ready: the match type's two buttons on
+// the title line, ranked offered beside the friendly one that is set. An
+// error of the online session then says what happened.
+TEST_F(RoomPagesGlTest, OnlineRoomOffersRankedAndItsErrorsSayWhatHappened)
+{
+    OwnerPtr<RoomSettings> room = MakeLocalRoom(*m_roomHost);
+    room->slots[0].member.character = 1;
+    Show(kPageGameRoom,
+         MakeGameRoomPage(*m_menu, *m_roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0));
+    Release("playerSlot2");
+    Release("btnOnlinePlayer");
+    m_menu->Update(0.0f);
+    m_roomHost->online.relay.EmitRoomReady(42);
+    m_menu->Update(0.0f);
+    std::vector<float> rgba = Draw(*m_menu->GetMovie(), "game_room_online.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    {
+        const MenuGlImage image{rgba};
+        EXPECT_GT(image.Count(414, 70, 536, 102, Warm), 200u) << "friendly is set";
+        EXPECT_GT(image.Count(554, 72, 676, 100, Light), 40u) << "ranked is offered, with its label";
+        EXPECT_EQ(image.Count(554, 70, 676, 102, Warm), 0u) << "ranked is not set";
+        EXPECT_GT(image.Count(80, 64, 400, 106, Light), 300u) << "the room's title beside them";
+    }
+
+    m_roomHost->online.relay.EmitError(8);
+    m_menu->Update(0.0f);
+    rgba = Draw(*m_menu->GetMovie(), "game_room_error.png");
+    const MenuGlImage image{rgba};
+    EXPECT_GT(image.Count(400, 180, 880, 220, Light), 200u) << "the error's text";
 }
 
 // The movie loaded in German.

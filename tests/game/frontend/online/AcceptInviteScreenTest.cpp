@@ -8,8 +8,10 @@
 #include "game/frontend/GameRoomScreen.h"
 #include "game/frontend/online/AcceptInviteScreen.h"
 #include "game/match/turns/RoomHelpers.h"
+#include "game/online/rooms/RoomSync.h"
 
 #include "fakes/FakeOnlineService.h"
+#include "fakes/RecordingRoomPublisher.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +116,35 @@ TEST_F(AcceptInviteTest, ARoomWithoutThePlayersSeatIsLeft)
     EXPECT_FALSE(bed.DialogShown());
 }
 
+// An invitation may lead to a ranked room, which turns friendly members
+// away: the join the page sends, read by a host, seats the player in a
+// ranked room and in a friendly one alike, with the player's ratings.
+TEST_F(AcceptInviteTest, ItsJoinIsTakenByRankedAndFriendlyRooms)
+{
+    online.ratings.Set(1, RatingRecord(1234, 56, 7));
+    Enter();
+    bed.Frame();
+    ASSERT_EQ(online.joinDatas.size(), 1u);
+    for (const int32_t gameType : {1, 0})
+    {
+        SCOPED_TRACE(gameType);
+        RoomSettings hosted;
+        hosted.gameType = gameType;
+        hosted.slots[0] = MakeLocalRoomSlot(0, 1, WString(u"Host"), 26);
+        hosted.slots[1].type = kSlotOpenOnline;
+        RecordingRoomPublisher publisher;
+        ByteReader reader(online.joinDatas[0]);
+        bool accepted = false;
+        uint32_t seat = 0;
+        ASSERT_TRUE(
+            HandleMemberJoined(true, publisher, kLocalId, WString(u"Ada"), reader, accepted, hosted, seat));
+        EXPECT_TRUE(accepted);
+        EXPECT_EQ(seat, 1u);
+        EXPECT_TRUE(hosted.slots[1].member.hasRatings);
+        EXPECT_TRUE(hosted.slots[1].member.ratings == online.ratings);
+    }
+}
+
 TEST_F(AcceptInviteTest, JoinErrorsShowTheirMessage)
 {
     const struct
@@ -124,7 +155,7 @@ TEST_F(AcceptInviteTest, JoinErrorsShowTheirMessage)
                  {3, "Label_CouldNotJoin"},
                  {10, "Label_CouldNotJoin"},
                  {6, "Label_GameRoomClosed"},
-                 {9, ""}};
+                 {9, "Label_UnknownError"}};
     for (const auto& test : cases)
     {
         SCOPED_TRACE(test.code);

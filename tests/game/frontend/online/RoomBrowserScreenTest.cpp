@@ -177,6 +177,22 @@ TEST_F(RoomBrowserTest, StartQueuesWithTheFilterAndReturnsToTheMainMenu)
     EXPECT_EQ(browser->GetFilter(), nullptr);
 }
 
+// F1, the key on the Start prompt, queues as a click on the prompt does;
+// while a popup is open it does nothing.
+TEST_F(RoomBrowserTest, TheStartPromptsKeyQueuesToo)
+{
+    Release("btnPlayerAmount");
+    bed.Frame({InputAction::BuildHotkey1});
+    EXPECT_TRUE(bed.session.filters.empty());
+    EXPECT_EQ(browser->GetOpenPopup(), RoomBrowserScreen::kPlayerAmountPopup);
+    Release("btnThree");
+
+    bed.Frame({InputAction::BuildHotkey1});
+    ASSERT_EQ(bed.session.filters.size(), 1u);
+    EXPECT_EQ(bed.session.filters[0].playerAmount, 2);
+    EXPECT_EQ(bed.menu.GetCurrentPage(), kPageMainMenu);
+}
+
 // Queued already: the player is asked first; Cancel keeps the filters and
 // the queue, Continue queues anew with this page's filter.
 TEST_F(RoomBrowserTest, StartWhileQueuedAsksFirst)
