@@ -66,6 +66,10 @@ struct Figures
     unsigned shadowPasses = 0;
     unsigned shadowDrawn = 0;
     unsigned staticDrawn = 0;
+    // Why the maps were drawn: the light moved, casters changed or settled.
+    unsigned lightMoved = 0;
+    unsigned castersChanged = 0;
+    unsigned castersSettled = 0;
     double dynamicCasters = 0.0;
     double casters = 0.0;
 };
@@ -89,6 +93,9 @@ void AddShadowLine(const std::string& output, size_t at, Figures& figures)
     figures.shadowPasses += passes;
     figures.shadowDrawn += drawn;
     figures.staticDrawn += staticDrawn;
+    figures.lightMoved += moved;
+    figures.castersChanged += changed;
+    figures.castersSettled += settled;
     figures.dynamicCasters += dynamic * drawn;
     figures.casters += casters * drawn;
 }

@@ -663,6 +663,14 @@ TEST_F(ShadowCasterTest, TheDynamicCastersAreDrawnOverACopyOfTheStaticMap)
     EXPECT_EQ(m_log->casterTargets, (std::vector<const RenderTarget*>{m_log->GetStaticShadowMapTarget().Get(),
                                                                       m_log->GetShadowMapTarget().Get()}));
     EXPECT_EQ(m_log->copiesBeforeCasters, (std::vector<size_t>{0, 1}));
+
+    // A copy that fails leaves the map to be drawn whole.
+    m_gpu->stretchResult = Platform::kGpuInvalidCall;
+    m_nearWorld = Matrix4::Translation(0.2f, 0, 0);
+    EXPECT_EQ(Frame(), (Items{m_ground, m_near}));
+    EXPECT_EQ(m_log->casterTargets, (std::vector<const RenderTarget*>{m_log->GetShadowMapTarget().Get()}));
+    m_gpu->stretchResult = Platform::kGpuOk;
+    EXPECT_EQ(Frame(), (Items{m_near})) << "the next frame copies again";
 }
 
 } // namespace
