@@ -7,9 +7,10 @@ AIWorld::AIWorld(const SharedPtr<TileGraph>& graph) : m_graph(graph) {}
 
 AIWorld::~AIWorld()
 {
-    // The cache goes before the graph it was computed on.
+    // The cache goes before the graph it was computed on; the graph pointer, declared
+    // before the cache pointers, is destroyed after them. (Releasing it here would
+    // make a new empty pointer only to destroy it.)
     DropTileSets();
-    m_graph.Release();
 }
 
 AIWorld AIWorld::MakeDetachedCopy() const
@@ -87,13 +88,20 @@ void AIWorld::ResetTileSets()
 
 void AIWorld::DropTileSets()
 {
+    // Releasing a pointer makes a new empty one, which allocates; copying an empty
+    // pointer does not. So the cache first trades places with an empty base, and
+    // the base then takes the emptied cache pointer's value.
+    if (m_tileSets && !m_tileSetsBase)
+    {
+        SharedPtr<TileSets>::Swap(m_tileSets, m_tileSetsBase);
+    }
     if (m_tileSets)
     {
         m_tileSets.Release();
     }
     if (m_tileSetsBase)
     {
-        m_tileSetsBase.Release();
+        m_tileSetsBase = m_tileSets;
     }
 }
 

@@ -139,13 +139,18 @@ void EndTurn(AIWorld& world)
     }
     const int32_t harvestIncome = kCreditsPerHarvestedLayer * harvested.Count();
 
-    world.ResetTileSets();
-    const TileSet alive = world.GetTileSets().Global(GlobalSetKind::TilesAlive);
-    const int32_t income = harvestIncome + std::max(0, kScarcityIncomeTiles - alive.Count()) + kBaseIncome;
-
-    for (const int32_t t : alive)
+    // The alive tiles are read straight from the records: a cache made only for
+    // them would be dropped a few lines below. The order of the walk changes nothing.
+    int32_t aliveCount = 0;
+    const int32_t tileCount = world.GetTileCount();
+    for (int32_t t = 0; t < tileCount; ++t)
     {
         AiTileRecord& record = world.Tile(t);
+        if (!record.IsAlive())
+        {
+            continue;
+        }
+        ++aliveCount;
         record.soldiersBuiltThisTurn = 0;
         const bool own = record.owner == c;
         record.activeSoldiers = own ? record.soldiers : 0;
@@ -154,6 +159,7 @@ void EndTurn(AIWorld& world)
         record.cannonActive = own ? record.cannon : 0;
         record.activeShells = own ? record.shells : 0;
     }
+    const int32_t income = harvestIncome + std::max(0, kScarcityIncomeTiles - aliveCount) + kBaseIncome;
 
     const auto playerCount =
         static_cast<int32_t>(std::min<uint32_t>(world.GetPlayerCount(), kMaxPlayerSlots));

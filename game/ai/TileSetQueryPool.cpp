@@ -10,7 +10,8 @@ TileSetQuery* TileSetQueryPool::Make(const TileSet& set, const AIWorld* world)
 {
     if (m_current->used == kBlockSize)
     {
-        m_current->next.Reset(new Block());
+        // Default-initialised: the query bytes are written only as they are used.
+        m_current->next.Reset(new Block);
         m_current = m_current->next.Get();
     }
     void* place = m_current->bytes[m_current->used++];

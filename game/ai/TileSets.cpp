@@ -7,6 +7,7 @@
 #include "game/ai/TileSpread.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 namespace
@@ -48,7 +49,7 @@ void InsertEachIn(TileSet& set, const TileSet& from, const TileSet& filter)
 } // namespace
 
 TileSets::TileSets(const AIWorld& world, const SharedPtr<TileSets>& base)
-    : m_world(world), m_empty(TileSet(), &m_world)
+    : m_world(world), m_base(base), m_empty(TileSet(), &m_world)
 {
     // The copy must not hold the cache that is being created for it, nor its base.
     m_world.DropTileSets();
@@ -91,7 +92,11 @@ bool TileSets::BaseAgreesOn(Inputs inputs)
             return false;
         }
         Inputs changed = 0;
-        if (a.GetActivePlayer() != b.GetActivePlayer() || a.GetPlayerCount() != b.GetPlayerCount())
+        if (a.GetPlayerCount() != b.GetPlayerCount())
+        {
+            changed |= kPlayerCount | kRest;
+        }
+        if (a.GetActivePlayer() != b.GetActivePlayer())
         {
             changed |= kRest;
         }
@@ -111,9 +116,14 @@ bool TileSets::BaseAgreesOn(Inputs inputs)
         const auto* x = reinterpret_cast<const unsigned char*>(a.Tiles());
         const auto* y = reinterpret_cast<const unsigned char*>(b.Tiles());
         uint64_t words[kColumns] = {};
-        const size_t blocks = static_cast<size_t>(kMaxTiles) / 8;
+        // Sets read only graph tiles, and both snapshots share the graph, so the
+        // records past its tile count never decide a set.
+        const auto tileCount = static_cast<size_t>(std::clamp(a.GetTileCount(), 0, kMaxTiles));
+        const size_t blocks = tileCount / 8;
         for (size_t block = 0; block < blocks; ++block)
         {
+            // Unrolled, the thirteen words of a block stay in registers.
+#pragma GCC unroll 13
             for (size_t w = 0; w < kColumns; ++w)
             {
                 uint64_t u = 0;
@@ -130,12 +140,13 @@ bool TileSets::BaseAgreesOn(Inputs inputs)
         uint8_t differs[kColumns] = {};
         for (size_t row = 0; row < 8; ++row)
         {
+#pragma GCC unroll 13
             for (size_t c = 0; c < kColumns; ++c)
             {
                 differs[c] |= gathered[row * kColumns + c];
             }
         }
-        for (size_t t = blocks * 8; t < static_cast<size_t>(kMaxTiles); ++t)
+        for (size_t t = blocks * 8; t < tileCount; ++t)
         {
             for (size_t c = 0; c < kColumns; ++c)
             {
@@ -151,6 +162,28 @@ bool TileSets::BaseAgreesOn(Inputs inputs)
         m_changedInputs = changed;
     }
     return (m_changedInputs & inputs) == 0;
+}
+
+bool TileSets::BaseAgreesOnThreat(PlayerSetKind kind)
+{
+    const Inputs region = kLayers | kOwner;
+    Inputs weapons = 0;
+    switch (kind)
+    {
+    case PlayerSetKind::TilesUnderCannonThreatFor:
+        weapons = region | Field(AiTileRecord::kCannon);
+        break;
+    case PlayerSetKind::TilesUnderShellThreatFor:
+        weapons = region | Field(AiTileRecord::kShells);
+        break;
+    case PlayerSetKind::TilesUnderDestructionThreatFor:
+        // The shell threat on critical tiles and the power-harvest threat.
+        weapons = region | Field(AiTileRecord::kShells) | Field(AiTileRecord::kHarvester);
+        break;
+    default:
+        return false;
+    }
+    return BaseAgreesOn(weapons) && m_base->GetPlayerList() == GetPlayerList();
 }
 
 TileSets::Inputs TileSets::InputsOf(GlobalSetKind kind)
@@ -198,11 +231,12 @@ TileSets::Inputs TileSets::InputsOf(PlayerSetKind kind)
     case PlayerSetKind::TilesUnderCannonThreatFor:
     case PlayerSetKind::TilesUnderShellThreatFor:
     case PlayerSetKind::TilesUnderDestructionThreatFor:
-        // The player list decides whose weapons count.
-        return constructables | Field(AiTileRecord::kShells) | kRest;
+        // The player list (the tiles and the player count) decides whose weapons
+        // count; the slots' credits and taxis play no part.
+        return constructables | Field(AiTileRecord::kShells) | kPlayerCount;
     case PlayerSetKind::TilesOnRegionBorderOf:
     case PlayerSetKind::TilesJustOutsideRegionBorderOf:
-        return region | kRest;
+        return region | kPlayerCount;
     case PlayerSetKind::TilesWithConstructablesOf:
         return constructables;
     default:
@@ -276,7 +310,7 @@ const TileSetQuery& TileSets::GetPlayerSet(PlayerSetKind kind, int32_t slot)
     }
     if (!m_player[k][slot])
     {
-        if (BaseAgreesOn(InputsOf(kind)))
+        if (BaseAgreesOn(InputsOf(kind)) || BaseAgreesOnThreat(kind))
         {
             Store(m_player[k][slot], m_base->OfPlayer(kind, slot));
         }
@@ -347,7 +381,9 @@ TileSet TileSets::ComputeGlobal(GlobalSetKind kind)
     switch (kind)
     {
     case GlobalSetKind::TilesAlive:
-        for (int32_t t = 0; t < w.GetTileCount(); ++t)
+    {
+        const int32_t tileCount = w.GetTileCount();
+        for (int32_t t = 0; t < tileCount; ++t)
         {
             if (w.Tile(t).layers > 0)
             {
@@ -355,6 +391,7 @@ TileSet TileSets::ComputeGlobal(GlobalSetKind kind)
             }
         }
         break;
+    }
     case GlobalSetKind::TilesCritical:
         set.AssignFiltered(Global(GlobalSetKind::TilesAlive),
                            [&w](int32_t t) { return w.Tile(t).layers == 1; });
@@ -675,20 +712,24 @@ const PlayerList& TileSets::GetPlayerList()
         // pass over the tiles instead of building those sets.
         const auto playerCount =
             static_cast<int32_t>(std::min<uint32_t>(m_world.GetPlayerCount(), kMaxPlayerSlots));
-        bool holds[kMaxPlayerSlots] = {};
+        // The four counters sit side by side in a record, so one 32-bit read tests
+        // them all; a bit per slot gathers the holders without a branch per tile.
+        static_assert(offsetof(AiTileRecord, harvester) == offsetof(AiTileRecord, soldiers) + 1 &&
+                      offsetof(AiTileRecord, barrack) == offsetof(AiTileRecord, soldiers) + 2 &&
+                      offsetof(AiTileRecord, cannon) == offsetof(AiTileRecord, soldiers) + 3);
+        uint32_t holds = 0;
         const int32_t tileCount = m_world.GetTileCount();
         for (int32_t t = 0; t < tileCount; ++t)
         {
             const AiTileRecord& r = m_world.Tile(t);
-            if (r.layers > 0 && r.owner < kMaxPlayerSlots &&
-                (r.barrack | r.cannon | r.harvester | r.soldiers) != 0)
-            {
-                holds[r.owner] = true;
-            }
+            uint32_t units = 0;
+            std::memcpy(&units, &r.soldiers, sizeof(units));
+            const bool counts = r.layers > 0 && r.owner < kMaxPlayerSlots && units != 0;
+            holds |= counts ? 1u << r.owner : 0u;
         }
         for (int32_t i = playerCount - 1; i >= 1; --i)
         {
-            if (holds[i])
+            if ((holds >> i) & 1u)
             {
                 m_playerList.Insert(i);
             }

@@ -84,10 +84,13 @@ public:
 
 private:
     // The columns of the snapshot a set may read, one bit each: the tile fields
-    // layers, owner and the unit fields, and everything outside the tiles.
+    // layers, owner and the unit fields, the player count, and everything outside
+    // the tiles (the count included).
     using Inputs = uint32_t;
     static constexpr Inputs kLayers = 1u << 0;
     static constexpr Inputs kOwner = 1u << 1;
+    // The player count alone, for the sets that read it and no slot's values.
+    static constexpr Inputs kPlayerCount = 1u << 14;
     static constexpr Inputs kRest = 1u << 15;
     static constexpr Inputs kEverything = 0xffffffffu;
     static constexpr Inputs Field(int32_t k) { return 1u << (2 + k); }
@@ -98,6 +101,9 @@ private:
     static Inputs InputsOf(PerTileSetKind kind);
     // Whether the base holds the same values in every column of `inputs`.
     bool BaseAgreesOn(Inputs inputs);
+    // Whether a weapon threat set of the base holds here too: it reads the weapons
+    // and the player list, not the soldiers and buildings that decide the list.
+    bool BaseAgreesOnThreat(PlayerSetKind kind);
     void EnsurePredictions();
 
     const TileSetQuery& Store(const TileSetQuery*& slot, const TileSet& set);

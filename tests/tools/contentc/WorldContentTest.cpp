@@ -12,6 +12,8 @@
 #include "Core/MersenneTwister.h"
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
+#include "Math/Aabb.h"
+#include "Math/Matrix4.h"
 #include "Math/Vector3.h"
 #include "Particles/EmitterInstance.h"
 #include "Particles/ParticleEffect.h"
@@ -30,6 +32,7 @@
 #include "Scene/SceneManager.h"
 #include "Scene/SceneResource.h"
 #include "Scene/SubMesh.h"
+#include "Scene/TransformNode.h"
 #include "fakes/RecordingGpuDevice.h"
 #include "fakes/RecordingResourceFileListener.h"
 #include "game/audio/AudioConfiguration.h"
@@ -43,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +147,22 @@ protected:
                    nullptr;
         }
         return false;
+    }
+
+    // Depth first through every kind of node below root.
+    static SceneNode* FindBelow(SceneNode* root, const char* name, SceneNodeKind kind)
+    {
+        std::vector<SceneNode*> open{root};
+        while (!open.empty())
+        {
+            SceneNode* node = open.back();
+            open.pop_back();
+            if (node != root && node->GetName() == StringId(name) && node->GetKind() == kind)
+                return node;
+            for (SceneNode* child : node->GetChildren())
+                open.push_back(child);
+        }
+        return nullptr;
     }
 
     template <class T> static T* FindObject(const String& name)
@@ -362,19 +382,7 @@ TEST_F(WorldContentTest, LightingAndCameraScenesHoldTheNamedNodesOfTheirKinds)
         SCOPED_TRACE(std::string(expected.scope) + " " + expected.node);
         Scene* scene = FindVisualScene(expected.scope);
         ASSERT_NE(scene, nullptr);
-        // Depth first through every kind of node.
-        std::vector<SceneNode*> open{scene->GetRoot()};
-        SceneNode* found = nullptr;
-        while (!open.empty() && found == nullptr)
-        {
-            SceneNode* node = open.back();
-            open.pop_back();
-            if (node != scene->GetRoot() && node->GetName() == StringId(expected.node) &&
-                node->GetKind() == expected.kind)
-                found = node;
-            for (SceneNode* child : node->GetChildren())
-                open.push_back(child);
-        }
+        SceneNode* found = FindBelow(scene->GetRoot(), expected.node, expected.kind);
         ASSERT_NE(found, nullptr);
         if (expected.parent == nullptr)
             EXPECT_EQ(found->GetParent(), scene->GetRoot());
@@ -382,6 +390,49 @@ TEST_F(WorldContentTest, LightingAndCameraScenesHoldTheNamedNodesOfTheirKinds)
             EXPECT_EQ(found->GetParent()->GetName(), StringId(expected.parent));
     }
     ASSERT_NE(FindVisualScene("camera_out")->GetActiveCamera(), nullptr);
+}
+
+// The taxi flies nose first: its flight turns the model's -x onto the
+// direction of travel, so the airship lies along x with its trail locators at
+// its tail (+x), and the pickup carries it forward (-x) by the 23 units it
+// lands short of a tile.
+TEST_F(WorldContentTest, TaxisLieAlongTheirFlightAxisWithTheTailBehind)
+{
+    const uint64_t liftKey =
+        HashCombine(StringId("taxi_ANIM").GetValue(), StringId("Translation").GetValue());
+    for (uint32_t faction = 0; faction < WorldContentCatalogue::kFactionCount; ++faction)
+    {
+        const std::string prefix = WorldContentCatalogue::FactionPrefix(faction);
+        SCOPED_TRACE(prefix);
+        Scene* scene = FindVisualScene((prefix + "_taxi").c_str());
+        ASSERT_NE(scene, nullptr);
+        auto* taxi = static_cast<TransformNode*>(
+            FindBelow(scene->GetRoot(), "taxi_TRANSFORM", SceneNodeKind::Transform));
+        ASSERT_NE(taxi, nullptr);
+        const Aabb box = taxi->UpdateWorld(Matrix4::kIdentity, true);
+        ASSERT_TRUE(box.IsValid());
+        EXPECT_GT(box.Max().x - box.Min().x, 1.5f * (box.Max().z - box.Min().z));
+        for (const char* spawn : {"particle_SPAWN1", "particle_SPAWN2", "particle_SPAWN3", "particle_SPAWN4"})
+        {
+            const auto* locator =
+                static_cast<const TransformNode*>(FindBelow(taxi, spawn, SceneNodeKind::Transform));
+            ASSERT_NE(locator, nullptr) << spawn;
+            const Vector3 at = locator->GetWorldMatrix().GetTranslation();
+            EXPECT_GT(at.x, 0.8f * box.Max().x) << spawn;
+            EXPECT_LT(std::abs(at.z), 0.5f * box.Max().z) << spawn;
+        }
+        AnimationClip* pickup = GetHeldClip(AnimationResourceManager::Get()->FindAnimation(
+            Group(), StringId((prefix + "_taxi_pickup_anim").c_str())));
+        ASSERT_NE(pickup, nullptr);
+        const AnimationTrack* lift = pickup->GetTrack(liftKey);
+        ASSERT_NE(lift, nullptr);
+        Vector3 end;
+        FrameSelection last;
+        last.frame = last.next = pickup->GetFrameCount() - 1;
+        lift->Sample(last, &end);
+        EXPECT_NEAR(end.x, -23.0f, 0.5f);
+        EXPECT_NEAR(end.z, 0.0f, 1e-4f);
+    }
 }
 
 } // namespace

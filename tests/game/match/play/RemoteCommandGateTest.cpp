@@ -7,8 +7,8 @@
 
 #include "fakes/FakeGameContext.h"
 #include "fakes/RecordingPlayerSequencers.h"
-#include "game/match/events/BuildTaxiEvent.h"
 #include "game/match/board/Tile.h"
+#include "game/match/events/BuildTaxiEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/play/RemoteCommandGate.h"
 #include "game/match/turns/MatchFacade.h"

@@ -225,3 +225,22 @@ TEST_F(TaxiFixture, TwoTaxisInFlightEachRemoveOnlyTheirOwnNode)
     EXPECT_EQ(listener->pickups, 2);
     EXPECT_EQ(listener->dropOffs, 2);
 }
+
+// The heading turns the model's -x, its nose, onto the direction from the
+// source tile to the target tile, whichever quadrant that lies in.
+TEST_F(TaxiFixture, HeadingTurnsTheNoseOntoTheDirectionOfFlight)
+{
+    const Vector3 directions[] = {{1, 0, 0},  {0, 0, 1},        {-1, 0, 0},
+                                  {0, 0, -1}, {0.6f, 0, -0.8f}, {-0.8f, 0, 0.6f}};
+    for (const Vector3& direction : directions)
+    {
+        TaxiSetup setup = Setup();
+        setup.targetTile = setup.sourceTile + direction * 50.0f;
+        setup.targetFlightPoint = setup.sourceFlightPoint + direction * 50.0f;
+        VisualTaxi taxi(context, setup, services, WeakPtr<TaxiListener>(listener));
+        const auto* node = static_cast<const TransformNode*>(taxi.GetNode());
+        ASSERT_NE(node, nullptr);
+        const Vector3 nose = node->GetRotation().ToMatrix().TransformPoint({-1, 0, 0});
+        EXPECT_NEAR(Distance(nose, direction), 0.0f, 1e-5f) << direction.x << ", " << direction.z;
+    }
+}

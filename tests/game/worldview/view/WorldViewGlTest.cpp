@@ -1793,6 +1793,29 @@ protected:
             }
         return changed;
     }
+
+    // Two present tiles some way apart, both in the picture.
+    bool FindTwoTilesApart(Tile*& source, Tile*& target)
+    {
+        WorldViewImpl& view = m_view->GetImpl();
+        const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
+        uint32_t x = 0, y = 0;
+        for (Tile* a : present)
+            for (Tile* b : present)
+            {
+                const Vector3 pa = view.GetTileAnchorPosition(*a);
+                const Vector3 pb = view.GetTileAnchorPosition(*b);
+                const float dx = pa.x - pb.x;
+                const float dz = pa.z - pb.z;
+                if (a != b && dx * dx + dz * dz > 60.0f * 60.0f && PixelOf(pa, x, y) && PixelOf(pb, x, y))
+                {
+                    source = a;
+                    target = b;
+                    return true;
+                }
+            }
+        return false;
+    }
 };
 
 } // namespace
@@ -1811,25 +1834,11 @@ TEST_F(WorldViewParticlesGlTest, CloudsTrailsImpactsAndBuildsShowOverTheLevel)
         Frame(1.0 / 30.0);
     ASSERT_TRUE(view.HasCloudDeck());
 
-    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
     Tile* source = nullptr;
     Tile* target = nullptr;
+    ASSERT_TRUE(FindTwoTilesApart(source, target));
     uint32_t sx = 0, sy = 0, tx = 0, ty = 0;
-    for (Tile* a : present)
-        for (Tile* b : present)
-        {
-            const Vector3 pa = view.GetTileAnchorPosition(*a);
-            const Vector3 pb = view.GetTileAnchorPosition(*b);
-            const float dx = pa.x - pb.x;
-            const float dz = pa.z - pb.z;
-            if (source == nullptr && a != b && dx * dx + dz * dz > 60.0f * 60.0f && PixelOf(pa, sx, sy) &&
-                PixelOf(pb, tx, ty))
-            {
-                source = a;
-                target = b;
-            }
-        }
-    ASSERT_NE(source, nullptr) << "two tiles in the picture some way apart";
+    ASSERT_TRUE(PixelOf(view.GetTileAnchorPosition(*source), sx, sy));
     source->SetOwner(0);
     source->AddCannon();
     view.GetVisualTile(source->GetPosition())->Rebuild();
@@ -1870,6 +1879,47 @@ TEST_F(WorldViewParticlesGlTest, CloudsTrailsImpactsAndBuildsShowOverTheLevel)
     const std::vector<float> impactBare = Draw(nullptr, false);
     ASSERT_TRUE(PixelOf(view.GetTileAnchorPosition(*target), tx, ty));
     EXPECT_GT(ChangedNear(impact, impactBare, tx, ty, 12), 60) << "the impact";
+    view.Unload();
+}
+
+// A taxi flies nose first, its trails streaming from its tail: half way
+// between two tiles the particles change the picture behind it, where it has
+// flown, more than ahead of it. The picture is saved as world_view_taxi.tga.
+TEST_F(WorldViewParticlesGlTest, ATaxiInTransitTrailsBehindItsTail)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    for (int i = 0; i < 30; ++i)
+        Frame(1.0 / 30.0);
+    Tile* source = nullptr;
+    Tile* target = nullptr;
+    ASSERT_TRUE(FindTwoTilesApart(source, target));
+    const uint32_t taxi = m_view->StartTaxiFlight(*source, *target, 0, WeakPtr<TaxiFlightListener>());
+    ASSERT_NE(taxi, 0u);
+    TaxiFlight flight;
+    const Vector3 to = view.GetTileAnchorPosition(*target);
+    float left = 0.0f;
+    for (int i = 0; i < 3000; ++i)
+    {
+        Frame(1.0 / 30.0);
+        ASSERT_TRUE(m_view->GetTaxiFlight(taxi, flight));
+        left = std::hypot(to.x - flight.position.x, to.z - flight.position.z);
+        if (flight.phase == 2 && left < 60.0f)
+            break;
+    }
+    ASSERT_EQ(flight.phase, 2u) << "in transit, near the target";
+    const std::vector<float> picture = Draw("world_view_taxi");
+    const std::vector<float> bare = Draw(nullptr, false);
+    Vector3 heading = flight.departureVelocity;
+    heading.y = 0.0f;
+    heading = Normalized(heading);
+    uint32_t bx = 0, by = 0, ax = 0, ay = 0;
+    ASSERT_TRUE(PixelOf(flight.position - heading * 30.0f, bx, by));
+    ASSERT_TRUE(PixelOf(flight.position + heading * 30.0f, ax, ay));
+    const int behind = ChangedNear(picture, bare, bx, by, 8);
+    const int ahead = ChangedNear(picture, bare, ax, ay, 8);
+    EXPECT_GT(behind, ahead + 20) << "trail behind " << behind << ", ahead " << ahead;
     view.Unload();
 }
 
