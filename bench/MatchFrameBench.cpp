@@ -62,7 +62,43 @@ struct Figures
     double wallMs = 0.0;
     double mainThreadMs = 0.0;
     double allThreadsMs = 0.0;
+    // Summed over the measured spans' shadow lines.
+    unsigned shadowPasses = 0;
+    unsigned shadowDrawn = 0;
+    unsigned staticDrawn = 0;
+    // Why the maps were drawn: the light moved, casters changed or settled.
+    unsigned lightMoved = 0;
+    unsigned castersChanged = 0;
+    unsigned castersSettled = 0;
+    double dynamicCasters = 0.0;
+    double casters = 0.0;
 };
+
+// Adds the shadow line that follows the frame line at `at`, if any.
+void AddShadowLine(const std::string& output, size_t at, Figures& figures)
+{
+    const size_t line = output.find("shadow map:", at);
+    if (line == std::string::npos || output.find("frame stats:", at + 1) < line)
+        return;
+    unsigned drawn = 0, passes = 0, moved = 0, changed = 0, settled = 0, unknown = 0, staticDrawn = 0;
+    double staticCasters = 0.0, dynamic = 0.0, casters = 0.0;
+    if (std::sscanf(
+            output.c_str() + line,
+            "shadow map: drawn %u of %u passes (light moved %u, casters changed %u, casters settled %u, "
+            "contents unknown %u), static map drawn %u times with %lf casters, %lf dynamic casters and "
+            "%lf of",
+            &drawn, &passes, &moved, &changed, &settled, &unknown, &staticDrawn, &staticCasters, &dynamic,
+            &casters) != 10)
+        return;
+    figures.shadowPasses += passes;
+    figures.shadowDrawn += drawn;
+    figures.staticDrawn += staticDrawn;
+    figures.lightMoved += moved;
+    figures.castersChanged += changed;
+    figures.castersSettled += settled;
+    figures.dynamicCasters += dynamic * drawn;
+    figures.casters += casters * drawn;
+}
 
 // Averages the statistics lines after `from`, leaving out the warm-up ones.
 Figures ReadFigures(const std::string& output, size_t from)
@@ -86,6 +122,7 @@ Figures ReadFigures(const std::string& output, size_t from)
         figures.wallMs += wall;
         figures.mainThreadMs += cpu;
         figures.allThreadsMs += all;
+        AddShadowLine(output, at, figures);
         ++used;
     }
     if (used == kMeasuredLines)
@@ -146,6 +183,14 @@ void Print(const char* name, const Figures& figures)
     std::printf("%-28s wall %7.2f ms  main thread %7.2f ms  all threads %7.2f ms per frame  %6.1f fps\n",
                 name, figures.wallMs, figures.mainThreadMs, figures.allThreadsMs,
                 figures.wallMs > 0.0 ? 1000.0 / figures.wallMs : 0.0);
+    if (figures.shadowPasses > 0)
+    {
+        const double drawn = figures.shadowDrawn > 0 ? figures.shadowDrawn : 1.0;
+        std::printf("%-28s shadow map drawn in %u of %u frames, its static map in %u; per drawn map %.1f "
+                    "casters drawn, %.1f of them dynamic\n",
+                    "", figures.shadowDrawn, figures.shadowPasses, figures.staticDrawn,
+                    figures.casters / drawn, figures.dynamicCasters / drawn);
+    }
 }
 
 } // namespace

@@ -160,7 +160,7 @@ public:
     Platform::GpuResult StretchRect(Platform::GpuSurface* s, Platform::GpuSurface* d) override
     {
         stretches.push_back({s, d});
-        return Platform::kGpuOk;
+        return stretchResult;
     }
     Platform::GpuResult Clear(uint32_t flags, uint32_t colour, float, uint32_t) override
     {
@@ -346,6 +346,7 @@ public:
     Platform::GpuSurface* depthTarget = nullptr;
     Platform::GpuViewport viewport;
     std::vector<std::pair<Platform::GpuSurface*, Platform::GpuSurface*>> stretches;
+    Platform::GpuResult stretchResult = Platform::kGpuOk;
     std::vector<float> vertexConstants;
     uint32_t vertexConstantRegister = 0;
 

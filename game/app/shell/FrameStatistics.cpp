@@ -10,13 +10,17 @@ void FrameStatistics::ReportShadowPasses(const ShadowPassTally& tally)
     if (tally.passes == 0)
         return;
     const double drawn = tally.drawn > 0 ? static_cast<double>(tally.drawn) : 1.0;
-    std::fprintf(
-        stderr,
-        "shadow map: drawn %u of %u passes (light moved %u, casters changed %u, contents unknown %u), "
-        "%.1f of %.1f casters per drawn pass, culling off in %u passes\n",
-        tally.drawn, tally.passes, tally.lightMoved, tally.castersChanged, tally.contentsUnknown,
-        static_cast<double>(tally.castersDrawn) / drawn, static_cast<double>(tally.castersOffered) / drawn,
-        tally.cullingOff);
+    std::fprintf(stderr,
+                 "shadow map: drawn %u of %u passes (light moved %u, casters changed %u, casters settled %u, "
+                 "contents unknown %u), static map drawn %u times with %.1f casters, %.1f dynamic casters "
+                 "and %.1f of %.1f casters per drawn pass, culling off in %u passes\n",
+                 tally.drawn, tally.passes, tally.lightMoved, tally.castersChanged, tally.castersSettled,
+                 tally.contentsUnknown, tally.staticDrawn,
+                 tally.staticDrawn > 0 ? static_cast<double>(tally.staticCastersDrawn) / tally.staticDrawn
+                                       : 0.0,
+                 static_cast<double>(tally.dynamicCastersDrawn) / drawn,
+                 static_cast<double>(tally.castersDrawn) / drawn,
+                 static_cast<double>(tally.castersOffered) / drawn, tally.cullingOff);
 }
 
 void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer)

@@ -19,8 +19,9 @@ class BatchRenderer;
 // Given the scene renderer, a second line says what its shadow map passes
 // did in the span:
 //   shadow map: drawn <d> of <p> passes (light moved <l>, casters changed
-//   <c>, contents unknown <u>), <n> of <m> casters per drawn pass, culling
-//   off in <o> passes
+//   <c>, casters settled <s>, contents unknown <u>), static map drawn <t>
+//   times with <k> casters, <y> dynamic casters and <n> of <m> casters per
+//   drawn pass, culling off in <o> passes
 // With 0 frames per report it does nothing.
 class FrameStatistics
 {

@@ -12,6 +12,7 @@
 #include "Rendering/Parameters/PerspectiveCamera.h"
 #include "Rendering/Parameters/PointLight.h"
 #include "Rendering/RenderTargetPool.h"
+#include "Rendering/Renderer/ShadowCasterCache.h"
 #include "Rendering/StaticBufferPool.h"
 #include "Resources/UniqueId.h"
 
@@ -187,7 +188,12 @@ public:
     std::vector<std::string> calls;
     // Items are logged by their place here, counted from 1.
     std::vector<GeometryPart*> names;
+    // Since the lists were cleared: the casters drawn into either shadow
+    // map; for each draw of casters, its target and the copies made before it.
     std::vector<const GeometryPart*> casters;
+    std::vector<const RenderTarget*> casterTargets;
+    std::vector<size_t> copiesBeforeCasters;
+    const std::vector<std::pair<Platform::GpuSurface*, Platform::GpuSurface*>>* copies = nullptr;
 
     void ClearShadowMap() override
     {
@@ -199,7 +205,8 @@ public:
     }
     void DrawShadowCasters(const BatchList& l) override
     {
-        casters.clear();
+        casterTargets.push_back(GetDevice()->GetCurrentTarget());
+        copiesBeforeCasters.push_back(copies != nullptr ? copies->size() : 0);
         for (size_t i = 0; i < l.Size(); ++i)
             casters.push_back(l[i]->item);
         Note("shadow casters " + std::to_string(l.Size()), [&] { SceneRenderer::DrawShadowCasters(l); });
@@ -486,6 +493,7 @@ protected:
         SceneRendererTest::SetUp();
         m_renderer.Reset();
         m_log = std::make_unique<PassLog>(m_device.get());
+        m_log->copies = &m_gpu->stretches;
         m_ground = MakePart(Aabb(Vector3(-4, 0, -4), Vector3(4, 0, 4)));
         m_near = MakePart(Aabb(Vector3(-0.5f, 0, -0.5f), Vector3(0.5f, 1, 0.5f)));
         m_far = MakePart(Aabb(Vector3(-0.5f, 0, -0.5f), Vector3(0.5f, 1, 0.5f)));
@@ -512,6 +520,8 @@ protected:
     {
         m_log->calls.clear();
         m_log->casters.clear();
+        m_log->casterTargets.clear();
+        m_log->copiesBeforeCasters.clear();
         m_log->SetCamera(&m_camera);
         m_log->AddShadowLight(&m_sun);
         m_log->SetMaterial(&m_material);
@@ -569,46 +579,98 @@ TEST_F(ShadowCasterTest, OnlyCastersWhoseShadowCanFallInViewAreDrawn)
 
 TEST_F(ShadowCasterTest, TheMapIsDrawnOnlyWhenWhatItShowsChanged)
 {
+    const uint32_t settle = ShadowCasterCache::kSettleFrames;
+    // The near box's shadow is in view, the far box's is not; the ground
+    // and the near box start as dynamic casters (their states are new).
     struct Step
     {
         const char* what;
         std::function<void()> change;
-        bool drawn;
-        // The tally's reason for drawing: unknown contents, light, casters.
+        uint32_t frames;
+        // Over the step's frames: maps drawn, static maps drawn, the reason
+        // of the drawn ones (unknown contents, light, casters changed,
+        // casters settled), casters drawn into the static map and over it.
+        uint32_t drawn;
+        uint32_t staticDrawn;
         char why;
+        uint32_t staticCasters;
+        uint32_t dynamicCasters;
     } steps[] = {
-        {"the first frame", [] {}, true, 'u'},
-        {"nothing changed", [] {}, false, '-'},
+        {"the first frame", [] {}, 1, 1, 1, 'u', 0, 2},
+        {"nothing changed", [] {}, 1, 0, 0, '-', 0, 0},
         {"a caster whose shadow is out of view moved",
-         [&] { m_farWorld = Matrix4::Translation(-3.5f, 0, 0); }, false, '-'},
-        {"the view moved, the same casters count", [&] { LookFrom(2.2f); }, false, '-'},
-        {"a drawn caster moved", [&] { m_nearWorld = Matrix4::Translation(0.1f, 0, 0); }, true, 'c'},
-        {"a drawn caster's vertices were written",
-         [&] { m_device->GetGeometryGroup()->UploadVertices(*m_near->GetGeometry()->GetVertexData()); }, true,
-         'c'},
-        {"the light turned", [&] { m_sun.SetDirection(Vector3(1, -1.1f, 0)); }, true, 'l'},
-        {"the shadow level changed", [&] { m_log->SetShadowLevel(2); }, true, 'u'},
-        {"the reference draws anyway", [&] { m_log->SetReferenceMode(true); }, true, 'u'},
-        {"and its map is not taken as ours", [&] { m_log->SetReferenceMode(false); }, true, 'u'},
-        {"shadows off: cleared, no shadow camera", [&] { m_log->SetShadowsEnabled(false); }, true, 'l'},
-        {"shadows still off", [] {}, false, '-'},
+         [&] { m_farWorld = Matrix4::Translation(-3.5f, 0, 0); }, 1, 0, 0, '-', 0, 0},
+        {"the view moved, the same casters count", [&] { LookFrom(2.2f); }, 1, 0, 0, '-', 0, 0},
+        {"held still, the ground and the near box settle into the static map", [] {}, settle - 4, 1, 1, 's',
+         2, 0},
+        {"the far box settles two frames later", [] {}, 2, 1, 1, 's', 3, 0},
+        {"a static caster moved: the static map is drawn without it, it over a copy",
+         [&] { m_nearWorld = Matrix4::Translation(0.1f, 0, 0); }, 1, 1, 1, 'c', 2, 1},
+        {"it moves on: only it is drawn, over the copy",
+         [&] { m_nearWorld = Matrix4::Translation(0.2f, 0, 0); }, 1, 1, 0, 'c', 0, 1},
+        {"it stopped: nothing is drawn until it settles", [] {}, settle - 1, 1, 1, 's', 3, 0},
+        {"a static caster's vertices were written",
+         [&] { m_device->GetGeometryGroup()->UploadVertices(*m_near->GetGeometry()->GetVertexData()); }, 1, 1,
+         1, 'c', 2, 1},
+        {"the light turned", [&] { m_sun.SetDirection(Vector3(1, -1.1f, 0)); }, 1, 1, 1, 'l', 2, 1},
+        {"the shadow level changed", [&] { m_log->SetShadowLevel(2); }, 1, 1, 1, 'u', 2, 1},
+        {"the reference draws every caster whole", [&] { m_log->SetReferenceMode(true); }, 1, 1, 0, 'u', 0,
+         0},
+        {"and its map is not taken as ours; the static map still holds",
+         [&] { m_log->SetReferenceMode(false); }, 1, 1, 0, 'u', 0, 1},
+        {"shadows off: cleared, no shadow camera", [&] { m_log->SetShadowsEnabled(false); }, 1, 1, 0, 'u', 0,
+         0},
+        {"shadows still off", [] {}, 1, 0, 0, '-', 0, 0},
+        {"shadows on: the static map still holds", [&] { m_log->SetShadowsEnabled(true); }, 1, 1, 0, 'u', 0,
+         1},
     };
     m_log->TakeShadowPassTally();
     for (const Step& step : steps)
     {
         step.change();
-        Frame();
-        const bool drawn = !m_log->calls.empty() && m_log->calls[0] == "clear shadow map";
-        EXPECT_EQ(drawn, step.drawn) << step.what;
+        for (uint32_t frame = 0; frame < step.frames; ++frame)
+            Frame();
         const ShadowPassTally tally = m_log->TakeShadowPassTally();
-        EXPECT_EQ(tally.passes, 1u) << step.what;
-        EXPECT_EQ(tally.drawn, drawn ? 1u : 0u) << step.what;
+        EXPECT_EQ(tally.passes, step.frames) << step.what;
+        EXPECT_EQ(tally.drawn, step.drawn) << step.what;
+        EXPECT_EQ(tally.staticDrawn, step.staticDrawn) << step.what;
         const char why = tally.contentsUnknown != 0u  ? 'u'
                          : tally.lightMoved != 0u     ? 'l'
                          : tally.castersChanged != 0u ? 'c'
+                         : tally.castersSettled != 0u ? 's'
                                                       : '-';
         EXPECT_EQ(why, step.why) << step.what;
+        EXPECT_EQ(tally.staticCastersDrawn, step.staticCasters) << step.what;
+        EXPECT_EQ(tally.dynamicCastersDrawn, step.dynamicCasters) << step.what;
     }
+}
+
+TEST_F(ShadowCasterTest, TheDynamicCastersAreDrawnOverACopyOfTheStaticMap)
+{
+    using Items = std::vector<const GeometryPart*>;
+    for (uint32_t frame = 0; frame < ShadowCasterCache::kSettleFrames; ++frame)
+        Frame();
+    m_nearWorld = Matrix4::Translation(0.1f, 0, 0);
+    m_gpu->stretches.clear();
+    EXPECT_EQ(Frame(), (Items{m_ground, m_far, m_near})) << "the static map, then the moving box";
+    ASSERT_EQ(m_gpu->stretches.size(), 1u);
+    const RenderTargetSurfaces* from = m_log->GetStaticShadowMapTarget()->GetSurfaces();
+    const RenderTargetSurfaces* to = m_log->GetShadowMapTarget()->GetSurfaces();
+    EXPECT_EQ(m_gpu->stretches[0].first, from->drawSurface);
+    EXPECT_EQ(m_gpu->stretches[0].second, to->drawSurface);
+    // The static casters went into the static map, the moving box into the
+    // shadow map after the copy.
+    EXPECT_EQ(m_log->casterTargets, (std::vector<const RenderTarget*>{m_log->GetStaticShadowMapTarget().Get(),
+                                                                      m_log->GetShadowMapTarget().Get()}));
+    EXPECT_EQ(m_log->copiesBeforeCasters, (std::vector<size_t>{0, 1}));
+
+    // A copy that fails leaves the map to be drawn whole.
+    m_gpu->stretchResult = Platform::kGpuInvalidCall;
+    m_nearWorld = Matrix4::Translation(0.2f, 0, 0);
+    EXPECT_EQ(Frame(), (Items{m_ground, m_near}));
+    EXPECT_EQ(m_log->casterTargets, (std::vector<const RenderTarget*>{m_log->GetShadowMapTarget().Get()}));
+    m_gpu->stretchResult = Platform::kGpuOk;
+    EXPECT_EQ(Frame(), (Items{m_near})) << "the next frame copies again";
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "Rendering/Parameters/PerspectiveCamera.h"
 #include "Rendering/PostEffects/PostEffectChain.h"
 #include "Rendering/RenderTargetPool.h"
+#include "Rendering/Renderer/ShadowCasterCache.h"
 #include "Rendering/StaticBufferPool.h"
 #include "Rendering/TextureTable.h"
 #include "Resources/UniqueId.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -178,6 +180,7 @@ protected:
     GeometryRef m_ground;
     GeometryRef m_box;
     Matrix4 m_boxWorld = Matrix4::kIdentity;
+    Matrix4 m_walkerWorld = Matrix4::kIdentity;
     PerspectiveCamera m_camera;
     Material m_material{StringId("grey")};
     DirectionalLight m_sun;
@@ -247,6 +250,70 @@ TEST_F(SceneRendererGlTest, ShadowFallsAwayFromTheLightAtEveryLevelWithAndWithou
     }
     pool->Release(scene.Get());
     pool->Release(screen.Get());
+    EXPECT_TRUE(s_fatal.empty()) << s_fatal;
+}
+
+// The scene renderer without the static casters' map: every changed frame
+// draws all casters into the shadow map.
+class WholeShadowMapRenderer : public SceneRenderer
+{
+public:
+    using SceneRenderer::SceneRenderer;
+    RenderTargetRef GetStaticShadowMapTarget() override { return RenderTargetRef(); }
+};
+
+TEST_F(SceneRendererGlTest, TheStaticMapAndItsDynamicCastersGiveTheImageOfTheWholeMap)
+{
+    OwnerPtr<SceneRenderer> cached = CreateSceneRenderer(m_device);
+    OwnerPtr<SceneRenderer> whole = MakeOwned<WholeShadowMapRenderer>(m_device);
+    RenderTargetPool* pool = m_device->GetRenderTargetPool();
+    RenderTargetRef scene = pool->Create(StringId("Scene"), kSize, kSize, kTextureA8R8G8B8, 0, 1);
+    const Aabb bounds(Vector3(-4, 0, -4), Vector3(4, 1, 4));
+    const auto draw = [&](SceneRenderer& renderer)
+    {
+        m_device->BeginRenderTarget(scene.Get());
+        m_device->Clear(Colour(0.1f, 0.1f, 0.3f, 1.0f), 3);
+        Submit(renderer);
+        // A second box, in front of the first, walks to the right and stops.
+        renderer.SetWorldMatrix(&m_walkerWorld);
+        renderer.AddBatch(m_box->GetParts()[0].Get());
+        RenderAndResetBatches(renderer, bounds);
+        m_device->EndRenderTarget();
+        return Read(scene);
+    };
+
+    const uint32_t walking = 5;
+    const uint32_t frames = walking + ShadowCasterCache::kSettleFrames + 2;
+    cached->TakeShadowPassTally();
+    for (uint32_t frame = 0; frame < frames; ++frame)
+    {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const float x = -1.25f + 0.25f * static_cast<float>(frame < walking ? frame : walking);
+        m_walkerWorld = Matrix4::Translation(x, 0.0f, 2.0f);
+        const std::vector<float> withCache = draw(*cached);
+        const std::vector<float> withoutCache = draw(*whole);
+        ASSERT_EQ(withCache.size(), withoutCache.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < withCache.size(); ++i)
+            differing += std::fabs(withCache[i] - withoutCache[i]) > 1e-6f ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+        // Both boxes cast their shadows to the right, away from the light.
+        EXPECT_LT(Brightness(withCache, Vector3(1.2f, 0, 0)),
+                  Brightness(withCache, Vector3(-1.2f, 0, 0)) - 0.15f);
+        EXPECT_LT(Brightness(withCache, Vector3(x + 1.2f, 0, 2.0f)),
+                  Brightness(withCache, Vector3(x - 1.2f, 0, 2.0f)) - 0.15f);
+        if (frame == 2 || frame + 1 == frames)
+            WriteRenderTestImage("scene_renderer_static_shadows_frame" + std::to_string(frame), withCache,
+                                 kSize, kSize);
+    }
+    // The cache was used: the static map was drawn on the first frame, when
+    // the still casters settled and when the walker settled; the walker was
+    // drawn over its copy while it walked.
+    const ShadowPassTally tally = cached->TakeShadowPassTally();
+    EXPECT_EQ(tally.staticDrawn, 3u);
+    EXPECT_EQ(tally.castersSettled, 2u);
+    EXPECT_GE(tally.dynamicCastersDrawn, walking);
+    pool->Release(scene.Get());
     EXPECT_TRUE(s_fatal.empty()) << s_fatal;
 }
 

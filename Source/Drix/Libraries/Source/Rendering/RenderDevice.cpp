@@ -431,6 +431,16 @@ void RenderDevice::EndRenderTarget()
     m_currentTarget = nullptr;
 }
 
+bool RenderDevice::CopyTargetContents(RenderTarget* from, RenderTarget* to)
+{
+    RenderTargetSurfaces* source = from != nullptr ? from->GetSurfaces() : nullptr;
+    RenderTargetSurfaces* destination = to != nullptr ? to->GetSurfaces() : nullptr;
+    if (source == nullptr || destination == nullptr || source->drawSurface == nullptr ||
+        destination->drawSurface == nullptr)
+        return false;
+    return m_gpu->StretchRect(source->drawSurface, destination->drawSurface) == Platform::kGpuOk;
+}
+
 void RenderDevice::BindBackBuffer(RenderTarget* target)
 {
     m_gpu->SetRenderTarget(m_backBufferTarget->GetColourSurface());

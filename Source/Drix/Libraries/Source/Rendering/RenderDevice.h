@@ -125,6 +125,9 @@ public:
     void BeginRenderTarget(RenderTarget* target) override;
     void EndRenderTarget() override;
     void BindBackBuffer(RenderTarget* target) override;
+    // Copies what pooled target `from` holds into `to`, a target of the same
+    // size and format that is not being drawn into; false when it could not.
+    bool CopyTargetContents(RenderTarget* from, RenderTarget* to);
     RenderTarget* GetBackBufferTarget() override;
     bool HasCurrentTarget() const override { return m_currentTarget != nullptr; }
     RenderTarget* GetCurrentTarget() const override { return m_currentTarget; }

@@ -8,6 +8,7 @@
 #include "Rendering/RenderContext.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/RenderTargetPool.h"
+#include "Rendering/Renderer/ShadowCasterCache.h"
 #include "Rendering/Renderer/ShadowCasterSelection.h"
 #include "Rendering/Renderer/ShadowMapContents.h"
 #include "Resources/UniqueId.h"
@@ -89,7 +90,8 @@ void SortBatchesByMaterial(BatchList& batches)
 BatchRenderer::BatchRenderer(RenderDevice* device)
     : m_device(device), m_shadowCamera(MakeOwned<OrthographicCamera>()),
       m_casterSelection(MakeOwned<ShadowCasterSelection>()),
-      m_shadowMapContents(MakeOwned<ShadowMapContents>())
+      m_shadowMapContents(MakeOwned<ShadowMapContents>()), m_dynamicContents(MakeOwned<ShadowMapContents>()),
+      m_casterCache(MakeOwned<ShadowCasterCache>())
 {
     m_shadowCamera->SetView(Matrix4::Translation(1.0f, 0.0f, 0.0f));
     m_shadowCamera->SetNear(0.1f);
@@ -323,38 +325,98 @@ void BatchRenderer::ShadowMapPass(const Aabb& sceneBounds)
     ++m_shadowTally.passes;
     if (casting && (m_referenceMode || !shadowMap.IsValid() || m_casterSelection->WasCullingOff()))
         ++m_shadowTally.cullingOff;
+    RenderTargetRef staticMap = GetStaticShadowMapTarget();
+    if (casting && !m_referenceMode && shadowMap.IsValid() && staticMap.IsValid())
+    {
+        CachedShadowMapPass(sceneBounds, viewProjection, *casters, shadowMap.Get(), staticMap.Get());
+        return;
+    }
     if (m_referenceMode || !shadowMap.IsValid())
         m_shadowMapContents->Forget();
     else if (m_shadowMapContents->StillHolds(shadowMap.Get(), viewProjection, *casters))
         return;
-    CountShadowMapDrawn(casters->Size());
+    m_dynamicContents->Forget();
+    CountShadowMapDrawn(m_shadowMapContents->GetLastChange(), casters->Size());
+    DrawShadowMap(sceneBounds, shadowMap.Get(), *casters);
+}
 
-    m_device->BeginRenderTarget(shadowMap.Get());
+void BatchRenderer::CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& viewProjection,
+                                        const BatchList& selected, PooledRenderTarget* shadowMap,
+                                        PooledRenderTarget* staticMap)
+{
+    m_casterCache->Update(staticMap, viewProjection, m_opaque, selected);
+    const ShadowMapChange staticChange = m_casterCache->GetStaticChange();
+    const BatchList& dynamic = m_casterCache->GetDynamicCasters();
+    const bool drawStatic = staticChange != ShadowMapChange::None;
+    if (drawStatic)
+        m_dynamicContents->Forget();
+    if (m_dynamicContents->StillHolds(shadowMap, viewProjection, dynamic))
+        return;
+    m_shadowMapContents->Forget();
+    const ShadowMapChange why = drawStatic ? staticChange : m_dynamicContents->GetLastChange();
+
+    if (drawStatic)
+        DrawShadowMap(sceneBounds, staticMap, m_casterCache->GetStaticCasters());
+    if (!m_device->CopyTargetContents(staticMap, shadowMap))
+    {
+        // No copy: this frame's map is drawn whole, and the next one too.
+        m_dynamicContents->Forget();
+        CountShadowMapDrawn(why, selected.Size());
+        DrawShadowMap(sceneBounds, shadowMap, selected);
+        return;
+    }
+    const size_t staticCasters = drawStatic ? m_casterCache->GetStaticCasters().Size() : 0;
+    CountShadowMapDrawn(why, staticCasters + dynamic.Size());
+    m_shadowTally.dynamicCastersDrawn += dynamic.Size();
+    if (drawStatic)
+    {
+        ++m_shadowTally.staticDrawn;
+        m_shadowTally.staticCastersDrawn += staticCasters;
+    }
+    if (dynamic.Size() == 0)
+        return;
+    Vector3 eye;
+    float worldScale = 0.0f;
+    GetShadowEye(sceneBounds, eye, worldScale);
+    m_device->BeginRenderTarget(shadowMap);
+    BeginShadowCasterPass(GetActiveShadowCamera(), eye, worldScale, m_shadowBias);
+    DrawShadowCasters(dynamic);
+    EndShadowCasterPass();
+    m_device->EndRenderTarget();
+}
+
+void BatchRenderer::DrawShadowMap(const Aabb& sceneBounds, PooledRenderTarget* target,
+                                  const BatchList& casters)
+{
+    m_device->BeginRenderTarget(target);
     ClearShadowMap();
-    if (casting)
+    if (casters.Size() > 0)
     {
         Vector3 eye;
         float worldScale = 0.0f;
         GetShadowEye(sceneBounds, eye, worldScale);
         BeginShadowCasterPass(GetActiveShadowCamera(), eye, worldScale, m_shadowBias);
-        DrawShadowCasters(*casters);
+        DrawShadowCasters(casters);
         EndShadowCasterPass();
     }
     m_device->EndRenderTarget();
 }
 
-void BatchRenderer::CountShadowMapDrawn(size_t casters)
+void BatchRenderer::CountShadowMapDrawn(ShadowMapChange why, size_t casters)
 {
     ++m_shadowTally.drawn;
     m_shadowTally.castersOffered += m_opaque.Size();
     m_shadowTally.castersDrawn += casters;
-    switch (m_shadowMapContents->GetLastChange())
+    switch (why)
     {
     case ShadowMapChange::LightMoved:
         ++m_shadowTally.lightMoved;
         break;
     case ShadowMapChange::CastersChanged:
         ++m_shadowTally.castersChanged;
+        break;
+    case ShadowMapChange::CastersSettled:
+        ++m_shadowTally.castersSettled;
         break;
     default:
         ++m_shadowTally.contentsUnknown;
@@ -372,6 +434,8 @@ ShadowPassTally BatchRenderer::TakeShadowPassTally()
 void BatchRenderer::ForgetShadowMapContents()
 {
     m_shadowMapContents->Forget();
+    m_dynamicContents->Forget();
+    m_casterCache->Forget();
 }
 
 void BatchRenderer::LightPass(const Aabb& sceneBounds)

@@ -25,8 +25,10 @@ class OrthographicCamera;
 class PointLight;
 class RenderContext;
 class RenderDevice;
+class ShadowCasterCache;
 class ShadowCasterSelection;
 class ShadowMapContents;
+enum class ShadowMapChange;
 
 struct FogSettings
 {
@@ -127,6 +129,10 @@ public:
     virtual void DrawLitBatches(const BatchList& batches) = 0;
     virtual void DrawItem(GeometryPart* item) = 0;
     virtual RenderTargetRef GetShadowMapTarget() = 0;
+    // A map of the shadow map's size and format that keeps the static
+    // casters' depths between frames; none (the default) draws every
+    // caster into the shadow map whenever it changes.
+    virtual RenderTargetRef GetStaticShadowMapTarget() { return RenderTargetRef(); }
 
     const BatchList& GetOpaqueBatches() const { return m_opaque; }
     const BatchList& GetTransparentBatches() const { return m_transparent; }
@@ -148,12 +154,14 @@ protected:
     // Draws the shadow map unless it already holds what this frame would
     // draw; draws only the casters whose shadow can fall where the cameras
     // see (not in the reference mode, which draws every caster every frame).
+    // With a static map, static casters are drawn only into that, and the
+    // shadow map is its copy with the dynamic casters drawn over it.
     void ShadowMapPass(const Aabb& sceneBounds);
-    // The shadow map was made anew or lost: its next pass draws it whatever
-    // it held.
+    // The shadow maps were made anew or lost: their next pass draws them
+    // whatever they held.
     void ForgetShadowMapContents();
     // Counts a drawn shadow map of `casters` casters, and why it was drawn.
-    void CountShadowMapDrawn(size_t casters);
+    void CountShadowMapDrawn(ShadowMapChange why, size_t casters);
     void LightPass(const Aabb& sceneBounds);
     // Disposing a pooled target: out of the texture table and the pool, then released.
     static void DisposePooledTarget(RenderDevice* device, RenderTargetRef& target);
@@ -170,6 +178,13 @@ private:
         RenderTargetRef target;
     };
 
+    // The shadow map pass with a static map: draws it again when needed,
+    // then copies it and draws the dynamic casters over the copy.
+    void CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& viewProjection,
+                             const BatchList& selected, PooledRenderTarget* shadowMap,
+                             PooledRenderTarget* staticMap);
+    // Clears `target` and draws `casters` into it with the shadow camera.
+    void DrawShadowMap(const Aabb& sceneBounds, PooledRenderTarget* target, const BatchList& casters);
     void ComputeMatrices(BatchList& batches);
     RenderTargetRef GetPooledDepthTarget(uint32_t width, uint32_t height, uint32_t multisampleLevel);
     void DrawDepth();
@@ -196,7 +211,11 @@ private:
     uint32_t m_lastMultisampleLevel = 0;
     bool m_referenceMode = false;
     OwnerPtr<ShadowCasterSelection> m_casterSelection;
+    // What the shadow map holds when drawn whole, and when composed over
+    // the static map: one of the two is known at a time.
     OwnerPtr<ShadowMapContents> m_shadowMapContents;
+    OwnerPtr<ShadowMapContents> m_dynamicContents;
+    OwnerPtr<ShadowCasterCache> m_casterCache;
     BatchList m_noCasters;
     ShadowPassTally m_shadowTally;
 };

@@ -136,8 +136,12 @@ void SceneRenderer::CreateShadowMap()
     const ShadowMapFormat format = ChooseShadowMapFormat(
         m_shadowLevel, m_device->SupportsNonPow2Textures(), m_device->SupportsD24X8DepthTexture(),
         m_device->SupportsDF24DepthTexture(), m_device->GetMaxTextureSize());
-    m_shadowMap = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), format.size, format.size,
-                                                          format.format, 0, format.depthFlag);
+    RenderTargetPool* pool = m_device->GetRenderTargetPool();
+    m_shadowMap =
+        pool->Create(StringId(NewUniqueId()), format.size, format.size, format.format, 0, format.depthFlag);
+    if (IsDepthFormat(format.format) && format.depthFlag == 0)
+        m_staticShadowMap = pool->Create(StringId(NewUniqueId()), format.size, format.size, format.format, 0,
+                                         format.depthFlag);
     ForgetShadowMapContents();
 }
 
@@ -145,6 +149,7 @@ void SceneRenderer::DisposeShadowMap()
 {
     ForgetShadowMapContents();
     DisposePooledTarget(m_device, m_shadowMap);
+    DisposePooledTarget(m_device, m_staticShadowMap);
 }
 
 void SceneRenderer::SetShadowLevel(uint32_t level)

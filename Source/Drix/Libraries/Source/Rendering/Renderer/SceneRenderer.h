@@ -53,6 +53,7 @@ public:
     void DrawLitBatches(const BatchList& batches) override;
     void DrawItem(GeometryPart* item) override;
     RenderTargetRef GetShadowMapTarget() override { return m_shadowMap; }
+    RenderTargetRef GetStaticShadowMapTarget() override { return m_staticShadowMap; }
     virtual void ResetDevice();
     void SetReferenceMode(bool on) override;
 
@@ -93,6 +94,8 @@ private:
     OwnerPtr<PassBinder> m_shadowCasterBinder;
     PassBinder* m_currentBinder = nullptr;
     RenderTargetRef m_shadowMap;
+    // Depth maps only: a colour map would need its depth surface copied too.
+    RenderTargetRef m_staticShadowMap;
 };
 
 OwnerPtr<SceneRenderer> CreateSceneRenderer(RenderDevice* device);

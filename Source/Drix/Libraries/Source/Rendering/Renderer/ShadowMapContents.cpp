@@ -1,38 +1,5 @@
 #include "Rendering/Renderer/ShadowMapContents.h"
 
-#include "Rendering/BufferParts.h"
-#include "Rendering/Geometry.h"
-
-bool ShadowMapContents::Caster::operator==(const Caster& other) const
-{
-    return item == other.item && world == other.world && vertexWrite == other.vertexWrite &&
-           indexWrite == other.indexWrite && vertexCount == other.vertexCount &&
-           indexCount == other.indexCount;
-}
-
-ShadowMapContents::Caster ShadowMapContents::Describe(const Batch& batch)
-{
-    Caster caster;
-    caster.item = batch.item;
-    caster.world = batch.world != nullptr ? *batch.world : Matrix4::kIdentity;
-    if (batch.item == nullptr)
-        return caster;
-    if (const IndexData* indices = batch.item->GetIndexData())
-    {
-        caster.indexCount = indices->GetCount();
-        if (indices->GetGpuPart() != nullptr)
-            caster.indexWrite = indices->GetGpuPart()->GetWriteStamp();
-    }
-    if (const Geometry* geometry = batch.item->GetGeometry())
-        if (const VertexData* vertices = geometry->GetVertexData())
-        {
-            caster.vertexCount = vertices->GetCount();
-            if (vertices->GetGpuPart() != nullptr)
-                caster.vertexWrite = vertices->GetGpuPart()->GetWriteStamp();
-        }
-    return caster;
-}
-
 bool ShadowMapContents::StillHolds(const void* target, const Matrix4& viewProjection,
                                    const BatchList& casters)
 {
@@ -44,7 +11,7 @@ bool ShadowMapContents::StillHolds(const void* target, const Matrix4& viewProjec
     {
         bool same = casters.Size() == m_casters.Size();
         for (size_t i = 0; same && i < casters.Size(); ++i)
-            same = Describe(*casters[i]) == m_casters[i];
+            same = ShadowCasterState::Describe(*casters[i]) == m_casters[i];
         m_lastChange = same ? ShadowMapChange::None : ShadowMapChange::CastersChanged;
     }
     if (m_lastChange == ShadowMapChange::None)
@@ -54,7 +21,7 @@ bool ShadowMapContents::StillHolds(const void* target, const Matrix4& viewProjec
     m_viewProjection = viewProjection;
     m_casters.Resize(casters.Size());
     for (size_t i = 0; i < casters.Size(); ++i)
-        m_casters[i] = Describe(*casters[i]);
+        m_casters[i] = ShadowCasterState::Describe(*casters[i]);
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "Core/Vector.h"
 #include "Math/Matrix4.h"
 #include "Rendering/Renderer/BatchRenderer.h"
+#include "Rendering/Renderer/ShadowCasterState.h"
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@ enum class ShadowMapChange
     ContentsUnknown,
     LightMoved,
     CastersChanged,
+    // Casters that moved have held still long enough to join the static map.
+    CastersSettled,
 };
 
 class ShadowMapContents
@@ -31,22 +34,9 @@ public:
     void Forget();
 
 private:
-    struct Caster
-    {
-        const GeometryPart* item = nullptr;
-        Matrix4 world;
-        uint64_t vertexWrite = 0;
-        uint64_t indexWrite = 0;
-        uint32_t vertexCount = 0;
-        uint32_t indexCount = 0;
-
-        bool operator==(const Caster& other) const;
-    };
-    static Caster Describe(const Batch& batch);
-
     bool m_known = false;
     const void* m_target = nullptr;
     Matrix4 m_viewProjection;
-    Vector<Caster> m_casters;
+    Vector<ShadowCasterState> m_casters;
     ShadowMapChange m_lastChange = ShadowMapChange::ContentsUnknown;
 };

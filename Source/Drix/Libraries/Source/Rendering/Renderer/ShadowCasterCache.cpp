@@ -1,0 +1,110 @@
+#include "Rendering/Renderer/ShadowCasterCache.h"
+
+#include <algorithm>
+
+void ShadowCasterCache::Update(const void* staticTarget, const Matrix4& viewProjection, const BatchList& all,
+                               const BatchList& selected)
+{
+    m_current.Resize(all.Size());
+    for (size_t i = 0; i < all.Size(); ++i)
+    {
+        Entry& entry = m_current[i];
+        entry.state = ShadowCasterState::Describe(*all[i]);
+        entry.hash = entry.state.Hash();
+        entry.batch = static_cast<uint32_t>(i);
+        entry.age = 1;
+        entry.inStaticMap = false;
+        entry.matched = false;
+    }
+    std::sort(m_current.Data(), m_current.Data() + m_current.Size(),
+              [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
+    const bool staticLost = CarryOver();
+
+    bool settled = false;
+    for (size_t i = 0; i < m_current.Size() && !settled; ++i)
+        settled = !m_current[i].inStaticMap && m_current[i].age >= kSettleFrames;
+    if (!m_known || staticTarget != m_target)
+        m_staticChange = ShadowMapChange::ContentsUnknown;
+    else if (!(viewProjection == m_viewProjection))
+        m_staticChange = ShadowMapChange::LightMoved;
+    else if (staticLost)
+        m_staticChange = ShadowMapChange::CastersChanged;
+    else if (settled)
+        m_staticChange = ShadowMapChange::CastersSettled;
+    else
+        m_staticChange = ShadowMapChange::None;
+
+    m_staticByBatch.Resize(all.Size());
+    for (size_t i = 0; i < m_current.Size(); ++i)
+    {
+        Entry& entry = m_current[i];
+        if (m_staticChange != ShadowMapChange::None)
+            entry.inStaticMap = entry.age >= kSettleFrames;
+        m_staticByBatch[entry.batch] = entry.inStaticMap ? 1 : 0;
+    }
+    if (m_staticChange != ShadowMapChange::None)
+    {
+        m_known = true;
+        m_target = staticTarget;
+        m_viewProjection = viewProjection;
+        m_static.Clear();
+        for (size_t i = 0; i < all.Size(); ++i)
+            if (m_staticByBatch[i] != 0)
+                m_static.PushBack(all[i]);
+    }
+
+    // `selected` keeps the order of `all`: one walk finds each one's place.
+    m_dynamic.Clear();
+    size_t at = 0;
+    for (size_t i = 0; i < selected.Size(); ++i)
+    {
+        while (at < all.Size() && all[at] != selected[i])
+            ++at;
+        if (at == all.Size())
+        {
+            // Not among `all` after all: drawn as dynamic, and the walk
+            // starts over for the next one.
+            m_dynamic.PushBack(selected[i]);
+            at = 0;
+            continue;
+        }
+        if (m_staticByBatch[at] == 0)
+            m_dynamic.PushBack(selected[i]);
+    }
+
+    m_previous.Swap(m_current);
+}
+
+bool ShadowCasterCache::CarryOver()
+{
+    bool lost = false;
+    size_t p = 0;
+    for (size_t c = 0; c < m_current.Size(); ++c)
+    {
+        Entry& entry = m_current[c];
+        for (; p < m_previous.Size() && m_previous[p].hash < entry.hash; ++p)
+            lost = lost || (!m_previous[p].matched && m_previous[p].inStaticMap);
+        for (size_t q = p; q < m_previous.Size() && m_previous[q].hash == entry.hash; ++q)
+        {
+            Entry& before = m_previous[q];
+            if (before.matched || !(before.state == entry.state))
+                continue;
+            before.matched = true;
+            entry.age = std::min(before.age + 1, kSettleFrames);
+            entry.inStaticMap = before.inStaticMap;
+            break;
+        }
+    }
+    for (; p < m_previous.Size(); ++p)
+        lost = lost || (!m_previous[p].matched && m_previous[p].inStaticMap);
+    return lost;
+}
+
+void ShadowCasterCache::Forget()
+{
+    m_known = false;
+    m_target = nullptr;
+    m_static.Clear();
+    for (size_t i = 0; i < m_previous.Size(); ++i)
+        m_previous[i].inStaticMap = false;
+}

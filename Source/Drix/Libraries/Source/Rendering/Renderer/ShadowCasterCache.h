@@ -1,0 +1,65 @@
+#pragma once
+// Splits a frame's shadow casters into static ones, kept drawn in a map of
+// their own, and dynamic ones, drawn each frame over a copy of it. A caster
+// is static once its state (ShadowCasterState) has held for kSettleFrames
+// frames; the static map is drawn again only when the light moved, a caster
+// in it changed or went, or casters settled. Depths are drawn with the depth
+// test, so static map plus dynamic casters holds what drawing them all
+// together would.
+
+#include "Core/Vector.h"
+#include "Math/Matrix4.h"
+#include "Rendering/Renderer/BatchRenderer.h"
+#include "Rendering/Renderer/ShadowCasterState.h"
+#include "Rendering/Renderer/ShadowMapContents.h"
+
+#include <cstdint>
+
+class ShadowCasterCache
+{
+public:
+    // Frames a caster's state must hold before it joins the static map:
+    // enough that a unit pausing between steps, or an animation slower than
+    // the frame rate, does not redraw the static map each time.
+    static constexpr uint32_t kSettleFrames = 8;
+
+    // Sorts this frame's casters. `all` are every opaque caster, `selected`
+    // those (in the same order) whose shadow can fall in view; the static
+    // map holds casters of `all`, and only selected ones are dynamic.
+    void Update(const void* staticTarget, const Matrix4& viewProjection, const BatchList& all,
+                const BatchList& selected);
+    // Why the static map must be drawn again this frame; None when it still
+    // holds the static casters.
+    ShadowMapChange GetStaticChange() const { return m_staticChange; }
+    // The casters to draw into the static map (when it must be drawn).
+    const BatchList& GetStaticCasters() const { return m_static; }
+    // The selected casters not in the static map, in their order.
+    const BatchList& GetDynamicCasters() const { return m_dynamic; }
+    // The static map's contents are no longer known.
+    void Forget();
+
+private:
+    struct Entry
+    {
+        ShadowCasterState state;
+        uint64_t hash = 0;
+        uint32_t batch = 0; // index in `all`
+        uint32_t age = 1;   // frames its state has held, up to kSettleFrames
+        bool inStaticMap = false;
+        bool matched = false; // found again in the next frame
+    };
+
+    // Carries age and membership over from last frame's entries of the same
+    // state; true when an entry of the static map found no match.
+    bool CarryOver();
+
+    bool m_known = false;
+    const void* m_target = nullptr;
+    Matrix4 m_viewProjection;
+    Vector<Entry> m_previous; // by hash
+    Vector<Entry> m_current;
+    Vector<uint8_t> m_staticByBatch;
+    ShadowMapChange m_staticChange = ShadowMapChange::ContentsUnknown;
+    BatchList m_static;
+    BatchList m_dynamic;
+};
