@@ -5,6 +5,8 @@
 #include "game/app/AppFacade.h"
 #include "game/app/input/AppInputController.h"
 #include "game/match/rules/CameraSettings.h"
+#include "game/progress/GameSettings.h"
+#include "game/progress/ProfileManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/worldview/camera/ScreenProjection.h"
 #include "platform/window/InputState.h"
@@ -71,6 +73,23 @@ bool AppWorldViewApplication::AreBirdKeysHeld() const
 {
     return (Platform::AsyncKeyState(Platform::kKeyLeftControl) & 0x8000) != 0 &&
            (Platform::AsyncKeyState(Platform::kKeyLeftShift) & 0x8000) != 0;
+}
+
+WorldGraphicsSettings AppWorldViewApplication::GetGraphicsSettings() const
+{
+    // A match starts with the options the player saved, so that one who
+    // turned shadows or particles down does not pay for them again.
+    WorldGraphicsSettings graphics;
+    ProfileManager* profile = GetProfileManager();
+    if (profile == nullptr)
+        return graphics;
+    const GameSettings& saved = profile->GetSettings();
+    graphics.particles = saved.GetParticles();
+    graphics.shadows = saved.GetShadows();
+    graphics.lighting = saved.GetLighting();
+    graphics.antialiasing = saved.GetAntialiasing();
+    graphics.postEffects = saved.GetPostEffects();
+    return graphics;
 }
 
 CameraCurve AppWorldViewApplication::GetCameraCurve() const

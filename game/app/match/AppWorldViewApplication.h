@@ -5,9 +5,9 @@
 class AppFacade;
 
 // The application as the world view sees it: the facade's scene, renderer,
-// targets, post effects, fog colour and developer overrides, the keyboard, and
-// default graphics options until the player's settings reach the world view;
-// also the input the camera control reads.
+// targets, post effects, fog colour and developer overrides, the keyboard, the
+// player's graphics options (the profile's settings, or the world view's
+// defaults when no profile is open), and the input the camera control reads.
 // Before an application is given it has no scene and draws nothing.
 class AppWorldViewApplication final : public WorldViewApplication, public CameraInput
 {
@@ -28,7 +28,7 @@ public:
     uint32_t GetVisualTheme() const override;
     bool AreCloudsEnabled() const override;
     bool AreBirdKeysHeld() const override;
-    WorldGraphicsSettings GetGraphicsSettings() const override { return {}; }
+    WorldGraphicsSettings GetGraphicsSettings() const override;
     MatchAudio* GetMatchAudio() const override { return m_audio; }
     bool GetPlannerTiming(uint32_t player, float& seconds, int32_t& ticks) override;
     CameraInput* GetCameraInput() override { return this; }

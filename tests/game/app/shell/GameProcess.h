@@ -24,6 +24,15 @@ enum class ExitCheck
     TimedExitWithoutLeaks,
 };
 
+// Writes the player's settings file ("settings.dat") into the data folder a
+// GameProcess with this home uses, before the program starts, with the
+// graphics a player on a slow machine picks: no shadows, particles, lighting,
+// post effects, antialiasing or vertical sync. A test that plays a whole match
+// then spends the sanitizer build's frames on the match rather than on the
+// software renderer's pixels. False when the file was not written.
+// (GameProcess.cpp; its test program links game_progress.)
+bool WriteLowGraphicsSettings(const std::string& home);
+
 class GameProcess
 {
 public:

@@ -73,6 +73,7 @@ void PlayUpToTheMatch(GameProcess& game)
 TEST(LocalMatchProgram, PlaysARoomMatchAgainstTheComputerToTheResultsAndBackToTheRoom)
 {
     ScopedTempFolder home;
+    ASSERT_TRUE(WriteLowGraphicsSettings(home.Path()));
     WriteScript(home.Path(), std::string(kRoomScript) + "key Shift+E until btnPlayAgain 3000\n"
                                                         "click btnPlayAgain\n");
     GameProcess game(home.Path(), "", MatchOptions(), ExitCheck::Leaks, home.Path());
@@ -98,6 +99,7 @@ TEST(LocalMatchProgram, PlaysARoomMatchAgainstTheComputerToTheResultsAndBackToTh
 TEST(LocalMatchProgram, ClosingDuringAComputerTurnQuitsCleanly)
 {
     ScopedTempFolder home;
+    ASSERT_TRUE(WriteLowGraphicsSettings(home.Path()));
     WriteScript(home.Path(), kRoomScript);
     GameProcess game(home.Path(), "", MatchOptions(), ExitCheck::Leaks, home.Path());
     PlayUpToTheMatch(game);
