@@ -63,11 +63,22 @@ public:
         return true;
     }
 
-    // A word this member leaves for the others ("done").
-    void Mark(const char* word) const { std::ofstream(WordPath(m_localId, word)) << word; }
+    // A word this member leaves for the others ("done"), with a number.
+    void Mark(const char* word, uint32_t value = 0) const
+    {
+        const std::string path = WordPath(m_localId, word);
+        std::ofstream(path + ".tmp") << value;
+        std::rename((path + ".tmp").c_str(), path.c_str());
+    }
     bool HasMarked(uint64_t memberId, const char* word) const
     {
-        return std::ifstream(WordPath(memberId, word)).good();
+        uint32_t value = 0;
+        return ReadMark(memberId, word, value);
+    }
+    bool ReadMark(uint64_t memberId, const char* word, uint32_t& value) const
+    {
+        std::ifstream in(WordPath(memberId, word));
+        return static_cast<bool>(in >> value);
     }
 
 private:

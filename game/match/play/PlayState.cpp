@@ -21,6 +21,7 @@
 #include "game/match/play/NullMatchProfile.h"
 #include "game/match/play/NullMatchTrackers.h"
 #include "game/match/play/PendingRankedResult.h"
+#include "game/match/play/RemoteCommandGate.h"
 #include "game/match/play/RemoteWorldLog.h"
 #include "game/match/play/RoomEventRelay.h"
 #include "game/match/play/Soundtrack.h"
@@ -170,6 +171,7 @@ PlayState::~PlayState()
     m_titleTrackers = SharedPtr<GameEventListener>();
     m_broadcaster.Reset();
     m_mapUnlockTracker = SharedPtr<GameEventListener>();
+    m_remoteCommands.Reset();
     m_match.Reset();
     m_sequencers.Reset();
     m_worldView = SharedPtr<WorldView>();
@@ -203,6 +205,7 @@ MatchOnline& PlayState::Online() const
 void PlayState::StartFromLevel(MatchApplication* app, LevelRecordInterface& level)
 {
     m_app = app;
+    m_remoteCommands.Reset();
     m_match.Reset();
     m_match = NewMatchFromLevel(this, {&m_audio, &m_profile.GetProgress(), &m_hud, m_computerPlaysLocalTurns},
                                 level);
@@ -219,6 +222,7 @@ void PlayState::StartFromRoom(MatchApplication* app, const RoomSettings& room, c
                               uint32_t hostSlot, uint32_t levelIndex)
 {
     m_app = app;
+    m_remoteCommands.Reset();
     m_match.Reset();
     m_match = NewMatchFromRoom(this, {&m_audio, &m_profile.GetProgress(), &m_hud, m_computerPlaysLocalTurns},
                                room, order, localSlot, isHost, seedLow, seedHigh, hostSlot, levelIndex);
@@ -268,6 +272,7 @@ void PlayState::CommonSetup()
     m_sequencers = m_presentation.CreateSequencers(*this, playerCount, Online());
     if (m_sequencers)
     {
+        m_remoteCommands = MakeOwned<RemoteCommandGate>(*m_match, *m_sequencers);
         m_sequencers->SetSendEnabled(true);
         for (uint32_t i = 0; i < playerCount; ++i)
         {
@@ -366,6 +371,8 @@ void PlayState::Update()
         return;
 
     UpdateSubState();
+    if (m_remoteCommands)
+        m_remoteCommands->Release();
     if (m_subState != kSubStateIntro && m_subState != kSubStateCampaignStory && m_sequencers)
         m_sequencers->UpdateAll();
     if (m_worldView)
@@ -685,8 +692,8 @@ void PlayState::OnMatchMessage(uint64_t senderId, uint32_t kind, ByteReader& rea
 {
     // The seat, the archive and the board are checked there; a bad message
     // is dropped and logged.
-    if (m_match && m_sequencers)
-        ReceiveMatchMessage(*m_match, *m_sequencers, senderId, kind, reader);
+    if (m_match && m_remoteCommands)
+        ReceiveMatchMessage(*m_match, *m_remoteCommands, senderId, kind, reader);
 }
 
 void PlayState::OnOwnerChanged(uint64_t ownerId)

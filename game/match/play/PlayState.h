@@ -23,6 +23,7 @@ class MatchProfile;
 class MatchTrackers;
 class MenuButtonListener;
 class PendingRankedResult;
+class RemoteCommandGate;
 class RemoteWorldLog;
 class RoomEventListener;
 
@@ -191,6 +192,7 @@ private:
     OwnerPtr<InterfaceModeTable> m_interfaceModes;
     SharedPtr<WorldView> m_worldView;
     OwnerPtr<ActionSequencerSet> m_sequencers;
+    OwnerPtr<RemoteCommandGate> m_remoteCommands;
     OwnerPtr<MatchFacade> m_match;
     const ResourceGroup* m_resourceGroup = nullptr;
     PausableTimer m_gameClock;

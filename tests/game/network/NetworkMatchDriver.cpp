@@ -10,9 +10,9 @@
 //
 // The fault chances are injected under the transport's UDP socket. At the end
 // it prints one line, "RESULT winner=<i> rounds=<n> board=<digest> sent=<n>
-// received=<n> dropped=<n>" (dropped: datagrams the transport refused, a
-// repeated one among them), and exits with 0; 2 when the match did not end in time, 3 on
-// a session error (its code is printed), 4 when it could not be set up.
+// received=<n> dropped=<n>" (dropped: datagrams the transport refused while
+// the match was played, a repeated one among them), and exits with 0; 2 when the match did not end in time, 3
+// on a session error (its code is printed), 4 when it could not be set up.
 
 #include <atomic>
 #include <chrono>
@@ -374,15 +374,21 @@ public:
         const int entered = m_options.host ? HostRoomUntilStart() : JoinRoomUntilStart();
         if (entered != kExitDone)
             return entered;
+        // Until both links stand, each side may refuse the other's first
+        // datagrams (a ticket from a member not yet read from the room, a
+        // sealed one before the ticket was taken); how many depends on the
+        // machine's load, so only the match's own are counted.
+        const uint32_t droppedBeforeTheMatch = m_transport->GetDroppedDatagrams();
         const int played = PlayToTheEnd();
         if (played != kExitDone)
             return played;
+        SayFarewell();
         const MatchFacade& match = *m_state->GetMatch();
         std::printf("RESULT winner=%u rounds=%u board=%016" PRIx64 " sent=%u received=%u dropped=%u\n",
                     FindWinner(match), match.GetRoundCount(), BoardDigest(match), m_online.sent,
-                    m_watch->received, m_transport->GetDroppedDatagrams());
+                    m_watch->received, m_transport->GetDroppedDatagrams() - droppedBeforeTheMatch);
         std::fflush(stdout);
-        return SayFarewell();
+        return kExitDone;
     }
 
 private:
@@ -462,18 +468,28 @@ private:
     }
 
     // The finished machine keeps its session running (acknowledging, resending)
-    // until the other machine has finished too.
-    int SayFarewell()
+    // until the other machine has finished too, every message it sent has
+    // arrived here (a machine may send commands its planner made after the
+    // winning one, and they are counted), and it has had all of ours.
+    void SayFarewell()
     {
-        m_room->Mark("done");
+        m_room->Mark("done", m_online.sent);
         const uint64_t other = m_options.host ? kClientId : kHostId;
         const double limit = RealSeconds() + kFarewellLimit;
-        while (!m_room->HasMarked(other, "done") && RealSeconds() < limit && !m_session->HasError())
+        uint32_t otherSent = 0;
+        bool allHere = false;
+        uint32_t otherReceived = 0;
+        while (!(allHere && m_room->ReadMark(other, "received", otherReceived)) && RealSeconds() < limit &&
+               !m_session->HasError())
         {
             m_session->Update();
+            if (!allHere && m_room->ReadMark(other, "done", otherSent) && m_watch->received >= otherSent)
+            {
+                allHere = true;
+                m_room->Mark("received", m_watch->received);
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
-        return kExitDone;
     }
 
     // One frame of the session, with a moment for the transport's thread.

@@ -609,6 +609,7 @@ TEST_F(PlayStateTest, MatchMessagesAreChecked)
     send(kClientId, 7); // no such player
     send(kHostId, 1);   // not the sender's seat
     EXPECT_EQ(before, host.Sequencers().added.size());
+    host.Match().SetCurrentPlayer(1); // the sender's turn: its command goes on at once
     send(kClientId, 1);
     ASSERT_EQ(before + 1, host.Sequencers().added.size());
     EXPECT_EQ(kEventEndTurn, host.Sequencers().added.back().type);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Drix/Content/ContentTestBed.h"
+#include "fakes/AuthoredContent.h"
 #include "fakes/FakeGameContext.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/rules/GameRules.h"
@@ -15,25 +16,11 @@
 
 namespace
 {
-// The authored content folder, compiled in-process by the content compiler
-// (rules, level tables laid out by the level compiler, level names) and
-// loaded with its game rules.
+// The authored content as the build compiled it, loaded with its game rules.
 class AuthoredLevels : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        RegisterContentClasses();
-        PackageWriter package;
-        SourceErrors errors;
-        const bool compiled = ContentCompiler::Compile(VANTORR_CONTENT_DIR, package, errors);
-        for (const SourceError& error : errors)
-            ADD_FAILURE() << error.Describe();
-        ASSERT_TRUE(compiled);
-        ASSERT_TRUE(bed.Load(package.Build()));
-        String failure;
-        ASSERT_TRUE(TryLoadGameRules(bed.group.Get(), failure)) << failure.CStr();
-    }
+    void SetUp() override { LoadAuthoredContent(bed); }
 
     ContentTestBed bed;
 };
