@@ -175,7 +175,8 @@ TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut
         EXPECT_EQ(RatingRecord(), ratings.Get(2)) << copy->name;
         ratingSum = static_cast<uint16_t>(ratingSum + twoPlayer.GetRating());
         DatagramPacket pending;
-        ASSERT_EQ(CloudReadResult::Good, ReadCloudFile(opened.store, String("00002.bin"), pending)) << copy->name;
+        ASSERT_EQ(CloudReadResult::Good, ReadCloudFile(opened.store, String("00002.bin"), pending))
+            << copy->name;
         EXPECT_EQ(0u, pending.Length()) << copy->name;
     }
     EXPECT_EQ(2000, ratingSum) << "one winner and one loser";
