@@ -85,8 +85,10 @@ public:
     virtual bool HitTest(float x, float y, UiHitTestKind kind) const = 0;
     // For scripted input in tests: where a click reaches a button that the
     // first shown object whose path ends with pathEnd ("playerSlot2.btnCPUPlayer",
-    // whole names only) is or holds. The centre of that button in window
-    // pixels; false when no such button is shown or another button covers it.
+    // whole names only) is or holds; with "@Label" after the path only while
+    // that object stands at the labelled frame ("btnReady@NotSet"). The centre
+    // of that button in window pixels; false when no such button is shown or
+    // another button covers it.
     virtual bool FindClickPoint(std::string_view pathEnd, float& x, float& y) const = 0;
 
     // --- States ------------------------------------------------------------

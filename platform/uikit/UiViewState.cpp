@@ -89,18 +89,21 @@ const UiObject* FirstShownButton(const UiObject& object)
     return nullptr;
 }
 
-// The first shown button of the first shown object whose path ends with `end`.
-const UiObject* FindShownButton(const UiObject& object, std::string_view end)
+// The first shown button of the first shown object whose path ends with `end`
+// and, when a frame label is given, whose clip stands at that label's frame.
+const UiObject* FindShownButton(const UiObject& object, std::string_view end, std::string_view label)
 {
     if (!object.IsVisible())
         return nullptr;
-    if (PathEndsWith(object.GetPath(), end))
+    if (PathEndsWith(object.GetPath(), end) &&
+        (label.empty() ||
+         (object.FindLabel(label) != 0 && object.FindLabel(label) == object.GetCurrentFrame())))
     {
         if (const UiObject* button = FirstShownButton(object))
             return button;
     }
     for (size_t i = 0; i < object.GetChildCount(); ++i)
-        if (const UiObject* button = FindShownButton(*object.GetChild(i), end))
+        if (const UiObject* button = FindShownButton(*object.GetChild(i), end, label))
             return button;
     return nullptr;
 }
@@ -552,7 +555,11 @@ bool UiViewState::FindClickPoint(std::string_view pathEnd, float& x, float& y) c
 {
     if (!m_root)
         return false;
-    const UiObject* button = FindShownButton(*m_root, pathEnd);
+    // "name@Label": only while that clip shows the labelled frame, as when a
+    // button looks unavailable on one frame and clickable on another.
+    const size_t at = pathEnd.find('@');
+    const std::string_view label = at == std::string_view::npos ? std::string_view() : pathEnd.substr(at + 1);
+    const UiObject* button = FindShownButton(*m_root, pathEnd.substr(0, at), label);
     if (button == nullptr)
         return false;
     const UiWorldTransform world = GetWorldTransform(*button);

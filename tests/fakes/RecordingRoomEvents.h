@@ -5,6 +5,7 @@
 #include "game/match/play/RoomEventRelay.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,8 @@ public:
     {
         joined.push_back(memberId);
         *accepted = acceptJoins;
+        if (onJoined)
+            onJoined(memberId);
     }
     void OnHandshakeDone() override { ++handshakes; }
     void OnOwnerChanged(uint64_t ownerId) override { owners.push_back(ownerId); }
@@ -74,6 +77,8 @@ public:
 
     bool acceptJoins = true;
     bool acceptMemberData = true;
+    // What the room does while it admits a member (a host seats it).
+    std::function<void(uint64_t)> onJoined;
     std::vector<uint32_t> errors;
     std::vector<uint64_t> left;
     std::vector<Received> matchMessages;

@@ -148,6 +148,9 @@ void HostNetworkSession::OnJoinRequest(uint64_t fromId, const JoinRequestMessage
     const SharedPtr<NetworkPeer> peer = FindPeer(fromId);
     if (!peer)
         return;
+    // The room's handler may give the newcomer its seat's data while it admits
+    // it, so whether this is the first request is known only before that.
+    const bool firstRequest = !peer->HasMemberData();
     bool accepted = false;
     if (!IsRoomClosed())
     {
@@ -160,9 +163,10 @@ void HostNetworkSession::OnJoinRequest(uint64_t fromId, const JoinRequestMessage
         peer->GetRelay().Send(JoinRefusedMessage());
         return;
     }
-    if (!peer->HasMemberData())
+    if (firstRequest)
     {
-        peer->SetMemberData(message.GetMemberData());
+        if (!peer->HasMemberData())
+            peer->SetMemberData(message.GetMemberData());
         ListenToMember(*peer);
     }
     Admit(*peer);

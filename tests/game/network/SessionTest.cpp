@@ -319,6 +319,23 @@ TEST_F(SessionTest, MemberDataIsAcknowledgedAnsweredAndForwarded)
     EXPECT_EQ(cid.events->memberData.size(), 1u);
 }
 
+// A host room seats a newcomer (gives it its seat's data) while admitting it;
+// the member's later data and match messages must still be heard.
+TEST_F(SessionTest, AMemberSeatedWhileJoiningIsStillHeard)
+{
+    Machine& ann = Create(kAnn, u"Ann");
+    ann.events->onJoined = [&ann](uint64_t memberId) { ann.session->SetMemberData(memberId, Bytes({0x5E})); };
+    Machine& ben = Join(kBen, u"Ben", 0xBB);
+    Frames(10);
+    EXPECT_EQ(Plain(ann.session->FindPeer(kBen)->GetMemberData()), (std::vector<uint8_t>{0x5E}));
+    ben.session->SendMessage(MakeOwned<MemberDataMessage>(kBen, Bytes({0xB3}), true));
+    ben.session->SendMatchMessage(0, Bytes({1}));
+    Frames(5);
+    EXPECT_EQ(ann.events->memberData, std::vector<uint64_t>{kBen});
+    EXPECT_EQ(Plain(ann.session->FindPeer(kBen)->GetMemberData()), (std::vector<uint8_t>{0xB3}));
+    EXPECT_EQ(Senders(ann), std::vector<uint64_t>{kBen});
+}
+
 TEST_F(SessionTest, ClientKeepsMessagesUntilTheHostAcknowledges)
 {
     Machine& ann = Create(kAnn, u"Ann");

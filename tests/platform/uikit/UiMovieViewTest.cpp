@@ -284,8 +284,18 @@ TEST_F(UiMovieViewTest, HitTestForButtonEventsFindsOnlyShownObjectsThatTakeTheMo
 TEST_F(UiMovieViewTest, AClickPointIsTheCentreOfAShownButtonNamedByTheEndOfItsPath)
 {
     const std::pair<const char*, bool> names[] = {
-        {"btnOk", true},      {"panel.btnOk", true}, {"_root.panel.btnOk", true}, {"anel.btnOk", false},
-        {"btnHidden", false}, {"field", false},      {"missing", false},
+        {"btnOk", true},
+        {"panel.btnOk", true},
+        {"_root.panel.btnOk", true},
+        {"anel.btnOk", false},
+        {"btnHidden", false},
+        {"field", false},
+        {"missing", false},
+        // With a frame label: only while the object stands at that frame.
+        {"_root@first", true},
+        {"_root@second", false},
+        {"btnOk@first", false},
+        {"_root@nowhere", false},
     };
     for (const auto& [name, found] : names)
     {

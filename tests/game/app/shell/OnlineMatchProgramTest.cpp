@@ -1,0 +1,227 @@
+// Two copies of the real game meet in a ranked two-player queue, each with its
+// own data folder, the lobbies in one shared place: a temporary lobby folder,
+// or a redis-server the test starts. The first copy queues from the room
+// browser; the second queues once the first's room is listed. Both ready on
+// the queue overlay and the match starts, the computer planning each copy's
+// own seat (DevComputerTurns). Over the folder the match is played out and
+// each copy's ranked rating, its pending result and the 2-player board are
+// read back.
+//
+// The scripts go through the window layer as ordinary clicks on buttons named
+// by the end of their path (see LocalMatchProgramTest); progress is read from
+// the programs' log lines and the files they write.
+
+#include "Core/ByteReader.h"
+#include "Core/DatagramPacket.h"
+#include "Core/String.h"
+#include "fakes/RedisServerProcess.h"
+#include "fakes/ScopedEnvironment.h"
+#include "fakes/ScopedTempFolder.h"
+#include "game/app/shell/GameProcess.h"
+#include "game/match/board/RatingRecordSet.h"
+#include "game/online/ratings/RatingFiles.h"
+#include "game/progress/CloudFiles.h"
+#include "platform/store/BoardRecord.h"
+#include "platform/store/LocalStore.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+using std::chrono::minutes;
+using std::chrono::seconds;
+
+// The room browser's filter: ranked, two players, the smallest two-player
+// map; then the queue. The overlay's Ready button is clickable (its clip at
+// "NotSet", not "Unavailable") once the room is full.
+constexpr const char* kQueueScript = R"(key Space until btnJoinGame
+click btnJoinGame
+click btnGameType
+click popupGametype.btnRanked
+click btnPlayerAmount
+click popupPlayerAmount.btnTwo
+click btnMap
+click popupMap.frmMapInfo.map01
+click frmInfoBar.btnStart
+click btnReady@NotSet 600
+)";
+
+// One copy of the game with its own home (data folder, runtime folder, the
+// script) and persona name; the lobby settings come from the test's
+// environment.
+struct OnlineCopy
+{
+    explicit OnlineCopy(const char* name) : name(name)
+    {
+        std::ofstream(home.Path() + "/play.script") << kQueueScript;
+    }
+
+    void Start()
+    {
+        const ScopedEnvironment persona("VANTORR_PERSONA_NAME", name);
+        game = std::make_unique<GameProcess>(
+            home.Path(), "",
+            std::vector<std::string>{"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240",
+                                     "DevComputerTurns=1", "DevInputScript=play.script"},
+            ExitCheck::Leaks, home.Path());
+    }
+
+    const char* name;
+    ScopedTempFolder home;
+    std::unique_ptr<GameProcess> game;
+};
+
+// The copies meet in one ranked room: the first creates it (its search finds
+// nothing), the second, started once the room is there, joins it; both ready
+// and the host starts the match.
+void MeetAndStart(OnlineCopy& first, OnlineCopy& second)
+{
+    first.Start();
+    ASSERT_TRUE(first.game->Started());
+    ASSERT_TRUE(first.game->WaitFor("menu: queueing (game type 1, amount 1, map 0, faction -1)", minutes(3)))
+        << first.game->Output();
+    ASSERT_TRUE(first.game->WaitFor("Game room created.", minutes(1))) << first.game->Output();
+    second.Start();
+    ASSERT_TRUE(second.game->Started());
+    ASSERT_TRUE(second.game->WaitFor("Game room joined.", minutes(3))) << second.game->Output();
+    for (OnlineCopy* copy : {&first, &second})
+        ASSERT_TRUE(copy->game->WaitFor("Vantorr: match started", minutes(2))) << copy->game->Output();
+}
+
+// The copy's store, opened on its data folder as the game opens it.
+struct CopyStore
+{
+    explicit CopyStore(const OnlineCopy& copy)
+    {
+        Platform::StoreOptions options;
+        options.dataRoot = copy.home.Path() + "/data/vantorr";
+        options.personaName = copy.name;
+        started = store.Start(options) == Platform::StoreStartResult::Ok;
+    }
+
+    Platform::LocalStore store;
+    bool started = false;
+};
+
+// Waits (bounded) until the copy has saved a rating file, that is, until the
+// post-game page has run the rating update.
+bool WaitForRatingFile(const OnlineCopy& copy, seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        CopyStore opened(copy);
+        RatingRecordSet ratings;
+        if (opened.started && LoadRatingRecords(opened.store, ratings) == RatingFileState::Good)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    return false;
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void StopCopy(OnlineCopy& copy)
+{
+    EXPECT_EQ(copy.game->Terminate(minutes(1)), 0) << copy.game->Output();
+    EXPECT_NE(copy.game->Output().find("Vantorr: shut down"), std::string::npos) << copy.game->Output();
+    EXPECT_EQ(copy.game->Output().find("script stopped"), std::string::npos) << copy.game->Output();
+}
+
+TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut)
+{
+    ScopedTempFolder lobbies;
+    const ScopedEnvironment folder("VANTORR_LOBBY_FOLDER", lobbies.Path().c_str());
+    const ScopedEnvironment noServer("VANTORR_LOBBY_SERVER", nullptr);
+    OnlineCopy first("Ada");
+    OnlineCopy second("Bo");
+    MeetAndStart(first, second);
+    if (HasFatalFailure())
+        return;
+
+    // One copy wins, the other loses; each saves its own side of the Elo
+    // update for two players and clears the loss it stored at the start.
+    uint16_t ratingSum = 0;
+    for (OnlineCopy* copy : {&first, &second})
+    {
+        ASSERT_TRUE(copy->game->WaitFor("match: over", minutes(30))) << copy->game->Output();
+        ASSERT_TRUE(copy->game->WaitFor("menu: results page", minutes(2))) << copy->game->Output();
+        ASSERT_TRUE(WaitForRatingFile(*copy, minutes(1))) << copy->game->Output();
+        CopyStore opened(*copy);
+        ASSERT_TRUE(opened.started) << copy->name;
+        RatingRecordSet ratings;
+        ASSERT_EQ(RatingFileState::Good, LoadRatingRecords(opened.store, ratings));
+        const RatingRecord twoPlayer = ratings.Get(0);
+        EXPECT_TRUE(twoPlayer.GetRating() == 1010 || twoPlayer.GetRating() == 990) << twoPlayer.GetRating();
+        EXPECT_EQ(81, twoPlayer.GetPercent()) << copy->name;
+        EXPECT_EQ(1u, twoPlayer.GetMatchesPlayed()) << copy->name;
+        EXPECT_EQ(RatingRecord(), ratings.Get(1)) << copy->name;
+        EXPECT_EQ(RatingRecord(), ratings.Get(2)) << copy->name;
+        ratingSum = static_cast<uint16_t>(ratingSum + twoPlayer.GetRating());
+        DatagramPacket pending;
+        ASSERT_EQ(CloudReadResult::Good, ReadCloudFile(opened.store, String("00002.bin"), pending))
+            << copy->name;
+        EXPECT_EQ(0u, pending.Length()) << copy->name;
+    }
+    EXPECT_EQ(2000, ratingSum) << "one winner and one loser";
+
+    // Both uploads land on the 2-player board, under the copies' names.
+    const auto end = std::chrono::steady_clock::now() + minutes(1);
+    Platform::BoardRecord board;
+    while (std::chrono::steady_clock::now() < end &&
+           !(board.Parse(ReadText(lobbies.Path() + "/board-2-Player.txt")) && board.entries.size() == 2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_EQ(2u, board.entries.size()) << ReadText(lobbies.Path() + "/board-2-Player.txt");
+    std::vector<std::string> names;
+    for (const Platform::BoardRecord::Entry& entry : board.entries)
+        names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ((std::vector<std::string>{"Ada", "Bo"}), names);
+
+    StopCopy(first);
+    StopCopy(second);
+}
+
+TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyServer)
+{
+    ScopedTempFolder serverFolder;
+    RedisServerProcess server;
+    std::string reason;
+    if (!server.Start(serverFolder.Path(), reason))
+        GTEST_SKIP() << reason;
+    const std::string address = server.Address();
+    const ScopedEnvironment at("VANTORR_LOBBY_SERVER", address.c_str());
+    const ScopedEnvironment password("VANTORR_LOBBY_PASSWORD", RedisServerProcess::kPassword);
+    OnlineCopy first("Ada");
+    OnlineCopy second("Bo");
+    MeetAndStart(first, second);
+    if (HasFatalFailure())
+        return;
+    for (OnlineCopy* copy : {&first, &second})
+    {
+        EXPECT_NE(copy->game->Output().find("Lobbies are kept on the server " + address), std::string::npos)
+            << copy->game->Output();
+        EXPECT_EQ(copy->game->Output().find(RedisServerProcess::kPassword), std::string::npos)
+            << "the password is never logged";
+    }
+    StopCopy(first);
+    StopCopy(second);
+}
+
+} // namespace
