@@ -124,6 +124,9 @@ void ShowSoldiers(UiObject* slot)
     const double total = Variable(slot, "total");
     const bool split = Variable(slot, "showActive") != 0.0 && active != total;
     SetText(Find(slot, "soldiers.txt"), Literal(split ? Whole(active) + "/" + Whole(total) : Whole(total)));
+    // Only a tile with soldiers has its figure placed each frame: an empty
+    // tile's figure would stay where the tile last stood on screen.
+    Show(Find(slot, "soldiers"), Variable(slot, "infoHidden") == 0.0 && total > 0.0);
 }
 
 void ShowShells(UiObject* slot)
@@ -234,8 +237,8 @@ void RegisterTiles(Platform::UiKit& kit)
                  SetVariable(slot, "owned", UiValue(call.Argument(6).ToBool() ? 1 : 0));
                  SetVariable(slot, "friend", UiValue(call.Argument(7).ToBool() ? 1 : 0));
                  SetVariable(slot, "showActive", UiValue(call.Argument(8).ToBool() ? 1 : 0));
+                 SetVariable(slot, "infoHidden", UiValue(0));
                  Show(slot, true);
-                 Show(Find(slot, "soldiers"), Number(call.Argument(2)) > 0.0f);
                  Show(Find(slot, "cannon"), call.Argument(5).ToBool());
                  ShowSoldiers(slot);
                  ShowShells(slot);
@@ -269,7 +272,8 @@ void RegisterTiles(Platform::UiKit& kit)
              {
                  UiObject* slot = TileSlot(call, Index(call.Argument(0), kTileSlots));
                  Show(slot, true);
-                 Show(Find(slot, "soldiers"), call.Argument(1).ToBool());
+                 SetVariable(slot, "infoHidden", UiValue(call.Argument(1).ToBool() ? 0 : 1));
+                 ShowSoldiers(slot);
                  return UiValue();
              });
     Register(kit, "SetCannonInfoVisibility",

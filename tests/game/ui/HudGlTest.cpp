@@ -313,6 +313,41 @@ TEST_F(HudGlTest, DrawsAMatchHudAndTakesTheEndTurnClick)
     m_hud->DisconnectButtonReleased(listener);
 }
 
+// A tile's figure goes with its last soldier and comes back with the next:
+// an empty tile's figure is no longer placed, so left up it would float where
+// the tile last stood on screen.
+TEST_F(HudGlTest, ATilesFigureGoesWithItsLastSoldier)
+{
+    T(2).SetTotalSoldiers(7);
+    T(2).SetActiveSoldiers(7);
+    m_hud->Init(context);
+    ASSERT_TRUE(m_hud->GetMovie()->IsLoaded());
+    m_hud->SetCurrentPlayer(0);
+    float x = 0.0f;
+    float y = 0.0f;
+    FlatBoard::Stage(2, x, y);
+    struct Step
+    {
+        uint32_t soldiers;
+        bool shown;
+    } steps[] = {{7, true}, {0, false}, {3, true}};
+    for (const Step& step : steps)
+    {
+        T(2).SetTotalSoldiers(step.soldiers);
+        T(2).SetActiveSoldiers(step.soldiers);
+        m_hud->SetTileActiveSoldiers(2, step.soldiers);
+        m_hud->SetTileTotalSoldiers(2, step.soldiers);
+        m_hud->SetTileInfoVisible(2, true); // as a move onto the tile does
+        m_hud->Update(context);
+        const std::vector<float> rgba = DrawFrame(0.0f, nullptr);
+        ASSERT_EQ(rgba.size(), kScreenWidth * kScreenHeight * 4);
+        if (step.shown)
+            EXPECT_GT(BrightPixels(rgba, x, y, 14), 5u) << step.soldiers << " soldiers";
+        else
+            EXPECT_EQ(BrightPixels(rgba, x, y, 14), 0u) << "no soldiers";
+    }
+}
+
 TEST_F(HudGlTest, AComputerOnlyMatchSetsUpAndDrawsItsHud)
 {
     match = MakeOwned<MatchFacade>(&context, 3, audio, progress);
