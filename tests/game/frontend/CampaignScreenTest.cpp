@@ -262,10 +262,12 @@ TEST_F(CampaignTest, WaitsForASaveBeforeTheOffer)
     EXPECT_FALSE(DialogShown(Open()));
     bed.Frame({InputAction::Back});
     EXPECT_EQ(kPageCampaignSlot, bed.menu.GetCurrentPage());
+    ASSERT_FALSE(bed.host.holds.empty());
+    EXPECT_TRUE(bed.host.holds.back()) << "lobby joins wait while the save runs";
     bed.profile.saving = false;
     bed.Frame();
     EXPECT_TRUE(DialogShown(bed.TakeCalls()));
-    EXPECT_EQ((std::vector<bool>{true, false}), bed.host.holds);
+    EXPECT_FALSE(bed.host.holds.back()) << "saved: a lobby join may go on";
 }
 
 namespace
