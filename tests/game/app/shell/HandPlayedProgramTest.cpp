@@ -58,7 +58,9 @@ size_t Count(const std::string& text, const std::string& part)
 // from the main menu: the match ends when it is left, its board goes with it,
 // and the new game's room sets up and starts a second match. The room opens
 // while the left match's progress is still being saved ("Saving…") and takes
-// no clicks until it is, so the hand waits there as a person would.
+// no clicks until it is, so the hand waits there as a person would: the
+// "Saving…" dialog stays at least 1.5 s, which a quiet machine's fast frames
+// can pass in fewer than 150 frames.
 TEST(HandPlayedProgram, LeavingThroughThePausePagesEndsTheMatchAndTakesItsBoard)
 {
     ScopedTempFolder home;
@@ -73,7 +75,7 @@ key Escape
 click btnLeave 60
 click frmLargeCustomDialog.btnRight
 click btnCreateGame
-wait 150
+wait 400
 )" << kSetUpAndStartRoom;
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
@@ -85,7 +87,7 @@ wait 150
     ASSERT_TRUE(game.WaitFor("menu: game room page", minutes(2), ended)) << game.Output();
     // The new room offers its slots and maps again: a second match starts,
     // alone on the screen.
-    ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", minutes(3), ended))
+    ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", minutes(6), ended))
         << game.Output();
     const size_t second = game.Output().find("Vantorr: match started", ended);
     EXPECT_EQ(Count(game.Output().substr(0, second), "Vantorr: match ended"), 1u) << game.Output();
