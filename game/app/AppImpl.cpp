@@ -4,6 +4,7 @@
 #include "Core/Random.h"
 #include "Core/StringId.h"
 #include "Particles/ParticleRendererInterface.h"
+#include "Rendering/FramePassScope.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppSubsystems.h"
@@ -563,6 +564,7 @@ void AppImpl::DrawContent()
             m_subsystems.GetWorldViews().Draw(*m_playState, m_sceneRenderer, m_particleRenderer.Get(),
                                               m_device);
             // The HUD over the scene, as the world view's draw ends.
+            FramePassScope timed(m_device, FramePass::Hud);
             if (Hud* hud = m_ui->GetHud())
                 hud->Draw(*m_playState, m_playState->GetFrameDelta());
         }
@@ -575,7 +577,10 @@ void AppImpl::DrawContent()
         break;
     }
     if (m_menu->IsActive())
+    {
+        FramePassScope timed(m_device, FramePass::Menu);
         m_menu->Render(m_sceneRenderer, m_device);
+    }
     if (m_queueIndicator)
         m_queueIndicator->Render();
 }

@@ -624,6 +624,7 @@ public:
                                    uint32_t startIndex, uint32_t triangleCount) override;
     GpuResult DrawPrimitiveUp(uint32_t triangleCount, const void* vertices, uint32_t stride) override;
     void SetStateCaching(bool on) override { m_stateCaching = on; }
+    void Finish() override { glFinish(); }
 
     // --- Resource bookkeeping (called by the resources' destructors) --------
     void ForgetSurface(GlSurface* surface);
