@@ -337,22 +337,29 @@ class GlBuffer final : public GpuBuffer
 {
 public:
     GlBuffer(GlGpuDevice* device, GLenum target, uint32_t size, bool dynamic)
-        : m_device(device), m_alive(AliveToken(device)), m_target(target), m_dynamic(dynamic), m_shadow(size)
+        : m_device(device), m_alive(AliveToken(device)), m_target(target), m_dynamic(dynamic), m_size(size)
     {
+        if (dynamic)
+            m_shadow.resize(size);
         glGenBuffers(1, &m_id);
         glBindBuffer(GL_COPY_WRITE_BUFFER, m_id);
         glBufferData(GL_COPY_WRITE_BUFFER, size, nullptr, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     }
     ~GlBuffer() override;
-    uint32_t GetSize() const override { return static_cast<uint32_t>(m_shadow.size()); }
+    uint32_t GetSize() const override { return m_size; }
 
     GlGpuDevice* m_device;
     std::shared_ptr<const bool> m_alive;
     GLenum m_target;
     bool m_dynamic;
     GLuint m_id = 0;
-    // The buffer's contents on the CPU: locks write here, unlock uploads the range.
+    uint32_t m_size;
+    // A dynamic buffer's contents on the CPU: locks write here, unlock uploads
+    // the range. A static buffer is written seldom (when content loads), so it
+    // keeps no copy: a lock gets a staging block of the locked range, holding
+    // the buffer's bytes unless the lock discards them, freed by the unlock.
     std::vector<uint8_t> m_shadow;
+    std::vector<uint8_t> m_staging;
     bool m_locked = false;
     uint32_t m_lockOffset = 0;
     uint32_t m_lockSize = 0;
@@ -669,7 +676,14 @@ private:
     SDL_GLContext m_context = nullptr;
     GpuPresentParameters m_present;
     GLuint m_vertexArray = 0;
+    // Vertices drawn from memory go into one stream buffer at rising offsets,
+    // and the buffer gets a fresh store only when full. A fresh store for
+    // every draw kept one allocation per draw alive in the driver until the
+    // frame was drawn: megabytes for a menu of many small batches.
+    static constexpr uint32_t kUpStoreBytes = 256 * 1024;
     GLuint m_upBuffer = 0;
+    size_t m_upCapacity = 0;
+    size_t m_upOffset = 0;
     GLuint m_readFramebuffer = 0;
     GLuint m_drawFramebuffer = 0;
     std::array<GLuint, kStages> m_samplers{};
@@ -798,6 +812,8 @@ bool GlGpuDevice::Initialise(const GlDeviceSettings& settings, GpuResult& result
     glGenVertexArrays(1, &m_vertexArray);
     glBindVertexArray(m_vertexArray);
     glGenBuffers(1, &m_upBuffer);
+    m_upCapacity = 0;
+    m_upOffset = 0;
     glGenFramebuffers(1, &m_readFramebuffer);
     glGenFramebuffers(1, &m_drawFramebuffer);
     glGenSamplers(kStages, m_samplers.data());
@@ -1435,7 +1451,19 @@ GpuResult GlGpuDevice::Lock(GpuBuffer* buffer, uint32_t offset, uint32_t size, u
     gl->m_lockOffset = offset;
     gl->m_lockSize = size;
     gl->m_lockDiscard = (flags & kGpuLockDiscard) != 0;
-    *data = gl->m_shadow.data() + offset;
+    if (gl->m_dynamic)
+    {
+        *data = gl->m_shadow.data() + offset;
+        return kGpuOk;
+    }
+    gl->m_staging.resize(size);
+    if (!gl->m_lockDiscard && size > 0)
+    {
+        glBindBuffer(GL_COPY_READ_BUFFER, gl->m_id);
+        glGetBufferSubData(GL_COPY_READ_BUFFER, offset, size, gl->m_staging.data());
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    }
+    *data = gl->m_staging.data();
     return kGpuOk;
 }
 
@@ -1452,10 +1480,11 @@ GpuResult GlGpuDevice::Unlock(GpuBuffer* buffer)
         glBufferData(GL_COPY_WRITE_BUFFER, gl->GetSize(), nullptr,
                      gl->m_dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     }
+    const uint8_t* written = gl->m_dynamic ? gl->m_shadow.data() + gl->m_lockOffset : gl->m_staging.data();
     if (gl->m_lockSize > 0)
-        glBufferSubData(GL_COPY_WRITE_BUFFER, gl->m_lockOffset, gl->m_lockSize,
-                        gl->m_shadow.data() + gl->m_lockOffset);
+        glBufferSubData(GL_COPY_WRITE_BUFFER, gl->m_lockOffset, gl->m_lockSize, written);
     glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    std::vector<uint8_t>().swap(gl->m_staging);
     return TakeGlError();
 }
 
@@ -1849,8 +1878,18 @@ GpuResult GlGpuDevice::DrawPrimitiveUp(uint32_t triangleCount, const void* verti
         return committed;
     glBindBuffer(GL_ARRAY_BUFFER, m_upBuffer);
     const size_t bytes = static_cast<size_t>(triangleCount) * 3 * stride;
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, GL_STREAM_DRAW);
-    CommitAttributes(0, stride);
+    if (bytes > m_upCapacity - m_upOffset)
+    {
+        // A fresh store: draws already made may still read the old one.
+        m_upCapacity = std::max<size_t>(kUpStoreBytes, bytes);
+        m_upOffset = 0;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upCapacity), nullptr, GL_STREAM_DRAW);
+    }
+    const size_t at = m_upOffset;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), vertices);
+    // The next draw's vertices start on a 16-byte boundary.
+    m_upOffset = std::min(m_upCapacity, (at + bytes + 15) & ~size_t{15});
+    CommitAttributes(static_cast<uint32_t>(at), stride);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangleCount * 3));
     // Drawing from memory leaves no stream bound, as the fixed-function device does.
     m_state.stream = nullptr;
