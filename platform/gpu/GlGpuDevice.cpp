@@ -676,14 +676,7 @@ private:
     SDL_GLContext m_context = nullptr;
     GpuPresentParameters m_present;
     GLuint m_vertexArray = 0;
-    // Vertices drawn from memory go into one stream buffer at rising offsets,
-    // and the buffer gets a fresh store only when full. A fresh store for
-    // every draw kept one allocation per draw alive in the driver until the
-    // frame was drawn: megabytes for a menu of many small batches.
-    static constexpr uint32_t kUpStoreBytes = 256 * 1024;
     GLuint m_upBuffer = 0;
-    size_t m_upCapacity = 0;
-    size_t m_upOffset = 0;
     GLuint m_readFramebuffer = 0;
     GLuint m_drawFramebuffer = 0;
     std::array<GLuint, kStages> m_samplers{};
@@ -812,8 +805,6 @@ bool GlGpuDevice::Initialise(const GlDeviceSettings& settings, GpuResult& result
     glGenVertexArrays(1, &m_vertexArray);
     glBindVertexArray(m_vertexArray);
     glGenBuffers(1, &m_upBuffer);
-    m_upCapacity = 0;
-    m_upOffset = 0;
     glGenFramebuffers(1, &m_readFramebuffer);
     glGenFramebuffers(1, &m_drawFramebuffer);
     glGenSamplers(kStages, m_samplers.data());
@@ -1878,18 +1869,8 @@ GpuResult GlGpuDevice::DrawPrimitiveUp(uint32_t triangleCount, const void* verti
         return committed;
     glBindBuffer(GL_ARRAY_BUFFER, m_upBuffer);
     const size_t bytes = static_cast<size_t>(triangleCount) * 3 * stride;
-    if (bytes > m_upCapacity - m_upOffset)
-    {
-        // A fresh store: draws already made may still read the old one.
-        m_upCapacity = std::max<size_t>(kUpStoreBytes, bytes);
-        m_upOffset = 0;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upCapacity), nullptr, GL_STREAM_DRAW);
-    }
-    const size_t at = m_upOffset;
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(at), static_cast<GLsizeiptr>(bytes), vertices);
-    // The next draw's vertices start on a 16-byte boundary.
-    m_upOffset = std::min(m_upCapacity, (at + bytes + 15) & ~size_t{15});
-    CommitAttributes(static_cast<uint32_t>(at), stride);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), vertices, GL_STREAM_DRAW);
+    CommitAttributes(0, stride);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(triangleCount * 3));
     // Drawing from memory leaves no stream bound, as the fixed-function device does.
     m_state.stream = nullptr;

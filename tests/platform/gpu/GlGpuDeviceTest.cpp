@@ -565,28 +565,6 @@ TEST_F(GlGpuDeviceTest, AStaticBufferWrittenInPiecesKeepsEveryPiece)
     ExpectPixel(pixels, 64, 53, 40, {0, 0, 1, 1});
 }
 
-// Vertices drawn from memory share one stream buffer: draws in a row, some
-// larger than what is left of it or than the whole of it, each draw their own.
-TEST_F(GlGpuDeviceTest, DrawsFromMemoryInARowEachDrawTheirOwnVertices)
-{
-    const uint32_t colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
-    m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF000000, 1.0f, 0);
-    for (int column = 0; column < 4; ++column)
-    {
-        const float left = -1.0f + 0.5f * static_cast<float>(column);
-        std::vector<Vertex> vertices = Quad(left, 1, left + 0.5f, -1, 0.5f, colours[column]);
-        // Every other draw carries 400 KB of empty triangles after its quad.
-        if (column % 2 == 1)
-            vertices.resize(vertices.size() + 400 * 1024 / sizeof(Vertex) / 3 * 3, Vertex{});
-        Draw(vertices, false);
-    }
-    const std::vector<float> pixels = Read(m_device->GetBackBuffer());
-    ExpectPixel(pixels, 64, 8, 32, {1, 0, 0, 1});
-    ExpectPixel(pixels, 64, 24, 32, {0, 1, 0, 1});
-    ExpectPixel(pixels, 64, 40, 32, {0, 0, 1, 1});
-    ExpectPixel(pixels, 64, 56, 32, {1, 1, 1, 1});
-}
-
 TEST_F(GlGpuDeviceTest, ResetResizesTheBackBufferAndRestoresDefaultStates)
 {
     GpuPresentParameters parameters;
