@@ -404,6 +404,10 @@ void AppImpl::HandlePendingJoin()
         mode.gameMode = kGameModeOnline;
         mode.visualTheme = static_cast<uint32_t>(RandomInt(0, 2));
         mode.dayNightCycleOffset = RandomFloat(0.0f, m_subsystems.GetMatches().GetDayNightCycleDuration());
+        // The same line as a game room's own start, for those who follow the log.
+        if (m_matchStart->room)
+            std::fprintf(stderr, "menu: the match starts on map %d with %u players\n",
+                         m_matchStart->room->mapId, m_matchStart->room->CountUsedSlots());
         OwnerPtr<GameContext> match =
             m_subsystems.GetMatches().CreateRoomMatch(m_facade, *m_matchStart, mode);
         if (match)

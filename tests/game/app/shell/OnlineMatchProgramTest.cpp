@@ -95,7 +95,13 @@ void MeetAndStart(OnlineCopy& first, OnlineCopy& second)
     ASSERT_TRUE(second.game->Started());
     ASSERT_TRUE(second.game->WaitFor("Game room joined.", minutes(3))) << second.game->Output();
     for (OnlineCopy* copy : {&first, &second})
+    {
         ASSERT_TRUE(copy->game->WaitFor("Vantorr: match started", minutes(2))) << copy->game->Output();
+        // A queued match logs its start as a room's own match does.
+        EXPECT_NE(copy->game->Output().find("menu: the match starts on map 0 with 2 players"),
+                  std::string::npos)
+            << copy->game->Output();
+    }
 }
 
 // The copy's store, opened on its data folder as the game opens it.
