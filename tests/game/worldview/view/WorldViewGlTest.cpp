@@ -1478,6 +1478,45 @@ std::vector<Tile*> PresentTiles(const MatchFacade& match)
 }
 } // namespace
 
+// What stands on a tile falls with it: the broken model of a collapse
+// carries the buildings, the harvester and the walkers down with the tile
+// instead of dropping them from the picture at once.
+TEST_F(WorldViewGlTest, BuildingsFallWithTheirCollapsingTile)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    Frame(0.1);
+    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
+    ASSERT_FALSE(present.empty());
+    Tile& tile = *present.front();
+    tile.SetOwner(0);
+    tile.AddCannon();
+    tile.AddBarrack();
+    tile.AddHarvester();
+    tile.SetTotalSoldiers(3);
+    m_view->RebuildTile(tile);
+    Frame(0.1);
+    VisualTile& visual = *view.GetVisualTile(tile.GetPosition());
+    const auto heightOf = [](const TransformNode* node) { return node->GetWorldMatrix().GetTranslation().y; };
+    const float building = heightOf(visual.GetCannonBarrackNode());
+
+    const float length = m_view->StartTileCollapse(tile, 0, 10);
+    tile.Remove();
+    for (const TransformNode* node :
+         {visual.GetCannonBarrackNode(), visual.GetHarvesterNode(), visual.GetWalkerNode()})
+    {
+        ASSERT_NE(node, nullptr);
+        EXPECT_GT(CountModels(node), 0u);
+    }
+    EXPECT_TRUE(visual.IsCannonShown() && visual.IsBarrackShown() && visual.IsHarvesterShown());
+    Frame(length * 0.5f);
+    ASSERT_TRUE(view.HasVisualTile(tile));
+    EXPECT_LT(heightOf(visual.GetCannonBarrackNode()), building - 20.0f) << "the building falls";
+    EXPECT_GT(CountModels(visual.GetCannonBarrackNode()), 0u);
+    view.Unload();
+}
+
 // A shell from a cannon to a tile of another height: it leaves the muzzle,
 // slows to the top of its arc and speeds up after it for the times its path
 // gives, lands on the target's top in the frame its flight ends, and its
