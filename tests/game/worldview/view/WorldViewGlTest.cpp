@@ -1487,9 +1487,25 @@ TEST_F(WorldViewGlTest, BuildingsFallWithTheirCollapsingTile)
     WorldViewImpl& view = m_view->GetImpl();
     m_view->SkipIntro();
     Frame(0.1);
-    const std::vector<Tile*> present = PresentTiles(*m_state->GetMatch());
-    ASSERT_FALSE(present.empty());
-    Tile& tile = *present.front();
+    // The tile nearest the picture's middle, so that the fall is seen.
+    Tile* nearest = nullptr;
+    uint32_t best = kWidth + kHeight;
+    for (Tile* each : PresentTiles(*m_state->GetMatch()))
+    {
+        uint32_t x = 0;
+        uint32_t y = 0;
+        const uint32_t off = PixelOf(view.GetTileAnchorPosition(*each), x, y)
+                                 ? static_cast<uint32_t>(std::abs(int(x) - int(kWidth / 2)) +
+                                                         std::abs(int(y) - int(kHeight / 2)))
+                                 : best;
+        if (off < best)
+        {
+            best = off;
+            nearest = each;
+        }
+    }
+    ASSERT_NE(nearest, nullptr);
+    Tile& tile = *nearest;
     tile.SetOwner(0);
     tile.AddCannon();
     tile.AddBarrack();
@@ -1510,7 +1526,9 @@ TEST_F(WorldViewGlTest, BuildingsFallWithTheirCollapsingTile)
         EXPECT_GT(CountModels(node), 0u);
     }
     EXPECT_TRUE(visual.IsCannonShown() && visual.IsBarrackShown() && visual.IsHarvesterShown());
-    Frame(length * 0.5f);
+    Frame(length * 0.15f);
+    Draw("world_view_building_falls");
+    Frame(length * 0.35f);
     ASSERT_TRUE(view.HasVisualTile(tile));
     EXPECT_LT(heightOf(visual.GetCannonBarrackNode()), building - 20.0f) << "the building falls";
     EXPECT_GT(CountModels(visual.GetCannonBarrackNode()), 0u);
