@@ -3,6 +3,7 @@
 #include "Core/Format.h"
 #include "Core/Random.h"
 #include "Core/StringId.h"
+#include "DebugText/DebugText.h"
 #include "Particles/ParticleRendererInterface.h"
 #include "Rendering/FramePassScope.h"
 #include "Rendering/RenderDevice.h"
@@ -537,6 +538,9 @@ void AppImpl::Render()
         DrawContent();
         break;
     }
+    // The developer page and the debug lines queue their text while the
+    // frame is drawn; it goes on screen last, over the HUD and the menus.
+    FlushDebugText();
     if (m_device != nullptr)
         m_device->EndScene();
 }
