@@ -127,14 +127,15 @@ void UiKit::TrackView(const std::shared_ptr<UiMovieView>& view)
     m_views.push_back(view);
 }
 
-bool UiKit::FindClickPoint(std::string_view pathEnd, float& x, float& y, std::string_view skippedMovie)
+bool UiKit::FindClickPoint(std::string_view pathEnd, float& x, float& y, std::string_view skippedMovie,
+                           std::string_view modalClip)
 {
     for (auto each = m_views.rbegin(); each != m_views.rend(); ++each)
     {
         const std::shared_ptr<UiMovieView> view = each->lock();
         if (!view || (!skippedMovie.empty() && view->GetMovieName() == skippedMovie))
             continue;
-        if (view->FindClickPoint(pathEnd, x, y))
+        if (view->FindClickPoint(pathEnd, x, y, modalClip))
             return true;
     }
     return false;

@@ -64,8 +64,10 @@ public:
 
     // For scripted input in tests: FindClickPoint on each view LoadMovie made
     // or TrackView was given that is still alive, the latest first; views of
-    // the movie named skippedMovie (one not shown now) are passed over.
-    bool FindClickPoint(std::string_view pathEnd, float& x, float& y, std::string_view skippedMovie = {});
+    // the movie named skippedMovie (one not shown now) are passed over, and
+    // in a view showing the modal clip only its buttons are found.
+    bool FindClickPoint(std::string_view pathEnd, float& x, float& y, std::string_view skippedMovie = {},
+                        std::string_view modalClip = {});
     // Lets FindClickPoint see a view made from a definition directly.
     void TrackView(const std::shared_ptr<UiMovieView>& view);
 

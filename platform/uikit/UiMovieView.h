@@ -88,8 +88,11 @@ public:
     // whole names only) is or holds; with "@Label" after the path only while
     // that object stands at the labelled frame ("btnReady@NotSet"). The centre
     // of that button in window pixels; false when no such button is shown or
-    // another button covers it.
-    virtual bool FindClickPoint(std::string_view pathEnd, float& x, float& y) const = 0;
+    // another button covers it. While a shown object whose path ends with
+    // modalClip (a dialog, when not empty) is in the movie, only buttons
+    // inside it are found.
+    virtual bool FindClickPoint(std::string_view pathEnd, float& x, float& y,
+                                std::string_view modalClip) const = 0;
 
     // --- States ------------------------------------------------------------
     virtual void SetUserData(void* data) = 0;

@@ -108,6 +108,19 @@ const UiObject* FindShownButton(const UiObject& object, std::string_view end, st
     return nullptr;
 }
 
+// The first shown object whose path ends with `end`.
+const UiObject* FindShownObject(const UiObject& object, std::string_view end)
+{
+    if (!object.IsVisible())
+        return nullptr;
+    if (PathEndsWith(object.GetPath(), end))
+        return &object;
+    for (size_t i = 0; i < object.GetChildCount(); ++i)
+        if (const UiObject* found = FindShownObject(*object.GetChild(i), end))
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 UiWorldTransform GetWorldTransform(const UiObject& object)
@@ -551,15 +564,20 @@ bool UiViewState::HitTest(float x, float y, UiHitTestKind kind) const
     return hit != nullptr;
 }
 
-bool UiViewState::FindClickPoint(std::string_view pathEnd, float& x, float& y) const
+bool UiViewState::FindClickPoint(std::string_view pathEnd, float& x, float& y,
+                                 std::string_view modalClip) const
 {
     if (!m_root)
         return false;
+    // A shown dialog takes the clicks: the page's buttons under it are not
+    // there for a hand, even where no button of the dialog covers them.
+    const UiObject* dialog = modalClip.empty() ? nullptr : FindShownObject(*m_root, modalClip);
+    const UiObject& searched = dialog != nullptr ? *dialog : *m_root;
     // "name@Label": only while that clip shows the labelled frame, as when a
     // button looks unavailable on one frame and clickable on another.
     const size_t at = pathEnd.find('@');
     const std::string_view label = at == std::string_view::npos ? std::string_view() : pathEnd.substr(at + 1);
-    const UiObject* button = FindShownButton(*m_root, pathEnd.substr(0, at), label);
+    const UiObject* button = FindShownButton(searched, pathEnd.substr(0, at), label);
     if (button == nullptr)
         return false;
     const UiWorldTransform world = GetWorldTransform(*button);

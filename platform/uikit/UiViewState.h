@@ -70,7 +70,8 @@ public:
     uint32_t GetFrameCount() const override;
     void HandleMouseEvent(const UiMouseEvent& event) override;
     bool HitTest(float x, float y, UiHitTestKind kind) const override;
-    bool FindClickPoint(std::string_view pathEnd, float& x, float& y) const override;
+    bool FindClickPoint(std::string_view pathEnd, float& x, float& y,
+                        std::string_view modalClip) const override;
     void SetUserData(void* data) override { m_userData = data; }
     void* GetUserData() const override { return m_userData; }
     void SetFsCommandHandler(std::shared_ptr<UiFsCommandHandler> handler) override

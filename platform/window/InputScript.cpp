@@ -41,6 +41,8 @@ struct Script
     bool running = false;
     // When the pending click started waiting for its target (SDL ticks), 0 when none waits.
     uint64_t waitingSince = 0;
+    // Frames until a key waiting for its target is pressed again.
+    int framesToRepeat = 0;
     // When the last step was due (SDL ticks): timed steps count from there.
     uint64_t lastDue = 0;
     // How long clicks and keys are held (milliseconds); negative: a few frames.
@@ -331,18 +333,27 @@ bool RunLine(NativeWindow& window)
             if (FindTarget(targets, client, found))
             {
                 g_script.waitingSince = 0;
+                g_script.framesToRepeat = 0;
             }
             else
             {
                 if (WaitedTooLong(words))
                 {
                     g_script.waitingSince = 0;
+                    g_script.framesToRepeat = 0;
                     ++g_script.next;
                     Stop("the target never came", line);
                     return true;
                 }
-                // Pressed again until the target comes; this line stays next.
-                AddKeys(window, keys, kRepeatFrames);
+                // The target is looked for in every frame, so the script goes
+                // on as soon as it comes; the key is pressed again now and then.
+                if (g_script.framesToRepeat > 0)
+                {
+                    --g_script.framesToRepeat;
+                    return false;
+                }
+                AddKeys(window, keys, kFramesBetween);
+                g_script.framesToRepeat = kRepeatFrames - 2 * kFramesBetween;
                 return true;
             }
         }

@@ -38,8 +38,9 @@ namespace Platform
 //                                 together ("Shift+E"; Shift, Ctrl, Alt: the left ones)
 //   key <name> until <target>[|...] [<seconds>]
 //                                 presses it every 30 frames until the finder
-//                                 places a target (which is not clicked), for at
-//                                 most the seconds given or kTargetWaitSeconds
+//                                 places a target (which is not clicked; it is
+//                                 looked for in every frame), for at most the
+//                                 seconds given or kTargetWaitSeconds
 // Without a hold time the press, the release and the next command each come
 // a few frames after the one before, so the program sees them in separate
 // frames. A target not placed in time, or a line not understood, ends the

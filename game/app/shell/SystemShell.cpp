@@ -98,9 +98,12 @@ bool SystemShell::FindScriptTarget(void* shell, std::string_view target, Platfor
     // buttons are not there to be clicked.
     const MenuManager* menu = self.m_app ? self.m_app->GetMenuManager() : nullptr;
     const std::string_view skipped = menu != nullptr && !menu->IsActive() ? "menu" : "";
+    // The menus' large dialog ("Saving…", a question) takes the clicks while
+    // it shows: the page's buttons under it are not there to be clicked.
+    constexpr std::string_view kModalDialog = "frmLargeCustomDialog";
     float x = 0.0f;
     float y = 0.0f;
-    if (ui == nullptr || !ui->GetKit().FindClickPoint(target, x, y, skipped))
+    if (ui == nullptr || !ui->GetKit().FindClickPoint(target, x, y, skipped, kModalDialog))
         return false;
     client = Platform::Point{static_cast<int>(x), static_cast<int>(y)};
     return true;

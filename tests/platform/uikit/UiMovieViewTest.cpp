@@ -301,11 +301,11 @@ TEST_F(UiMovieViewTest, AClickPointIsTheCentreOfAShownButtonNamedByTheEndOfItsPa
     {
         float x = 0.0f;
         float y = 0.0f;
-        EXPECT_EQ(m_view->FindClickPoint(name, x, y), found) << name;
+        EXPECT_EQ(m_view->FindClickPoint(name, x, y, {}), found) << name;
     }
     float x = 0.0f;
     float y = 0.0f;
-    ASSERT_TRUE(m_view->FindClickPoint("btnOk", x, y));
+    ASSERT_TRUE(m_view->FindClickPoint("btnOk", x, y, {}));
     Mouse(UiMouseEventKind::Move, x, y);
     Mouse(UiMouseEventKind::Down, x, y);
     Mouse(UiMouseEventKind::Up, x, y);
@@ -313,7 +313,35 @@ TEST_F(UiMovieViewTest, AClickPointIsTheCentreOfAShownButtonNamedByTheEndOfItsPa
     ASSERT_FALSE(m_commands->commands.empty());
     EXPECT_EQ(m_commands->commands.back(), "ButtonReleased btnOk");
     m_view->SetVariable("panel._visible", UiValue(false), UiSetMode::Normal);
-    EXPECT_FALSE(m_view->FindClickPoint("btnOk", x, y)) << "its clip is hidden";
+    EXPECT_FALSE(m_view->FindClickPoint("btnOk", x, y, {})) << "its clip is hidden";
+}
+
+// A shown dialog takes the clicks: a script waiting for a page's button must
+// not click it through the dialog, as a hand cannot.
+TEST_F(UiMovieViewTest, WhileADialogIsShownOnlyItsOwnButtonsHaveAClickPoint)
+{
+    struct Case
+    {
+        const char* dialog;
+        bool dialogShown;
+        bool found;
+    };
+    const Case cases[] = {
+        {"mover", true, false}, // btnOk lies outside the shown dialog
+        {"mover", false, true}, // the dialog is hidden
+        {"panel", true, true},  // btnOk is the dialog's own
+        {"_root.panel", true, true},
+        {"nothing", true, true}, // no such dialog in the movie
+        {"", true, true},        // no dialog named
+    };
+    for (const Case& c : cases)
+    {
+        m_view->SetVariable("mover._visible", UiValue(c.dialogShown), UiSetMode::Normal);
+        float x = 0.0f;
+        float y = 0.0f;
+        EXPECT_EQ(m_view->FindClickPoint("btnOk", x, y, c.dialog), c.found)
+            << c.dialog << " " << c.dialogShown;
+    }
 }
 
 TEST_F(UiMovieViewTest, TheStageIsScaledUniformlyAndCentredForThePixelAspect)

@@ -586,6 +586,44 @@ TEST_F(WindowLayer, ScriptedInputComesFrameByFrameAndClicksWaitForTheirTarget)
     EXPECT_FALSE(IsInputScriptRunning());
 }
 
+// A finder that places "btnLate" from frame 40 on (the frame read from the context).
+bool FindFromFrameForty(void* frame, std::string_view target, Point& client)
+{
+    if (target != "btnLate" || *static_cast<int*>(frame) < 40)
+        return false;
+    client = {50, 60};
+    return true;
+}
+
+// A key pressed until its target comes is pressed every 30 frames, and the
+// script goes on in the very frame the target comes, not at the next press.
+TEST_F(WindowLayer, AKeyRepeatedUntilItsTargetComesGoesOnInTheFrameTheTargetComes)
+{
+    ScopedTempFolder folder;
+    const std::string path = folder.Path() + "/input.script";
+    std::ofstream(path) << "key E until btnLate\nkey Space\n";
+    int frame = 0;
+    SetInputScriptFinder(&FindFromFrameForty, &frame);
+    ASSERT_TRUE(OpenInputScript(path.c_str()));
+    std::vector<std::pair<int, uint32_t>> keysDown;
+    for (; frame < 80; ++frame)
+    {
+        Message message;
+        while (PeekMessage(message))
+            DispatchMessage(message);
+        for (const Recorded& r : g_received)
+            if (r.message == kMsgKeyDown)
+                keysDown.emplace_back(frame, r.wParam);
+        g_received.clear();
+    }
+    SetInputScriptFinder(nullptr, nullptr);
+    const std::vector<std::pair<int, uint32_t>> expected = {{0, static_cast<uint32_t>('E')},
+                                                            {30, static_cast<uint32_t>('E')},
+                                                            {40, static_cast<uint32_t>(kKeySpace)}};
+    EXPECT_EQ(keysDown, expected);
+    EXPECT_FALSE(IsInputScriptRunning());
+}
+
 // A finder that places the player's own board tile 3 at (70, 80), and no other.
 bool FindTileThree(void*, std::string_view target, Point& client)
 {

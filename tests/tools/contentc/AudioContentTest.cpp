@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "Drix/Content/ContentTestBed.h"
@@ -116,22 +114,20 @@ void ExpectWaveInBank(const Vector<WaveRecord*>& waves, const std::vector<Platfo
 
 } // namespace
 
-// The authored content, compiled as the build does, brings a record for every
-// sound name the game builds, each record's wave in its bank under its name.
+// The authored content as the build compiled it (compiling it again here would
+// render every procedural asset anew and take minutes under the sanitizers)
+// brings a record for every sound name the game builds, each record's wave in
+// its bank, beside the package, under its name.
 TEST(AudioContent, EverySoundTheGamePlaysHasItsRecordAndWave)
 {
-    const fs::path folder = fs::path(::testing::TempDir()) /
-                            ("vantorr_audio_content_" + std::to_string(static_cast<long long>(getpid())));
-    fs::remove_all(folder);
+    const fs::path folder = fs::path(VANTORR_ROOT_PACKAGE).parent_path();
+    std::ifstream packageFile(VANTORR_ROOT_PACKAGE, std::ios::binary);
+    const std::vector<uint8_t> package((std::istreambuf_iterator<char>(packageFile)),
+                                       std::istreambuf_iterator<char>());
+    ASSERT_FALSE(package.empty()) << "no root package at " << VANTORR_ROOT_PACKAGE;
     ContentTestBed bed;
     RegisterContentClasses();
-    PackageWriter package;
-    SourceErrors errors;
-    const bool compiled = ContentCompiler::Compile(VANTORR_CONTENT_DIR, package, errors, folder.string());
-    for (const SourceError& error : errors)
-        ADD_FAILURE() << error.Describe();
-    ASSERT_TRUE(compiled);
-    ASSERT_TRUE(bed.Load(package.Build()));
+    ASSERT_TRUE(bed.Load(package));
 
     LoadAudioProperties(bed.group.Get());
     ASSERT_NE(AudioProperties::GetCurrent(), nullptr);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -149,11 +150,37 @@ private:
         if (count <= 0)
             return false;
         m_text.append(buffer, static_cast<size_t>(count));
+        EchoStamped(buffer, static_cast<size_t>(count));
         return true;
+    }
+
+    // With VANTORR_TEST_GAME_LOG set to a file, the program's lines are also
+    // appended there, each after the seconds since this process started, to
+    // see where a slow program test spends its time.
+    void EchoStamped(const char* text, size_t count)
+    {
+        const char* path = getenv("VANTORR_TEST_GAME_LOG");
+        if (path == nullptr || *path == '\0')
+            return;
+        FILE* file = fopen(path, "a");
+        if (file == nullptr)
+            return;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - m_start).count();
+        for (size_t i = 0; i < count; ++i)
+        {
+            if (m_lineStart)
+                fprintf(file, "%8.2f ", seconds);
+            fputc(text[i], file);
+            m_lineStart = text[i] == '\n';
+        }
+        fclose(file);
     }
 
     pid_t m_pid = -1;
     int m_output = -1;
     bool m_exited = false;
     std::string m_text;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
+    bool m_lineStart = true;
 };

@@ -58,9 +58,8 @@ size_t Count(const std::string& text, const std::string& part)
 // from the main menu: the match ends when it is left, its board goes with it,
 // and the new game's room sets up and starts a second match. The room opens
 // while the left match's progress is still being saved ("Saving…") and takes
-// no clicks until it is, so the hand waits there as a person would: the
-// "Saving…" dialog stays at least 1.5 s, which a quiet machine's fast frames
-// can pass in fewer than 150 frames.
+// no clicks until it is; the hand's next click waits for its button, which is
+// not there to be clicked while the dialog covers the page.
 TEST(HandPlayedProgram, LeavingThroughThePausePagesEndsTheMatchAndTakesItsBoard)
 {
     ScopedTempFolder home;
@@ -75,7 +74,6 @@ key Escape
 click btnLeave 60
 click frmLargeCustomDialog.btnRight
 click btnCreateGame
-wait 400
 )" << kSetUpAndStartRoom;
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());

@@ -28,9 +28,9 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 
 // Space skips the intro and leaves the title page. In the room, slot 2 gets
-// an expert computer with the first faction the room leaves free. Shift+E
-// (End Turn) during the computer's turns has them played without their
-// pauses, as a hurried player would.
+// an expert computer with the first faction the room leaves free, and turns
+// get unlimited time. Shift+E (End Turn) during the computer's turns has them
+// played without their pauses, as a hurried player would.
 constexpr const char* kRoomScript = R"(key Space until btnCreateGame
 click btnCreateGame
 click playerSlot2
@@ -38,13 +38,19 @@ click playerSlot2.setPlayerType.btnCPUPlayer
 click playerSlot2.setCPUPlayer.btnExpert
 click playerSlot2.selectCharacter.character1|playerSlot2.selectCharacter.character2|playerSlot2.selectCharacter.character3
 click frmMapInfo.map01
+click btnTimeUnlimited
 click frmInfoBar.btnStart
 )";
 
+// The match's animations and pauses run eight times faster (DevTimeScale):
+// under the sanitizers most of a match's frames go to playing its commands
+// out. The planner keeps its real seconds, and with unlimited turn time the
+// faster turn clock cannot end a turn before its plan is played, so every
+// turn still waits for its plan as it would at the normal pace.
 std::vector<std::string> MatchOptions()
 {
-    return {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240", "DevComputerTurns=1",
-            "DevInputScript=play.script"};
+    return {"Fullscreen=0",       "ScreenWidth=320", "ScreenHeight=240",
+            "DevComputerTurns=1", "DevTimeScale=8",  "DevInputScript=play.script"};
 }
 
 void WriteScript(const std::string& folder, const std::string& text)

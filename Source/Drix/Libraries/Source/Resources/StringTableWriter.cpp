@@ -12,6 +12,12 @@ bool StringTableWriter::Add(uint64_t key, const WString& text)
 
 void StringTableWriter::Write(ByteVector& out) const
 {
+    // Byte appends grow the storage to the exact size each time, so a whole
+    // table written a byte at a time would copy it once per byte: reserve it.
+    size_t bytes = 4;
+    for (size_t i = 0; i < m_keys.Size(); ++i)
+        bytes += 8 + 4 + 2 * (m_texts[i].Size() + 1);
+    out.Reserve(out.Size() + bytes);
     out.AppendU32(static_cast<uint32_t>(m_keys.Size()));
     for (size_t i = 0; i < m_keys.Size(); ++i)
     {
