@@ -189,5 +189,4 @@ TEST(AudioContent, EverySoundTheGamePlaysHasItsRecordAndWave)
     AudioProperties::SetCurrent(nullptr);
     ClearSoundRecordMaps();
     ClearSoundChannelLimits();
-    fs::remove_all(folder);
 }
