@@ -11,6 +11,12 @@
 // first spans after the match starts are left out (programs, textures and
 // glyphs are made then), the next kMeasuredLines are averaged.
 //
+// With the argument "passes" it measures instead where a match frame's time
+// goes (DevPassTimes): per drawing pass, wall and all-threads milliseconds
+// per frame, ours beside the reference. Those frames wait for the GPU after
+// each pass, so they are slower than real ones. "passes 2 ours" measures
+// only the 2-player match, and only ours.
+//
 // A plain program rather than a Google Benchmark: one sample is a whole
 // process that runs for tens of seconds. Exit status 0 when every figure was
 // read, 1 when a run did not get that far.
@@ -20,7 +26,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -72,7 +82,33 @@ struct Figures
     unsigned castersSettled = 0;
     double dynamicCasters = 0.0;
     double casters = 0.0;
+    // Per pass, summed over the measured spans: wall and all-threads ms.
+    std::map<std::string, std::pair<double, double>> passes;
 };
+
+// Adds the pass-times line that follows the frame line at `at`, if any:
+//   pass times: <name> <wall>/<all> ms, <name> <wall>/<all> ms, ...
+void AddPassLine(const std::string& output, size_t at, Figures& figures)
+{
+    const size_t line = output.find("pass times:", at);
+    if (line == std::string::npos || output.find("frame stats:", at + 1) < line)
+        return;
+    const size_t end = output.find('\n', line);
+    std::stringstream entries(output.substr(line + std::strlen("pass times:"), end - line - 11));
+    std::string entry;
+    while (std::getline(entries, entry, ','))
+    {
+        const size_t numbers = entry.find_first_of("0123456789");
+        double wall = 0.0, all = 0.0;
+        if (numbers == std::string::npos || std::sscanf(entry.c_str() + numbers, "%lf/%lf", &wall, &all) != 2)
+            continue;
+        std::string name = entry.substr(0, numbers);
+        name = name.substr(name.find_first_not_of(' '));
+        name = name.substr(0, name.find_last_not_of(' ') + 1);
+        figures.passes[name].first += wall;
+        figures.passes[name].second += all;
+    }
+}
 
 // Adds the shadow line that follows the frame line at `at`, if any.
 void AddShadowLine(const std::string& output, size_t at, Figures& figures)
@@ -123,6 +159,7 @@ Figures ReadFigures(const std::string& output, size_t from)
         figures.mainThreadMs += cpu;
         figures.allThreadsMs += all;
         AddShadowLine(output, at, figures);
+        AddPassLine(output, at, figures);
         ++used;
     }
     if (used == kMeasuredLines)
@@ -131,6 +168,11 @@ Figures ReadFigures(const std::string& output, size_t from)
         figures.wallMs /= used;
         figures.mainThreadMs /= used;
         figures.allThreadsMs /= used;
+        for (auto& pass : figures.passes)
+        {
+            pass.second.first /= used;
+            pass.second.second /= used;
+        }
     }
     return figures;
 }
@@ -146,7 +188,7 @@ size_t CountLines(const std::string& output, size_t from)
 
 // One run of the program: the script, then `ready` in its log, then the
 // spans measured from there.
-Figures Measure(const std::string& script, const char* ready, bool reference)
+Figures Measure(const std::string& script, const char* ready, bool reference, bool passTimes = false)
 {
     ScopedTempFolder home;
     std::ofstream(home.Path() + "/bench.script") << script;
@@ -156,7 +198,8 @@ Figures Measure(const std::string& script, const char* ready, bool reference)
                                      "DevComputerTurns=1",
                                      "DevInputScript=bench.script",
                                      "DevFrameStats=" + std::to_string(kFramesPerLine),
-                                     std::string("DevReferenceRenderer=") + (reference ? "1" : "0")};
+                                     std::string("DevReferenceRenderer=") + (reference ? "1" : "0"),
+                                     std::string("DevPassTimes=") + (passTimes ? "1" : "0")};
     GameProcess game(home.Path(), "", options, ExitCheck::Leaks, home.Path());
     Figures figures;
     if (!game.Started() || !game.WaitFor(ready, minutes(3)))
@@ -190,13 +233,54 @@ void Print(const char* name, const Figures& figures)
                     "casters drawn, %.1f of them dynamic\n",
                     "", figures.shadowDrawn, figures.shadowPasses, figures.staticDrawn,
                     figures.casters / drawn, figures.dynamicCasters / drawn);
+        std::printf("%-28s drawn because the light moved %u, casters changed %u, casters settled %u times\n",
+                    "", figures.lightMoved, figures.castersChanged, figures.castersSettled);
     }
+}
+
+// The pass table of one match size: ours beside the reference.
+bool MeasurePasses(int seats, bool withReference)
+{
+    const std::string script = RoomScript(seats);
+    const Figures ours = Measure(script, "Vantorr: match started", false, true);
+    const Figures reference =
+        withReference ? Measure(script, "Vantorr: match started", true, true) : Figures();
+    std::printf("%d-player match, ms per frame   ours wall / all threads   reference wall / all threads\n",
+                seats);
+    std::map<std::string, bool> names;
+    for (const auto& pass : ours.passes)
+        names[pass.first] = true;
+    for (const auto& pass : reference.passes)
+        names[pass.first] = true;
+    for (const auto& name : names)
+    {
+        const auto o = ours.passes.count(name.first) ? ours.passes.at(name.first) : std::make_pair(0.0, 0.0);
+        const auto r =
+            reference.passes.count(name.first) ? reference.passes.at(name.first) : std::make_pair(0.0, 0.0);
+        std::printf("  %-28s %8.2f / %8.2f          %8.2f / %8.2f\n", name.first.c_str(), o.first, o.second,
+                    r.first, r.second);
+    }
+    std::printf("  %-28s %8.2f / %8.2f          %8.2f / %8.2f\n", "whole frame", ours.wallMs,
+                ours.allThreadsMs, reference.wallMs, reference.allThreadsMs);
+    return ours.read && (reference.read || !withReference);
 }
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // "passes [seats [ours]]": one match size only, and ours only.
+    if (argc > 1 && std::strcmp(argv[1], "passes") == 0)
+    {
+        bool complete = true;
+        const int only = argc > 2 ? std::atoi(argv[2]) : 0;
+        const bool withReference = !(argc > 3 && std::strcmp(argv[3], "ours") == 0);
+        for (int seats : {2, 4})
+            if (only == 0 || only == seats)
+                complete = MeasurePasses(seats, withReference) && complete;
+        std::fflush(stdout);
+        return complete ? 0 : 1;
+    }
     bool complete = true;
     const Figures menu = Measure(kMenuScript, "input script: done", false);
     complete = complete && menu.read;

@@ -3,7 +3,9 @@
 #include "Core/Format.h"
 #include "Core/Random.h"
 #include "Core/StringId.h"
+#include "DebugText/DebugText.h"
 #include "Particles/ParticleRendererInterface.h"
+#include "Rendering/FramePassScope.h"
 #include "Rendering/RenderDevice.h"
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppSubsystems.h"
@@ -403,6 +405,10 @@ void AppImpl::HandlePendingJoin()
         mode.gameMode = kGameModeOnline;
         mode.visualTheme = static_cast<uint32_t>(RandomInt(0, 2));
         mode.dayNightCycleOffset = RandomFloat(0.0f, m_subsystems.GetMatches().GetDayNightCycleDuration());
+        // The same line as a game room's own start, for those who follow the log.
+        if (m_matchStart->room)
+            std::fprintf(stderr, "menu: the match starts on map %d with %u players\n",
+                         m_matchStart->room->mapId, m_matchStart->room->CountUsedSlots());
         OwnerPtr<GameContext> match =
             m_subsystems.GetMatches().CreateRoomMatch(m_facade, *m_matchStart, mode);
         if (match)
@@ -532,6 +538,9 @@ void AppImpl::Render()
         DrawContent();
         break;
     }
+    // The developer page and the debug lines queue their text while the
+    // frame is drawn; it goes on screen last, over the HUD and the menus.
+    FlushDebugText();
     if (m_device != nullptr)
         m_device->EndScene();
 }
@@ -563,6 +572,7 @@ void AppImpl::DrawContent()
             m_subsystems.GetWorldViews().Draw(*m_playState, m_sceneRenderer, m_particleRenderer.Get(),
                                               m_device);
             // The HUD over the scene, as the world view's draw ends.
+            FramePassScope timed(m_device, FramePass::Hud);
             if (Hud* hud = m_ui->GetHud())
                 hud->Draw(*m_playState, m_playState->GetFrameDelta());
         }
@@ -575,7 +585,10 @@ void AppImpl::DrawContent()
         break;
     }
     if (m_menu->IsActive())
+    {
+        FramePassScope timed(m_device, FramePass::Menu);
         m_menu->Render(m_sceneRenderer, m_device);
+    }
     if (m_queueIndicator)
         m_queueIndicator->Render();
 }

@@ -5,6 +5,7 @@
 #include "game/ui/TextReplacement.h"
 
 class GameContext;
+class GameRoomSession;
 class OnlineService;
 class Player;
 class ProgressWriter;
@@ -31,4 +32,7 @@ public:
     // Where a campaign match's points go; null without a profile.
     virtual ProgressWriter* GetProgressWriter() = 0;
     virtual OnlineService& GetOnlineService() = 0;
+    // The matchmaking queue a queued match's "Play again" joins again; null
+    // without online play.
+    virtual GameRoomSession* GetGameRoomSession() { return nullptr; }
 };

@@ -16,6 +16,7 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/ProgressWriter.h"
+#include "game/online/GameRoomSession.h"
 #include "game/online/OnlineService.h"
 #include "game/online/ratings/RatingUpdater.h"
 #include "game/ui/KitMenuManager.h"
@@ -323,6 +324,28 @@ void PostGameFinishedScreen::AskForRematch(GameContext& match)
     m_state = kWaitingForRematch;
 }
 
+void PostGameFinishedScreen::QueueAgain(GameContext& match)
+{
+    OwnerPtr<RoomSettings> room;
+    match.TakeRoomSettings(room);
+    GameRoomSession* queue = m_host.GetGameRoomSession();
+    if (!room || queue == nullptr)
+    {
+        // Nothing to queue with: the room counts as closed.
+        Movie().SetVariable("txtCountdown.text", UiMovieValue(WString(u"$")));
+        m_countdown->SetRunning(false);
+        m_state = kRoomClosed;
+        ShowLargeDialog(Movie(), 0, WString(u"Label_GameRoomClosed"));
+        return;
+    }
+    // The queue starts anew from the match's room (its type, size, map and
+    // this player's faction) while the match leaves the room for the menu.
+    queue->RequeueFromRoomSettings(*room, match.GetLocalSlot());
+    m_countdown->SetRunning(false);
+    m_menu.Deactivate();
+    match.LeaveMatch();
+}
+
 void PostGameFinishedScreen::UpdateRematch(GameContext& match)
 {
     MatchFacade& facade = *match.GetMatch();
@@ -426,16 +449,9 @@ void PostGameFinishedScreen::OnButtonReleased(const String& name)
                 break;
             default:
                 if (!match->IsQueuedRoom())
-                {
                     AskForRematch(*match);
-                    break;
-                }
-                // Queueing again from the finished room is not offered yet:
-                // the room counts as closed.
-                Movie().SetVariable("txtCountdown.text", UiMovieValue(WString(u"$")));
-                m_countdown->SetRunning(false);
-                m_state = kRoomClosed;
-                ShowLargeDialog(Movie(), 0, WString(u"Label_GameRoomClosed"));
+                else
+                    QueueAgain(*match);
                 break;
             }
             PlayMenuSound(kSoundForward);

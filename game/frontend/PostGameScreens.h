@@ -64,6 +64,7 @@ private:
     void FinishSequence(GameContext& match);
     void WriteCountdown(uint32_t seconds);
     void AskForRematch(GameContext& match);
+    void QueueAgain(GameContext& match);
     void UpdateRematch(GameContext& match);
 
     KitMenuManager& m_menu;

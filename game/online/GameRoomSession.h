@@ -42,5 +42,9 @@ public:
     virtual void SetFilter(const RoomSearchFilter& filter) = 0;
     // Takes over a room the player is in already (from the game-room page).
     virtual void JoinQueueFromRoom(OwnerPtr<RoomSettings> room, bool isHost, uint32_t localSlot) = 0;
+    // Queues again after a queued match: the filter is made from the match's
+    // room and this machine's slot in it (the room itself is not kept), and
+    // the queue starts at the next update, leaving any queue first.
+    virtual void RequeueFromRoomSettings(const RoomSettings& room, uint32_t localSlot) = 0;
     virtual bool IsActive() const = 0;
 };

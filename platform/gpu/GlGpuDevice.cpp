@@ -337,22 +337,29 @@ class GlBuffer final : public GpuBuffer
 {
 public:
     GlBuffer(GlGpuDevice* device, GLenum target, uint32_t size, bool dynamic)
-        : m_device(device), m_alive(AliveToken(device)), m_target(target), m_dynamic(dynamic), m_shadow(size)
+        : m_device(device), m_alive(AliveToken(device)), m_target(target), m_dynamic(dynamic), m_size(size)
     {
+        if (dynamic)
+            m_shadow.resize(size);
         glGenBuffers(1, &m_id);
         glBindBuffer(GL_COPY_WRITE_BUFFER, m_id);
         glBufferData(GL_COPY_WRITE_BUFFER, size, nullptr, dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     }
     ~GlBuffer() override;
-    uint32_t GetSize() const override { return static_cast<uint32_t>(m_shadow.size()); }
+    uint32_t GetSize() const override { return m_size; }
 
     GlGpuDevice* m_device;
     std::shared_ptr<const bool> m_alive;
     GLenum m_target;
     bool m_dynamic;
     GLuint m_id = 0;
-    // The buffer's contents on the CPU: locks write here, unlock uploads the range.
+    uint32_t m_size;
+    // A dynamic buffer's contents on the CPU: locks write here, unlock uploads
+    // the range. A static buffer is written seldom (when content loads), so it
+    // keeps no copy: a lock gets a staging block of the locked range, holding
+    // the buffer's bytes unless the lock discards them, freed by the unlock.
     std::vector<uint8_t> m_shadow;
+    std::vector<uint8_t> m_staging;
     bool m_locked = false;
     uint32_t m_lockOffset = 0;
     uint32_t m_lockSize = 0;
@@ -624,6 +631,7 @@ public:
                                    uint32_t startIndex, uint32_t triangleCount) override;
     GpuResult DrawPrimitiveUp(uint32_t triangleCount, const void* vertices, uint32_t stride) override;
     void SetStateCaching(bool on) override { m_stateCaching = on; }
+    void Finish() override { glFinish(); }
 
     // --- Resource bookkeeping (called by the resources' destructors) --------
     void ForgetSurface(GlSurface* surface);
@@ -1435,7 +1443,19 @@ GpuResult GlGpuDevice::Lock(GpuBuffer* buffer, uint32_t offset, uint32_t size, u
     gl->m_lockOffset = offset;
     gl->m_lockSize = size;
     gl->m_lockDiscard = (flags & kGpuLockDiscard) != 0;
-    *data = gl->m_shadow.data() + offset;
+    if (gl->m_dynamic)
+    {
+        *data = gl->m_shadow.data() + offset;
+        return kGpuOk;
+    }
+    gl->m_staging.resize(size);
+    if (!gl->m_lockDiscard && size > 0)
+    {
+        glBindBuffer(GL_COPY_READ_BUFFER, gl->m_id);
+        glGetBufferSubData(GL_COPY_READ_BUFFER, offset, size, gl->m_staging.data());
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    }
+    *data = gl->m_staging.data();
     return kGpuOk;
 }
 
@@ -1452,10 +1472,11 @@ GpuResult GlGpuDevice::Unlock(GpuBuffer* buffer)
         glBufferData(GL_COPY_WRITE_BUFFER, gl->GetSize(), nullptr,
                      gl->m_dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
     }
+    const uint8_t* written = gl->m_dynamic ? gl->m_shadow.data() + gl->m_lockOffset : gl->m_staging.data();
     if (gl->m_lockSize > 0)
-        glBufferSubData(GL_COPY_WRITE_BUFFER, gl->m_lockOffset, gl->m_lockSize,
-                        gl->m_shadow.data() + gl->m_lockOffset);
+        glBufferSubData(GL_COPY_WRITE_BUFFER, gl->m_lockOffset, gl->m_lockSize, written);
     glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    std::vector<uint8_t>().swap(gl->m_staging);
     return TakeGlError();
 }
 

@@ -169,6 +169,9 @@ public:
     // serves as the baseline that measurements compare against; a device
     // without such caches ignores it.
     virtual void SetStateCaching(bool) {}
+    // Waits until every command sent so far has been carried out (for
+    // measuring where the time goes); a device that draws at once ignores it.
+    virtual void Finish() {}
 };
 
 // Vertex stride in bytes of an attribute mask (colour1 stays on the CPU).

@@ -48,6 +48,22 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes)
     return static_cast<bool>(file.read(reinterpret_cast<char*>(bytes.data()), size));
 }
 
+// One entry's bytes of a bank file, read when it is decoded: a stream bank
+// keeps only its index in memory. False when the file no longer holds them.
+bool ReadFileRange(const std::string& path, uint64_t offset, uint64_t length, std::vector<uint8_t>& bytes)
+{
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    if (!file)
+        return false;
+    const std::streamoff size = file.tellg();
+    if (size < 0 || offset > static_cast<uint64_t>(size) || length > static_cast<uint64_t>(size) - offset)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    file.seekg(static_cast<std::streamoff>(offset));
+    return static_cast<bool>(
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(length)));
+}
+
 // A decoded sub-sound made playable: an OpenAL buffer, or, on the silent
 // device, only its length.
 struct SampleData
@@ -69,9 +85,9 @@ struct SoundSlot
     uint16_t generation = 1;
     SoundKind kind = SoundKind::Bank;
     SoundOpenState state = SoundOpenState::Loading;
-    // Banks and streams.
+    // Banks and streams. A stream's entries are read from its file when
+    // decoded, so two streams on one music file hold no copy of it.
     std::string path;
-    std::shared_ptr<const std::vector<uint8_t>> bytes;
     std::vector<SoundBankEntry> entries;
     std::vector<int> subSlots;       // slot of each entry's sub-sound, -1 if none
     std::vector<SampleData> samples; // a sample bank's decoded entries
@@ -128,7 +144,6 @@ struct LoadJob
     uint16_t generation = 0;
     BankKind kind = BankKind::Samples;
     std::string path;
-    std::shared_ptr<const std::vector<uint8_t>> bytes;
     SoundBankEntry entry;
     // Answer.
     SoundResult result = SoundResult::Ok;
@@ -1133,7 +1148,7 @@ SoundResult OpenAlSoundSystem::GetSubSound(SoundHandle bank, int entry, SoundHan
         job.type = LoadJob::Type::DecodeEntry;
         job.slot = sub;
         job.generation = slot.generation;
-        job.bytes = parent.bytes;
+        job.path = parent.path;
         job.entry = parent.entries[static_cast<size_t>(entry)];
         Submit(std::move(job));
     }
@@ -1208,10 +1223,10 @@ void OpenAlSoundSystem::LoaderMain()
         }
         if (job.type == LoadJob::Type::OpenBank)
         {
-            auto bytes = std::make_shared<std::vector<uint8_t>>();
-            if (!ReadWholeFile(job.path, *bytes))
+            std::vector<uint8_t> bytes;
+            if (!ReadWholeFile(job.path, bytes))
                 job.result = SoundResult::FileError;
-            else if (!ReadSoundBankIndex(bytes->data(), bytes->size(), job.entries))
+            else if (!ReadSoundBankIndex(bytes.data(), bytes.size(), job.entries))
                 job.result = SoundResult::FormatError;
             else if (job.kind == BankKind::Samples)
             {
@@ -1219,16 +1234,18 @@ void OpenAlSoundSystem::LoaderMain()
                 for (size_t i = 0; i < job.entries.size(); ++i)
                 {
                     const SoundBankEntry& entry = job.entries[i];
-                    if (!DecodeSoundFile(bytes->data() + entry.offset, entry.length, job.decoded[i]))
+                    if (!DecodeSoundFile(bytes.data() + entry.offset, entry.length, job.decoded[i]))
                         job.result = SoundResult::FormatError;
                 }
             }
-            job.bytes = std::move(bytes);
         }
         else
         {
+            std::vector<uint8_t> bytes;
             job.decoded.resize(1);
-            if (!DecodeSoundFile(job.bytes->data() + job.entry.offset, job.entry.length, job.decoded[0]))
+            if (!ReadFileRange(job.path, job.entry.offset, job.entry.length, bytes))
+                job.result = SoundResult::FileError;
+            else if (!DecodeSoundFile(bytes.data(), bytes.size(), job.decoded[0]))
                 job.result = SoundResult::FormatError;
         }
         std::lock_guard<std::mutex> lock(m_loaderMutex);
@@ -1269,8 +1286,6 @@ void OpenAlSoundSystem::FinishLoad(LoadJob& job)
             for (const DecodedSound& decoded : job.decoded)
                 slot.samples.push_back(MakeSampleData(decoded));
         }
-        else
-            slot.bytes = std::move(job.bytes);
         slot.state = SoundOpenState::Ready;
         return;
     }

@@ -11,6 +11,7 @@ public:
     void Update(float) override {}
     void SetFilter(const RoomSearchFilter&) override {}
     void JoinQueueFromRoom(OwnerPtr<RoomSettings>, bool, uint32_t) override {}
+    void RequeueFromRoomSettings(const RoomSettings&, uint32_t) override {}
     bool IsActive() const override { return false; }
     Signal<RoomQueueListener>& GetQueueSignals() override { return m_signals; }
     bool IsInRoom() const override { return false; }

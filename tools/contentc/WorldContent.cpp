@@ -673,12 +673,11 @@ void Builder::Tiles(const json& recipe)
 
             Node anim = TransformNode("tile_ANIM");
             anim.Add(std::move(rotate));
-            if (variant < 2)
-            {
-                for (const auto& [name, at] : attachments)
-                    anim.Add(TransformNode(name, {at[0], at[1] + (neutral ? 0.0f : capTop), at[2]}));
-            }
-            else
+            // Every model carries the buildings' places, the broken one too:
+            // what stands on a collapsing tile falls with it.
+            for (const auto& [name, at] : attachments)
+                anim.Add(TransformNode(name, {at[0], at[1] + (neutral ? 0.0f : capTop), at[2]}));
+            if (variant == 2)
             {
                 for (int i = 0; i < 4; ++i)
                     anim.Add(TransformNode("particle_SPAWN0" + std::to_string(i + 1),

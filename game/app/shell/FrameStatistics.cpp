@@ -1,5 +1,6 @@
 #include "game/app/shell/FrameStatistics.h"
 
+#include "Rendering/FramePassTimer.h"
 #include "Rendering/Renderer/BatchRenderer.h"
 #include "platform/os/HighResolutionClock.h"
 
@@ -23,10 +24,31 @@ void FrameStatistics::ReportShadowPasses(const ShadowPassTally& tally)
                  static_cast<double>(tally.castersOffered) / drawn, tally.cullingOff);
 }
 
-void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer)
+void FrameStatistics::ReportPassTimes(FramePassTimer& timer)
+{
+    const FramePassTimes times = timer.Take();
+    if (!timer.IsEnabled() || times.frames == 0)
+        return;
+    std::fprintf(stderr, "pass times:");
+    const char* separator = " ";
+    for (size_t i = 0; i < static_cast<size_t>(FramePass::Count); ++i)
+    {
+        if (times.wallMs[i] <= 0.0 && times.processorMs[i] <= 0.0)
+            continue;
+        std::fprintf(stderr, "%s%s %.2f/%.2f ms", separator,
+                     FramePassTimer::GetName(static_cast<FramePass>(i)), times.wallMs[i] / times.frames,
+                     times.processorMs[i] / times.frames);
+        separator = ", ";
+    }
+    std::fprintf(stderr, "\n");
+}
+
+void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer, FramePassTimer* passTimer)
 {
     if (m_framesPerReport == 0)
         return;
+    if (passTimer != nullptr)
+        passTimer->CountFrame();
     const double wall = Platform::GetClockSeconds();
     const double cpu = Platform::GetThreadCpuSeconds();
     const double processCpu = Platform::GetProcessCpuSeconds();
@@ -38,6 +60,8 @@ void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer)
         m_processCpuStart = processCpu;
         if (sceneRenderer != nullptr)
             sceneRenderer->TakeShadowPassTally();
+        if (passTimer != nullptr)
+            passTimer->Take();
         return;
     }
     if (++m_frames < m_framesPerReport)
@@ -51,6 +75,8 @@ void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer)
                  m_frames, wallMs, cpuMs, processMs, wallMs > 0.0 ? 1000.0 / wallMs : 0.0);
     if (sceneRenderer != nullptr)
         ReportShadowPasses(sceneRenderer->TakeShadowPassTally());
+    if (passTimer != nullptr)
+        ReportPassTimes(*passTimer);
     m_frames = 0;
     m_wallStart = wall;
     m_cpuStart = cpu;

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class BatchRenderer;
+class FramePassTimer;
 
 // Measures presented frames for the developers' frame-rate line: every
 // `framesPerReport` frames it writes to standard error
@@ -22,6 +23,9 @@ class BatchRenderer;
 //   <c>, casters settled <s>, contents unknown <u>), static map drawn <t>
 //   times with <k> casters, <y> dynamic casters and <n> of <m> casters per
 //   drawn pass, culling off in <o> passes
+// Given a pass timer that is on, a third line gives the wall and
+// all-threads milliseconds per frame of each pass that took any:
+//   pass times: <pass> <wall>/<all> ms, ...
 // With 0 frames per report it does nothing.
 class FrameStatistics
 {
@@ -29,11 +33,12 @@ public:
     explicit FrameStatistics(uint32_t framesPerReport = 0) : m_framesPerReport(framesPerReport) {}
 
     // Called by the thread that presents, once per presented frame.
-    void OnFramePresented(BatchRenderer* sceneRenderer = nullptr);
+    void OnFramePresented(BatchRenderer* sceneRenderer = nullptr, FramePassTimer* passTimer = nullptr);
 
 private:
     // The shadow line of a span; none when no scene was drawn.
     static void ReportShadowPasses(const ShadowPassTally& tally);
+    static void ReportPassTimes(FramePassTimer& timer);
 
     uint32_t m_framesPerReport;
     uint32_t m_frames = 0;

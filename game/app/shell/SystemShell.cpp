@@ -14,6 +14,7 @@
 #include "Particles/ParticleEffectFactory.h"
 #include "Particles/ParticleLibrary.h"
 #include "Reflection/ClassRegistry.h"
+#include "Rendering/FramePassScope.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/Materials/MaterialManager.h"
 #include "Rendering/Parameters/DefaultAspectRatio.h"
@@ -340,6 +341,7 @@ void SystemShell::CreateSceneRenderer()
     {
         m_sceneRenderer = ::CreateSceneRenderer(device);
         m_sceneRenderer->SetReferenceMode(m_commandLine.referenceRenderer);
+        device->GetPassTimer().SetEnabled(m_commandLine.passTimes && m_commandLine.framesPerStatistics > 0);
     }
 }
 
@@ -496,8 +498,11 @@ void SystemShell::PresentFrame()
     RenderDevice* device = Device();
     if (device == nullptr)
         return;
-    device->Present();
-    m_frameStatistics.OnFramePresented(m_sceneRenderer.Get());
+    {
+        FramePassScope timed(device, FramePass::Present);
+        device->Present();
+    }
+    m_frameStatistics.OnFramePresented(m_sceneRenderer.Get(), &device->GetPassTimer());
     device->Clear(m_app->GetClearColour(), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
 }
 

@@ -105,5 +105,8 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
     result.referenceRenderer = false;
     if (const String* value = CommandLine::GetValue("DevReferenceRenderer"))
         ParseBoolNumber(*value, result.referenceRenderer);
+    result.passTimes = false;
+    if (const String* value = CommandLine::GetValue("DevPassTimes"))
+        ParseBoolNumber(*value, result.passTimes);
     return result;
 }

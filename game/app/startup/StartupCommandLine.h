@@ -46,6 +46,11 @@
 //                                       state and constant sent on every
 //                                       draw (the baseline our frame is
 //                                       measured against); absent or 0: off
+//   DevPassTimes=<n>                    developers' measuring aid: not 0 adds
+//                                       to each DevFrameStats line a line of
+//                                       the time each drawing pass took, the
+//                                       GPU waited for after each (slower
+//                                       frames); absent or 0: off
 struct StartupCommandLine
 {
     uint32_t width;
@@ -67,6 +72,7 @@ struct StartupCommandLine
     // 0 without the option.
     uint32_t framesPerStatistics;
     bool referenceRenderer;
+    bool passTimes;
 };
 
 // Reads the options of the parsed command line (CommandLine::Parse);

@@ -150,9 +150,13 @@ void ScoreboardsScreen::ShowError()
 void ScoreboardsScreen::Leave()
 {
     m_listeners.Disconnect(m_menu.GetButtonSignals());
-    // A download or settling left unfinished holds lobby joins no longer.
+    // A download or settling left unfinished holds lobby joins no longer,
+    // and its busy dialog must not stay over the page that comes next.
     if (m_state == kSettling || m_state == kFetchingOwnEntry || m_state == kFetchingPage)
+    {
         m_host.SetJoinOnHold(false);
+        HideLargeDialog(Movie());
+    }
     m_pageIndex = 0;
     m_lastPage = true;
     m_cache.Reset();
@@ -174,6 +178,10 @@ void ScoreboardsScreen::Update()
     case kBrowsing:
         if (m_menu.GetInput().IsActionPressed(InputAction::Back))
             Back();
+        // The Top prompt's key cap reads Space: the key does what a click
+        // on the prompt does.
+        else if (m_menu.GetInput().IsActionPressed(InputAction::Skip))
+            OnButtonReleased(String("btnSquare"));
         break;
     default:
         break;

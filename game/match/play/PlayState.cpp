@@ -27,6 +27,7 @@
 #include "game/match/play/Soundtrack.h"
 #include "game/match/play/WorldView.h"
 #include "game/match/turns/ActionSequencerSet.h"
+#include "game/match/turns/Eliminations.h"
 #include "game/match/turns/EventDescription.h"
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/match/turns/MatchAiView.h"
@@ -617,7 +618,11 @@ void PlayState::TakeRoomSettings(OwnerPtr<RoomSettings>& out)
 void PlayState::OnSessionError(uint32_t code)
 {
     m_sessionError = code;
-    if (code == kErrorSignedOut || code == kErrorNetworkFailure)
+    // Once the match is decided its result stands on this machine alone: a
+    // lost link only ends the room, and the results page still saves the
+    // ranked result (the stored pessimistic one would count a win as a loss).
+    const bool lost = code == kErrorSignedOut || code == kErrorNetworkFailure;
+    if (lost && !(m_match && IsMatchDecided(*m_match)))
     {
         m_leaving = true;
         m_subState = kSubStateConnectionLost;
@@ -625,7 +630,7 @@ void PlayState::OnSessionError(uint32_t code)
         m_audio.SetGroupPaused(MatchAudio::kMatchGroup, true);
         DisableInterfaceModes();
     }
-    else if (code == kErrorRoomClosed)
+    else if (lost || code == kErrorRoomClosed)
         m_leaving = true;
 }
 

@@ -234,6 +234,11 @@ void QueueGameRoomSession::JoinQueueFromRoom(OwnerPtr<RoomSettings> room, bool i
     ResetReadyTimeWhenFull();
 }
 
+void QueueGameRoomSession::RequeueFromRoomSettings(const RoomSettings& room, uint32_t localSlot)
+{
+    SetFilter(MakeFilterFromRoom(room, localSlot));
+}
+
 void QueueGameRoomSession::LeaveQueue()
 {
     // Nothing to leave while idle: a later queue must still start.

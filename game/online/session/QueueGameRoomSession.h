@@ -46,6 +46,7 @@ public:
     void Update(float dt) override;
     void SetFilter(const RoomSearchFilter& filter) override;
     void JoinQueueFromRoom(OwnerPtr<RoomSettings> room, bool isHost, uint32_t localSlot) override;
+    void RequeueFromRoomSettings(const RoomSettings& room, uint32_t localSlot) override;
     bool IsActive() const override { return m_state != kIdle; }
     void LeaveQueue() override;
 
@@ -61,6 +62,7 @@ public:
 
     State GetState() const { return m_state; }
     const RoomSettings* GetRoom() const { return m_room.Get(); }
+    const RoomSearchFilter* GetFilter() const { return m_filter.Get(); }
 
     // Appends one time-stamped line to the message log.
     static void SessionLog(const char* text, const ColourRgb& colour);

@@ -7,6 +7,7 @@
 #include "DebugText/DebugLineHelper.h"
 #include "Particles/ParticleEffectManager.h"
 #include "Particles/ParticleQualityLevel.h"
+#include "Rendering/FramePassScope.h"
 #include "Rendering/PostEffects/PostEffectChain.h"
 #include "Rendering/RenderContext.h"
 #include "Rendering/RenderDevice.h"
@@ -50,6 +51,8 @@ void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRendererInterface* par
         const float t = look->IsTimeLocked() ? look->GetLockedTime() : GetTimeOfDay();
         RenderToTarget(renderer, particles, sceneTarget, device);
         device->BindBackBuffer(backBuffer);
+        FramePassScope timed(device, FramePass::PostEffects);
+        postEffects->SetReferenceMode(renderer->GetReferenceMode());
         postEffects->Render(sceneTarget->GetTexture().Get(), look->GetBloomIntensity(t),
                             look->GetBrightPassTreshold(t), look->GetNoiseIntensity(t),
                             AsVector(look->GetSoftLightBlendColour1(t)),
@@ -75,6 +78,7 @@ void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRendererInterface* par
             RenderToTarget(renderer, particles, backBuffer, device);
         }
     }
+    FramePassScope timed(device, FramePass::Overlays);
     DrawOverlays(renderer, device);
 }
 
@@ -106,6 +110,7 @@ void WorldViewImpl::RenderToTarget(SceneRenderer* renderer, ParticleRendererInte
     target->End(device);
     // The particles go over the scene, faded and hidden by its depth.
     PerspectiveCameraNode* camera = scene != nullptr ? scene->GetActiveCamera() : nullptr;
+    FramePassScope timed(device, FramePass::Particles);
     if (particles != nullptr && camera != nullptr && camera->GetCamera() != nullptr)
         m_particleEffects->BuildRenderJobs(*particles, target, *camera->GetCamera(), depth,
                                            SharedPtr<ParticleRenderJob>());

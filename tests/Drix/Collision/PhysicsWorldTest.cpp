@@ -68,6 +68,29 @@ TEST(PhysicsWorld, ContactsBeginOnceAndEndWhenTheirPointsAreGone)
     }
 }
 
+// The pools are kept small; pairs past them still begin, each with its own
+// manifold and its points.
+TEST(PhysicsWorld, MoreTouchingPairsThanThePoolsHoldAllBegin)
+{
+    const int pairs = PhysicsWorld::kManifoldPoolSize + PhysicsWorld::kAlgorithmPoolSize + 10;
+    PhysicsWorld world;
+    Vector<OwnerPtr<CollisionObject>> objects;
+    for (int pair = 0; pair < pairs; ++pair)
+    {
+        const float x = static_cast<float>(pair) * 10.0f;
+        objects.PushBack(MakeCube(1, x, 0, 0, "A", {"B"}));
+        objects.PushBack(MakeCube(1, x + 1.5f, 0, 0, "B", {"A"}));
+    }
+    for (OwnerPtr<CollisionObject>& object : objects)
+        world.AddObject(*object);
+    world.DetectContacts(0.016f);
+    ASSERT_EQ(world.GetContactBegins().Size(), static_cast<size_t>(pairs));
+    size_t withPoints = 0;
+    for (const ContactBegin& begin : world.GetContactBegins())
+        withPoints += PhysicsWorld::GetManifoldContactCount(*begin.manifold) > 0 ? 1 : 0;
+    EXPECT_EQ(withPoints, static_cast<size_t>(pairs));
+}
+
 TEST(PhysicsWorld, NoContactsWithoutMutualMasksAndNoEndOnRemoval)
 {
     PhysicsWorld world;

@@ -7,16 +7,22 @@
 
 #include "Core/FatalError.h"
 #include "Core/Random.h"
+#include "DebugText/DebugFont.h"
+#include "DebugText/DebugText.h"
 #include "Input/InputManager.h"
+#include "Rendering/RenderDevice.h"
 #include "fakes/FakeAppSubsystems.h"
 #include "fakes/FakeClock.h"
 #include "fakes/FakeInputDevice.h"
 #include "fakes/FakePadSource.h"
 #include "fakes/FakeStore.h"
+#include "fakes/RecordingGpuDevice.h"
 #include "platform/os/CrtRandom.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -257,6 +263,31 @@ TEST_F(AppStateTest, StartUpDrawsAtMostThirtyFramesASecond)
     EXPECT_TRUE(m_app->IsFrameRendered());
     Frame(0.001);
     EXPECT_TRUE(m_app->IsFrameRendered());
+}
+
+// Debug text (the developer page, the computer's timing line) is queued while
+// a frame is drawn; the frame draws it by its end instead of leaving it queued
+// to pile up frame after frame, unseen.
+TEST_F(AppStateTest, DebugTextQueuedBeforeAFramesEndIsDrawnByIt)
+{
+    auto* gpu = new RecordingGpuDevice();
+    DeviceSettings settings;
+    settings.width = 320;
+    settings.height = 240;
+    RenderDevice device(settings, OwnerPtr<Platform::GpuDevice>(gpu));
+    const FatalMessageHandler previousMessage = GetFatalMessageHandler();
+    CreateDebugFont(&device, 0, 1);
+    DrawDebugText(String("Debug"), ColourRgb{1.0f, 1.0f, 1.0f}, 0.6f, 0.0f, 0.0f, 0, 0, 1.0f, 1.0f, 0, 0);
+    EXPECT_EQ(GetDebugFont()->GetQueuedVertices().Size(), 5u * 6u);
+    gpu->TakeLog();
+    Frame();
+    ASSERT_TRUE(m_app->IsFrameRendered());
+    EXPECT_TRUE(GetDebugFont()->GetQueuedVertices().IsEmpty());
+    const std::vector<std::string> drawn = gpu->TakeLog();
+    EXPECT_NE(std::find(drawn.begin(), drawn.end(), "draw up 10 " + std::to_string(sizeof(DebugFontVertex))),
+              drawn.end());
+    DestroyDebugFont();
+    SetFatalMessageHandler(previousMessage);
 }
 
 TEST_F(AppStateTest, AMatchIsEnteredAndLeftThroughTheStates)

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What the room made of the match it started.
@@ -54,6 +55,10 @@ public:
         handedByHost = isHost;
         handedSlot = localSlot;
     }
+    void RequeueFromRoomSettings(const RoomSettings& room, uint32_t localSlot) override
+    {
+        requeued.push_back({room.mapId, localSlot});
+    }
     bool IsActive() const override { return active; }
     Signal<RoomQueueListener>& GetQueueSignals() override { return signals; }
     bool IsInRoom() const override { return false; }
@@ -75,6 +80,8 @@ public:
     OwnerPtr<RoomSettings> handed;
     bool handedByHost = false;
     uint32_t handedSlot = 0;
+    // Each requeue: the room's map and the slot.
+    std::vector<std::pair<int32_t, uint32_t>> requeued;
     Signal<RoomQueueListener> signals;
 };
 

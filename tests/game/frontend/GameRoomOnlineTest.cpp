@@ -382,5 +382,14 @@ TEST(GameRoomOnline, RoomsGoToTheQueue)
     ASSERT_TRUE(member.roomHost.session.handed);
     EXPECT_FALSE(member.roomHost.session.handedByHost);
     EXPECT_EQ(1u, member.roomHost.session.handedSlot);
+
+    // Start's key does the same inside the page's own frame update, which
+    // must not read the settings it has just handed over.
+    OnlineRoomBed byKey;
+    byKey.OpenOnlineRoom();
+    byKey.Frame({InputAction::BuildHotkey1});
+    EXPECT_EQ(GameRoomScreen::kQueueJoined, byKey.screen->GetState());
+    EXPECT_TRUE(byKey.roomHost.session.handed);
+    byKey.Frame();
 }
 } // namespace

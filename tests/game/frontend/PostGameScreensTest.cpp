@@ -1,4 +1,5 @@
 #include "FrontEndBed.h"
+#include "GameRoomBed.h"
 
 #include "game/frontend/PostGameHost.h"
 #include "game/frontend/PostGameScreens.h"
@@ -29,7 +30,15 @@ public:
     void ReturnToRoom() override { log.push_back("room"); }
     void GoToCampaignMenu() override { log.push_back("campaign"); }
     void LeaveMatch() override { log.push_back("leave"); }
+    bool IsQueuedRoom() const override { return queued; }
+    uint32_t GetLocalSlot() const override { return 1; }
+    void TakeRoomSettings(OwnerPtr<RoomSettings>& out) override
+    {
+        out = static_cast<OwnerPtr<RoomSettings>&&>(room);
+    }
     std::vector<std::string> log;
+    bool queued = false;
+    OwnerPtr<RoomSettings> room;
 };
 
 class FakePostGameHost final : public PostGameHost
@@ -47,9 +56,11 @@ public:
     WString GetLocalizedText(const String& key, const TextReplacements&) override { return WidenString(key); }
     ProgressWriter* GetProgressWriter() override { return nullptr; }
     OnlineService& GetOnlineService() override { return online; }
+    GameRoomSession* GetGameRoomSession() override { return queue; }
 
     GameContext* match = nullptr;
     FakeOnlineService online;
+    GameRoomSession* queue = nullptr;
     bool pending = false;
     bool busy = false;
     std::vector<bool> holds;
@@ -359,6 +370,40 @@ TEST(PostGameScreens, OnlineRematchWaitsForEveryPerson)
         bob->MarkDropped();
         bed.Frame();
         EXPECT_EQ("room", bed.match.log.back()) << "the computer player does not hold it up";
+    }
+}
+
+// "Play again" after a queued match queues again with the match's room and
+// this seat, and the match leaves for the menu; without the room it is closed.
+TEST(PostGameScreens, PlayAgainAfterAQueuedMatchQueuesAgain)
+{
+    for (const bool withRoom : {true, false})
+    {
+        PostGameBed bed(kGameModeOnline, 2);
+        bed.Remove(1, 2);
+        QueueSession queue;
+        bed.postHost.queue = &queue;
+        bed.match.queued = true;
+        if (withRoom)
+        {
+            bed.match.room.Reset(new RoomSettings());
+            bed.match.room->mapId = 5;
+        }
+        auto* page = new PostGameFinishedScreen(bed.menu, bed.postHost);
+        bed.Show(page);
+        for (int frame = 0; frame < 6; ++frame)
+            bed.Frame();
+        ASSERT_EQ(PostGameFinishedScreen::kShowingResults, page->GetState());
+        bed.Button("ButtonReleased", "btnPlayAgain");
+        if (!withRoom)
+        {
+            EXPECT_TRUE(queue.requeued.empty());
+            EXPECT_EQ(PostGameFinishedScreen::kRoomClosed, page->GetState());
+            continue;
+        }
+        EXPECT_EQ((std::vector<std::pair<int32_t, uint32_t>>{{5, 1}}), queue.requeued);
+        EXPECT_EQ("leave", bed.match.log.back());
+        EXPECT_TRUE(bed.postHost.online.sentMessages.empty()) << "no rematch is asked for";
     }
 }
 } // namespace

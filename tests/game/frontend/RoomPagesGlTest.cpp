@@ -42,6 +42,7 @@
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include "fakes/FakeOnlineService.h"
+#include "fakes/IdleGameRoomSession.h"
 #include "fakes/RecordingResourceFileListener.h"
 
 #include <gtest/gtest.h>
@@ -148,11 +149,13 @@ public:
     MatchLauncher& GetMatchLauncher() override { return m_launcher; }
     void InstallMatch(OwnerPtr<GameContext>) override {}
     OnlineService& GetOnlineService() override { return online; }
-    GameRoomSession* GetGameRoomSession() override { return nullptr; }
+    GameRoomSession* GetGameRoomSession() override { return session; }
     WString GetPersonaName() override { return WString(u"Ada"); }
     void ReturnToMainMenu() override {}
 
     FakeOnlineService online;
+    // No matchmaking unless a test gives one.
+    GameRoomSession* session = nullptr;
 
 private:
     const KitUiManager& m_ui;
@@ -356,6 +359,33 @@ TEST_F(RoomPagesGlTest, OnlineRoomOffersRankedAndItsErrorsSayWhatHappened)
     rgba = Draw(*m_menu->GetMovie(), "game_room_error.png");
     const MenuGlImage image{rgba};
     EXPECT_GT(image.Count(400, 180, 880, 220, Light), 200u) << "the error's text";
+}
+
+// A room handed to the queue says so in the large dialog. The matchmaking
+// overlay opens at the screen's top right (its left edge at 935) over the
+// dialog's right end: the text and the button stay clear of it.
+TEST_F(RoomPagesGlTest, QueuedRoomsDialogStaysClearOfTheMatchmakingOverlay)
+{
+    IdleGameRoomSession session;
+    m_roomHost->session = &session;
+    OwnerPtr<RoomSettings> room = MakeLocalRoom(*m_roomHost);
+    room->slots[0].member.character = 1;
+    Show(kPageGameRoom,
+         MakeGameRoomPage(*m_menu, *m_roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0));
+    Release("playerSlot2");
+    Release("btnOnlinePlayer");
+    m_menu->Update(0.0f);
+    m_roomHost->online.relay.EmitRoomReady(42);
+    m_menu->Update(0.0f);
+    Release("btnStart");
+    m_menu->Update(0.0f);
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "game_room_queue_joined.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+    EXPECT_GT(image.Count(340, 176, 925, 250, Light), 400u) << "the dialog's text";
+    EXPECT_GT(image.Count(700, 414, 925, 458, Light), 40u) << "its Continue button";
+    EXPECT_EQ(image.Count(925, 176, 996, 470, Light), 0u) << "nothing of it where the overlay opens";
+    m_roomHost->session = nullptr;
 }
 
 // The movie loaded in German.

@@ -64,6 +64,22 @@ public:
         ByteReader reader(join);
         return online.relay.EmitMemberJoined(kGuestId, WString(u"Guest"), reader);
     }
+    // The guest joins the hosted two-player room, both ready and the host
+    // starts the match.
+    void StartHostedTwoPlayerMatch()
+    {
+        HostTwoPlayerRoom();
+        GuestJoins();
+        session.SetReady(true);
+        RoomSlot guestSeat = session.GetRoom()->slots[1];
+        guestSeat.member.ready = true;
+        ByteVector blob;
+        blob.PushBack(1);
+        guestSeat.Write(blob, kFormFull);
+        ByteReader blobReader(blob);
+        online.relay.EmitMemberDataBytes(kGuestId, blobReader);
+        session.Update(0.5f);
+    }
     std::vector<std::string> LinesStartingWith(const char* prefix) const
     {
         std::vector<std::string> lines;
@@ -301,4 +317,24 @@ TEST(GameRoomSession, LeavingWhileSearchingStopsWhenTheSearchAnswers)
     EXPECT_TRUE(bed.online.joinedLobbies.empty());
     EXPECT_EQ(bed.online.leaves, 0);
     EXPECT_EQ(bed.LinesStartingWith("Left Queue.").size(), 1u);
+}
+
+// "Play again" after a queued match queues anew with the match's room: the
+// same game type, size and map, from the idle session the match start left.
+TEST(GameRoomSession, AFinishedQueuedMatchQueuesAgainWithItsRoom)
+{
+    QueueBed host;
+    host.StartHostedTwoPlayerMatch();
+    ASSERT_EQ(host.started.size(), 1u);
+    ASSERT_EQ(host.session.GetState(), QueueGameRoomSession::kIdle);
+    const RoomSettings& played = *host.started[0]->room;
+
+    host.session.RequeueFromRoomSettings(played, host.started[0]->localSlot);
+    host.session.Update(0.0f);
+    EXPECT_EQ(host.LinesStartingWith("Joining Queue...").size(), 2u);
+    EXPECT_EQ(host.session.GetState(), QueueGameRoomSession::kSearchPending) << "it searches next";
+    const RoomSearchFilter& filter = *host.session.GetFilter();
+    EXPECT_EQ(filter.gameType, played.gameType);
+    EXPECT_EQ(filter.playerAmount, 1) << "two players";
+    EXPECT_EQ(filter.map, played.mapId);
 }

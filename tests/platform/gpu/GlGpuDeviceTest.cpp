@@ -61,6 +61,13 @@ std::vector<Vertex> Quad(float left, float top, float right, float bottom, float
     return {tl, tr, bl, bl, tr, br};
 }
 
+// The screen's four corners in blue, drawn as two triangles by index.
+const std::vector<Vertex> kBlueCorners = {{-1, 1, 0.5f, 0xFF0000FF, 0, 0},
+                                          {1, 1, 0.5f, 0xFF0000FF, 1, 0},
+                                          {-1, -1, 0.5f, 0xFF0000FF, 0, 1},
+                                          {1, -1, 0.5f, 0xFF0000FF, 1, 1}};
+const uint16_t kCornerIndices[6] = {0, 1, 2, 2, 1, 3};
+
 class GlGpuDeviceTest : public ::testing::Test
 {
 protected:
@@ -97,6 +104,17 @@ protected:
         ASSERT_EQ(m_device->DrawPrimitiveUp(static_cast<uint32_t>(vertices.size() / 3), vertices.data(),
                                             sizeof(Vertex)),
                   kGpuOk);
+    }
+
+    // Two triangles of indices from startIndex over four vertices at byte 96.
+    GpuResult DrawIndexedQuad(GpuBuffer* vertices, GpuBuffer* indices, uint32_t startIndex)
+    {
+        m_device->SetVertexDeclaration(m_declaration.get());
+        m_device->SetVertexShader(m_vertexShader.get());
+        m_device->SetPixelShader(m_colourShader.get());
+        m_device->SetStreamSource(vertices, 96, sizeof(Vertex));
+        m_device->SetIndices(indices);
+        return m_device->DrawIndexedPrimitive(0, 0, 4, startIndex, 2);
     }
 
     std::vector<float> Read(GpuSurface* surface)
@@ -489,44 +507,62 @@ TEST_F(GlGpuDeviceTest, MultisampledTargetResolvesIntoItsTexture)
 
 TEST_F(GlGpuDeviceTest, BuffersDrawIndexedWithStateBlocksRestoringState)
 {
-    const std::vector<Vertex> quad = {{-1, 1, 0.5f, 0xFF0000FF, 0, 0},
-                                      {1, 1, 0.5f, 0xFF0000FF, 1, 0},
-                                      {-1, -1, 0.5f, 0xFF0000FF, 0, 1},
-                                      {1, -1, 0.5f, 0xFF0000FF, 1, 1}};
-    const uint16_t indices[] = {0, 1, 2, 2, 1, 3};
     std::unique_ptr<GpuBuffer> vertices;
     std::unique_ptr<GpuBuffer> indexBuffer;
     ASSERT_EQ(m_device->CreateVertexBuffer(4096, kGpuUsageWriteOnly, vertices), kGpuOk);
     ASSERT_EQ(m_device->CreateIndexBuffer(1024, kGpuUsageWriteOnly | kGpuUsageDynamic, indexBuffer), kGpuOk);
     void* data = nullptr;
     ASSERT_EQ(m_device->Lock(vertices.get(), 96, sizeof(Vertex) * 4, kGpuLockNoSysLock, &data), kGpuOk);
-    std::memcpy(data, quad.data(), sizeof(Vertex) * 4);
+    std::memcpy(data, kBlueCorners.data(), sizeof(Vertex) * 4);
     ASSERT_EQ(m_device->Unlock(vertices.get()), kGpuOk);
-    ASSERT_EQ(m_device->Lock(indexBuffer.get(), 12, sizeof(indices), kGpuLockDiscard, &data), kGpuOk);
-    std::memcpy(data, indices, sizeof(indices));
+    ASSERT_EQ(m_device->Lock(indexBuffer.get(), 12, sizeof(kCornerIndices), kGpuLockDiscard, &data), kGpuOk);
+    std::memcpy(data, kCornerIndices, sizeof(kCornerIndices));
     ASSERT_EQ(m_device->Unlock(indexBuffer.get()), kGpuOk);
 
     std::unique_ptr<GpuStateBlock> block;
     ASSERT_EQ(m_device->CreateStateBlock(block), kGpuOk);
     m_device->SetRenderState(GpuRenderState::ColourWriteEnable, 0);
-    m_device->SetVertexDeclaration(m_declaration.get());
-    m_device->SetVertexShader(m_vertexShader.get());
-    m_device->SetPixelShader(m_colourShader.get());
     m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF000000, 1.0f, 0);
-    m_device->SetStreamSource(vertices.get(), 96, sizeof(Vertex));
-    m_device->SetIndices(indexBuffer.get());
-    ASSERT_EQ(m_device->DrawIndexedPrimitive(0, 0, 4, 6, 2), kGpuOk);
+    ASSERT_EQ(DrawIndexedQuad(vertices.get(), indexBuffer.get(), 6), kGpuOk);
     EXPECT_NEAR(Read(m_device->GetBackBuffer())[(10 * 64 + 10) * 4 + 2], 0.0f, 0.01f); // writes off
     ASSERT_EQ(m_device->ApplyStateBlock(block.get()), kGpuOk);
-    m_device->SetVertexDeclaration(m_declaration.get());
-    m_device->SetVertexShader(m_vertexShader.get());
-    m_device->SetPixelShader(m_colourShader.get());
-    m_device->SetStreamSource(vertices.get(), 96, sizeof(Vertex));
-    m_device->SetIndices(indexBuffer.get());
-    ASSERT_EQ(m_device->DrawIndexedPrimitive(0, 0, 4, 6, 2), kGpuOk);
+    ASSERT_EQ(DrawIndexedQuad(vertices.get(), indexBuffer.get(), 6), kGpuOk);
     // Colour 0xFF0000FF is blue: the colour bytes are read as B, G, R, A.
     ExpectPixel(Read(m_device->GetBackBuffer()), 64, 10, 10, {0, 0, 1, 1});
     EXPECT_EQ(m_device->Lock(vertices.get(), 4000, 200, 0, &data), kGpuInvalidCall);
+}
+
+// A static buffer keeps no copy on the CPU: a lock that writes only part of
+// its range leaves what an earlier lock wrote there, and an index buffer
+// written in pieces draws whole.
+TEST_F(GlGpuDeviceTest, AStaticBufferWrittenInPiecesKeepsEveryPiece)
+{
+    std::unique_ptr<GpuBuffer> vertices;
+    std::unique_ptr<GpuBuffer> indexBuffer;
+    ASSERT_EQ(m_device->CreateVertexBuffer(4096, kGpuUsageWriteOnly, vertices), kGpuOk);
+    ASSERT_EQ(m_device->CreateIndexBuffer(64, kGpuUsageWriteOnly, indexBuffer), kGpuOk);
+    EXPECT_EQ(vertices->GetSize(), 4096u);
+    void* data = nullptr;
+    ASSERT_EQ(m_device->Lock(vertices.get(), 96, sizeof(Vertex) * 2, 0, &data), kGpuOk);
+    std::memcpy(data, kBlueCorners.data(), sizeof(Vertex) * 2);
+    ASSERT_EQ(m_device->Unlock(vertices.get()), kGpuOk);
+    // The whole quad locked, only its second half written.
+    ASSERT_EQ(m_device->Lock(vertices.get(), 96, sizeof(Vertex) * 4, 0, &data), kGpuOk);
+    std::memcpy(static_cast<uint8_t*>(data) + sizeof(Vertex) * 2, kBlueCorners.data() + 2,
+                sizeof(Vertex) * 2);
+    ASSERT_EQ(m_device->Unlock(vertices.get()), kGpuOk);
+    for (uint32_t half = 0; half < 2; ++half)
+    {
+        ASSERT_EQ(m_device->Lock(indexBuffer.get(), half * 6, 6, 0, &data), kGpuOk);
+        std::memcpy(data, kCornerIndices + half * 3, 6);
+        ASSERT_EQ(m_device->Unlock(indexBuffer.get()), kGpuOk);
+    }
+
+    m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0xFF000000, 1.0f, 0);
+    ASSERT_EQ(DrawIndexedQuad(vertices.get(), indexBuffer.get(), 0), kGpuOk);
+    const std::vector<float> pixels = Read(m_device->GetBackBuffer());
+    ExpectPixel(pixels, 64, 10, 10, {0, 0, 1, 1});
+    ExpectPixel(pixels, 64, 53, 40, {0, 0, 1, 1});
 }
 
 TEST_F(GlGpuDeviceTest, ResetResizesTheBackBufferAndRestoresDefaultStates)

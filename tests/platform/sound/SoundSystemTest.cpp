@@ -327,6 +327,29 @@ TEST_P(SoundSystemTest, TwoStreamsOnOneFileDecodeOneSubSoundEachOnRequest)
     EXPECT_EQ(m_system->GetOpenState(first), SoundOpenState::Failed) << "the old sub-sound is gone";
 }
 
+// A stream reads each entry from its file when the entry is asked for, so a
+// file cut short since the stream opened fails that entry alone, and the
+// whole file back makes it decode again.
+TEST_P(SoundSystemTest, AStreamReadsEachEntryFromItsFileWhenAsked)
+{
+    const std::vector<uint8_t> bank = MakeToneBank({300, 400});
+    const std::string path = WriteFile("music.bank", bank);
+    SoundHandle stream = 0;
+    ASSERT_EQ(m_system->OpenBank(path, BankKind::Stream, stream), SoundResult::Ok);
+    ASSERT_EQ(WaitForOpen(stream), SoundOpenState::Ready);
+
+    WriteFile("music.bank", std::vector<uint8_t>(bank.begin(), bank.begin() + 16));
+    SoundHandle cut = 0;
+    ASSERT_EQ(m_system->GetSubSound(stream, 1, cut), SoundResult::Ok);
+    EXPECT_EQ(WaitForOpen(cut), SoundOpenState::Failed);
+    EXPECT_EQ(m_system->GetOpenState(stream), SoundOpenState::Ready);
+
+    WriteFile("music.bank", bank);
+    SoundHandle whole = 0;
+    ASSERT_EQ(m_system->GetSubSound(stream, 0, whole), SoundResult::Ok);
+    EXPECT_EQ(WaitForOpen(whole), SoundOpenState::Ready);
+}
+
 TEST_P(SoundSystemTest, PositionedPlaysTakeDistancesAndTheListenerMoves)
 {
     std::vector<SoundHandle> subs;

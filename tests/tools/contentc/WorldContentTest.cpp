@@ -13,7 +13,9 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "Math/Aabb.h"
+#include "Math/MathFunctions.h"
 #include "Math/Matrix4.h"
+#include "Math/Quaternion.h"
 #include "Math/Vector3.h"
 #include "Particles/EmitterInstance.h"
 #include "Particles/ParticleEffect.h"
@@ -35,12 +37,15 @@
 #include "Scene/TransformNode.h"
 #include "fakes/RecordingGpuDevice.h"
 #include "fakes/RecordingResourceFileListener.h"
+#include "game/actions/board/FireShellAction.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/match/rules/CameraSettings.h"
+#include "game/match/rules/CannonProperties.h"
 #include "game/match/rules/GameRules.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/Vegetation.h"
 #include "game/worldview/WorldContentCatalogue.h"
+#include "game/worldview/flight/CannonFireAnimation.h"
 #include "platform/os/PosixAsyncFileIo.h"
 
 #include <gtest/gtest.h>
@@ -432,6 +437,74 @@ TEST_F(WorldContentTest, TaxisLieAlongTheirFlightAxisWithTheTailBehind)
         lift->Sample(last, &end);
         EXPECT_NEAR(end.x, -23.0f, 0.5f);
         EXPECT_NEAR(end.z, 0.0f, 1e-4f);
+    }
+}
+
+// A cannon fires where its barrel points. The shot turns the turret by its
+// heading (the model's -x onto the target), for the pirates less or more the
+// extra turn their fire animation asks, and raises the barrel by the shell's
+// launch angle (negative, about z): the barrel then lies along the heading,
+// tilted up, with the muzzle's locator beyond its tip.
+TEST_F(WorldContentTest, CannonBarrelsPointAtTheirTargetWhenTheyFire)
+{
+    RefPtr<ResourceHandle> handle = SerialisableManager::Get()->GetObject(
+        Group(), StringId("cannon").GetValue(), StringId("CannonProperties").GetValue());
+    ASSERT_TRUE(handle.Get() != nullptr && handle->Get() != nullptr);
+    const auto* rules =
+        ReflectedCast<CannonProperties>(static_cast<ObjectHandle*>(handle->Get())->GetObject());
+    ASSERT_NE(rules, nullptr);
+    const CannonProperties* previous = CannonProperties::GetLoaded();
+    CannonProperties::SetLoaded(rules);
+    const float extraTurn = CannonProperties::GetPiratesSpecialCaseOrientationDisplacement() * kPi / 180.0f;
+    CannonProperties::SetLoaded(previous);
+    constexpr float kLaunchAngle = -0.5f;
+    const Vector3 headings[] = {{1, 0, 0},       {0, 0, 1},        {-1, 0, 0},        {0, 0, -1},
+                                {0.6f, 0, 0.8f}, {-0.8f, 0, 0.6f}, {-0.6f, 0, -0.8f}, {0.8f, 0, -0.6f}};
+    for (uint32_t faction = 0; faction < WorldContentCatalogue::kFactionCount; ++faction)
+    {
+        for (const std::string building : {"cannon", "cannonbarrack"})
+        {
+            const std::string prefix = WorldContentCatalogue::FactionPrefix(faction);
+            SCOPED_TRACE(prefix + "_" + building);
+            Scene* scene = FindVisualScene((prefix + "_" + building).c_str());
+            ASSERT_NE(scene, nullptr);
+            SceneNode* root =
+                FindBelow(scene->GetRoot(), (building + "_TRANSFORM").c_str(), SceneNodeKind::Transform);
+            ASSERT_NE(root, nullptr);
+            auto* turret = static_cast<TransformNode*>(
+                FindBelow(root, "turret_code_anim_MESH_ROTATE", SceneNodeKind::Transform));
+            auto* pivot = static_cast<TransformNode*>(
+                FindBelow(root, "barrel_code_anim_MESH_ROTATE", SceneNodeKind::Transform));
+            SceneNode* barrel = FindBelow(root, (building + "_barrel_MESH").c_str(), SceneNodeKind::Model);
+            auto* muzzle =
+                static_cast<TransformNode*>(FindBelow(root, "shell_SPAWN_end", SceneNodeKind::Transform));
+            ASSERT_TRUE(turret != nullptr && pivot != nullptr && barrel != nullptr && muzzle != nullptr);
+            for (const Vector3& heading : headings)
+            {
+                SCOPED_TRACE(std::to_string(heading.x) + ", " + std::to_string(heading.z));
+                const float yaw = FireShellAction::ComputeTargetYaw(heading.x, heading.z);
+                const CannonFireAnimation chosen =
+                    CannonFireAnimation::Choose(faction, building.c_str(), yaw * 180.0f / kPi);
+                turret->SetRotation(Quaternion::FromAxisAngle(
+                    yaw + static_cast<float>(chosen.displacement) * extraTurn, {0.0f, 1.0f, 0.0f}));
+                pivot->SetRotation(Quaternion::FromAxisAngle(kLaunchAngle, {0.0f, 0.0f, 1.0f}));
+                root->UpdateWorld(Matrix4::kIdentity, true);
+                const Vector3 from = pivot->GetWorldMatrix().GetTranslation();
+                const Aabb& box = barrel->GetBounds();
+                ASSERT_TRUE(box.IsValid());
+                const Vector3 middle = (box.Min() + box.Max()) * 0.5f - from;
+                const Vector3 tip = muzzle->GetWorldMatrix().GetTranslation() - from;
+                const Vector3 flat = Normalized(Vector3(middle.x, 0.0f, middle.z));
+                EXPECT_GT(Dot(flat, heading), 0.99f) << "the barrel points off its heading";
+                EXPECT_GT(middle.y, 0.0f) << "the barrel is raised";
+                EXPECT_GT(Dot(Normalized(tip), Normalized(middle)), 0.99f)
+                    << "the muzzle is on the barrel's axis";
+                EXPECT_GT(Dot(tip, tip), 2.0f * Dot(middle, middle))
+                    << "the muzzle is beyond the barrel's middle";
+            }
+            turret->SetRotation(Quaternion());
+            pivot->SetRotation(Quaternion());
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,68 @@ TEST_F(PostEffectChainTest, BrightPassCurveAndNeutralSoftLightGiveTheScene)
     EXPECT_NEAR(pixels[centre + 0], 64.0f / 255.0f, 0.02f);
     EXPECT_NEAR(pixels[centre + 1], 128.0f / 255.0f, 0.02f);
     EXPECT_NEAR(pixels[centre + 2], 192.0f / 255.0f, 0.02f);
+    m_device->GetRenderTargetPool()->Release(screen.Get());
+    EXPECT_TRUE(s_fatal.empty()) << s_fatal;
+}
+
+TEST(PostEffectChainBloom, ShowsOnlyWhereTheBrightPassCanKeepSomething)
+{
+    struct Case
+    {
+        float intensity;
+        float threshold;
+        bool shows;
+    };
+    // The curve keeps a white texel up to a threshold of about 0.119.
+    const Case cases[] = {{1.0f, 0.08f, true}, {1.0f, 0.11f, true},   {1.0f, 0.13f, false},
+                          {0.6f, 0.6f, false}, {0.35f, 0.75f, false}, {0.0f, 0.08f, false},
+                          {1.0f, -0.5f, true}, {0.0f, -0.5f, true},   {1.0f, std::nanf(""), true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PostEffectChain::BloomCanShow(c.intensity, c.threshold), c.shows)
+            << "intensity " << c.intensity << ", threshold " << c.threshold;
+}
+
+TEST_F(PostEffectChainTest, ABlackBloomIsNeitherDrawnNorReadAndThePictureStaysTheSame)
+{
+    WatchedChain chain(m_device);
+    chain.device = m_device;
+    TextureRef white = MakeTexture("white", {255, 255, 255, 255}, 8, 8);
+    TextureRef scene = MakeTexture("scene", {250, 200, 90, 255}, 8, 8);
+    TextureRef vignette = MakeTexture("vignette", {200, 150, 100, 255}, 4, 4);
+    TextureRef noise = MakeTexture("noise", {0, 0, 0, 255}, 4, 4);
+    chain.SetTextures(noise.Get(), vignette.Get());
+    RenderTargetRef screen =
+        m_device->GetRenderTargetPool()->Create(StringId("Screen"), 1280, 720, kTextureA8R8G8B8, 0, 0);
+    const auto draw = [&](Texture* source, float threshold, bool reference)
+    {
+        chain.SetReferenceMode(reference);
+        chain.brightPass.clear();
+        m_device->BeginRenderTarget(screen.Get());
+        chain.Render(source, 0.6f, threshold, 0.0f, Vector3(0.3f, 0.6f, 0.5f), Vector3(0.7f, 0.4f, 0.5f));
+        m_device->EndRenderTarget();
+        std::vector<float> pixels;
+        m_device->GetGpuDevice()->ReadSurface(screen->GetTexture()->GetGpuTexture()->GetSurfaceLevel(0),
+                                              pixels);
+        return pixels;
+    };
+
+    // The content's threshold of 0.6: every pass drawn, the bloom is black.
+    const std::vector<float> drawn = draw(scene.Get(), 0.6f, true);
+    ASSERT_FALSE(chain.brightPass.empty());
+    for (size_t i = 0; i + 3 < chain.brightPass.size(); i += 4)
+        ASSERT_EQ(chain.brightPass[i] + chain.brightPass[i + 1] + chain.brightPass[i + 2], 0.0f)
+            << "the bright pass keeps nothing";
+    // A bright bloom left in the work target by the frame before must not
+    // show through once the passes are skipped.
+    draw(white.Get(), 0.08f, false);
+    ASSERT_FALSE(chain.brightPass.empty());
+    const std::vector<float> skipped = draw(scene.Get(), 0.6f, false);
+    EXPECT_TRUE(chain.brightPass.empty()) << "the bright pass was drawn";
+    ASSERT_EQ(skipped.size(), drawn.size());
+    size_t differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        differing += skipped[i] != drawn[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
     m_device->GetRenderTargetPool()->Release(screen.Get());
     EXPECT_TRUE(s_fatal.empty()) << s_fatal;
 }

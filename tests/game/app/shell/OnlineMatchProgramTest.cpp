@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,6 +65,7 @@ struct OnlineCopy
     explicit OnlineCopy(const char* name) : name(name)
     {
         std::ofstream(home.Path() + "/play.script") << kQueueScript;
+        WriteLowGraphicsSettings(home.Path());
     }
 
     void Start()
@@ -81,6 +83,34 @@ struct OnlineCopy
     std::unique_ptr<GameProcess> game;
 };
 
+// Reads what the copy wrote for about a second, so that a copy the test is
+// not waiting for never blocks on a full pipe.
+void Drain(OnlineCopy& copy)
+{
+    copy.game->WaitFor("\n\x01", seconds(1), copy.game->Output().size());
+}
+
+// Waits (bounded) until every copy has written `text`, reading all of them
+// the while.
+bool WaitForAll(std::initializer_list<OnlineCopy*> copies, const std::string& text, seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end)
+    {
+        bool all = true;
+        for (OnlineCopy* copy : copies)
+        {
+            if (copy->game->Output().find(text) != std::string::npos)
+                Drain(*copy);
+            else if (!copy->game->WaitFor(text, seconds(1)))
+                all = false;
+        }
+        if (all)
+            return true;
+    }
+    return false;
+}
+
 // The copies meet in one ranked room: the first creates it (its search finds
 // nothing), the second, started once the room is there, joins it; both ready
 // and the host starts the match.
@@ -95,7 +125,13 @@ void MeetAndStart(OnlineCopy& first, OnlineCopy& second)
     ASSERT_TRUE(second.game->Started());
     ASSERT_TRUE(second.game->WaitFor("Game room joined.", minutes(3))) << second.game->Output();
     for (OnlineCopy* copy : {&first, &second})
+    {
         ASSERT_TRUE(copy->game->WaitFor("Vantorr: match started", minutes(2))) << copy->game->Output();
+        // A queued match logs its start as a room's own match does.
+        EXPECT_NE(copy->game->Output().find("menu: the match starts on map 0 with 2 players"),
+                  std::string::npos)
+            << copy->game->Output();
+    }
 }
 
 // The copy's store, opened on its data folder as the game opens it.
@@ -144,9 +180,10 @@ void StopCopy(OnlineCopy& copy)
     EXPECT_EQ(copy.game->Output().find("script stopped"), std::string::npos) << copy.game->Output();
 }
 
-// Not yet passing: under the sanitizers on a loaded machine the whole match
-// takes over 17 minutes, and the host's copy had not saved its rating minutes
-// after the guest's. Disabled until that is understood and the match is short.
+// Passes, but too slowly for the suite: under the sanitizers on a loaded
+// machine the match (15 rounds on the smallest two-player map) takes about a
+// quarter of an hour, the frames of both copies drawn by the software
+// renderer. Disabled until the match is short.
 TEST(OnlineMatchProgram, DISABLED_TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut)
 {
     ScopedTempFolder lobbies;
@@ -161,10 +198,12 @@ TEST(OnlineMatchProgram, DISABLED_TwoCopiesMeetInARankedQueueOverALobbyFolderAnd
     // One copy wins, the other loses; each saves its own side of the Elo
     // update for two players and clears the loss it stored at the start.
     uint16_t ratingSum = 0;
+    ASSERT_TRUE(WaitForAll({&first, &second}, "match: over", minutes(25)))
+        << first.game->Output() << second.game->Output();
+    ASSERT_TRUE(WaitForAll({&first, &second}, "menu: results page", minutes(2)))
+        << first.game->Output() << second.game->Output();
     for (OnlineCopy* copy : {&first, &second})
     {
-        ASSERT_TRUE(copy->game->WaitFor("match: over", minutes(30))) << copy->game->Output();
-        ASSERT_TRUE(copy->game->WaitFor("menu: results page", minutes(2))) << copy->game->Output();
         ASSERT_TRUE(WaitForRatingFile(*copy, minutes(1))) << copy->game->Output();
         CopyStore opened(*copy);
         ASSERT_TRUE(opened.started) << copy->name;

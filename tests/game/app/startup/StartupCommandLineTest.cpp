@@ -106,7 +106,8 @@ TEST(StartupCommandLine, InputScriptOption)
 }
 
 // The measuring aids: frames per statistics line (0, off, unless a whole
-// number is given) and the reference renderer (off unless a non-zero number).
+// number is given), the reference renderer and the pass times (each off
+// unless a non-zero number).
 TEST(StartupCommandLine, MeasuringOptions)
 {
     const struct
@@ -114,14 +115,15 @@ TEST(StartupCommandLine, MeasuringOptions)
         const char* line;
         uint32_t frames;
         bool reference;
+        bool passTimes;
     } cases[] = {
-        {"", 0, false},
-        {"DevFrameStats=60 DevReferenceRenderer=1", 60, true},
-        {"-DevFrameStats=120 -DevReferenceRenderer=0", 120, false},
-        {"DevFrameStats=many DevReferenceRenderer=yes", 0, false},
-        {"DevFrameStats=-5", 0, false},
-        {"DevFrameStats=99999999999", 0, false},
-        {"DevFrameStats=1000000", 1000000, false},
+        {"", 0, false, false},
+        {"DevFrameStats=60 DevReferenceRenderer=1", 60, true, false},
+        {"-DevFrameStats=120 -DevReferenceRenderer=0 -DevPassTimes=1", 120, false, true},
+        {"DevFrameStats=many DevReferenceRenderer=yes DevPassTimes=yes", 0, false, false},
+        {"DevFrameStats=-5 DevPassTimes=0", 0, false, false},
+        {"DevFrameStats=99999999999", 0, false, false},
+        {"DevFrameStats=1000000", 1000000, false, false},
     };
     for (const auto& c : cases)
     {
@@ -129,6 +131,7 @@ TEST(StartupCommandLine, MeasuringOptions)
         const StartupCommandLine options = ReadStartupCommandLine(1920, 1080);
         EXPECT_EQ(options.framesPerStatistics, c.frames) << c.line;
         EXPECT_EQ(options.referenceRenderer, c.reference) << c.line;
+        EXPECT_EQ(options.passTimes, c.passTimes) << c.line;
     }
     CommandLine::Parse("");
 }

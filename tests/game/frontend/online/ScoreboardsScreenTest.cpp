@@ -77,7 +77,8 @@ struct BoardsBed : FrontEndBed
 };
 
 // Ranked 57 overall: the first page shown is page 5 (ranks 51-60) with row
-// 7 highlighted; the arrows and "Label_Top" page through what was fetched.
+// 7 highlighted; the arrows and "Label_Top" (or its key) page through what
+// was fetched.
 TEST(ScoreboardsScreen, OpensOnThePlayersOwnPageAndPagesOn)
 {
     BoardsBed bed;
@@ -112,6 +113,12 @@ TEST(ScoreboardsScreen, OpensOnThePlayersOwnPageAndPagesOn)
     bed.Release("btnSquare");
     EXPECT_TRUE(bed.TakeSounds().empty()) << "nothing above the first page";
     EXPECT_EQ(0u, page.GetPageIndex());
+    // Space, the key its prompt shows, does what a click on "Label_Top" does.
+    bed.Release("ScrollDown");
+    EXPECT_EQ(1u, page.GetPageIndex());
+    bed.Frame({InputAction::Skip});
+    EXPECT_EQ(0u, page.GetPageIndex());
+    EXPECT_EQ("$1", bed.Rank(1));
 
     bed.Frame({InputAction::Back});
     EXPECT_EQ(kPageMyProgress, bed.menu.GetCurrentPage());
@@ -173,7 +180,7 @@ TEST(ScoreboardsScreen, FriendsAndAllPlayers)
 }
 
 // While data is on its way only "btnCircle" acts: it leaves for the progress
-// page and lets lobby joins through again.
+// page, takes its busy dialog along and lets lobby joins through again.
 TEST(ScoreboardsScreen, WhileBusyOnlyCircleLeaves)
 {
     BoardsBed bed;
@@ -188,9 +195,11 @@ TEST(ScoreboardsScreen, WhileBusyOnlyCircleLeaves)
     EXPECT_EQ(0, bed.Page().GetBoard());
     EXPECT_EQ(0, bed.Page().GetFilter());
     EXPECT_TRUE(bed.host.holds.back());
+    EXPECT_EQ("true", bed.Variable("frmLargeCustomDialog._visible"));
     bed.Release("btnCircle");
     EXPECT_EQ(kPageMyProgress, bed.menu.GetCurrentPage());
     EXPECT_FALSE(bed.host.holds.back());
+    EXPECT_EQ("false", bed.Variable("frmLargeCustomDialog._visible")) << "the busy dialog goes with the page";
 }
 
 // A failed download shows "Label_UnableRetrieveScoreboard"; only its

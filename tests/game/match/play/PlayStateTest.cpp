@@ -489,6 +489,28 @@ TEST_F(PlayStateTest, LostConnection)
     }
 }
 
+// A link lost once the match is decided only ends the room: the match goes on
+// to its results (which save the ranked result) and leaves no room again.
+TEST_F(PlayStateTest, LostConnectionAfterTheMatchIsDecided)
+{
+    for (const uint32_t error : {5u, 10u})
+    {
+        SCOPED_TRACE(error);
+        Peer peer(kGameModeOnline);
+        Start(peer, true);
+        peer.Modes().enabled = true;
+        for (uint32_t i = 1; i < peer.Match().GetPlayerCount(); ++i)
+            peer.Match().GetPlayer(i)->SetEliminated(true);
+        peer.app.online.events.EmitError(error);
+        EXPECT_NE(kSubStateConnectionLost, peer.state->GetSubState());
+        EXPECT_FALSE(AreAllTimersPaused());
+        EXPECT_TRUE(peer.Modes().enabled);
+        EXPECT_TRUE(peer.state->IsLeaving());
+        peer.state->LeaveMatch();
+        EXPECT_EQ(0, peer.app.online.roomsLeft);
+    }
+}
+
 // A member who leaves: his player is marked, his name blanked, his seat in
 // the room freed, and the notice shown while it is not his turn.
 TEST_F(PlayStateTest, MemberLeft)

@@ -1478,6 +1478,63 @@ std::vector<Tile*> PresentTiles(const MatchFacade& match)
 }
 } // namespace
 
+// What stands on a tile falls with it: the broken model of a collapse
+// carries the buildings, the harvester and the walkers down with the tile
+// instead of dropping them from the picture at once.
+TEST_F(WorldViewGlTest, BuildingsFallWithTheirCollapsingTile)
+{
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    Frame(0.1);
+    // The tile nearest the picture's middle, so that the fall is seen.
+    Tile* nearest = nullptr;
+    uint32_t best = kWidth + kHeight;
+    for (Tile* each : PresentTiles(*m_state->GetMatch()))
+    {
+        uint32_t x = 0;
+        uint32_t y = 0;
+        const uint32_t off = PixelOf(view.GetTileAnchorPosition(*each), x, y)
+                                 ? static_cast<uint32_t>(std::abs(int(x) - int(kWidth / 2)) +
+                                                         std::abs(int(y) - int(kHeight / 2)))
+                                 : best;
+        if (off < best)
+        {
+            best = off;
+            nearest = each;
+        }
+    }
+    ASSERT_NE(nearest, nullptr);
+    Tile& tile = *nearest;
+    tile.SetOwner(0);
+    tile.AddCannon();
+    tile.AddBarrack();
+    tile.AddHarvester();
+    tile.SetTotalSoldiers(3);
+    m_view->RebuildTile(tile);
+    Frame(0.1);
+    VisualTile& visual = *view.GetVisualTile(tile.GetPosition());
+    const auto heightOf = [](const TransformNode* node) { return node->GetWorldMatrix().GetTranslation().y; };
+    const float building = heightOf(visual.GetCannonBarrackNode());
+
+    const float length = m_view->StartTileCollapse(tile, 0, 10);
+    tile.Remove();
+    for (const TransformNode* node :
+         {visual.GetCannonBarrackNode(), visual.GetHarvesterNode(), visual.GetWalkerNode()})
+    {
+        ASSERT_NE(node, nullptr);
+        EXPECT_GT(CountModels(node), 0u);
+    }
+    EXPECT_TRUE(visual.IsCannonShown() && visual.IsBarrackShown() && visual.IsHarvesterShown());
+    Frame(length * 0.15f);
+    Draw("world_view_building_falls");
+    Frame(length * 0.35f);
+    ASSERT_TRUE(view.HasVisualTile(tile));
+    EXPECT_LT(heightOf(visual.GetCannonBarrackNode()), building - 20.0f) << "the building falls";
+    EXPECT_GT(CountModels(visual.GetCannonBarrackNode()), 0u);
+    view.Unload();
+}
+
 // A shell from a cannon to a tile of another height: it leaves the muzzle,
 // slows to the top of its arc and speeds up after it for the times its path
 // gives, lands on the target's top in the frame its flight ends, and its

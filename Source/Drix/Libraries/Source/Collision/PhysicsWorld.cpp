@@ -42,7 +42,14 @@ CollisionObject* ObjectB(const btPersistentManifold& manifold)
 
 PhysicsWorld::PhysicsWorld()
 {
-    m_configuration = new btDefaultCollisionConfiguration();
+    // Bullet's default pools hold 4096 contact manifolds and 4096 pair
+    // algorithms, written through when made: about 4 MB for a world whose
+    // touching pairs number in the tens. A pool that runs out takes more from
+    // the heap, so a smaller one limits nothing.
+    btDefaultCollisionConstructionInfo construction;
+    construction.m_defaultMaxPersistentManifoldPoolSize = kManifoldPoolSize;
+    construction.m_defaultMaxCollisionAlgorithmPoolSize = kAlgorithmPoolSize;
+    m_configuration = new btDefaultCollisionConfiguration(construction);
     m_dispatcher = new CollisionDispatcher(m_configuration, *this);
     m_broadphase = new btDbvtBroadphase();
     m_world = new btCollisionWorld(m_dispatcher, m_broadphase, m_configuration);

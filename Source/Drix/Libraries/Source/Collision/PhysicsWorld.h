@@ -27,6 +27,11 @@ class DebugLineHelper;
 class PhysicsWorld
 {
 public:
+    // Contact manifolds and pair algorithms kept ready in pools; more come
+    // from the heap.
+    static constexpr int kManifoldPoolSize = 256;
+    static constexpr int kAlgorithmPoolSize = 256;
+
     PhysicsWorld();
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -71,7 +71,7 @@ uint32_t SamplesOfLevel(uint32_t level)
 RenderDevice::RenderDevice(const DeviceSettings& settings, OwnerPtr<Platform::GpuDevice> gpu,
                            OwnerPtr<AppWindow> window)
     : m_settings(settings), m_window(static_cast<OwnerPtr<AppWindow>&&>(window)),
-      m_gpu(static_cast<OwnerPtr<Platform::GpuDevice>&&>(gpu))
+      m_gpu(static_cast<OwnerPtr<Platform::GpuDevice>&&>(gpu)), m_passTimer(m_gpu.Get())
 {
     m_samplerCache.fill(SamplerCacheEntry{});
     if (!m_gpu)

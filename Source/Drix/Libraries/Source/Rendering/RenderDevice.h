@@ -12,6 +12,7 @@
 #include "Core/Vector.h"
 #include "Math/Colour.h"
 #include "Math/Matrix4.h"
+#include "Rendering/FramePassTimer.h"
 #include "Rendering/RenderStateWord.h"
 #include "Window/AppWindow.h"
 #include "platform/gpu/GpuDevice.h"
@@ -185,6 +186,8 @@ public:
     const Vector<Platform::GpuDisplayMode>& GetDisplayModes() const { return m_displayModes; }
     const Vector<DeviceListener*>& GetListeners() const { return m_listeners; }
     uint32_t GetCurrentAttributeMask() const { return m_currentAttributeMask; }
+    // Where a frame's time goes (off unless a developer switches it on).
+    FramePassTimer& GetPassTimer() { return m_passTimer; }
 
 private:
     void BuildDisplayModes();
@@ -226,6 +229,7 @@ private:
     bool m_stretchFromTextures = false;
     uint32_t m_maxTextureWidth = 0;
     uint32_t m_maxTextureHeight = 0;
+    FramePassTimer m_passTimer;
 };
 
 // Creates the device over OpenGL with its pools; deleting the owner destroys

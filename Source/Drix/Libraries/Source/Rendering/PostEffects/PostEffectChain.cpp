@@ -1,6 +1,7 @@
 #include "Rendering/PostEffects/PostEffectChain.h"
 
 #include "Core/Random.h"
+#include "Core/String.h"
 #include "Rendering/GeometryGroup.h"
 #include "Rendering/RenderTargetPool.h"
 #include "Rendering/Shaders/ShaderPrograms.h"
@@ -9,6 +10,7 @@
 #include "Resources/UniqueId.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -39,6 +41,10 @@ PostEffectChain::PostEffectChain(RenderDevice* device) : m_device(device), m_lis
         CreateShaderProgramUnchecked(*device, kGlsl_Blur_vs_glsl, kGlsl_Blur_ps_glsl, kPositionTexCoord0);
     m_composite = CreateShaderProgramUnchecked(*device, kGlsl_Composite_vs_glsl, kGlsl_Composite_ps_glsl,
                                                kPositionTexCoords);
+    String blackBloom("#define DRIX_BLACK_BLOOM 1\n");
+    blackBloom.Append(kGlsl_Composite_ps_glsl);
+    m_compositeBlackBloom =
+        CreateShaderProgramUnchecked(*device, kGlsl_Composite_vs_glsl, blackBloom.CStr(), kPositionTexCoords);
 }
 
 PostEffectChain::~PostEffectChain()
@@ -47,6 +53,7 @@ PostEffectChain::~PostEffectChain()
     ReleaseShaderProgram(*m_device, m_brightPass);
     ReleaseShaderProgram(*m_device, m_blur);
     ReleaseShaderProgram(*m_device, m_composite);
+    ReleaseShaderProgram(*m_device, m_compositeBlackBloom);
 }
 
 void PostEffectChain::CreateTargets()
@@ -151,17 +158,25 @@ void PostEffectChain::Pass(uint32_t into, Texture* source, const ShaderProgram& 
     m_device->EndRenderTarget();
 }
 
-void PostEffectChain::Render(Texture* source, float bloomIntensity, float threshold, float noiseIntensity,
-                             const Vector3& softLight1, const Vector3& softLight2)
+bool PostEffectChain::BloomCanShow(float bloomIntensity, float threshold)
 {
-    RenderTarget* outer = m_device->GetCurrentTarget();
-    if (outer == nullptr)
-        outer = m_device->GetBackBufferTarget();
-    if (!m_workTargets[0].IsValid() || !m_workTargets[1].IsValid())
-        return;
+    // The bright pass's curve for the brightest texel, 1.0: what is left
+    // above 5 comes through. It grows with the texel, so nothing below 1.0
+    // passes when that does not. A small margin keeps rounding on the side
+    // of drawing; a threshold that makes no sense draws (it may give NaN).
+    const float scale = 0.001f + threshold;
+    if (!(scale > 0.0f) || !std::isfinite(scale))
+        return true;
+    if (bloomIntensity == 0.0f)
+        return false;
+    const float c = 0.18f / scale;
+    return c * (1.0f + 1.5625f * c) > 5.0f - 0.01f;
+}
+
+void PostEffectChain::DrawBloom(Texture* source, float bloomIntensity, float threshold)
+{
     Texture* work0 = m_workTargets[0]->GetTexture().Get();
     Texture* work1 = m_workTargets[1]->GetTexture().Get();
-
     SetVector(*m_device, false, 0, threshold, 0.0f, 0.0f, 0.0f);
     Pass(0, source, m_brightPass);
     AfterBrightPass();
@@ -176,6 +191,19 @@ void PostEffectChain::Render(Texture* source, float bloomIntensity, float thresh
     SetVector(*m_device, true, 0, 0.0f, 1.0f / h, 0.0f, 0.0f);
     SetVector(*m_device, false, 0, bloomIntensity, 0.0f, 0.0f, 0.0f);
     Pass(0, work1, m_blur);
+}
+
+void PostEffectChain::Render(Texture* source, float bloomIntensity, float threshold, float noiseIntensity,
+                             const Vector3& softLight1, const Vector3& softLight2)
+{
+    RenderTarget* outer = m_device->GetCurrentTarget();
+    if (outer == nullptr)
+        outer = m_device->GetBackBufferTarget();
+    if (!m_workTargets[0].IsValid() || !m_workTargets[1].IsValid())
+        return;
+    const bool bloom = m_referenceMode || BloomCanShow(bloomIntensity, threshold);
+    if (bloom)
+        DrawBloom(source, bloomIntensity, threshold);
 
     SetVector(*m_device, true, 0, RandomFloat(0.0f, 0.3f), RandomFloat(0.0f, 0.3f), 0.0f, 0.0f);
     SetVector(*m_device, false, 0, noiseIntensity, 0.0f, 0.0f, 0.0f);
@@ -183,10 +211,10 @@ void PostEffectChain::Render(Texture* source, float bloomIntensity, float thresh
     SetVector(*m_device, false, 2, softLight2.x, softLight2.y, softLight2.z, 0.0f);
     m_device->SetRenderStateWord(kScreenStateWord);
     m_device->SetTexture(0, kPointClamp, source);
-    m_device->SetTexture(2, kLinearClamp, work0);
+    m_device->SetTexture(2, kLinearClamp, bloom ? m_workTargets[0]->GetTexture().Get() : nullptr);
     m_device->SetTexture(3, kLinearClamp, m_vignette);
     m_device->SetVertexAttributes(kPositionTexCoords);
-    m_device->SetShaderProgram(m_composite);
+    m_device->SetShaderProgram(bloom ? m_composite : m_compositeBlackBloom);
     outer->Begin(m_device);
     DrawQuad(m_compositeQuad);
     outer->End(m_device);

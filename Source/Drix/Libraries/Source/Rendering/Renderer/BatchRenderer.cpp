@@ -1,6 +1,7 @@
 #include "Rendering/Renderer/BatchRenderer.h"
 
 #include "Math/Vector4.h"
+#include "Rendering/FramePassScope.h"
 #include "Rendering/Materials/Material.h"
 #include "Rendering/Parameters/Camera.h"
 #include "Rendering/Parameters/DirectionalLight.h"
@@ -218,6 +219,7 @@ RenderTargetRef BatchRenderer::GetPooledDepthTarget(uint32_t width, uint32_t hei
 
 void BatchRenderer::DrawDepth()
 {
+    FramePassScope timed(m_device, FramePass::Depth);
     BeginDepthPass();
     DrawDepthBatches(m_opaque);
     EndDepthPass();
@@ -250,8 +252,15 @@ TextureRef BatchRenderer::Render(const Aabb& sceneBounds)
         outer->End(m_device);
     }
     depthTarget->Begin(m_device);
-    m_device->Clear(Colour(0, 0, 0, 1), 2);
-    GetRenderContext()->FillScreen(Colour(1, 0, 0, 0));
+    if (m_referenceMode)
+    {
+        m_device->Clear(Colour(0, 0, 0, 1), Platform::kGpuClearDepth);
+        GetRenderContext()->FillScreen(Colour(1, 0, 0, 0));
+    }
+    else
+        // The same "nothing drawn here" depth of 1 as the full-screen fill,
+        // without drawing a screen of pixels.
+        m_device->Clear(Colour(1, 0, 0, 0), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
     if (!m_referenceMode)
         SortBatchesByKey(m_opaque);
     DrawDepth();
@@ -337,6 +346,7 @@ void BatchRenderer::ShadowMapPass(const Aabb& sceneBounds)
         return;
     m_dynamicContents->Forget();
     CountShadowMapDrawn(m_shadowMapContents->GetLastChange(), casters->Size());
+    FramePassScope timed(m_device, FramePass::ShadowDynamic);
     DrawShadowMap(sceneBounds, shadowMap.Get(), *casters);
 }
 
@@ -355,8 +365,13 @@ void BatchRenderer::CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& 
     m_shadowMapContents->Forget();
     const ShadowMapChange why = drawStatic ? staticChange : m_dynamicContents->GetLastChange();
 
+    const BatchList& staticCasters = m_casterCache->GetStaticCastersToDraw();
     if (drawStatic)
-        DrawShadowMap(sceneBounds, staticMap, m_casterCache->GetStaticCasters());
+    {
+        FramePassScope timed(m_device, FramePass::ShadowStatic);
+        DrawShadowMap(sceneBounds, staticMap, staticCasters, !m_casterCache->KeepsStaticMap());
+    }
+    FramePassScope timed(m_device, FramePass::ShadowDynamic);
     if (!m_device->CopyTargetContents(staticMap, shadowMap))
     {
         // No copy: this frame's map is drawn whole, and the next one too.
@@ -365,13 +380,13 @@ void BatchRenderer::CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& 
         DrawShadowMap(sceneBounds, shadowMap, selected);
         return;
     }
-    const size_t staticCasters = drawStatic ? m_casterCache->GetStaticCasters().Size() : 0;
-    CountShadowMapDrawn(why, staticCasters + dynamic.Size());
+    const size_t staticDrawn = drawStatic ? staticCasters.Size() : 0;
+    CountShadowMapDrawn(why, staticDrawn + dynamic.Size());
     m_shadowTally.dynamicCastersDrawn += dynamic.Size();
     if (drawStatic)
     {
         ++m_shadowTally.staticDrawn;
-        m_shadowTally.staticCastersDrawn += staticCasters;
+        m_shadowTally.staticCastersDrawn += staticDrawn;
     }
     if (dynamic.Size() == 0)
         return;
@@ -386,10 +401,13 @@ void BatchRenderer::CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& 
 }
 
 void BatchRenderer::DrawShadowMap(const Aabb& sceneBounds, PooledRenderTarget* target,
-                                  const BatchList& casters)
+                                  const BatchList& casters, bool clear)
 {
+    if (!clear && casters.Size() == 0)
+        return;
     m_device->BeginRenderTarget(target);
-    ClearShadowMap();
+    if (clear)
+        ClearShadowMap();
     if (casters.Size() > 0)
     {
         Vector3 eye;
@@ -449,8 +467,14 @@ void BatchRenderer::LightPass(const Aabb& sceneBounds)
     const float texelSize = texture != nullptr && texture->GetWidth() > 0 ? 1.0f / texture->GetWidth() : 0.0f;
     BeginLightPass(GetActiveShadowCamera(), eye, texture, worldScale, texelSize, m_shadowBias, m_fog);
     SetLights(m_ambientLights, m_directionalLights, m_pointLights, sceneBounds);
-    DrawLitBatches(m_opaque);
-    DrawLitBatches(m_transparent);
+    {
+        FramePassScope timed(m_device, FramePass::Opaque);
+        DrawLitBatches(m_opaque);
+    }
+    {
+        FramePassScope timed(m_device, FramePass::Transparent);
+        DrawLitBatches(m_transparent);
+    }
     EndLightPass();
 }
 

@@ -183,8 +183,10 @@ private:
     void CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& viewProjection,
                              const BatchList& selected, PooledRenderTarget* shadowMap,
                              PooledRenderTarget* staticMap);
-    // Clears `target` and draws `casters` into it with the shadow camera.
-    void DrawShadowMap(const Aabb& sceneBounds, PooledRenderTarget* target, const BatchList& casters);
+    // Draws `casters` into `target` with the shadow camera, over what it
+    // holds or, with `clear`, over a cleared map.
+    void DrawShadowMap(const Aabb& sceneBounds, PooledRenderTarget* target, const BatchList& casters,
+                       bool clear = true);
     void ComputeMatrices(BatchList& batches);
     RenderTargetRef GetPooledDepthTarget(uint32_t width, uint32_t height, uint32_t multisampleLevel);
     void DrawDepth();

@@ -34,14 +34,17 @@ void ShadowCasterCache::Update(const void* staticTarget, const Matrix4& viewProj
     else
         m_staticChange = ShadowMapChange::None;
 
+    // 1: in the static map, 2: joined it this frame.
     m_staticByBatch.Resize(all.Size());
     for (size_t i = 0; i < m_current.Size(); ++i)
     {
         Entry& entry = m_current[i];
+        const bool was = entry.inStaticMap;
         if (m_staticChange != ShadowMapChange::None)
             entry.inStaticMap = entry.age >= kSettleFrames;
-        m_staticByBatch[entry.batch] = entry.inStaticMap ? 1 : 0;
+        m_staticByBatch[entry.batch] = entry.inStaticMap ? (was ? 1 : 2) : 0;
     }
+    m_joined.Clear();
     if (m_staticChange != ShadowMapChange::None)
     {
         m_known = true;
@@ -49,8 +52,12 @@ void ShadowCasterCache::Update(const void* staticTarget, const Matrix4& viewProj
         m_viewProjection = viewProjection;
         m_static.Clear();
         for (size_t i = 0; i < all.Size(); ++i)
+        {
             if (m_staticByBatch[i] != 0)
                 m_static.PushBack(all[i]);
+            if (m_staticByBatch[i] == 2)
+                m_joined.PushBack(all[i]);
+        }
     }
 
     // `selected` keeps the order of `all`: one walk finds each one's place.
@@ -105,6 +112,7 @@ void ShadowCasterCache::Forget()
     m_known = false;
     m_target = nullptr;
     m_static.Clear();
+    m_joined.Clear();
     for (size_t i = 0; i < m_previous.Size(); ++i)
         m_previous[i].inStaticMap = false;
 }

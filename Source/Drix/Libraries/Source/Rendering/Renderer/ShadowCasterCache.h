@@ -31,8 +31,14 @@ public:
     // Why the static map must be drawn again this frame; None when it still
     // holds the static casters.
     ShadowMapChange GetStaticChange() const { return m_staticChange; }
-    // The casters to draw into the static map (when it must be drawn).
+    // The casters of the static map.
     const BatchList& GetStaticCasters() const { return m_static; }
+    // What to draw into the static map when it must be drawn: when casters
+    // only settled, the static map keeps what it holds and only they are
+    // drawn over it (depths only get nearer, so the map ends as if drawn
+    // whole); otherwise it is cleared and every static caster drawn.
+    bool KeepsStaticMap() const { return m_staticChange == ShadowMapChange::CastersSettled; }
+    const BatchList& GetStaticCastersToDraw() const { return KeepsStaticMap() ? m_joined : m_static; }
     // The selected casters not in the static map, in their order.
     const BatchList& GetDynamicCasters() const { return m_dynamic; }
     // The static map's contents are no longer known.
@@ -61,5 +67,7 @@ private:
     Vector<uint8_t> m_staticByBatch;
     ShadowMapChange m_staticChange = ShadowMapChange::ContentsUnknown;
     BatchList m_static;
+    // The casters that joined the static map this frame.
+    BatchList m_joined;
     BatchList m_dynamic;
 };
