@@ -28,14 +28,16 @@ using std::chrono::minutes;
 using std::chrono::seconds;
 
 // Space skips the intro and leaves the title page. In the room, slot 2 gets
-// an expert computer with the first faction the room leaves free, and turns
-// get unlimited time. Shift+E (End Turn) during the computer's turns has them
-// played without their pauses, as a hurried player would.
+// a beginner computer with the first faction the room leaves free, and turns
+// get unlimited time. Against a beginner the match ends in about 13 rounds;
+// two experts could hold each other off for 40 rounds or more. Shift+E (End
+// Turn) during the computer's turns has them played without their pauses, as
+// a hurried player would.
 constexpr const char* kRoomScript = R"(key Space until btnCreateGame
 click btnCreateGame
 click playerSlot2
 click playerSlot2.setPlayerType.btnCPUPlayer
-click playerSlot2.setCPUPlayer.btnExpert
+click playerSlot2.setCPUPlayer.btnBeginner
 click playerSlot2.selectCharacter.character1|playerSlot2.selectCharacter.character2|playerSlot2.selectCharacter.character3
 click frmMapInfo.map01
 click btnTimeUnlimited
