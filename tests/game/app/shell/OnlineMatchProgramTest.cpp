@@ -74,7 +74,7 @@ struct OnlineCopy
         game = std::make_unique<GameProcess>(
             home.Path(), "",
             std::vector<std::string>{"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240",
-                                     "DevComputerTurns=1", "DevTimeScale=8", "DevInputScript=play.script"},
+                                     "DevComputerTurns=1", "DevTimeScale=16", "DevInputScript=play.script"},
             ExitCheck::Leaks, home.Path());
     }
 
@@ -189,11 +189,11 @@ void StopCopy(OnlineCopy& copy)
     EXPECT_EQ(copy.game->Output().find("script stopped"), std::string::npos) << copy.game->Output();
 }
 
-// The match's animations and pauses run eight times faster (DevTimeScale):
+// The match's animations and pauses run sixteen times faster (DevTimeScale):
 // the two copies' frames, drawn by the software renderer under the
 // sanitizers, are most of a match's cost. The boards must hold the same
 // whatever each copy's frame lengths, so this also plays a lockstep match
-// under long, uneven frames.
+// under long, uneven frames. Two expert planners take 12 to 24 rounds.
 TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut)
 {
     ScopedTempFolder lobbies;
