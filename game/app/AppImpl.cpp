@@ -78,6 +78,7 @@ class AppImpl::ContentLoadedListener final : public ContentLoadListener
 public:
     explicit ContentLoadedListener(AppImpl& app) : m_app(app) {}
     void OnContentLoaded() override { m_app.OnContentLoaded(); }
+    void OnContentProgress() override { m_app.OnContentProgress(); }
 
 private:
     AppImpl& m_app;
@@ -175,6 +176,11 @@ void AppImpl::OnContentLoaded()
     // Only now may start-up leave its first phase: every step above has run.
     m_startup->OnContentLoaded(GeneralProperties::GetInitialVolumeSettingRatio());
     Log("content loaded");
+}
+
+void AppImpl::OnContentProgress()
+{
+    m_startup->OnContentProgress();
 }
 
 void AppImpl::ProcessContent()

@@ -141,6 +141,7 @@ private:
 
     void StartContentLoad();
     void OnContentLoaded();
+    void OnContentProgress();
     // Turns the loaded package into the application's long-lived objects.
     void ProcessContent();
     void CreateParticleRenderer();

@@ -30,6 +30,12 @@ void StartupPhases::OnContentLoaded(float initialVolumeRatio)
     m_contentLoaded = true;
 }
 
+void StartupPhases::OnContentProgress()
+{
+    if (m_phase == StartupPhase::WaitForContent && !m_contentLoaded)
+        m_phaseStart = m_clock.GetElapsed();
+}
+
 void StartupPhases::OnStatsReceived(int32_t result)
 {
     m_statsReceived = true;

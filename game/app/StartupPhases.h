@@ -35,6 +35,10 @@ public:
     // The root content has been loaded and processed; volumes start at this
     // share of the configured ones.
     void OnContentLoaded(float initialVolumeRatio);
+    // Part of the root content has come in: the content wait is bounded from
+    // the last progress, so a slow machine's load is not taken for a stuck
+    // one.
+    void OnContentProgress();
     // The store answered the statistics request (or start-up stopped waiting
     // for it); a later answer replaces the result.
     void OnStatsReceived(int32_t result);

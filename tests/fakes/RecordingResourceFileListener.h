@@ -2,7 +2,12 @@
 
 #include "Content/ResourceFile.h"
 
-// Counts the ends of a package load and keeps the last result.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// Counts the ends of a package load and keeps the last result, and each
+// progress report as (records read, record count).
 class RecordingResourceFileListener final : public ResourceFileListener
 {
 public:
@@ -11,7 +16,12 @@ public:
         ++calls;
         lastLoaded = loaded;
     }
+    void OnResourceFileProgress(uint32_t recordsRead, uint32_t recordCount) override
+    {
+        progress.emplace_back(recordsRead, recordCount);
+    }
 
     int calls = 0;
     bool lastLoaded = false;
+    std::vector<std::pair<uint32_t, uint32_t>> progress;
 };

@@ -24,6 +24,12 @@ void GameStartupContent::LoadRelay::OnResourceFileLoaded(bool loaded)
         alive->OnContentLoaded();
 }
 
+void GameStartupContent::LoadRelay::OnResourceFileProgress(uint32_t, uint32_t)
+{
+    if (const SharedPtr<ContentLoadListener> alive = m_listener.Lock())
+        alive->OnContentProgress();
+}
+
 void GameStartupContent::LoadGameRules(const ResourceGroup* group)
 {
     ::LoadGameRules(group);

@@ -28,6 +28,7 @@ private:
     public:
         explicit LoadRelay(const WeakPtr<ContentLoadListener>& listener) : m_listener(listener) {}
         void OnResourceFileLoaded(bool loaded) override;
+        void OnResourceFileProgress(uint32_t recordsRead, uint32_t recordCount) override;
 
     private:
         WeakPtr<ContentLoadListener> m_listener;

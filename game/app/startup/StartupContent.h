@@ -12,6 +12,8 @@ class ContentLoadListener
 public:
     virtual ~ContentLoadListener() = default;
     virtual void OnContentLoaded() = 0;
+    // Another part of the package is in; the load is still going.
+    virtual void OnContentProgress() {}
 };
 
 // What the application's start-up content loading asks of the subsystems

@@ -66,5 +66,6 @@ bool ContentTestBed::LoadFile(const char* path)
         FileSystem::Update();
     EXPECT_EQ(listener->calls, 1) << "the load of " << path << " never ended";
     EXPECT_EQ(FileSystem::GetPendingOperationCount(), 0u);
+    progress = listener->progress;
     return listener->lastLoaded;
 }

@@ -47,6 +47,8 @@ public:
     NullParticleSystemFactory particleSystems;
     ContentTargets targets;
     OwnerPtr<ResourceGroup> group;
+    // The last load's progress reports: (records read, record count).
+    std::vector<std::pair<uint32_t, uint32_t>> progress;
 
 private:
     FatalErrorHandler m_previousHandler;

@@ -170,6 +170,18 @@ TEST(ResourceFile, LoadsEveryRecordKindIntoItsManager)
     EXPECT_TRUE(SerialisableManager::Get()->Contains(game, Id("rules")));
 }
 
+// The listener hears of each record as it comes in, so a caller waiting on a
+// large package can tell a slow load from a stopped one.
+TEST(ResourceFile, TellsItsListenerAfterEachRecord)
+{
+    ContentTestBed bed;
+    ASSERT_TRUE(bed.Load(EveryKind().Build()));
+    ASSERT_GT(bed.progress.size(), 1u);
+    const uint32_t count = static_cast<uint32_t>(bed.progress.size());
+    for (uint32_t i = 0; i < count; ++i)
+        EXPECT_EQ(bed.progress[i], std::make_pair(i + 1, count));
+}
+
 TEST(ResourceFile, EmptyPackagesAndRecordsLoadWithoutReads)
 {
     ContentTestBed bed;

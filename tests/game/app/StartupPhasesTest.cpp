@@ -139,6 +139,32 @@ TEST(StartupPhases, EveryWaitIsBoundedAndOnlyMissingContentOrMoviesAreFatal)
     }
 }
 
+// The content wait runs from the load's last progress: a load that keeps
+// bringing records in goes on past the bound, one that stops fails a bound
+// after its last record.
+TEST(StartupPhases, TheContentWaitIsBoundedFromTheLastProgress)
+{
+    StartupBed bed;
+    for (int second = 1; second <= 3 * static_cast<int>(kContentWaitSeconds); ++second)
+    {
+        bed.Step(1.0f);
+        if (second % 60 == 0)
+            bed.phases.OnContentProgress();
+    }
+    ASSERT_TRUE(g_fatalCodes.empty());
+    ASSERT_EQ(bed.phases.GetPhase(), StartupPhase::WaitForContent);
+
+    int seconds = 0;
+    while (seconds < 200 && g_fatalCodes.empty())
+    {
+        bed.Step(1.0f);
+        ++seconds;
+    }
+    EXPECT_EQ(g_fatalCodes, std::vector<int32_t>{1});
+    EXPECT_GE(seconds, static_cast<int>(kContentWaitSeconds));
+    EXPECT_LE(seconds, static_cast<int>(kContentWaitSeconds) + 1);
+}
+
 // A statistics answer after start-up gave up on it replaces the time-out.
 TEST(StartupPhases, ALateStatisticsAnswerReplacesTheTimeOut)
 {

@@ -185,6 +185,8 @@ void ResourceFile::RecordHeadRead(const FileReadResult& result)
 void ResourceFile::OnRecordLoaded(FileHandle* file)
 {
     ++m_recordIndex;
+    if (const SharedPtr<ResourceFileListener> listener = m_listener.Lock())
+        listener->OnResourceFileProgress(m_recordIndex, m_recordCount);
     ReadNextRecord(file);
 }
 

@@ -27,6 +27,13 @@ class ResourceFileListener
 public:
     virtual ~ResourceFileListener() = default;
     virtual void OnResourceFileLoaded(bool loaded) = 0;
+    // Told after each record is in, so that a waiting caller can tell a slow
+    // load from one that has stopped.
+    virtual void OnResourceFileProgress(uint32_t recordsRead, uint32_t recordCount)
+    {
+        (void)recordsRead;
+        (void)recordCount;
+    }
 };
 
 // Reads a content package asynchronously into a resource group: opens the
