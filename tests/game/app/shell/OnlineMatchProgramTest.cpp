@@ -118,12 +118,13 @@ void MeetAndStart(OnlineCopy& first, OnlineCopy& second)
 {
     first.Start();
     ASSERT_TRUE(first.game->Started());
-    ASSERT_TRUE(first.game->WaitFor("menu: queueing (game type 1, amount 1, map 0, faction -1)", minutes(3)))
+    ASSERT_TRUE(
+        first.game->WaitFor("menu: queueing (game type 1, amount 1, map 0, faction -1)", kStartUpLimit))
         << first.game->Output();
     ASSERT_TRUE(first.game->WaitFor("Game room created.", minutes(1))) << first.game->Output();
     second.Start();
     ASSERT_TRUE(second.game->Started());
-    ASSERT_TRUE(second.game->WaitFor("Game room joined.", minutes(3))) << second.game->Output();
+    ASSERT_TRUE(second.game->WaitFor("Game room joined.", kStartUpLimit)) << second.game->Output();
     for (OnlineCopy* copy : {&first, &second})
     {
         ASSERT_TRUE(copy->game->WaitFor("Vantorr: match started", minutes(2))) << copy->game->Output();
