@@ -308,6 +308,9 @@ void GameRoomScreen::ShowClientView()
     m_focusedSlot = m_localSlot;
     m_online = true;
     ConnectRoomEvents();
+    // The host chooses the map: a member's panel shows the chosen one in
+    // place of the host's grid.
+    movie.SetVariable("frmMapInfo._visible", UiMovieValue(false));
     ShowRoomInfo();
     const RoomMember* local = LocalMember();
     if (local == nullptr || local->character == 0)

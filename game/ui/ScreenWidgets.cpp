@@ -269,9 +269,10 @@ void ShowLargeCustomDialog(UiMovie& movie, const WString& text, bool left, bool 
 {
     const auto path = [](const char* member) { return ConcatString(kLargeDialog, String(member)); };
     movie.SetVariable("frmLargeCustomDialog._visible", UiMovieValue(false));
+    // The kit makes the new frame's clips at once. No advance here: it would
+    // deliver queued button commands in the middle of the caller's change,
+    // and a page left inside it would get this dialog back over the next.
     movie.Invoke(path("gotoAndStop").CStr(), UiMovieValue(left || right ? "withButtons" : "withoutButtons"));
-    // The new frame's clips must exist before they are set.
-    movie.Advance(0.0f);
     movie.SetVariable(path("_visible").CStr(), UiMovieValue(true));
     movie.SetVariable(path("txt.text").CStr(), UiMovieValue(text));
     movie.SetVariable(path("btnLeft._visible").CStr(), UiMovieValue(left));

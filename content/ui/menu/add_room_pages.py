@@ -2,8 +2,9 @@
 """Writes the game room's and the post-game pages' frames into movie.json,
 next to this script: "GameRoom", "PostGameFinished" and "PostGameInProgress"
 after the frames of add_pages.py, the clips shown on them, and the buttons the
-game room needs inside the shared map panel and player slots. Run it after
-add_pages.py. Run again on a movie that already has these frames, it rebuilds
+game room needs inside the shared map panel and player slots, with the map
+panel a member sees on "GameRoomClientView" once that frame exists. Run it
+after add_pages.py. Run again on a movie that already has these frames, it rebuilds
 their clips where they stand and leaves the later scripts' frames alone, so a
 change to these pages needs this script alone.
 The pages' logic is C++ (game/frontend)."""
@@ -212,6 +213,33 @@ def result_rows(table, x, y):
 
 
 # The strip under the seats and the map panel.
+def member_map(root):
+    """The map panel as a member sees it ("frmMap", on the member's view
+    only): the host chooses the map, so in place of the grid the panel shows
+    the chosen map, its number and its name, one frame per map labelled with
+    the map's name in capitals (the room sends the clip there)."""
+    root["children"] = [c for c in root["children"] if c["name"] != "frmMap"]
+    view = root.get("labels", {}).get("GameRoomClientView")
+    if view is None:
+        return
+    names = room_maps()
+    frames = {level.upper(): index + 1 for index, level in enumerate(names)}
+    children = [rect("panel", [0, 0, 500, 420], "#0B1420E6", border=EDGE, corner=10),
+                text("txtHeading", "Label_FilterMap", [20, 12, 460, 30], 20, GOLD, bold=True),
+                rect("card", [130, 90, 240, 200], "#6B5422", "#3E2F12", GOLD, 10)]
+    for index, level in enumerate(names):
+        shown = {"show": [index + 1, index + 1]}
+        children.append(text("txtNumber", "$%02d" % (index % 12 + 1), [130, 120, 240, 50], 44, TEXT, "centre",
+                             True) | shown)
+        children.append(text("txtName", "Level_%s" % level, [140, 200, 220, 70], 22, TEXT, "centre", True)
+                        | shown | {"wrap": True})
+    node = {"name": "frmMap", "kind": "clip", "x": 720, "y": 130, "frameCount": len(names), "autoPlay": False,
+            "labels": frames, "actions": [{"frame": f, "stop": True} for f in frames.values()],
+            "children": children, "show": [view, view]}
+    at = [child["name"] for child in root["children"]].index("frmMapInfo") + 1
+    root["children"][at:at] = [node]
+
+
 STRIP_Y = 566
 
 
@@ -332,6 +360,7 @@ def main():
         if child["name"] == "frmMapInfo":
             map_cells(child)
     shared_room_clips(root)
+    member_map(root)
     pages = (on(frame["GameRoom"], game_room()) + on(frame["PostGameFinished"], post_game_finished()) +
              on(frame["PostGameInProgress"], post_game_in_progress()))
     # The countdown line serves the room and the online results.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FrontEndBed.h"
+#include "JoinedRoom.h"
 
 #include "Core/ByteVector.h"
 #include "game/frontend/GameRoomHost.h"

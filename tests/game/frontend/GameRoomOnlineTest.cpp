@@ -76,19 +76,7 @@ struct OnlineRoomBed : RoomBed
     }
     // A room hosted elsewhere (Hana, id 1, faction 1) that the player (id 2,
     // no faction yet) joined in seat 2.
-    void OpenAsMember()
-    {
-        auto room = MakeOwned<RoomSettings>();
-        room->slots[0] = MakeLocalRoomSlot(0, 1, WString(u"Hana"), RoomMember::kNoTitle);
-        room->slots[0].member.userId = 1;
-        room->slots[1].type = kSlotOpenOnline;
-        RoomMember own;
-        own.userId = 2;
-        own.name = WString(u"Ada");
-        room->slots[1].SetMember(own);
-        room->mapId = 3;
-        Open(static_cast<OwnerPtr<RoomSettings>&&>(room), false, 1);
-    }
+    void OpenAsMember() { Open(MakeJoinedRoom(3), false, 1); }
 };
 
 // A host turns seat 2 into an online seat while not queued: the room is

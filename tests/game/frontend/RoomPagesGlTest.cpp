@@ -6,6 +6,7 @@
 
 #include "CampaignBed.h"
 #include "FrontEndBed.h"
+#include "JoinedRoom.h"
 #include "MenuGlBed.h"
 #include "RootPackageBed.h"
 
@@ -386,6 +387,23 @@ TEST_F(RoomPagesGlTest, QueuedRoomsDialogStaysClearOfTheMatchmakingOverlay)
     EXPECT_GT(image.Count(700, 414, 925, 458, Light), 40u) << "its Continue button";
     EXPECT_EQ(image.Count(925, 176, 996, 470, Light), 0u) << "nothing of it where the overlay opens";
     m_roomHost->session = nullptr;
+}
+
+// A member's view of a room hosted elsewhere: the host's map shown in the
+// map panel under its name, the match type and turn time as texts.
+TEST_F(RoomPagesGlTest, MemberSeesTheHostsMap)
+{
+    Show(kPageGameRoom, MakeGameRoomPage(*m_menu, *m_roomHost, MakeJoinedRoom(2, 3), false, 1));
+    const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "game_room_member.png");
+    ASSERT_EQ(rgba.size(), kMenuGlWidth * kMenuGlHeight * 4);
+    const MenuGlImage image{rgba};
+
+    EXPECT_GT(image.Count(850, 220, 1090, 420, Warm), 5000u) << "the chosen map's card";
+    EXPECT_GT(image.Count(850, 250, 1090, 300, Light), 100u) << "its number";
+    EXPECT_GT(image.Count(860, 330, 1080, 400, Light), 150u) << "its name";
+    EXPECT_GT(image.Count(740, 142, 800, 172, Gold), 20u) << "the panel's heading";
+    EXPECT_EQ(image.Count(820, 142, 1200, 172, Gold), 0u) << "none of the host's grid heading";
+    EXPECT_GT(image.Count(930, 573, 1220, 603, Light), 150u) << "the map's name under the panel";
 }
 
 // The movie loaded in German.

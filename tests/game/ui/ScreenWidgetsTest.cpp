@@ -40,8 +40,8 @@ TEST(ScreenWidgets, MapCellsNumberTwelveLevelsAPage)
     }
 }
 
-// The large dialog: hidden, its frame, the frame's clips made, then shown
-// with the buttons and the busy indicator its kind has.
+// The large dialog: hidden, its frame, then shown with the buttons and the
+// busy indicator its kind has; a queued click is not delivered inside it.
 TEST(ScreenWidgets, LargeDialogKindsChooseButtonsAndBusyIndicator)
 {
     struct Case
@@ -74,9 +74,11 @@ TEST(ScreenWidgets, LargeDialogKindsChooseButtonsAndBusyIndicator)
     for (const Case& c : cases)
     {
         RecordingUiMovie movie;
+        movie.QueueCommand("ButtonReleased", "btnCircle");
         ShowLargeDialog(movie, c.kind, WString(u"Label_Busy"));
         EXPECT_EQ(movie.calls, c.calls) << c.kind;
         EXPECT_EQ(movie.advancedSeconds, 0.0f);
+        EXPECT_EQ(1u, movie.queuedCommands.size()) << "a click waits for the frame's own advance";
     }
 }
 

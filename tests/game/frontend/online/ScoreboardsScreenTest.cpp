@@ -202,6 +202,25 @@ TEST(ScoreboardsScreen, WhileBusyOnlyCircleLeaves)
     EXPECT_EQ("false", bed.Variable("frmLargeCustomDialog._visible")) << "the busy dialog goes with the page";
 }
 
+// A click on "btnCircle" whose release is queued in the frame where a
+// download ends and the next one begins: the busy dialog shown for the next
+// one must not deliver the click half-way and come back over the progress
+// page.
+TEST(ScoreboardsScreen, CircleQueuedAsTheNextDownloadStartsLeavesNoDialog)
+{
+    BoardsBed bed;
+    bed.Open();
+    bed.Settle();
+    bed.Release("btn2Player");
+    ASSERT_EQ(ScoreboardsScreen::kFetchingOwnEntry, bed.Page().GetState());
+    bed.Serve();
+    bed.clock.Advance(1.1);
+    bed.Release("btnCircle");
+    EXPECT_EQ(kPageMyProgress, bed.menu.GetCurrentPage());
+    EXPECT_EQ("false", bed.Variable("frmLargeCustomDialog._visible"));
+    EXPECT_FALSE(bed.host.holds.back());
+}
+
 // A failed download shows "Label_UnableRetrieveScoreboard"; only its
 // "btnRight" counts, and it leaves for the progress page.
 TEST(ScoreboardsScreen, AFailedDownloadShowsTheErrorAndLeaves)
