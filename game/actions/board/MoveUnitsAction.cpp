@@ -150,6 +150,10 @@ void MoveUnitsAction::UpdateFlyingTaxi()
     // The view lets a taxi go once it has flown far enough away.
     if (!View().GetTaxiFlight(m_taxi, flight) || flight.phase >= 5)
     {
+        // A flight that ended without its landings still moves the soldiers:
+        // the board's change never depends on what the view played.
+        OnTaxiPickup();
+        OnTaxiDropOff();
         Finish();
         return;
     }

@@ -183,10 +183,14 @@ bool VisualTaxi::Land(AnimationPlayer& animation, float dt, bool pickup)
 {
     const float rest = animation.GetLength() - (animation.GetTime() + dt);
     animation.Update();
-    const float half = animation.GetLength() * 0.5f;
-    const float t = animation.GetTime();
-    if (t >= half && t - dt < half)
+    // Once per landing, in the first frame at or past the middle: a long
+    // frame can land the airship with the animation already past it, and the
+    // soldiers' departure and arrival (the board's change) must not depend on
+    // how long the frames were.
+    bool& told = pickup ? m_pickupTold : m_dropOffTold;
+    if (!told && animation.GetTime() >= animation.GetLength() * 0.5f)
     {
+        told = true;
         if (SharedPtr<TaxiListener> listener = m_listener.Lock())
         {
             if (pickup)

@@ -114,6 +114,9 @@ private:
     TaxiPhase m_phase = TaxiPhase::Approach;
     TransformNode* m_node = nullptr;
     bool m_finished = false;
+    // Whether the listener has been told of the pickup and of the drop-off.
+    bool m_pickupTold = false;
+    bool m_dropOffTold = false;
     Vector3 m_direction;
     OwnerPtr<AnimationPlayer> m_fly;
     OwnerPtr<AnimationPlayer> m_pickup;

@@ -141,6 +141,13 @@ public:
     }
     float LaunchShell(const Tile&, const Tile&) override { return shellFlight; }
     Vector3 LaunchTaxi(const Tile&, const Tile&, uint32_t) override { return taxiLegs; }
+    // Not 0: taxis fly as that handle, a flight the view has already let go
+    // of (no landing is ever told).
+    uint32_t lostFlight = 0;
+    uint32_t StartTaxiFlight(const Tile&, const Tile&, uint32_t, const WeakPtr<TaxiFlightListener>&) override
+    {
+        return lostFlight;
+    }
 };
 
 // The callbacks of the board actions, with the target's soldiers when a shell
@@ -315,6 +322,20 @@ public:
         tile.SetTotalSoldiers(soldiers);
         tile.SetActiveSoldiers(soldiers);
         return tile;
+    }
+
+    // Player 0 orders 3 of the 5 soldiers on tile 24 by taxi to tile 0, a
+    // player 1 tile standing by; the source.
+    Tile& OrderTaxiMove(uint32_t taxis)
+    {
+        Tile& source = Own(24, 0, 5);
+        Own(48, 1, 1);
+        P(0).SetTaxis(taxis);
+        P(0).SetTaxisAvailable(taxis);
+        P(0).SetMoveSource(&source);
+        P(0).SetMoveTarget(&T(0));
+        P(0).SetMoveCount(3);
+        return source;
     }
 
     void AddActiveCannon(Tile& tile, uint32_t shells)
@@ -801,14 +822,8 @@ TEST_F(BoardActionsTest, WalkersJoinTakeOrFightForTheTarget)
 TEST_F(BoardActionsTest, TaxiMoveUsesTheTaxiAtOnceAndCompletesAtTheDropOff)
 {
     MakeMatch(7, 7, {kPlayerLocal, kPlayerComputer});
-    Tile& source = Own(24, 0, 5);
+    Tile& source = OrderTaxiMove(2);
     source.AddBarrack();
-    Own(48, 1, 1);
-    P(0).SetTaxis(2);
-    P(0).SetTaxisAvailable(2);
-    P(0).SetMoveSource(&source);
-    P(0).SetMoveTarget(&T(0));
-    P(0).SetMoveCount(3);
     context.view.taxiLegs = Vector3(1.0f, 1.0f, 1.0f);
     Queue(0, new MoveUnitsEvent(0, true));
     Frame();
@@ -831,6 +846,22 @@ TEST_F(BoardActionsTest, TaxiMoveUsesTheTaxiAtOnceAndCompletesAtTheDropOff)
     EXPECT_LT(RunUntilIdle(), 20);
 }
 
+// The board must not depend on what the view played: a flight that ends
+// without telling its landings (frames too long for them, a view torn down)
+// still moves the soldiers, once.
+TEST_F(BoardActionsTest, TaxiMoveLandsItsSoldiersWhenTheFlightEndsUntold)
+{
+    MakeMatch(7, 7, {kPlayerLocal, kPlayerComputer});
+    Tile& source = OrderTaxiMove(1);
+    context.view.lostFlight = 7;
+    Queue(0, new MoveUnitsEvent(0, true));
+    EXPECT_LT(RunUntilIdle(), 20);
+    EXPECT_EQ(source.GetTotalSoldiers(), 2u);
+    EXPECT_EQ(T(0).GetOwner(), 0);
+    EXPECT_EQ(T(0).GetTotalSoldiers(), 3u);
+    EXPECT_EQ(P(0).GetTaxis(), 0);
+}
+
 // The camera of the local mover glides with the taxi and comes to rest over
 // the target when the soldiers are dropped; at a taxi speed of 0 it is put
 // there at once instead of dividing by nothing.
@@ -840,13 +871,7 @@ TEST_F(BoardActionsTest, TaxiCameraGlideEndsOverTheTarget)
     {
         MakeMatch(7, 7, {kPlayerLocal, kPlayerComputer});
         SetFloat(const_cast<TaxiProperties&>(*TaxiProperties::GetLoaded()), "speed", speed);
-        Tile& source = Own(24, 0, 5);
-        Own(48, 1, 1);
-        P(0).SetTaxis(1);
-        P(0).SetTaxisAvailable(1);
-        P(0).SetMoveSource(&source);
-        P(0).SetMoveTarget(&T(0));
-        P(0).SetMoveCount(3);
+        OrderTaxiMove(1);
         context.view.anchors[24] = Vector3(30.0f, 5.0f, 40.0f);
         context.view.anchors[0] = Vector3();
         context.view.taxiLegs = Vector3(0.5f, 1.0f, 0.5f);

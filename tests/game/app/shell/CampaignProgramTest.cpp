@@ -60,7 +60,7 @@ TEST(CampaignProgram, FirstMapThroughItsStoryIntoTheMatch)
                      {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240", "DevInputScript=play.script"},
                      ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("menu: campaign page", minutes(3))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("menu: campaign page", kStartUpLimit)) << game.Output();
     ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(2))) << game.Output();
     const size_t started = game.Output().find("Vantorr: match started");
     ASSERT_TRUE(game.WaitFor("menu: campaign story page", minutes(2), started)) << game.Output();
@@ -80,7 +80,8 @@ TEST(CampaignProgram, FirstMapWonThroughItsEndingAndResultsBackToTheCampaignMap)
                       "DevTimeScale=4", "DevInputScript=play.script"},
                      ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("menu: the campaign story lets the match begin", minutes(5))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("menu: the campaign story lets the match begin", kStartUpLimit))
+        << game.Output();
     ASSERT_TRUE(game.WaitFor("Vantorr: the developer menu opens", minutes(10))) << game.Output();
     ASSERT_TRUE(game.WaitFor("menu: the campaign story shows the results", minutes(3))) << game.Output();
     const std::string& out = game.Output();

@@ -14,6 +14,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// How long a freshly started copy of the sanitizer build may take to reach
+// its first page or its first match. Quiet, the content loads in about 17 s;
+// with a second build or test suite on the machine (load 50) it has taken
+// over 3 minutes, and a copy that is merely slow must not fail the test.
+constexpr std::chrono::minutes kStartUpLimit{8};
+
 // What the sanitizer build checks when the program ends. Only a test that
 // times the exit itself (seconds from the close to the end) skips the leak
 // check: under load that check alone can outlast such a bound. These are

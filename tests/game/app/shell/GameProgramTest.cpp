@@ -34,7 +34,7 @@ TEST(GameProgram, RunsIntoTheFrontEndAndShutsDownCleanlyWhenClosed)
     ASSERT_TRUE(game.Started());
     // Loading and the 8 s logo, then the generated intro (6 s) plays to its
     // end before the front end comes.
-    ASSERT_TRUE(game.WaitFor("Vantorr: intro", std::chrono::seconds(120))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: intro", kStartUpLimit)) << game.Output();
     const auto introStart = std::chrono::steady_clock::now();
     ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(60))) << game.Output();
     EXPECT_GE(std::chrono::steady_clock::now() - introStart, std::chrono::milliseconds(5500))
@@ -54,7 +54,7 @@ TEST(GameProgram, ClosingDuringStartUpEndsAtOnce)
     ScopedTempFolder home;
     GameProcess game(home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: content loaded", std::chrono::seconds(120))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: content loaded", kStartUpLimit)) << game.Output();
     EXPECT_EQ(game.Terminate(std::chrono::seconds(60)), 0) << game.Output();
     EXPECT_NE(game.Output().find("Vantorr: closed during start-up"), std::string::npos) << game.Output();
     EXPECT_EQ(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
@@ -201,7 +201,7 @@ TEST_F(GameProgramOnX, ClosingTheWindowQuitsWithStatusZero)
     GameProcess game(m_home.Path(), m_display.Name(),
                      {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240"});
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: front end", kStartUpLimit)) << game.Output();
     const Window window = m_display.FindWindowOf(game.Pid());
     ASSERT_NE(window, 0u) << game.Output();
     m_display.RequestClose(window);
@@ -217,7 +217,7 @@ TEST_F(GameProgramOnX, FullScreenEndsWhenItsWindowIsDestroyed)
 {
     GameProcess game(m_home.Path(), m_display.Name(), {}, ExitCheck::TimedExitWithoutLeaks);
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: front end", kStartUpLimit)) << game.Output();
     const Window window = m_display.FindWindowOf(game.Pid());
     ASSERT_NE(window, 0u) << game.Output();
     m_display.Destroy(window);
@@ -233,7 +233,7 @@ TEST_F(GameProgramOnX, FullScreenQuitsOnSigtermAndCtrlC)
         ScopedTempFolder home;
         GameProcess game(home.Path(), m_display.Name(), {}, ExitCheck::TimedExitWithoutLeaks);
         ASSERT_TRUE(game.Started());
-        ASSERT_TRUE(game.WaitFor("Vantorr: front end", std::chrono::seconds(120))) << game.Output();
+        ASSERT_TRUE(game.WaitFor("Vantorr: front end", kStartUpLimit)) << game.Output();
         EXPECT_EQ(game.Terminate(std::chrono::seconds(10), signal), 0) << signal << "\n" << game.Output();
         EXPECT_NE(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
     }

@@ -77,7 +77,7 @@ click btnCreateGame
 )" << kSetUpAndStartRoom;
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", minutes(5))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: match started; boards shown: 1\n", kStartUpLimit)) << game.Output();
     const size_t started = game.Output().find("Vantorr: match started");
     ASSERT_TRUE(game.WaitFor("Vantorr: match ended; boards shown: 0\n", minutes(3), started))
         << game.Output();
@@ -121,7 +121,7 @@ key Shift+E
 )";
     GameProcess game(home.Path(), "", Options(), ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(5))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: match started", kStartUpLimit)) << game.Output();
     ASSERT_TRUE(game.WaitFor("input script: done", minutes(10))) << game.Output();
     const size_t done = game.Output().find("input script: done");
     ASSERT_TRUE(game.WaitFor("(computer)", minutes(2), done)) << game.Output();

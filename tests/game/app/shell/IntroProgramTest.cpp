@@ -28,7 +28,7 @@ TEST(IntroProgram, EscapeSkipsTheIntroAndTheTitleToTheMainMenu)
                      {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240", "DevInputScript=play.script"},
                      ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: intro\n", minutes(3))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: intro\n", kStartUpLimit)) << game.Output();
     const Clock::time_point introStarted = Clock::now();
     ASSERT_TRUE(game.WaitFor("Vantorr: front end\n", minutes(1))) << game.Output();
     EXPECT_LT(Clock::now() - introStarted, kIntroLength) << "the intro played to its end";

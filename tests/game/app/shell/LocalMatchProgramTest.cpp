@@ -72,7 +72,7 @@ size_t Count(const std::string& text, const std::string& part)
 void PlayUpToTheMatch(GameProcess& game)
 {
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("menu: game room page", minutes(3))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("menu: game room page", kStartUpLimit)) << game.Output();
     ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(2))) << game.Output();
     EXPECT_NE(game.Output().find("menu: the match starts on map 0 with 2 players"), std::string::npos)
         << game.Output();
@@ -111,7 +111,7 @@ TEST(LocalMatchProgram, ClosingDuringAComputerTurnQuitsCleanly)
     WriteScript(home.Path(), kRoomScript);
     GameProcess game(home.Path(), "", MatchOptions(), ExitCheck::Leaks, home.Path());
     PlayUpToTheMatch(game);
-    ASSERT_TRUE(game.WaitFor("Computer turn of player 0:", minutes(5))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Computer turn of player 0:", kStartUpLimit)) << game.Output();
     EXPECT_EQ(game.Terminate(minutes(1)), 0) << game.Output();
     EXPECT_NE(game.Output().find("Vantorr: shut down"), std::string::npos) << game.Output();
 }

@@ -74,7 +74,7 @@ struct OnlineCopy
         game = std::make_unique<GameProcess>(
             home.Path(), "",
             std::vector<std::string>{"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240",
-                                     "DevComputerTurns=1", "DevInputScript=play.script"},
+                                     "DevComputerTurns=1", "DevTimeScale=16", "DevInputScript=play.script"},
             ExitCheck::Leaks, home.Path());
     }
 
@@ -118,12 +118,13 @@ void MeetAndStart(OnlineCopy& first, OnlineCopy& second)
 {
     first.Start();
     ASSERT_TRUE(first.game->Started());
-    ASSERT_TRUE(first.game->WaitFor("menu: queueing (game type 1, amount 1, map 0, faction -1)", minutes(3)))
+    ASSERT_TRUE(
+        first.game->WaitFor("menu: queueing (game type 1, amount 1, map 0, faction -1)", kStartUpLimit))
         << first.game->Output();
     ASSERT_TRUE(first.game->WaitFor("Game room created.", minutes(1))) << first.game->Output();
     second.Start();
     ASSERT_TRUE(second.game->Started());
-    ASSERT_TRUE(second.game->WaitFor("Game room joined.", minutes(3))) << second.game->Output();
+    ASSERT_TRUE(second.game->WaitFor("Game room joined.", kStartUpLimit)) << second.game->Output();
     for (OnlineCopy* copy : {&first, &second})
     {
         ASSERT_TRUE(copy->game->WaitFor("Vantorr: match started", minutes(2))) << copy->game->Output();
@@ -173,6 +174,14 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
+// The copy's "match: over, won by player N" line.
+std::string WinnerLine(const OnlineCopy& copy)
+{
+    const std::string& output = copy.game->Output();
+    const size_t at = output.find("match: over");
+    return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+}
+
 void StopCopy(OnlineCopy& copy)
 {
     EXPECT_EQ(copy.game->Terminate(minutes(1)), 0) << copy.game->Output();
@@ -180,11 +189,12 @@ void StopCopy(OnlineCopy& copy)
     EXPECT_EQ(copy.game->Output().find("script stopped"), std::string::npos) << copy.game->Output();
 }
 
-// Passes, but too slowly for the suite: under the sanitizers on a loaded
-// machine the match (15 rounds on the smallest two-player map) takes about a
-// quarter of an hour, the frames of both copies drawn by the software
-// renderer. Disabled until the match is short.
-TEST(OnlineMatchProgram, DISABLED_TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut)
+// The match's animations and pauses run sixteen times faster (DevTimeScale):
+// the two copies' frames, drawn by the software renderer under the
+// sanitizers, are most of a match's cost. The boards must hold the same
+// whatever each copy's frame lengths, so this also plays a lockstep match
+// under long, uneven frames. Two expert planners take 12 to 24 rounds.
+TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut)
 {
     ScopedTempFolder lobbies;
     const ScopedEnvironment folder("VANTORR_LOBBY_FOLDER", lobbies.Path().c_str());
@@ -198,10 +208,12 @@ TEST(OnlineMatchProgram, DISABLED_TwoCopiesMeetInARankedQueueOverALobbyFolderAnd
     // One copy wins, the other loses; each saves its own side of the Elo
     // update for two players and clears the loss it stored at the start.
     uint16_t ratingSum = 0;
-    ASSERT_TRUE(WaitForAll({&first, &second}, "match: over", minutes(25)))
+    ASSERT_TRUE(WaitForAll({&first, &second}, "match: over", minutes(12)))
         << first.game->Output() << second.game->Output();
     ASSERT_TRUE(WaitForAll({&first, &second}, "menu: results page", minutes(2)))
         << first.game->Output() << second.game->Output();
+    // Both boards held the same to the end: the copies name one winner.
+    EXPECT_EQ(WinnerLine(first), WinnerLine(second)) << first.game->Output() << second.game->Output();
     for (OnlineCopy* copy : {&first, &second})
     {
         ASSERT_TRUE(WaitForRatingFile(*copy, minutes(1))) << copy->game->Output();

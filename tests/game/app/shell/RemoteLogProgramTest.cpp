@@ -148,7 +148,7 @@ size_t Count(const std::string& text, const std::string& part)
 void PlayFirstTurns(GameProcess& game)
 {
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("Vantorr: match started", minutes(5))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("Vantorr: match started", kStartUpLimit)) << game.Output();
     ASSERT_TRUE(game.WaitFor("match: round 1, turn of player 1", minutes(10))) << game.Output();
     EXPECT_EQ(game.Terminate(minutes(1)), 0) << game.Output();
 }

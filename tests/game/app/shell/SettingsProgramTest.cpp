@@ -29,7 +29,7 @@ std::string RunScripted(const std::string& home, const std::string& script, cons
     std::ofstream(home + "/play.script") << script;
     GameProcess game(home, "", Options(), ExitCheck::Leaks, home);
     EXPECT_TRUE(game.Started());
-    EXPECT_TRUE(game.WaitFor(awaited, minutes(5))) << game.Output();
+    EXPECT_TRUE(game.WaitFor(awaited, kStartUpLimit)) << game.Output();
     EXPECT_TRUE(game.WaitFor("input script: done", minutes(2))) << game.Output();
     EXPECT_EQ(game.Terminate(minutes(1)), 0) << game.Output();
     EXPECT_EQ(game.Output().find("script stopped"), std::string::npos) << game.Output();

@@ -49,7 +49,7 @@ TEST(TutorialProgram, IntroductionUpToItsTaskAndRestarted)
                      {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240", "DevInputScript=play.script"},
                      ExitCheck::Leaks, home.Path());
     ASSERT_TRUE(game.Started());
-    ASSERT_TRUE(game.WaitFor("menu: tutorial page", minutes(3))) << game.Output();
+    ASSERT_TRUE(game.WaitFor("menu: tutorial page", kStartUpLimit)) << game.Output();
     ASSERT_TRUE(game.WaitFor("input script: click btnIntroduction", minutes(1))) << game.Output();
     // The locked lesson's click came before and started nothing.
     const size_t introduction = game.Output().find("input script: click btnIntroduction");

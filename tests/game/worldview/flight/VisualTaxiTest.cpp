@@ -140,6 +140,26 @@ TEST_F(TaxiFixture, PassesEveryPhaseCallingEachCallbackOnceAndVanishesAt350)
     taxi->Update(); // finished: nothing left to touch
 }
 
+// The listener moves the soldiers on the board, so each landing tells it
+// exactly once whatever the frames: a long frame (a hitch, a faster match
+// clock) can land the airship with its animation already past the middle.
+TEST_F(TaxiFixture, EachLandingTellsTheListenerOnceWhateverTheFrameLength)
+{
+    for (const float delta : {0.1f, 0.45f, 0.6f, 0.9f, 1.0f, 2.5f, 4.0f})
+    {
+        listener->pickups = 0;
+        listener->dropOffs = 0;
+        context.frameDelta = delta;
+        OwnerPtr<VisualTaxi> taxi = Make();
+        taxi->Start();
+        for (int frame = 0; frame < 1000 && !taxi->IsFinished(); ++frame)
+            taxi->Update();
+        EXPECT_TRUE(taxi->IsFinished()) << delta;
+        EXPECT_EQ(listener->pickups, 1) << delta;
+        EXPECT_EQ(listener->dropOffs, 1) << delta;
+    }
+}
+
 TEST_F(TaxiFixture, TrailsPerFactionFromTheSecondUpdate)
 {
     const uint32_t expected[] = {4, 3, 3, 2, 0};
