@@ -658,6 +658,11 @@ private:
     GpuResult CreateRenderbufferSurface(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
                                         std::unique_ptr<GpuSurface>& surface);
     GpuResult BindTargets();
+    // An alpha-only colour target keeps its alpha in the red channel.
+    bool IsAlphaTarget() const
+    {
+        return m_colourTarget != nullptr && m_colourTarget->GetFormat() == GpuFormat::A8;
+    }
     GpuResult CommitDraw();
     GlProgram* FindProgram();
     // Switches depth comparison on at the stages the program samples as
@@ -1051,16 +1056,19 @@ GpuResult GlGpuDevice::Present()
 
 GpuResult GlGpuDevice::SetRenderTarget(GpuSurface* surface)
 {
-    if (surface == nullptr)
-        return kGpuInvalidCall;
     m_colourTarget = static_cast<GlSurface*>(surface);
-    m_state.viewport = {0, 0, surface->GetWidth(), surface->GetHeight(), 0.0f, 1.0f};
+    if (surface != nullptr)
+        m_state.viewport = {0, 0, surface->GetWidth(), surface->GetHeight(), 0.0f, 1.0f};
+    else if (m_depthTarget != nullptr)
+        m_state.viewport = {0, 0, m_depthTarget->GetWidth(), m_depthTarget->GetHeight(), 0.0f, 1.0f};
     return kGpuOk;
 }
 
 GpuResult GlGpuDevice::SetDepthStencilSurface(GpuSurface* surface)
 {
     m_depthTarget = static_cast<GlSurface*>(surface);
+    if (m_colourTarget == nullptr && surface != nullptr)
+        m_state.viewport = {0, 0, surface->GetWidth(), surface->GetHeight(), 0.0f, 1.0f};
     return kGpuOk;
 }
 
@@ -1072,7 +1080,7 @@ GpuResult GlGpuDevice::SetViewport(const GpuViewport& viewport)
 
 GpuResult GlGpuDevice::BindTargets()
 {
-    if (m_colourTarget == nullptr)
+    if (m_colourTarget == nullptr && m_depthTarget == nullptr)
         return kGpuInvalidCall;
     const auto key = std::make_pair(m_colourTarget, m_depthTarget);
     auto found = m_framebuffers.find(key);
@@ -1081,7 +1089,14 @@ GpuResult GlGpuDevice::BindTargets()
         GLuint framebuffer = 0;
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        m_colourTarget->Attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0);
+        if (m_colourTarget != nullptr)
+            m_colourTarget->Attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0);
+        else
+        {
+            // Depth only: the framebuffer has no colour to draw or read.
+            glDrawBuffer(GL_NONE);
+            glReadBuffer(GL_NONE);
+        }
         if (m_depthTarget != nullptr)
             m_depthTarget->Attach(GL_FRAMEBUFFER, m_depthTarget->AttachmentPoint());
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
@@ -1136,7 +1151,7 @@ GpuResult GlGpuDevice::Clear(uint32_t flags, uint32_t colour, float depth, uint3
     if (bound != kGpuOk)
         return bound;
     GLbitfield mask = 0;
-    if (flags & kGpuClearTarget)
+    if ((flags & kGpuClearTarget) && m_colourTarget != nullptr)
     {
         float c[4];
         UnpackArgb(colour, c);
@@ -1783,8 +1798,7 @@ GpuResult GlGpuDevice::CommitDraw()
         glPolygonMode(GL_FRONT_AND_BACK, polygonMode);
     const uint32_t writes = rs(GpuRenderState::ColourWriteEnable);
     // An alpha-only target keeps its alpha in the red channel.
-    const uint32_t colourMask =
-        m_colourTarget->GetFormat() == GpuFormat::A8 ? ((writes & 8) ? 1u : 0u) : (writes & 0xFu);
+    const uint32_t colourMask = IsAlphaTarget() ? ((writes & 8) ? 1u : 0u) : (writes & 0xFu);
     if (GlDrawStateCache::Change(gl.colourMask, colourMask))
         glColorMask((colourMask & 1) ? GL_TRUE : GL_FALSE, (colourMask & 2) ? GL_TRUE : GL_FALSE,
                     (colourMask & 4) ? GL_TRUE : GL_FALSE, (colourMask & 8) ? GL_TRUE : GL_FALSE);
@@ -1839,7 +1853,7 @@ GpuResult GlGpuDevice::CommitDraw()
         glUniform2f(program->halfPixel, 1.0f / static_cast<float>(vp.width),
                     -1.0f / static_cast<float>(vp.height));
     if (program->alphaTarget >= 0)
-        glUniform1i(program->alphaTarget, m_colourTarget->GetFormat() == GpuFormat::A8 ? 1 : 0);
+        glUniform1i(program->alphaTarget, IsAlphaTarget() ? 1 : 0);
     return kGpuOk;
 }
 

@@ -101,6 +101,9 @@ public:
     // replaced by a reset.
     virtual GpuSurface* GetBackBuffer() = 0;
     virtual GpuSurface* GetDepthStencilSurface() = 0;
+    // A null colour target draws into the depth-stencil surface alone (a
+    // shadow map): no colour is written, and the viewport is the depth
+    // surface's.
     virtual GpuResult SetRenderTarget(GpuSurface* surface) = 0;
     virtual GpuResult SetDepthStencilSurface(GpuSurface* surface) = 0;
     virtual GpuResult SetViewport(const GpuViewport& viewport) = 0;

@@ -42,24 +42,23 @@ protected:
     std::unique_ptr<RenderDevice> m_device;
 };
 
-TEST_F(GpuResourcesTest, DepthOnlyTargetDrawsWithItsDummyColourAndReleasesEverything)
+TEST_F(GpuResourcesTest, DepthOnlyTargetDrawsWithNoColourSurfaceAndReleasesEverything)
 {
     RenderTargetPool* pool = m_device->GetRenderTargetPool();
     TextureTable* table = m_device->GetTextureTable();
     RenderTargetRef target = pool->Create(MakeStringId("Shadow"), 256, 256, kTextureD16, 0, 0);
     ASSERT_TRUE(target.IsValid());
-    EXPECT_EQ(table->GetCount(), 2u) << "depth texture and dummy colour texture";
+    EXPECT_EQ(table->GetCount(), 1u) << "the depth texture alone";
     target->Begin(m_device.get());
     RenderTargetSurfaces* surfaces = target->GetSurfaces();
-    EXPECT_EQ(m_gpu->colourTarget, surfaces->dummyColourSurface);
-    EXPECT_EQ(m_gpu->colourTarget->GetFormat(), Platform::GpuFormat::R5G6B5);
+    EXPECT_EQ(m_gpu->colourTarget, nullptr);
     EXPECT_EQ(m_gpu->depthTarget, surfaces->drawSurface);
     EXPECT_EQ(m_gpu->viewport.width, 256u);
     target->End(m_device.get());
 
     pool->Release(target.Get());
     EXPECT_FALSE(target.IsValid()) << "the reference holds nothing after the release";
-    EXPECT_EQ(table->GetCount(), 0u) << "both textures left the device's table";
+    EXPECT_EQ(table->GetCount(), 0u) << "the texture left the device's table";
     EXPECT_EQ(pool->GetCount(), 0u);
 }
 

@@ -176,19 +176,21 @@ TEST_F(GlGpuDeviceTest, EachTargetFormatIsDrawnIntoAndReadBack)
     m_device->SetRenderTarget(m_device->GetBackBuffer());
 }
 
-TEST_F(GlGpuDeviceTest, DepthOnlyTargetStoresDepthInZeroToOne)
+TEST_F(GlGpuDeviceTest, DepthOnlyTargetStoresDepthInZeroToOneWithNoColourSurface)
 {
     std::unique_ptr<GpuTexture> depth;
-    std::unique_ptr<GpuTexture> dummy;
     ASSERT_EQ(m_device->CreateTexture(8, 8, 1, kGpuUsageDepthStencil, GpuFormat::D16, depth), kGpuOk);
-    ASSERT_EQ(m_device->CreateTexture(8, 8, 1, kGpuUsageRenderTarget, GpuFormat::R5G6B5, dummy), kGpuOk);
-    m_device->SetRenderTarget(dummy->GetSurfaceLevel(0));
+    // No colour surface at all: the viewport is the depth texture's, and a
+    // clear of the colour asked with the depth clears the depth alone.
+    m_device->SetRenderTarget(nullptr);
     m_device->SetDepthStencilSurface(depth->GetSurfaceLevel(0));
     ASSERT_EQ(m_device->Clear(kGpuClearTarget | kGpuClearDepth, 0, 1.0f, 0), kGpuOk);
     Draw(Quad(-1, 1, 0, -1, 0.25f, 0xFFFFFFFF), false);
     const std::vector<float> pixels = Read(depth->GetSurfaceLevel(0));
     EXPECT_NEAR(pixels[(4 * 8 + 1) * 4], 0.25f, 0.001f);
     EXPECT_NEAR(pixels[(4 * 8 + 6) * 4], 1.0f, 0.001f);
+    EXPECT_NEAR(pixels[(0 * 8 + 1) * 4], 0.25f, 0.001f)
+        << "the quad reaches the top row: the viewport is 8 x 8";
     m_device->SetRenderTarget(m_device->GetBackBuffer());
     m_device->SetDepthStencilSurface(m_device->GetDepthStencilSurface());
 }

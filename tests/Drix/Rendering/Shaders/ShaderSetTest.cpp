@@ -289,6 +289,40 @@ TEST_F(ShaderSetGlTest, EveryInteractionProgramLightsShadowsAndFogsTheQuad)
     }
 }
 
+TEST_F(ShaderSetGlTest, WithoutASelfIlluminationMapTheProgramThatSkipsItGivesTheSamePixels)
+{
+    TextureRef diffuse = MakeTexture("plain diffuse", kDiffuse);
+    TextureRef specular = MakeTexture("plain specular", kSpecular);
+    Material material(StringId("plain"));
+    material.SetShininess(20.0f);
+    material.SetCullMode(1);
+    material.CreateMap(kMapDiffuse)->SetTexture(diffuse);
+    material.CreateMap(kMapSpecular)->SetTexture(specular);
+    ShaderSet set(*m_device, ShadowTechnique::kHardware);
+    RenderTargetRef shadowMap = MakeShadowMap(set);
+    for (uint32_t lighting = 0; lighting < 2; ++lighting)
+        for (uint32_t shadow = 0; shadow < 3; ++shadow)
+        {
+            SCOPED_TRACE("lighting " + std::to_string(lighting) + " shadow " + std::to_string(shadow));
+            const std::vector<float> full = DrawLitQuad(set.GetInteractionProgram(lighting, shadow, true),
+                                                        material, shadowMap->GetTexture().Get(), kPointClamp);
+            const std::vector<float> skipping =
+                DrawLitQuad(set.GetInteractionProgram(lighting, shadow, false), material,
+                            shadowMap->GetTexture().Get(), kPointClamp);
+            EXPECT_EQ(skipping, full);
+            // The pixels are lit: a program that drew nothing would pass too.
+            EXPECT_GT(full[(4 * kSize + 6) * 4], 0.1f);
+        }
+    // With the map the two differ: the skipping program is not the full one.
+    TextureRef glow = MakeTexture("plain glow", kSelfIllumination);
+    material.CreateMap(kMapSelfIllumination)->SetTexture(glow);
+    EXPECT_NE(DrawLitQuad(set.GetInteractionProgram(1, 1, false), material, shadowMap->GetTexture().Get(),
+                          kPointClamp),
+              DrawLitQuad(set.GetInteractionProgram(1, 1, true), material, shadowMap->GetTexture().Get(),
+                          kPointClamp));
+    m_device->GetRenderTargetPool()->Release(shadowMap.Get());
+}
+
 TEST_F(ShaderSetGlTest, ProgramsHaveTheirAttributeMasksAndTheDeviceChoosesTheHardwareColumn)
 {
     ShaderSet set(*m_device);

@@ -405,7 +405,8 @@ void RenderDevice::BeginRenderTarget(RenderTarget* target)
         const TextureRef texture = pooled->GetTexture();
         if (texture.IsValid() && IsDepthFormat(texture->GetFormat()))
         {
-            m_gpu->SetRenderTarget(surfaces->dummyColourSurface);
+            // A depth texture is drawn alone, with no colour surface to fill.
+            m_gpu->SetRenderTarget(nullptr);
             m_gpu->SetDepthStencilSurface(surfaces->drawSurface);
         }
         else

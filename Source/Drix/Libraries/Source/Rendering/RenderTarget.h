@@ -18,8 +18,6 @@ struct RenderTargetSurfaces
     Platform::GpuSurface* resolveSurface = nullptr; // the texture's top level when drawing is multisampled
     OwnerPtr<Platform::GpuSurface> multisampleSurface;
     OwnerPtr<Platform::GpuSurface> depthStencilSurface;
-    TextureRef dummyColourTexture; // depth-only targets only
-    Platform::GpuSurface* dummyColourSurface = nullptr;
 };
 
 class RenderTarget : public ResourceBase

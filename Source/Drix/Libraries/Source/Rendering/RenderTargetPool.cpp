@@ -67,12 +67,6 @@ RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t
         surfaces.resolveSurface = top;
     }
     target->SetViewport(Viewport(0, 0, width, height));
-    if (IsDepthFormat(format))
-    {
-        surfaces.dummyColourTexture = table->CreateRenderTargetTexture(width, height, kTextureR5G6B5);
-        Platform::GpuTexture* dummy = surfaces.dummyColourTexture->GetGpuTexture();
-        surfaces.dummyColourSurface = dummy ? dummy->GetSurfaceLevel(0) : nullptr;
-    }
     if (depthFlag == 1)
     {
         std::unique_ptr<Platform::GpuSurface> depthStencil;
@@ -98,10 +92,6 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
         surfaces.drawSurface = nullptr;
         surfaces.multisampleSurface.Reset();
         surfaces.depthStencilSurface.Reset();
-        surfaces.dummyColourSurface = nullptr;
-        if (surfaces.dummyColourTexture.IsValid() && table)
-            table->RemoveTexture(surfaces.dummyColourTexture);
-        surfaces.dummyColourTexture.Reset();
         target->m_surfaces.Reset();
     }
     // The target's own texture leaves the device's table as well, unless its

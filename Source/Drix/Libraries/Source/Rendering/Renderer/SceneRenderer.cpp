@@ -319,6 +319,8 @@ void SceneRenderer::DrawDepthBatches(const BatchList& batches)
 
 void SceneRenderer::DrawLitBatches(const BatchList& batches)
 {
+    // The reference binds everything on every draw, with one program.
+    const bool rebind = GetReferenceMode();
     Camera* previousCamera = nullptr;
     Material* previousMaterial = nullptr;
     for (size_t i = 0; i < batches.Size(); ++i)
@@ -326,15 +328,30 @@ void SceneRenderer::DrawLitBatches(const BatchList& batches)
         const Batch& batch = *batches[i];
         m_currentBinder->SetWorld(batch.world != nullptr ? *batch.world : Matrix4::kIdentity);
         m_currentBinder->SetWorldViewProjection(batch.worldViewProjection);
-        const bool rebind = GetReferenceMode();
         if ((rebind || batch.camera != previousCamera) && batch.camera != nullptr)
             m_currentBinder->SetView(batch.camera->GetView());
         previousCamera = batch.camera;
         if ((rebind || batch.material != previousMaterial) && batch.material != nullptr)
+        {
             BindMaterial(*m_device, *batch.material);
+            if (!rebind)
+                BindLitProgram(batch.material);
+        }
+        else if (!rebind && batch.material == nullptr && previousMaterial != nullptr)
+            BindLitProgram(nullptr);
         previousMaterial = batch.material;
         DrawItem(batch.item);
     }
+}
+
+void SceneRenderer::BindLitProgram(const Material* material)
+{
+    // Without a self-illumination map the black stand-in adds nothing, so the
+    // program that does not read it gives the same picture for one texture
+    // read less per pixel. A draw without a material keeps the full program.
+    const bool selfIllumination = material == nullptr || material->HasMap(kMapSelfIllumination);
+    m_device->SetShaderProgram(
+        m_shaders->GetInteractionProgram(m_lightingLevel, m_shadowLevel, selfIllumination));
 }
 
 void SceneRenderer::SetReferenceMode(bool on)

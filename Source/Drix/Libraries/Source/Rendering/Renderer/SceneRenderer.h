@@ -82,6 +82,8 @@ private:
 
     void CreateShadowMap();
     void DisposeShadowMap();
+    // The lit program for a material's draws (not in the reference mode).
+    void BindLitProgram(const Material* material);
 
     Listener m_listener;
     uint32_t m_shadowLevel = 1;

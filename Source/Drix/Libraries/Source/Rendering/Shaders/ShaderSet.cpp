@@ -10,9 +10,12 @@ constexpr uint32_t kDepthAttributes = 0x01;       // position
 constexpr uint32_t kInteractionAttributes = 0x0F; // position, normal, texcoord0, texcoord1
 
 // A pixel program of a lighting level: its shadow lookup, then its lighting.
-String InteractionPixelSource(uint32_t lighting, uint32_t shadow, ShadowTechnique technique)
+String InteractionPixelSource(uint32_t lighting, uint32_t shadow, ShadowTechnique technique,
+                              bool selfIllumination)
 {
-    String source("#define DRIX_SHADOW_LEVEL ");
+    String source(selfIllumination ? "#define DRIX_SELF_ILLUMINATION 1\n"
+                                   : "#define DRIX_SELF_ILLUMINATION 0\n");
+    source.Append("#define DRIX_SHADOW_LEVEL ");
     source.Append(shadow == 0 ? "0\n" : shadow == 1 ? "1\n" : "2\n");
     source.Append(technique == ShadowTechnique::kHardware ? "#define DRIX_SHADOW_HARDWARE 1\n"
                                                           : "#define DRIX_SHADOW_HARDWARE 0\n");
@@ -41,10 +44,14 @@ ShaderSet::ShaderSet(RenderDevice& device, ShadowTechnique technique)
     {
         for (uint32_t lighting = 0; lighting < kLightingLevels; ++lighting)
         {
-            const String pixel = InteractionPixelSource(lighting, shadow, technique);
-            m_interaction[lighting][shadow] = CreateShaderProgram(
-                device, lighting == 0 ? kGlsl_InteractionLow_vs_glsl : kGlsl_InteractionHigh_vs_glsl,
-                pixel.CStr(), kInteractionAttributes);
+            for (uint32_t selfIllumination = 0; selfIllumination < 2; ++selfIllumination)
+            {
+                const String pixel =
+                    InteractionPixelSource(lighting, shadow, technique, selfIllumination == 0);
+                m_interaction[selfIllumination][lighting][shadow] = CreateShaderProgram(
+                    device, lighting == 0 ? kGlsl_InteractionLow_vs_glsl : kGlsl_InteractionHigh_vs_glsl,
+                    pixel.CStr(), kInteractionAttributes);
+            }
         }
     }
 }
@@ -53,14 +60,16 @@ ShaderSet::~ShaderSet()
 {
     ReleaseShaderProgram(m_device, m_depth);
     ReleaseShaderProgram(m_device, m_shadowCaster);
-    for (auto& level : m_interaction)
-        for (ShaderProgram& program : level)
-            ReleaseShaderProgram(m_device, program);
+    for (auto& variant : m_interaction)
+        for (auto& level : variant)
+            for (ShaderProgram& program : level)
+                ReleaseShaderProgram(m_device, program);
 }
 
-const ShaderProgram& ShaderSet::GetInteractionProgram(uint32_t lighting, uint32_t shadow) const
+const ShaderProgram& ShaderSet::GetInteractionProgram(uint32_t lighting, uint32_t shadow,
+                                                      bool selfIllumination) const
 {
     lighting = lighting < kLightingLevels ? lighting : kLightingLevels - 1;
     shadow = shadow < kShadowLevels ? shadow : kShadowLevels - 1;
-    return m_interaction[lighting][shadow];
+    return m_interaction[selfIllumination ? 0 : 1][lighting][shadow];
 }

@@ -38,13 +38,18 @@ public:
     {
         return m_technique == ShadowTechnique::kHardware ? m_shadowCaster : m_depth;
     }
-    // Levels beyond the last are clamped to it.
-    const ShaderProgram& GetInteractionProgram(uint32_t lighting, uint32_t shadow) const;
+    // Levels beyond the last are clamped to it. Without self-illumination the
+    // program reads no self-illumination map and adds black, which is what
+    // the black stand-in of a material without that map gives: the same
+    // picture for one texture read less per pixel.
+    const ShaderProgram& GetInteractionProgram(uint32_t lighting, uint32_t shadow,
+                                               bool selfIllumination = true) const;
 
 private:
     RenderDevice& m_device;
     ShadowTechnique m_technique;
     ShaderProgram m_depth;
     ShaderProgram m_shadowCaster;
-    ShaderProgram m_interaction[kLightingLevels][kShadowLevels];
+    // [0] reads the self-illumination map, [1] does not.
+    ShaderProgram m_interaction[2][kLightingLevels][kShadowLevels];
 };
