@@ -469,7 +469,9 @@ void BatchRenderer::LightPass(const Aabb& sceneBounds)
     SetLights(m_ambientLights, m_directionalLights, m_pointLights, sceneBounds);
     {
         FramePassScope timed(m_device, FramePass::Opaque);
+        m_depthLaidDown = !m_referenceMode;
         DrawLitBatches(m_opaque);
+        m_depthLaidDown = false;
     }
     {
         FramePassScope timed(m_device, FramePass::Transparent);

@@ -163,6 +163,10 @@ protected:
     // Counts a drawn shadow map of `casters` casters, and why it was drawn.
     void CountShadowMapDrawn(ShadowMapChange why, size_t casters);
     void LightPass(const Aabb& sceneBounds);
+    // True while the lit pass draws the opaque batches over a depth the
+    // pre-pass already holds in full (not in the reference mode): those
+    // draws test depth without writing it.
+    bool IsDepthLaidDown() const { return m_depthLaidDown; }
     // Disposing a pooled target: out of the texture table and the pool, then released.
     static void DisposePooledTarget(RenderDevice* device, RenderTargetRef& target);
 
@@ -192,6 +196,7 @@ private:
     void DrawDepth();
 
     RenderDevice* m_device;
+    bool m_depthLaidDown = false;
     BatchList m_opaque;
     BatchList m_transparent;
     Camera* m_currentCamera = nullptr;

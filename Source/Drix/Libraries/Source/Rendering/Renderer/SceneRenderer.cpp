@@ -65,6 +65,27 @@ private:
     RenderDevice& m_device;
 };
 
+// The depth pre-pass's state for a batch: opaque, depth written, culled as
+// its material culls (clockwise without a material).
+RenderStateWord DepthPassWord(const Material* material)
+{
+    const uint32_t cull = material != nullptr ? RenderWord::Cull(material->GetStateWord()) : 0;
+    return RenderWord::Make(kBlendOpaque, cull, 0, kDepthDefault, 0);
+}
+
+// A lit draw's state over a depth the pre-pass laid down in full: it would
+// only write again what is there, so it tests without writing. Other depth
+// modes (off, always) stay as the material asks.
+RenderStateWord OverLaidDepthWord(RenderStateWord word)
+{
+    using namespace RenderWord;
+    const uint32_t depth = Depth(word);
+    const bool writes = depth == kDepthTestWrite || (depth == kDepthDefault && Blend(word) == kBlendOpaque);
+    if (!writes)
+        return word;
+    return Make(Blend(word), Cull(word), Wireframe(word), kDepthTestOnly, ColourWritesOff(word));
+}
+
 struct LightRecord
 {
     Vector3 position;
@@ -310,8 +331,14 @@ void SceneRenderer::DrawShadowCasters(const BatchList& batches)
 
 void SceneRenderer::DrawDepthBatches(const BatchList& batches)
 {
+    // Ours culls each batch as its material does, so the pre-pass holds the
+    // depth of every face the lit pass draws and the lit pass need not write
+    // it. The reference culls clockwise throughout.
+    const bool culledAsMaterial = !GetReferenceMode();
     for (size_t i = 0; i < batches.Size(); ++i)
     {
+        if (culledAsMaterial)
+            m_device->SetRenderStateWord(DepthPassWord(batches[i]->material));
         m_currentBinder->SetWorldViewProjection(batches[i]->worldViewProjection);
         DrawItem(batches[i]->item);
     }
@@ -336,9 +363,15 @@ void SceneRenderer::DrawLitBatches(const BatchList& batches)
             BindMaterial(*m_device, *batch.material);
             if (!rebind)
                 BindLitProgram(batch.material);
+            if (IsDepthLaidDown())
+                m_device->SetRenderStateWord(OverLaidDepthWord(batch.material->GetStateWord()));
         }
-        else if (!rebind && batch.material == nullptr && previousMaterial != nullptr)
+        else if (!rebind && batch.material == nullptr && (previousMaterial != nullptr || i == 0))
+        {
             BindLitProgram(nullptr);
+            if (IsDepthLaidDown())
+                m_device->SetRenderStateWord(OverLaidDepthWord(0));
+        }
         previousMaterial = batch.material;
         DrawItem(batch.item);
     }
