@@ -290,6 +290,10 @@ public:
     GLuint m_renderbuffer = 0;
     GLuint m_texture = 0;
     GLint m_level = 0;
+    // A depth surface cleared whole to m_clearedDepth and not drawn into or
+    // copied onto since: clearing it to that value again changes nothing.
+    bool m_depthUntouched = false;
+    float m_clearedDepth = 1.0f;
 };
 
 class GlTexture final : public GpuTexture
@@ -1132,6 +1136,7 @@ GpuResult GlGpuDevice::StretchRect(GpuSurface* source, GpuSurface* destination)
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_TEXTURE_2D, 0, 0);
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
     dst->Attach(GL_DRAW_FRAMEBUFFER, point);
+    dst->m_depthUntouched = false;
     GLbitfield mask = GL_COLOR_BUFFER_BIT;
     if (point == GL_DEPTH_ATTACHMENT)
         mask = GL_DEPTH_BUFFER_BIT;
@@ -1164,7 +1169,14 @@ GpuResult GlGpuDevice::Clear(uint32_t flags, uint32_t colour, float depth, uint3
     }
     if (m_depthTarget != nullptr)
     {
-        if (flags & kGpuClearDepth)
+        const GpuViewport& area = m_state.viewport;
+        const bool whole = area.x == 0 && area.y == 0 && area.width >= m_depthTarget->GetWidth() &&
+                           area.height >= m_depthTarget->GetHeight();
+        // With the state cache on, a second clear of a depth surface nothing
+        // has touched since its last whole clear is left out.
+        const bool repeated = m_stateCaching && whole && m_depthTarget->m_depthUntouched &&
+                              m_depthTarget->m_clearedDepth == depth;
+        if ((flags & kGpuClearDepth) && !repeated)
         {
             glClearDepth(depth);
             glDepthMask(GL_TRUE);
@@ -1176,6 +1188,11 @@ GpuResult GlGpuDevice::Clear(uint32_t flags, uint32_t colour, float depth, uint3
             glClearStencil(static_cast<GLint>(stencil));
             glStencilMask(0xFFFFFFFFu);
             mask |= GL_STENCIL_BUFFER_BIT;
+        }
+        if (flags & kGpuClearDepth)
+        {
+            m_depthTarget->m_depthUntouched = whole;
+            m_depthTarget->m_clearedDepth = depth;
         }
     }
     // The clear covers the viewport, as the fixed-function device's does.
@@ -1738,6 +1755,8 @@ GpuResult GlGpuDevice::CommitDraw()
     const GpuResult bound = BindTargets();
     if (bound != kGpuOk)
         return bound;
+    if (m_depthTarget != nullptr)
+        m_depthTarget->m_depthUntouched = false;
     GlProgram* program = FindProgram();
     if (program == nullptr)
         return kGpuInvalidCall;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <pthread.h>
 
 using namespace Platform;
@@ -339,6 +340,48 @@ TEST_F(GlGpuDeviceTest, EachProgramSeesEveryConstantChangeSinceItsLastDraw)
             ExpectPixel(colour, 64, static_cast<uint32_t>(i * 8 + 4), 20, steps[i].want);
         }
     }
+}
+
+// A second clear of an untouched depth surface may be left out; anything
+// that wrote the depth in between makes it a real clear again.
+TEST_F(GlGpuDeviceTest, ADepthClearAfterADrawACopyOrAPartialClearStillClears)
+{
+    std::unique_ptr<GpuTexture> depth;
+    std::unique_ptr<GpuTexture> near;
+    ASSERT_EQ(m_device->CreateTexture(8, 8, 1, kGpuUsageDepthStencil, GpuFormat::D16, depth), kGpuOk);
+    ASSERT_EQ(m_device->CreateTexture(8, 8, 1, kGpuUsageDepthStencil, GpuFormat::D16, near), kGpuOk);
+    m_device->SetRenderTarget(nullptr);
+    m_device->SetDepthStencilSurface(near->GetSurfaceLevel(0));
+    ASSERT_EQ(m_device->Clear(kGpuClearDepth, 0, 0.5f, 0), kGpuOk);
+    const GpuViewport whole{0, 0, 8, 8, 0, 1};
+    const std::vector<std::pair<const char*, std::function<void()>>> touches = {
+        {"a draw", [&] { Draw(Quad(-1, 1, 1, -1, 0.25f, 0xFFFFFFFF), false); }},
+        {"a copy onto it",
+         [&] { m_device->StretchRect(near->GetSurfaceLevel(0), depth->GetSurfaceLevel(0)); }},
+        {"a clear of part of it",
+         [&]
+         {
+             m_device->SetViewport({0, 0, 8, 4, 0, 1});
+             m_device->Clear(kGpuClearDepth, 0, 0.75f, 0);
+             m_device->SetViewport(whole);
+         }},
+    };
+    for (const auto& touch : touches)
+    {
+        SCOPED_TRACE(touch.first);
+        m_device->SetDepthStencilSurface(depth->GetSurfaceLevel(0));
+        m_device->SetViewport(whole);
+        ASSERT_EQ(m_device->Clear(kGpuClearDepth, 0, 1.0f, 0), kGpuOk);
+        touch.second();
+        m_device->SetDepthStencilSurface(depth->GetSurfaceLevel(0));
+        m_device->SetViewport(whole);
+        ASSERT_EQ(m_device->Clear(kGpuClearDepth, 0, 1.0f, 0), kGpuOk);
+        const std::vector<float> pixels = Read(depth->GetSurfaceLevel(0));
+        EXPECT_NEAR(pixels[(1 * 8 + 1) * 4], 1.0f, 0.001f);
+        EXPECT_NEAR(pixels[(6 * 8 + 6) * 4], 1.0f, 0.001f);
+    }
+    m_device->SetRenderTarget(m_device->GetBackBuffer());
+    m_device->SetDepthStencilSurface(m_device->GetDepthStencilSurface());
 }
 
 TEST_F(GlGpuDeviceTest, OffscreenColourTargetSharesTheBoundDepthSurface)
