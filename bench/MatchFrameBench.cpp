@@ -15,7 +15,8 @@
 // goes (DevPassTimes): per drawing pass, wall and all-threads milliseconds
 // per frame, ours beside the reference. Those frames wait for the GPU after
 // each pass, so they are slower than real ones. "passes 2 ours" measures
-// only the 2-player match, and only ours.
+// only the 2-player match, and only ours. A match size alone ("2", "4")
+// measures that match only, without the main menu.
 //
 // A plain program rather than a Google Benchmark: one sample is a whole
 // process that runs for tens of seconds. Exit status 0 when every figure was
@@ -281,12 +282,19 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         return complete ? 0 : 1;
     }
+    // "[seats]": that match size only, without the main menu.
+    const int only = argc > 1 ? std::atoi(argv[1]) : 0;
     bool complete = true;
-    const Figures menu = Measure(kMenuScript, "input script: done", false);
-    complete = complete && menu.read;
-    Print("main menu", menu);
+    if (only == 0)
+    {
+        const Figures menu = Measure(kMenuScript, "input script: done", false);
+        complete = complete && menu.read;
+        Print("main menu", menu);
+    }
     for (int seats : {2, 4})
     {
+        if (only != 0 && only != seats)
+            continue;
         const std::string script = RoomScript(seats);
         const Figures ours = Measure(script, "Vantorr: match started", false);
         const Figures reference = Measure(script, "Vantorr: match started", true);

@@ -11,18 +11,21 @@ void ShadowCasterCache::Update(const void* staticTarget, const Matrix4& viewProj
         Entry& entry = m_current[i];
         entry.state = ShadowCasterState::Describe(*all[i]);
         entry.hash = entry.state.Hash();
+        entry.id = CasterId{all[i]->item, all[i]->world};
         entry.batch = static_cast<uint32_t>(i);
         entry.age = 1;
         entry.inStaticMap = false;
         entry.matched = false;
+        entry.restless = false;
     }
     std::sort(m_current.Data(), m_current.Data() + m_current.Size(),
               [](const Entry& a, const Entry& b) { return a.hash < b.hash; });
     const bool staticLost = CarryOver();
+    MarkRestless();
 
     bool settled = false;
     for (size_t i = 0; i < m_current.Size() && !settled; ++i)
-        settled = !m_current[i].inStaticMap && m_current[i].age >= kSettleFrames;
+        settled = !m_current[i].inStaticMap && !m_current[i].restless && m_current[i].age >= kSettleFrames;
     if (!m_known || staticTarget != m_target)
         m_staticChange = ShadowMapChange::ContentsUnknown;
     else if (!(viewProjection == m_viewProjection))
@@ -41,7 +44,7 @@ void ShadowCasterCache::Update(const void* staticTarget, const Matrix4& viewProj
         Entry& entry = m_current[i];
         const bool was = entry.inStaticMap;
         if (m_staticChange != ShadowMapChange::None)
-            entry.inStaticMap = entry.age >= kSettleFrames;
+            entry.inStaticMap = entry.age >= kSettleFrames && (was || !entry.restless);
         m_staticByBatch[entry.batch] = entry.inStaticMap ? (was ? 1 : 2) : 0;
     }
     m_joined.Clear();
@@ -84,13 +87,21 @@ void ShadowCasterCache::Update(const void* staticTarget, const Matrix4& viewProj
 
 bool ShadowCasterCache::CarryOver()
 {
+    m_lost.Clear();
+    const auto leave = [this](const Entry& before)
+    {
+        if (before.matched || !before.inStaticMap)
+            return false;
+        m_lost.PushBack(before.id);
+        return true;
+    };
     bool lost = false;
     size_t p = 0;
     for (size_t c = 0; c < m_current.Size(); ++c)
     {
         Entry& entry = m_current[c];
         for (; p < m_previous.Size() && m_previous[p].hash < entry.hash; ++p)
-            lost = lost || (!m_previous[p].matched && m_previous[p].inStaticMap);
+            lost = leave(m_previous[p]) || lost;
         for (size_t q = p; q < m_previous.Size() && m_previous[q].hash == entry.hash; ++q)
         {
             Entry& before = m_previous[q];
@@ -103,8 +114,25 @@ bool ShadowCasterCache::CarryOver()
         }
     }
     for (; p < m_previous.Size(); ++p)
-        lost = lost || (!m_previous[p].matched && m_previous[p].inStaticMap);
+        lost = leave(m_previous[p]) || lost;
+    std::sort(m_lost.Data(), m_lost.Data() + m_lost.Size());
     return lost;
+}
+
+void ShadowCasterCache::MarkRestless()
+{
+    const auto among = [](const Vector<CasterId>& ids, const CasterId& id)
+    { return std::binary_search(ids.Data(), ids.Data() + ids.Size(), id); };
+    Vector<CasterId> kept;
+    for (size_t i = 0; i < m_current.Size(); ++i)
+    {
+        Entry& entry = m_current[i];
+        entry.restless = among(m_restless, entry.id) || among(m_lost, entry.id);
+        if (entry.restless)
+            kept.PushBack(entry.id);
+    }
+    std::sort(kept.Data(), kept.Data() + kept.Size());
+    m_restless.Swap(kept);
 }
 
 void ShadowCasterCache::Forget()

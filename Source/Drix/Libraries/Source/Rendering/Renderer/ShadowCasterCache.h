@@ -3,9 +3,11 @@
 // their own, and dynamic ones, drawn each frame over a copy of it. A caster
 // is static once its state (ShadowCasterState) has held for kSettleFrames
 // frames; the static map is drawn again only when the light moved, a caster
-// in it changed or went, or casters settled. Depths are drawn with the depth
-// test, so static map plus dynamic casters holds what drawing them all
-// together would.
+// in it changed or went, or casters settled. A caster that changed while in
+// the static map (a unit that paused and moved on) is restless: it stays
+// dynamic while it is drawn at all, so its next pause does not redraw the
+// static map twice more. Depths are drawn with the depth test, so static map
+// plus dynamic casters holds what drawing them all together would.
 
 #include "Core/Vector.h"
 #include "Math/Matrix4.h"
@@ -45,19 +47,36 @@ public:
     void Forget();
 
 private:
+    // Which caster a batch is over frames, whatever its state: its part and
+    // the matrix it is placed by.
+    struct CasterId
+    {
+        const void* item = nullptr;
+        const void* world = nullptr;
+        bool operator<(const CasterId& other) const
+        {
+            return item != other.item ? item < other.item : world < other.world;
+        }
+    };
     struct Entry
     {
         ShadowCasterState state;
         uint64_t hash = 0;
+        CasterId id;
         uint32_t batch = 0; // index in `all`
         uint32_t age = 1;   // frames its state has held, up to kSettleFrames
         bool inStaticMap = false;
-        bool matched = false; // found again in the next frame
+        bool matched = false;  // found again in the next frame
+        bool restless = false; // once lost from the static map, kept out of it
     };
 
     // Carries age and membership over from last frame's entries of the same
-    // state; true when an entry of the static map found no match.
+    // state; true when an entry of the static map found no match. Those
+    // entries' casters are added to m_lost.
     bool CarryOver();
+    // Marks the restless entries of this frame and keeps only their casters
+    // in m_restless, so casters no longer drawn are forgotten.
+    void MarkRestless();
 
     bool m_known = false;
     const void* m_target = nullptr;
@@ -70,4 +89,8 @@ private:
     // The casters that joined the static map this frame.
     BatchList m_joined;
     BatchList m_dynamic;
+    // Sorted; the casters lost from the static map this frame, and those
+    // kept out of it.
+    Vector<CasterId> m_lost;
+    Vector<CasterId> m_restless;
 };
