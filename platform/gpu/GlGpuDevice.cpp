@@ -693,6 +693,11 @@ private:
     uint32_t m_shadowStagesApplied = 0;
     std::array<std::array<uint32_t, static_cast<size_t>(GpuSamplerState::Count)>, kStages>
         m_samplersApplied{};
+    // The texture name bound on each unit as far as this device knows;
+    // kUnknownTexture where it must be bound again. Texture uploads bind on
+    // unit 0 and leave it empty.
+    static constexpr GLuint kUnknownTexture = 0xFFFFFFFFu;
+    std::array<GLuint, kStages> m_texturesApplied{};
     std::unique_ptr<GlSurface> m_backBuffer;
     std::unique_ptr<GlSurface> m_backDepth;
     GlSurface* m_colourTarget = nullptr;
@@ -1005,6 +1010,7 @@ void GlGpuDevice::SetDefaultState()
     // Force every sampler parameter and fixed-function switch out at the next draw.
     for (auto& stage : m_samplersApplied)
         stage.fill(0xFFFFFFFFu);
+    m_texturesApplied.fill(kUnknownTexture);
     m_drawCache = GlDrawStateCache{};
     ++m_vertexGeneration;
     ++m_pixelGeneration;
@@ -1295,6 +1301,7 @@ GpuResult GlGpuDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t l
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+    m_texturesApplied[0] = 0;
     const GpuResult result = TakeGlError();
     if (result != kGpuOk)
         return result;
@@ -1324,6 +1331,7 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
                 static_cast<GLsizei>(std::max(1u, height >> level)), ToGl(image.format).internal,
                 static_cast<GLsizei>(image.levels[level].size()), image.levels[level].data());
         glBindTexture(GL_TEXTURE_2D, 0);
+        m_texturesApplied[0] = 0;
         result = TakeGlError();
         if (result == kGpuOk)
             texture = std::move(made);
@@ -1349,6 +1357,7 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
                     GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, 0);
+    m_texturesApplied[0] = 0;
     result = TakeGlError();
     if (result == kGpuOk)
         texture = std::move(made);
@@ -1383,6 +1392,7 @@ GpuResult GlGpuDevice::WriteTextureRect(GpuTexture* texture, uint32_t x, uint32_
                     texelBytes == 1 ? GL_RED : GL_BGRA, GL_UNSIGNED_BYTE, data);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     glBindTexture(GL_TEXTURE_2D, 0);
+    m_texturesApplied[0] = 0;
     return TakeGlError();
 }
 
@@ -1603,6 +1613,10 @@ void GlGpuDevice::ForgetTexture(GlTexture* texture)
     scrub(m_state);
     for (GlStateBlock* block : m_blocks)
         scrub(block->m_state);
+    // Deleting a texture unbinds it, and its name may come back for another.
+    for (GLuint& bound : m_texturesApplied)
+        if (bound == texture->m_id)
+            bound = kUnknownTexture;
 }
 
 void GlGpuDevice::ForgetBuffer(GlBuffer* buffer)
@@ -1741,6 +1755,7 @@ void GlGpuDevice::ForgetAppliedState(GlProgram& program)
     m_drawCache = GlDrawStateCache{};
     for (auto& stage : m_samplersApplied)
         stage.fill(GlDrawStateCache::kUnknown);
+    m_texturesApplied.fill(kUnknownTexture);
     m_shadowStagesApplied = ~program.shadowStages;
     program.vertexGeneration = m_vertexGeneration - 1;
     program.pixelGeneration = m_pixelGeneration - 1;
@@ -1822,11 +1837,20 @@ GpuResult GlGpuDevice::CommitDraw()
         glColorMask((colourMask & 1) ? GL_TRUE : GL_FALSE, (colourMask & 2) ? GL_TRUE : GL_FALSE,
                     (colourMask & 4) ? GL_TRUE : GL_FALSE, (colourMask & 8) ? GL_TRUE : GL_FALSE);
 
+    // Only the units whose texture changed are bound; unit 0 stays active
+    // between draws, as the uploads expect.
+    bool unitSwitched = false;
     for (uint32_t stage = 0; stage < kStages; ++stage)
     {
-        glActiveTexture(GL_TEXTURE0 + stage);
-        GlTexture* texture = m_state.textures[stage];
-        glBindTexture(GL_TEXTURE_2D, texture ? texture->m_id : 0);
+        const GlTexture* texture = m_state.textures[stage];
+        const GLuint name = texture ? texture->m_id : 0;
+        if (m_texturesApplied[stage] != name)
+        {
+            glActiveTexture(GL_TEXTURE0 + stage);
+            glBindTexture(GL_TEXTURE_2D, name);
+            m_texturesApplied[stage] = name;
+            unitSwitched = true;
+        }
         auto& want = m_state.samplerStates[stage];
         auto& have = m_samplersApplied[stage];
         if (want == have)
@@ -1848,7 +1872,8 @@ GpuResult GlGpuDevice::CommitDraw()
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, border);
         have = want;
     }
-    glActiveTexture(GL_TEXTURE0);
+    if (unitSwitched)
+        glActiveTexture(GL_TEXTURE0);
     CommitShadowComparison(*program);
 
     const auto sendFloats = [](GLint at, GLsizei count, const float* values)

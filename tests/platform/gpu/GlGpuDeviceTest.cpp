@@ -286,6 +286,43 @@ TEST_F(GlGpuDeviceTest, StateChangesBetweenDrawsTakeEffect)
     ExpectPixel(Read(back), 64, 5, 20, {0, 1, 0, 1});
 }
 
+// The device binds a texture unit only when its texture changed. Uploads
+// bind on unit 0 and deleting a texture unbinds it (its name may come back
+// for a new one): each draw still samples the textures set for it.
+TEST_F(GlGpuDeviceTest, EachDrawSamplesItsTextureWhateverUploadsAndDeletionsDidBetween)
+{
+    const auto solid = [this](uint32_t argb)
+    {
+        std::unique_ptr<GpuTexture> texture;
+        EXPECT_EQ(m_device->CreateTexture(1, 1, 1, kGpuUsageDynamic, GpuFormat::A8R8G8B8, texture), kGpuOk);
+        EXPECT_EQ(m_device->WriteTexture(texture.get(), &argb, 4), kGpuOk);
+        return texture;
+    };
+    const auto drawn = [this](GpuTexture* texture)
+    {
+        m_device->SetTexture(0, texture);
+        Draw(Quad(-1, 1, 1, -1, 0.5f, 0xFFFFFFFF), true);
+        const std::vector<float> pixels = Read(m_device->GetBackBuffer());
+        return std::array<float, 4>{pixels[0], pixels[1], pixels[2], pixels[3]};
+    };
+    m_device->SetRenderState(GpuRenderState::ZEnable, 0);
+    for (const bool caching : {true, false})
+    {
+        SCOPED_TRACE(caching ? "state cache on" : "state cache off");
+        m_device->SetStateCaching(caching);
+        std::unique_ptr<GpuTexture> red = solid(0xFFFF0000);
+        EXPECT_EQ(drawn(red.get()), (std::array<float, 4>{1, 0, 0, 1}));
+        std::unique_ptr<GpuTexture> green = solid(0xFF00FF00);
+        EXPECT_EQ(drawn(red.get()), (std::array<float, 4>{1, 0, 0, 1})) << "after another texture's upload";
+        EXPECT_EQ(drawn(green.get()), (std::array<float, 4>{0, 1, 0, 1}));
+        green.reset();
+        std::unique_ptr<GpuTexture> blue = solid(0xFF0000FF);
+        EXPECT_EQ(drawn(blue.get()), (std::array<float, 4>{0, 0, 1, 1})) << "after the bound one was deleted";
+        m_device->SetTexture(0, nullptr);
+    }
+    m_device->SetStateCaching(true);
+}
+
 // Two programs share the constant registers; each draw must see every change
 // made since that program last drew, even when the other program drew in
 // between (it has sent those registers to itself only), and whether or not
