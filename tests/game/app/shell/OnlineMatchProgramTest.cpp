@@ -174,6 +174,29 @@ std::string ReadText(const std::string& path)
     return text.str();
 }
 
+// The length of the copy's pending ranked result, "00002.bin" (-1 when it
+// cannot be read), once it is empty or the limit has passed. The results page
+// saves the new rating and empties the file in one frame, but a reader in
+// another process can fall between those two writes.
+long WaitForNoPendingResult(const OnlineCopy& copy, seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    long length = -1;
+    do
+    {
+        CopyStore opened(copy);
+        DatagramPacket pending;
+        length = opened.started &&
+                         ReadCloudFile(opened.store, String("00002.bin"), pending) == CloudReadResult::Good
+                     ? static_cast<long>(pending.Length())
+                     : -1;
+        if (length == 0)
+            return 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    } while (std::chrono::steady_clock::now() < end);
+    return length;
+}
+
 // The copy's "match: over, won by player N" line.
 std::string WinnerLine(const OnlineCopy& copy)
 {
@@ -228,10 +251,9 @@ TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut
         EXPECT_EQ(RatingRecord(), ratings.Get(1)) << copy->name;
         EXPECT_EQ(RatingRecord(), ratings.Get(2)) << copy->name;
         ratingSum = static_cast<uint16_t>(ratingSum + twoPlayer.GetRating());
-        DatagramPacket pending;
-        ASSERT_EQ(CloudReadResult::Good, ReadCloudFile(opened.store, String("00002.bin"), pending))
-            << copy->name;
-        EXPECT_EQ(0u, pending.Length()) << copy->name;
+        EXPECT_EQ(0, WaitForNoPendingResult(*copy, seconds(30)))
+            << copy->name << "\n"
+            << first.game->Output() << second.game->Output();
     }
     EXPECT_EQ(2000, ratingSum) << "one winner and one loser";
 
@@ -250,6 +272,10 @@ TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut
 
     StopCopy(first);
     StopCopy(second);
+    // Nothing stored the loss again once the results page had dropped it: a
+    // result left here would be counted a second time at the next start.
+    for (OnlineCopy* copy : {&first, &second})
+        EXPECT_EQ(0, WaitForNoPendingResult(*copy, seconds(0))) << copy->name;
 }
 
 TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyServer)
