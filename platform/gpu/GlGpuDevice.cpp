@@ -1189,7 +1189,12 @@ GpuResult GlGpuDevice::Clear(uint32_t flags, uint32_t colour, float depth, uint3
             m_drawCache.depthWrite = 1;
             mask |= GL_DEPTH_BUFFER_BIT;
         }
-        if ((flags & kGpuClearStencil) && ToGl(m_depthTarget->GetFormat()).stencil)
+        // Nothing draws with the stencil test, so a depth clear clears the
+        // stencil too: a clear of the whole word is a plain fill in a
+        // software driver, while depth alone is read, masked and written
+        // back pixel by pixel.
+        const bool stencilWithDepth = (mask & GL_DEPTH_BUFFER_BIT) != 0;
+        if (((flags & kGpuClearStencil) || stencilWithDepth) && ToGl(m_depthTarget->GetFormat()).stencil)
         {
             glClearStencil(static_cast<GLint>(stencil));
             glStencilMask(0xFFFFFFFFu);
