@@ -662,6 +662,13 @@ private:
     GpuResult CreateRenderbufferSurface(uint32_t width, uint32_t height, GpuFormat format, uint32_t samples,
                                         std::unique_ptr<GpuSurface>& surface);
     GpuResult BindTargets();
+    // Binds a texture on unit 0, the unit left active between draws, to
+    // upload to it; the draws' bind cache follows.
+    void BindForUpload(GLuint name)
+    {
+        glBindTexture(GL_TEXTURE_2D, name);
+        m_texturesApplied[0] = name;
+    }
     // An alpha-only colour target keeps its alpha in the red channel.
     bool IsAlphaTarget() const
     {
@@ -1276,7 +1283,7 @@ GpuResult GlGpuDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t l
     const uint32_t full = FullChainLevels(width, height);
     levels = levels == 0 ? full : std::min(levels, full);
     auto made = std::make_unique<GlTexture>(this, width, height, levels, format);
-    glBindTexture(GL_TEXTURE_2D, made->m_id);
+    BindForUpload(made->m_id);
     for (uint32_t level = 0; level < levels; ++level)
     {
         const uint32_t w = std::max(1u, width >> level);
@@ -1305,8 +1312,7 @@ GpuResult GlGpuDevice::CreateTexture(uint32_t width, uint32_t height, uint32_t l
         const GLint swizzle[] = {GL_RED, GL_ONE, GL_ONE, GL_ONE};
         glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
     }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    m_texturesApplied[0] = 0;
+    BindForUpload(0);
     const GpuResult result = TakeGlError();
     if (result != kGpuOk)
         return result;
@@ -1328,15 +1334,14 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
         GpuResult result = CreateTexture(width, height, full, 0, image.format, made);
         if (result != kGpuOk)
             return result;
-        glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture*>(made.get())->m_id);
+        BindForUpload(static_cast<GlTexture*>(made.get())->m_id);
         for (uint32_t level = 0; level < full; ++level)
             glCompressedTexSubImage2D(
                 GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0,
                 static_cast<GLsizei>(std::max(1u, width >> level)),
                 static_cast<GLsizei>(std::max(1u, height >> level)), ToGl(image.format).internal,
                 static_cast<GLsizei>(image.levels[level].size()), image.levels[level].data());
-        glBindTexture(GL_TEXTURE_2D, 0);
-        m_texturesApplied[0] = 0;
+        BindForUpload(0);
         result = TakeGlError();
         if (result == kGpuOk)
             texture = std::move(made);
@@ -1357,12 +1362,11 @@ GpuResult GlGpuDevice::UploadImage(DecodedImage& image, std::unique_ptr<GpuTextu
     GpuResult result = CreateTexture(width, height, full, 0, GpuFormat::A8R8G8B8, made);
     if (result != kGpuOk)
         return result;
-    glBindTexture(GL_TEXTURE_2D, static_cast<GlTexture*>(made.get())->m_id);
+    BindForUpload(static_cast<GlTexture*>(made.get())->m_id);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, static_cast<GLsizei>(width), static_cast<GLsizei>(height),
                     GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    m_texturesApplied[0] = 0;
+    BindForUpload(0);
     result = TakeGlError();
     if (result == kGpuOk)
         texture = std::move(made);
@@ -1390,14 +1394,13 @@ GpuResult GlGpuDevice::WriteTextureRect(GpuTexture* texture, uint32_t x, uint32_
     if (width == 0 || height == 0)
         return kGpuOk;
     // Rows are byte-aligned (the unpack alignment is 1 throughout).
-    glBindTexture(GL_TEXTURE_2D, gl->m_id);
+    BindForUpload(gl->m_id);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pitch / texelBytes));
     glTexSubImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(x), static_cast<GLint>(y),
                     static_cast<GLsizei>(width), static_cast<GLsizei>(height),
                     texelBytes == 1 ? GL_RED : GL_BGRA, GL_UNSIGNED_BYTE, data);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    m_texturesApplied[0] = 0;
+    BindForUpload(0);
     return TakeGlError();
 }
 
