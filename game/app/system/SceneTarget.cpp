@@ -14,7 +14,7 @@ void SceneTarget::Create()
     const uint32_t width = backBuffer != nullptr ? backBuffer->GetWidth() : m_windowWidth;
     const uint32_t height = backBuffer != nullptr ? backBuffer->GetHeight() : m_windowHeight;
     m_target = m_device->GetRenderTargetPool()->Create(StringId(NewUniqueId()), width, height,
-                                                       kTextureA8R8G8B8, m_antialiasing, 1);
+                                                       kTextureA8R8G8B8, m_antialiasing, kDepthAsTexture);
 }
 
 void SceneTarget::Release()

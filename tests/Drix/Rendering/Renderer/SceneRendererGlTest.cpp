@@ -253,6 +253,68 @@ TEST_F(SceneRendererGlTest, ShadowFallsAwayFromTheLightAtEveryLevelWithAndWithou
     EXPECT_TRUE(s_fatal.empty()) << s_fatal;
 }
 
+// A scene target that keeps its depth in a texture is drawn without the
+// depth pre-pass: the lit pass lays the depth down and the depth values are
+// copied from it. Image and depth values are those of the pre-pass.
+TEST_F(SceneRendererGlTest, ATargetWithADepthTextureGivesThePrePassImageAndDepthValues)
+{
+    OwnerPtr<SceneRenderer> renderer = CreateSceneRenderer(m_device);
+    RenderTargetPool* pool = m_device->GetRenderTargetPool();
+    RenderTargetRef withPrePass = pool->Create(StringId("Surface"), kSize, kSize, kTextureA8R8G8B8, 0,
+                                               kOwnDepthStencil);
+    RenderTargetRef withTexture = pool->Create(StringId("Texture"), kSize, kSize, kTextureA8R8G8B8, 0,
+                                               kDepthAsTexture);
+    ASSERT_TRUE(withTexture->GetDepthTexture().IsValid());
+    EXPECT_FALSE(withPrePass->GetDepthTexture().IsValid());
+    const Aabb bounds(Vector3(-4, 0, -4), Vector3(4, 1, 4));
+    // A second box in front of the first hides part of it.
+    m_walkerWorld = Matrix4::Translation(-0.25f, 0.0f, 0.75f);
+    const auto draw = [&](const RenderTargetRef& target, std::vector<float>& depths)
+    {
+        m_device->BeginRenderTarget(target.Get());
+        m_device->Clear(Colour(0.1f, 0.1f, 0.3f, 1.0f), 3);
+        Submit(*renderer);
+        renderer->SetWorldMatrix(&m_walkerWorld);
+        renderer->AddBatch(m_box->GetParts()[0].Get());
+        TextureRef depth = RenderAndResetBatches(*renderer, bounds);
+        EXPECT_EQ(m_device->GetCurrentTarget(), target.Get()) << "the target stays current for the particles";
+        m_device->EndRenderTarget();
+        m_device->GetGpuDevice()->ReadSurface(depth->GetGpuTexture()->GetSurfaceLevel(0), depths);
+        return Read(target);
+    };
+
+    for (uint32_t level : {0u, 1u})
+    {
+        SCOPED_TRACE("shadow level " + std::to_string(level));
+        renderer->SetShadowLevel(level);
+        std::vector<float> prePassDepths, textureDepths;
+        const std::vector<float> prePass = draw(withPrePass, prePassDepths);
+        // An empty frame between: the depth values read next were written by that draw.
+        m_device->BeginRenderTarget(withPrePass.Get());
+        RenderAndResetBatches(*renderer, bounds);
+        m_device->EndRenderTarget();
+        const std::vector<float> texture = draw(withTexture, textureDepths);
+        WriteRenderTestImage("scene_renderer_depth_texture" + std::to_string(level), texture, kSize, kSize);
+        ASSERT_EQ(prePass.size(), texture.size());
+        size_t differing = 0;
+        for (size_t i = 0; i < prePass.size(); ++i)
+            differing += std::fabs(prePass[i] - texture[i]) > 1e-6f ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+        ASSERT_EQ(prePassDepths.size(), textureDepths.size());
+        float largest = 0.0f;
+        for (size_t i = 0; i < prePassDepths.size(); i += 4)
+            largest = std::fmax(largest, std::fabs(prePassDepths[i] - textureDepths[i]));
+        EXPECT_LT(largest, 1e-5f) << "the copied depth values are the pre-pass's";
+        const auto [bx, by] = PixelOf(Vector3(0.0f, 1.0f, 0.0f));
+        const auto [gx, gy] = PixelOf(Vector3(-2.5f, 0.0f, 0.0f));
+        EXPECT_LT(textureDepths[(by * kSize + bx) * 4], textureDepths[(gy * kSize + gx) * 4]);
+        EXPECT_EQ(textureDepths[0], 1.0f) << "1 where nothing was drawn";
+    }
+    pool->Release(withPrePass.Get());
+    pool->Release(withTexture.Get());
+    EXPECT_TRUE(s_fatal.empty()) << s_fatal;
+}
+
 // The scene renderer without the static casters' map: every changed frame
 // draws all casters into the shadow map.
 class WholeShadowMapRenderer : public SceneRenderer

@@ -91,7 +91,8 @@ void RenderContext::DrawQuad(float x, float y, float width, float height, Textur
     Matrix4::Multiply(transform, placed, projection);
 
     m_device->SetRenderStateWord(word | kScreenStateWord);
-    const bool depthValues = texture != nullptr && texture->GetFormat() == kTextureR32F;
+    const bool depthValues =
+        texture != nullptr && (texture->GetFormat() == kTextureR32F || IsDepthFormat(texture->GetFormat()));
     const uint32_t stage = GetQuadTextureStage();
     m_device->SetTexture(stage, depthValues ? kPointClamp : kLinearClamp, texture);
     m_device->SetVertexAttributes(m_quadProgram.attributeMask);

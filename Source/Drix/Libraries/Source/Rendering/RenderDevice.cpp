@@ -415,6 +415,8 @@ void RenderDevice::BeginRenderTarget(RenderTarget* target)
             // A target without its own depth surface keeps the one bound before.
             if (surfaces->depthStencilSurface)
                 m_gpu->SetDepthStencilSurface(surfaces->depthStencilSurface.Get());
+            else if (surfaces->depthTextureSurface != nullptr)
+                m_gpu->SetDepthStencilSurface(surfaces->depthTextureSurface);
         }
     }
     const Viewport viewport = target->GetViewport();

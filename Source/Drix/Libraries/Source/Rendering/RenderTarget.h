@@ -18,6 +18,8 @@ struct RenderTargetSurfaces
     Platform::GpuSurface* resolveSurface = nullptr; // the texture's top level when drawing is multisampled
     OwnerPtr<Platform::GpuSurface> multisampleSurface;
     OwnerPtr<Platform::GpuSurface> depthStencilSurface;
+    // The depth texture's top level, for a target whose depth is a texture.
+    Platform::GpuSurface* depthTextureSurface = nullptr;
 };
 
 class RenderTarget : public ResourceBase
@@ -91,10 +93,14 @@ public:
     uint32_t GetHeight() const override;
     uint32_t GetMultisampleLevel() const override { return m_multisampleLevel; }
     TextureRef GetTexture() const { return m_texture; }
-    bool HasDepthStencil() const { return m_depthFlag == 1; }
+    // Empty unless the target was made with kDepthAsTexture and without
+    // multisampling: then its depth can be read back as a texture.
+    TextureRef GetDepthTexture() const { return m_depthTexture; }
+    bool HasDepthStencil() const { return m_depthFlag != 0 && !m_depthTexture.IsValid(); }
 
 private:
     TextureRef m_texture;
+    TextureRef m_depthTexture;
     // Its own resource object, kept until the pool releases the target so
     // that the release can always empty it.
     ResourceRef<PooledRenderTarget> m_self;

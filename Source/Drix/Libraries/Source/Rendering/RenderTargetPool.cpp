@@ -67,7 +67,13 @@ RenderTargetRef RenderTargetPool::Create(StringId name, uint32_t width, uint32_t
         surfaces.resolveSurface = top;
     }
     target->SetViewport(Viewport(0, 0, width, height));
-    if (depthFlag == 1)
+    if (depthFlag == kDepthAsTexture && multisampleLevel == 0)
+    {
+        target->m_depthTexture = table->CreateRenderTargetTexture(width, height, kTextureDf24);
+        Platform::GpuTexture* depth = target->m_depthTexture->GetGpuTexture();
+        surfaces.depthTextureSurface = depth != nullptr ? depth->GetSurfaceLevel(0) : nullptr;
+    }
+    else if (depthFlag == kOwnDepthStencil || depthFlag == kDepthAsTexture)
     {
         std::unique_ptr<Platform::GpuSurface> depthStencil;
         const Platform::GpuResult result =
@@ -92,8 +98,12 @@ void RenderTargetPool::Release(PooledRenderTarget* target)
         surfaces.drawSurface = nullptr;
         surfaces.multisampleSurface.Reset();
         surfaces.depthStencilSurface.Reset();
+        surfaces.depthTextureSurface = nullptr;
         target->m_surfaces.Reset();
     }
+    if (target->m_depthTexture.IsValid() && table)
+        table->RemoveTexture(target->m_depthTexture);
+    target->m_depthTexture.Reset();
     // The target's own texture leaves the device's table as well, unless its
     // owner removed it already.
     if (target->m_texture.IsValid() && table)

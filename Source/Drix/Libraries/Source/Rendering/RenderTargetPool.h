@@ -6,6 +6,16 @@
 #include "Rendering/DeviceListener.h"
 #include "Rendering/RenderTarget.h"
 
+// What depth a pooled target gets: none (it keeps whatever depth was bound
+// before it), a depth-stencil surface of its own, or a depth texture of its
+// own that later passes can read (a multisampled target gets a surface).
+enum PooledTargetDepth : uint32_t
+{
+    kNoOwnDepth = 0,
+    kOwnDepthStencil = 1,
+    kDepthAsTexture = 2,
+};
+
 class RenderTargetPool
 {
 public:

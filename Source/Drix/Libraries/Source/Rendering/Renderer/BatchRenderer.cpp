@@ -246,32 +246,49 @@ TextureRef BatchRenderer::Render(const Aabb& sceneBounds)
 
     RenderTargetRef depthTarget = GetPooledDepthTarget(outer->GetWidth(), outer->GetHeight(), multisample);
     TextureRef result = depthTarget->GetTexture();
-    if (multisample == 0)
+    const TextureRef sceneDepth = m_referenceMode ? TextureRef() : DepthTextureOf(outer);
+    if (sceneDepth.IsValid())
     {
+        // The target keeps its depth in a texture: the lit pass lays the
+        // depth down itself, nearest batches first so that hidden pixels are
+        // rejected early, and the depth values are copied from it after.
+        // Drawing every opaque batch twice would cost more than the
+        // overdraw a pre-pass saves.
+        SortBatchesByKey(m_opaque);
         outer->Begin(m_device);
-        outer->End(m_device);
-    }
-    depthTarget->Begin(m_device);
-    if (m_referenceMode)
-    {
-        m_device->Clear(Colour(0, 0, 0, 1), Platform::kGpuClearDepth);
-        GetRenderContext()->FillScreen(Colour(1, 0, 0, 0));
+        LightPass(sceneBounds, false);
+        CopyDepthValues(sceneDepth.Get(), depthTarget.Get());
+        outer->Begin(m_device);
     }
     else
-        // The same "nothing drawn here" depth of 1 as the full-screen fill,
-        // without drawing a screen of pixels.
-        m_device->Clear(Colour(1, 0, 0, 0), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
-    if (!m_referenceMode)
-        SortBatchesByKey(m_opaque);
-    DrawDepth();
-    depthTarget->End(m_device);
-    outer->Begin(m_device);
-    if (multisample != 0)
+    {
+        if (multisample == 0)
+        {
+            outer->Begin(m_device);
+            outer->End(m_device);
+        }
+        depthTarget->Begin(m_device);
+        if (m_referenceMode)
+        {
+            m_device->Clear(Colour(0, 0, 0, 1), Platform::kGpuClearDepth);
+            GetRenderContext()->FillScreen(Colour(1, 0, 0, 0));
+        }
+        else
+            // The same "nothing drawn here" depth of 1 as the full-screen fill,
+            // without drawing a screen of pixels.
+            m_device->Clear(Colour(1, 0, 0, 0), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
+        if (!m_referenceMode)
+            SortBatchesByKey(m_opaque);
         DrawDepth();
+        depthTarget->End(m_device);
+        outer->Begin(m_device);
+        if (multisample != 0)
+            DrawDepth();
 
-    if (!m_referenceMode)
-        SortBatchesByMaterial(m_opaque);
-    LightPass(sceneBounds);
+        if (!m_referenceMode)
+            SortBatchesByMaterial(m_opaque);
+        LightPass(sceneBounds, !m_referenceMode);
+    }
     if (m_device->GetCurrentTarget() == m_device->GetBackBufferTarget())
         outer->End(m_device);
     if (m_shadowMapOverlay)
@@ -456,7 +473,29 @@ void BatchRenderer::ForgetShadowMapContents()
     m_casterCache->Forget();
 }
 
-void BatchRenderer::LightPass(const Aabb& sceneBounds)
+TextureRef BatchRenderer::DepthTextureOf(RenderTarget* target)
+{
+    // Only pooled targets have surfaces of their own.
+    if (target == nullptr || target->GetSurfaces() == nullptr)
+        return TextureRef();
+    return static_cast<PooledRenderTarget*>(target)->GetDepthTexture();
+}
+
+void BatchRenderer::CopyDepthValues(Texture* sceneDepth, PooledRenderTarget* into)
+{
+    FramePassScope timed(m_device, FramePass::Depth);
+    into->Begin(m_device);
+    // The copy has no depth of its own, and the one bound before is the
+    // texture it reads: unbound, so nothing reads what it draws into.
+    m_device->GetGpuDevice()->SetDepthStencilSurface(nullptr);
+    // Half a texel to the upper left, so that each texel lands on its pixel.
+    const float w = static_cast<float>(into->GetWidth() > 0 ? into->GetWidth() : 1);
+    const float h = static_cast<float>(into->GetHeight() > 0 ? into->GetHeight() : 1);
+    GetRenderContext()->DrawQuad(-1.0f - 1.0f / w, 1.0f + 1.0f / h, 2.0f, 2.0f, sceneDepth, 0);
+    into->End(m_device);
+}
+
+void BatchRenderer::LightPass(const Aabb& sceneBounds, bool depthLaidDown)
 {
     Vector3 eye;
     float worldScale = 0.0f;
@@ -469,7 +508,7 @@ void BatchRenderer::LightPass(const Aabb& sceneBounds)
     SetLights(m_ambientLights, m_directionalLights, m_pointLights, sceneBounds);
     {
         FramePassScope timed(m_device, FramePass::Opaque);
-        m_depthLaidDown = !m_referenceMode;
+        m_depthLaidDown = depthLaidDown;
         DrawLitBatches(m_opaque);
         m_depthLaidDown = false;
     }

@@ -162,10 +162,13 @@ protected:
     void ForgetShadowMapContents();
     // Counts a drawn shadow map of `casters` casters, and why it was drawn.
     void CountShadowMapDrawn(ShadowMapChange why, size_t casters);
-    void LightPass(const Aabb& sceneBounds);
+    // The lit pass; `depthLaidDown` when a pre-pass already holds the depth
+    // of every opaque batch.
+    void LightPass(const Aabb& sceneBounds, bool depthLaidDown);
     // True while the lit pass draws the opaque batches over a depth the
-    // pre-pass already holds in full (not in the reference mode): those
-    // draws test depth without writing it.
+    // pre-pass already holds in full (not in the reference mode, nor over a
+    // target whose depth is a texture): those draws test depth without
+    // writing it.
     bool IsDepthLaidDown() const { return m_depthLaidDown; }
     // Disposing a pooled target: out of the texture table and the pool, then released.
     static void DisposePooledTarget(RenderDevice* device, RenderTargetRef& target);
@@ -193,6 +196,10 @@ private:
                        bool clear = true);
     void ComputeMatrices(BatchList& batches);
     RenderTargetRef GetPooledDepthTarget(uint32_t width, uint32_t height, uint32_t multisampleLevel);
+    // The target's depth texture, if it keeps its depth in one.
+    static TextureRef DepthTextureOf(RenderTarget* target);
+    // Writes the scene's depth values into the red channel of `into`.
+    void CopyDepthValues(Texture* sceneDepth, PooledRenderTarget* into);
     void DrawDepth();
 
     RenderDevice* m_device;
