@@ -260,10 +260,10 @@ TEST_F(SceneRendererGlTest, ATargetWithADepthTextureGivesThePrePassImageAndDepth
 {
     OwnerPtr<SceneRenderer> renderer = CreateSceneRenderer(m_device);
     RenderTargetPool* pool = m_device->GetRenderTargetPool();
-    RenderTargetRef withPrePass = pool->Create(StringId("Surface"), kSize, kSize, kTextureA8R8G8B8, 0,
-                                               kOwnDepthStencil);
-    RenderTargetRef withTexture = pool->Create(StringId("Texture"), kSize, kSize, kTextureA8R8G8B8, 0,
-                                               kDepthAsTexture);
+    RenderTargetRef withPrePass =
+        pool->Create(StringId("Surface"), kSize, kSize, kTextureA8R8G8B8, 0, kOwnDepthStencil);
+    RenderTargetRef withTexture =
+        pool->Create(StringId("Texture"), kSize, kSize, kTextureA8R8G8B8, 0, kDepthAsTexture);
     ASSERT_TRUE(withTexture->GetDepthTexture().IsValid());
     EXPECT_FALSE(withPrePass->GetDepthTexture().IsValid());
     const Aabb bounds(Vector3(-4, 0, -4), Vector3(4, 1, 4));
@@ -375,6 +375,24 @@ TEST_F(SceneRendererGlTest, TheStaticMapAndItsDynamicCastersGiveTheImageOfTheWho
     EXPECT_EQ(tally.staticDrawn, 3u);
     EXPECT_EQ(tally.castersSettled, 2u);
     EXPECT_GE(tally.dynamicCastersDrawn, walking);
+
+    // The light turns for two frames, then holds: the same images again,
+    // the static map drawn once more when it holds.
+    for (uint32_t frame = 0; frame < 3; ++frame)
+    {
+        SCOPED_TRACE("light frame " + std::to_string(frame));
+        if (frame < 2)
+            m_sun.SetDirection(Vector3(1.0f, -1.0f - 0.1f * static_cast<float>(frame + 1), 0.1f));
+        const std::vector<float> withCache = draw(*cached);
+        const std::vector<float> withoutCache = draw(*whole);
+        size_t differing = 0;
+        for (size_t i = 0; i < withCache.size(); ++i)
+            differing += std::fabs(withCache[i] - withoutCache[i]) > 1e-6f ? 1 : 0;
+        EXPECT_EQ(differing, 0u);
+    }
+    const ShadowPassTally turning = cached->TakeShadowPassTally();
+    EXPECT_EQ(turning.lightMoved, 2u);
+    EXPECT_EQ(turning.staticDrawn, 1u);
     pool->Release(scene.Get());
     EXPECT_TRUE(s_fatal.empty()) << s_fatal;
 }

@@ -372,6 +372,20 @@ void BatchRenderer::CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& 
                                         PooledRenderTarget* staticMap)
 {
     m_casterCache->Update(staticMap, viewProjection, m_opaque, selected);
+    const bool moved = !(viewProjection == m_lastShadowViewProjection);
+    m_lastShadowViewProjection = viewProjection;
+    m_lightWasMoving =
+        moved && (m_casterCache->GetStaticChange() == ShadowMapChange::LightMoved || m_lightWasMoving);
+    if (m_lightWasMoving)
+    {
+        m_casterCache->Forget();
+        m_dynamicContents->Forget();
+        m_shadowMapContents->Forget();
+        CountShadowMapDrawn(ShadowMapChange::LightMoved, selected.Size());
+        FramePassScope timed(m_device, FramePass::ShadowDynamic);
+        DrawShadowMap(sceneBounds, shadowMap, selected);
+        return;
+    }
     const ShadowMapChange staticChange = m_casterCache->GetStaticChange();
     const BatchList& dynamic = m_casterCache->GetDynamicCasters();
     const bool drawStatic = staticChange != ShadowMapChange::None;

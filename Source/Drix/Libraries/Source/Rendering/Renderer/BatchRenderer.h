@@ -155,7 +155,8 @@ protected:
     // draw; draws only the casters whose shadow can fall where the cameras
     // see (not in the reference mode, which draws every caster every frame).
     // With a static map, static casters are drawn only into that, and the
-    // shadow map is its copy with the dynamic casters drawn over it.
+    // shadow map is its copy with the dynamic casters drawn over it; while
+    // the light moves, the casters are drawn straight into the shadow map.
     void ShadowMapPass(const Aabb& sceneBounds);
     // The shadow maps were made anew or lost: their next pass draws them
     // whatever they held.
@@ -186,7 +187,10 @@ private:
     };
 
     // The shadow map pass with a static map: draws it again when needed,
-    // then copies it and draws the dynamic casters over the copy.
+    // then copies it and draws the dynamic casters over the copy. While the
+    // light moves from frame to frame, the static map would be drawn every
+    // frame and copied: the casters go straight into the shadow map instead,
+    // and the static map is drawn again once the light holds still.
     void CachedShadowMapPass(const Aabb& sceneBounds, const Matrix4& viewProjection,
                              const BatchList& selected, PooledRenderTarget* shadowMap,
                              PooledRenderTarget* staticMap);
@@ -232,6 +236,11 @@ private:
     OwnerPtr<ShadowCasterCache> m_casterCache;
     BatchList m_noCasters;
     ShadowPassTally m_shadowTally;
+    // The shadow camera of the last cached shadow pass, and whether that
+    // pass drew every caster straight into the shadow map because the light
+    // moved.
+    Matrix4 m_lastShadowViewProjection;
+    bool m_lightWasMoving = false;
 };
 
 // Render, then ResetFrame; returns Render's texture.
