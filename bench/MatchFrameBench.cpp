@@ -9,12 +9,13 @@
 // The program reports its own frame times (DevFrameStats): wall, main-thread
 // and all-threads processor milliseconds per frame over spans of kFramesPerLine frames. The
 // first spans after the match starts are left out (programs, textures and
-// glyphs are made then), the next kMeasuredLines are averaged.
+// glyphs are made then), the next kMeasuredLines of each renderer are
+// averaged.
 //
 // With the argument "passes" it measures instead where a match frame's time
 // goes (DevPassTimes): per drawing pass, wall and all-threads milliseconds
-// per frame, ours beside the reference. Those frames wait for the GPU after
-// each pass, so they are slower than real ones. "passes 2 ours" measures
+// per frame, ours beside the reference, each in a run of its own. Those
+// frames wait for the GPU after each pass, so they are slower than real ones. "passes 2 ours" measures
 // only the 2-player match, and only ours. A match size alone ("2", "4")
 // measures that match only, without the main menu.
 //
@@ -137,8 +138,38 @@ void AddShadowLine(const std::string& output, size_t at, Figures& figures)
     figures.casters += casters * drawn;
 }
 
-// Averages the statistics lines after `from`, leaving out the warm-up ones.
-Figures ReadFigures(const std::string& output, size_t from)
+// Which renderer drew the span of a frame line.
+enum class DrawnBy
+{
+    Either, // the run draws with one renderer only
+    Ours,
+    Reference,
+};
+
+bool LineSays(const std::string& output, size_t at, const char* words)
+{
+    const size_t end = output.find('\n', at);
+    const size_t found = output.find(words, at);
+    return found != std::string::npos && found < end;
+}
+
+bool DrawnByMatches(const std::string& output, size_t at, DrawnBy wanted)
+{
+    switch (wanted)
+    {
+    case DrawnBy::Ours:
+        return LineSays(output, at, ", drawn by ours");
+    case DrawnBy::Reference:
+        return LineSays(output, at, ", drawn by the reference");
+    case DrawnBy::Either:
+        break;
+    }
+    return true;
+}
+
+// Averages the statistics lines after `from` that `wanted` drew, leaving out
+// the warm-up lines (whoever drew them).
+Figures ReadFigures(const std::string& output, size_t from, DrawnBy wanted = DrawnBy::Either)
 {
     Figures figures;
     int line = 0;
@@ -154,7 +185,7 @@ Figures ReadFigures(const std::string& output, size_t from)
                         "frame stats: %u frames, wall %lf ms, main thread %lf ms, all threads %lf ms",
                         &frames, &wall, &cpu, &all) != 4)
             continue;
-        if (line++ < kWarmUpLines)
+        if (line++ < kWarmUpLines || !DrawnByMatches(output, at, wanted))
             continue;
         figures.wallMs += wall;
         figures.mainThreadMs += cpu;
@@ -187,10 +218,24 @@ size_t CountLines(const std::string& output, size_t from)
     return count;
 }
 
-// One run of the program: the script, then `ready` in its log, then the
-// spans measured from there.
-Figures Measure(const std::string& script, const char* ready, bool reference, bool passTimes = false)
+// Which renderer a run draws with: ours, the reference, or the two taking turns.
+enum class Renderers
 {
+    Ours,
+    Reference,
+    TakingTurns,
+};
+
+// One run of the program: the script, then `ready` in its log, then the
+// spans measured from there. Taking turns, the figures are ours and
+// `reference` gets the reference's.
+Figures Measure(const std::string& script, const char* ready, Renderers renderers, bool passTimes = false,
+                Figures* reference = nullptr)
+{
+    const char* referenceOption = renderers == Renderers::Ours        ? "0"
+                                  : renderers == Renderers::Reference ? "1"
+                                                                      : "2";
+    const int linesPerRenderer = renderers == Renderers::TakingTurns ? 2 : 1;
     ScopedTempFolder home;
     std::ofstream(home.Path() + "/bench.script") << script;
     std::vector<std::string> options{"Fullscreen=0",
@@ -199,7 +244,7 @@ Figures Measure(const std::string& script, const char* ready, bool reference, bo
                                      "DevComputerTurns=1",
                                      "DevInputScript=bench.script",
                                      "DevFrameStats=" + std::to_string(kFramesPerLine),
-                                     std::string("DevReferenceRenderer=") + (reference ? "1" : "0"),
+                                     std::string("DevReferenceRenderer=") + referenceOption,
                                      std::string("DevPassTimes=") + (passTimes ? "1" : "0")};
     GameProcess game(home.Path(), "", options, ExitCheck::Leaks, home.Path());
     Figures figures;
@@ -212,11 +257,15 @@ Figures Measure(const std::string& script, const char* ready, bool reference, bo
     // Each span is a line; wait for enough of them (bounded), a few
     // seconds' worth at a time.
     const auto end = std::chrono::steady_clock::now() + minutes(5);
-    while (CountLines(game.Output(), from) < static_cast<size_t>(kWarmUpLines + kMeasuredLines) &&
+    while (CountLines(game.Output(), from) <
+               static_cast<size_t>(kWarmUpLines + linesPerRenderer * kMeasuredLines) &&
            std::chrono::steady_clock::now() < end)
         game.WaitFor("frame stats:", seconds(30), game.Output().size());
-    figures = ReadFigures(game.Output(), from);
-    if (!figures.read)
+    figures = ReadFigures(game.Output(), from,
+                          renderers == Renderers::TakingTurns ? DrawnBy::Ours : DrawnBy::Either);
+    if (reference != nullptr && renderers == Renderers::TakingTurns)
+        *reference = ReadFigures(game.Output(), from, DrawnBy::Reference);
+    if (!figures.read || (reference != nullptr && !reference->read))
         std::fprintf(stderr, "too few frame lines after \"%s\":\n%s\n", ready, game.Output().c_str());
     game.Terminate(minutes(1));
     return figures;
@@ -243,9 +292,9 @@ void Print(const char* name, const Figures& figures)
 bool MeasurePasses(int seats, bool withReference)
 {
     const std::string script = RoomScript(seats);
-    const Figures ours = Measure(script, "Vantorr: match started", false, true);
+    const Figures ours = Measure(script, "Vantorr: match started", Renderers::Ours, true);
     const Figures reference =
-        withReference ? Measure(script, "Vantorr: match started", true, true) : Figures();
+        withReference ? Measure(script, "Vantorr: match started", Renderers::Reference, true) : Figures();
     std::printf("%d-player match, ms per frame   ours wall / all threads   reference wall / all threads\n",
                 seats);
     std::map<std::string, bool> names;
@@ -287,7 +336,7 @@ int main(int argc, char** argv)
     bool complete = true;
     if (only == 0)
     {
-        const Figures menu = Measure(kMenuScript, "input script: done", false);
+        const Figures menu = Measure(kMenuScript, "input script: done", Renderers::Ours);
         complete = complete && menu.read;
         Print("main menu", menu);
     }
@@ -296,8 +345,9 @@ int main(int argc, char** argv)
         if (only != 0 && only != seats)
             continue;
         const std::string script = RoomScript(seats);
-        const Figures ours = Measure(script, "Vantorr: match started", false);
-        const Figures reference = Measure(script, "Vantorr: match started", true);
+        Figures reference;
+        const Figures ours =
+            Measure(script, "Vantorr: match started", Renderers::TakingTurns, false, &reference);
         complete = complete && ours.read && reference.read;
         const std::string name = std::to_string(seats) + "-player match";
         Print(name.c_str(), ours);

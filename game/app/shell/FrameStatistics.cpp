@@ -69,14 +69,20 @@ void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer, FramePassTi
     const double wallMs = (wall - m_wallStart) * 1000.0 / m_frames;
     const double cpuMs = (cpu - m_cpuStart) * 1000.0 / m_frames;
     const double processMs = (processCpu - m_processCpuStart) * 1000.0 / m_frames;
+    const bool alternate = m_alternateRenderers && sceneRenderer != nullptr;
+    const char* drawnBy = !alternate                          ? ""
+                          : sceneRenderer->GetReferenceMode() ? ", drawn by the reference"
+                                                              : ", drawn by ours";
     std::fprintf(stderr,
                  "frame stats: %u frames, wall %.2f ms, main thread %.2f ms, all threads %.2f ms per frame "
-                 "(%.1f fps)\n",
-                 m_frames, wallMs, cpuMs, processMs, wallMs > 0.0 ? 1000.0 / wallMs : 0.0);
+                 "(%.1f fps)%s\n",
+                 m_frames, wallMs, cpuMs, processMs, wallMs > 0.0 ? 1000.0 / wallMs : 0.0, drawnBy);
     if (sceneRenderer != nullptr)
         ReportShadowPasses(sceneRenderer->TakeShadowPassTally());
     if (passTimer != nullptr)
         ReportPassTimes(*passTimer);
+    if (alternate)
+        sceneRenderer->SetReferenceMode(!sceneRenderer->GetReferenceMode());
     m_frames = 0;
     m_wallStart = wall;
     m_cpuStart = cpu;

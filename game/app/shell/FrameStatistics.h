@@ -26,11 +26,17 @@ class FramePassTimer;
 // Given a pass timer that is on, a third line gives the wall and
 // all-threads milliseconds per frame of each pass that took any:
 //   pass times: <pass> <wall>/<all> ms, ...
+// With `alternateRenderers`, the scene renderer given switches between ours
+// and the reference after each span, and each frame line ends with the one
+// that drew the span: ", drawn by ours" or ", drawn by the reference".
 // With 0 frames per report it does nothing.
 class FrameStatistics
 {
 public:
-    explicit FrameStatistics(uint32_t framesPerReport = 0) : m_framesPerReport(framesPerReport) {}
+    explicit FrameStatistics(uint32_t framesPerReport = 0, bool alternateRenderers = false)
+        : m_framesPerReport(framesPerReport), m_alternateRenderers(alternateRenderers)
+    {
+    }
 
     // Called by the thread that presents, once per presented frame.
     void OnFramePresented(BatchRenderer* sceneRenderer = nullptr, FramePassTimer* passTimer = nullptr);
@@ -41,6 +47,7 @@ private:
     static void ReportPassTimes(FramePassTimer& timer);
 
     uint32_t m_framesPerReport;
+    bool m_alternateRenderers;
     uint32_t m_frames = 0;
     double m_wallStart = 0.0;
     double m_cpuStart = 0.0;

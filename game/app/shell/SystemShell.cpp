@@ -226,7 +226,7 @@ void SystemShell::ParseCommandLine()
     CommandLine::Parse(m_commandLineText.CStr());
     m_commandLine = ReadStartupCommandLine(m_settings.size.width, m_settings.size.height);
     m_subsystems.SetComputerPlaysLocalTurns(m_commandLine.computerPlaysLocalTurns);
-    m_frameStatistics = FrameStatistics(m_commandLine.framesPerStatistics);
+    m_frameStatistics = FrameStatistics(m_commandLine.framesPerStatistics, m_commandLine.alternateRenderers);
     SetMatchTimeScale(static_cast<float>(m_commandLine.matchTimeScale));
 }
 

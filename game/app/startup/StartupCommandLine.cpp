@@ -15,6 +15,8 @@ constexpr uint32_t kLargestCommandLineSize = 16384;
 constexpr uint32_t kMostFramesPerStatistics = 1000000;
 // Past this a frame of the slowest build would skip whole animations.
 constexpr uint32_t kLargestTimeScale = 100;
+// DevReferenceRenderer's value for ours and the reference taking turns.
+constexpr uint32_t kAlternateRenderers = 2;
 
 // Digits only: no sign, no blanks, nothing after the number, at most largest.
 bool ReadWholeNumber(const char* text, uint32_t largest, uint32_t& number)
@@ -103,8 +105,15 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
             result.framesPerStatistics = frames;
     }
     result.referenceRenderer = false;
+    result.alternateRenderers = false;
     if (const String* value = CommandLine::GetValue("DevReferenceRenderer"))
-        ParseBoolNumber(*value, result.referenceRenderer);
+    {
+        uint32_t mode = 0;
+        if (ReadWholeNumber(value->CStr(), kAlternateRenderers, mode) && mode == kAlternateRenderers)
+            result.alternateRenderers = true;
+        else
+            ParseBoolNumber(*value, result.referenceRenderer);
+    }
     result.passTimes = false;
     if (const String* value = CommandLine::GetValue("DevPassTimes"))
         ParseBoolNumber(*value, result.passTimes);

@@ -45,7 +45,12 @@
 //                                       the scene drawn unsorted, with every
 //                                       state and constant sent on every
 //                                       draw (the baseline our frame is
-//                                       measured against); absent or 0: off
+//                                       measured against); 2 has ours and
+//                                       that baseline take turns, a
+//                                       DevFrameStats span each, ours first
+//                                       (so both are measured on the same
+//                                       match at the same time); absent or
+//                                       0: off
 //   DevPassTimes=<n>                    developers' measuring aid: not 0 adds
 //                                       to each DevFrameStats line a line of
 //                                       the time each drawing pass took, the
@@ -72,6 +77,8 @@ struct StartupCommandLine
     // 0 without the option.
     uint32_t framesPerStatistics;
     bool referenceRenderer;
+    // Ours and the reference take turns, a statistics span each.
+    bool alternateRenderers;
     bool passTimes;
 };
 

@@ -107,7 +107,7 @@ TEST(StartupCommandLine, InputScriptOption)
 
 // The measuring aids: frames per statistics line (0, off, unless a whole
 // number is given), the reference renderer and the pass times (each off
-// unless a non-zero number).
+// unless a non-zero number; the reference's 2 has the two take turns).
 TEST(StartupCommandLine, MeasuringOptions)
 {
     const struct
@@ -116,6 +116,7 @@ TEST(StartupCommandLine, MeasuringOptions)
         uint32_t frames;
         bool reference;
         bool passTimes;
+        bool alternate = false;
     } cases[] = {
         {"", 0, false, false},
         {"DevFrameStats=60 DevReferenceRenderer=1", 60, true, false},
@@ -124,6 +125,8 @@ TEST(StartupCommandLine, MeasuringOptions)
         {"DevFrameStats=-5 DevPassTimes=0", 0, false, false},
         {"DevFrameStats=99999999999", 0, false, false},
         {"DevFrameStats=1000000", 1000000, false, false},
+        {"DevFrameStats=30 DevReferenceRenderer=2", 30, false, false, true},
+        {"DevReferenceRenderer=3", 0, true, false},
     };
     for (const auto& c : cases)
     {
@@ -132,6 +135,7 @@ TEST(StartupCommandLine, MeasuringOptions)
         EXPECT_EQ(options.framesPerStatistics, c.frames) << c.line;
         EXPECT_EQ(options.referenceRenderer, c.reference) << c.line;
         EXPECT_EQ(options.passTimes, c.passTimes) << c.line;
+        EXPECT_EQ(options.alternateRenderers, c.alternate) << c.line;
     }
     CommandLine::Parse("");
 }
