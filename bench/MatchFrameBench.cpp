@@ -42,7 +42,7 @@ namespace
 using std::chrono::minutes;
 using std::chrono::seconds;
 
-constexpr int kFramesPerLine = 30;
+constexpr int kFramesPerLine = 20;
 constexpr int kWarmUpLines = 2;
 constexpr int kMeasuredLines = 4;
 

@@ -52,7 +52,13 @@ void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer, FramePassTi
     const double wall = Platform::GetClockSeconds();
     const double cpu = Platform::GetThreadCpuSeconds();
     const double processCpu = Platform::GetProcessCpuSeconds();
-    // The first frame only starts the span: what came before it was start-up.
+    // The first frame only starts the span: what came before it was start-up
+    // (or, taking turns, the frames just after a switch).
+    if (m_framesToSkip > 0)
+    {
+        --m_framesToSkip;
+        m_wallStart = 0.0;
+    }
     if (m_wallStart == 0.0)
     {
         m_wallStart = wall;
@@ -82,7 +88,10 @@ void FrameStatistics::OnFramePresented(BatchRenderer* sceneRenderer, FramePassTi
     if (passTimer != nullptr)
         ReportPassTimes(*passTimer);
     if (alternate)
+    {
         sceneRenderer->SetReferenceMode(!sceneRenderer->GetReferenceMode());
+        m_framesToSkip = kFramesAfterSwitch;
+    }
     m_frames = 0;
     m_wallStart = wall;
     m_cpuStart = cpu;

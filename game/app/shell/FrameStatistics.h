@@ -28,11 +28,17 @@ class FramePassTimer;
 //   pass times: <pass> <wall>/<all> ms, ...
 // With `alternateRenderers`, the scene renderer given switches between ours
 // and the reference after each span, and each frame line ends with the one
-// that drew the span: ", drawn by ours" or ", drawn by the reference".
+// that drew the span: ", drawn by ours" or ", drawn by the reference". The
+// kFramesAfterSwitch frames after a switch belong to no span: the renderer
+// switched to finds its caches out of date then (its shadow maps are drawn
+// again, moved casters settle), which a renderer drawing every frame does
+// not.
 // With 0 frames per report it does nothing.
 class FrameStatistics
 {
 public:
+    static constexpr uint32_t kFramesAfterSwitch = 10;
+
     explicit FrameStatistics(uint32_t framesPerReport = 0, bool alternateRenderers = false)
         : m_framesPerReport(framesPerReport), m_alternateRenderers(alternateRenderers)
     {
@@ -48,6 +54,7 @@ private:
 
     uint32_t m_framesPerReport;
     bool m_alternateRenderers;
+    uint32_t m_framesToSkip = 0;
     uint32_t m_frames = 0;
     double m_wallStart = 0.0;
     double m_cpuStart = 0.0;
