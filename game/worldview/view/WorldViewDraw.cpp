@@ -66,11 +66,8 @@ void WorldViewImpl::Draw(SceneRenderer* renderer, ParticleRendererInterface* par
         {
             RenderToTarget(renderer, particles, sceneTarget, device);
             device->BindBackBuffer(backBuffer);
-            // Half a texel to the upper left, so that texels land on pixels.
-            const float w = static_cast<float>(sceneTarget->GetWidth());
-            const float h = static_cast<float>(sceneTarget->GetHeight());
-            m_copyPass->DrawQuad(-1.0f - 1.0f / w, 1.0f + 1.0f / h, 2.0f, 2.0f,
-                                 sceneTarget->GetTexture().Get(), RenderStateWord(0));
+            m_copyPass->DrawTexelPerPixel(sceneTarget->GetTexture().Get(), sceneTarget->GetWidth(),
+                                          sceneTarget->GetHeight(), RenderStateWord(0));
         }
         else
         {

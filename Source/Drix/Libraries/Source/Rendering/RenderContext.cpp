@@ -101,6 +101,13 @@ void RenderContext::DrawQuad(float x, float y, float width, float height, Textur
     m_device->SetTexture(stage, kDefaultSamplerWord, nullptr);
 }
 
+void RenderContext::DrawTexelPerPixel(Texture* texture, uint32_t width, uint32_t height, RenderStateWord word)
+{
+    const float w = static_cast<float>(width > 0 ? width : 1);
+    const float h = static_cast<float>(height > 0 ? height : 1);
+    DrawQuad(-1.0f - 1.0f / w, 1.0f + 1.0f / h, 2.0f, 2.0f, texture, word);
+}
+
 void RenderContext::BindQuadProgram(const Matrix4& transform)
 {
     m_device->SetShaderProgram(m_quadProgram);

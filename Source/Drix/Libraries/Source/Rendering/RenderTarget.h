@@ -37,6 +37,9 @@ public:
     virtual uint32_t GetWidth() const = 0;
     virtual uint32_t GetHeight() const = 0;
     virtual uint32_t GetMultisampleLevel() const = 0;
+    // The texture the target keeps its depth in; empty when its depth is a
+    // surface (or whatever was bound before it).
+    virtual TextureRef GetDepthTexture() const { return TextureRef(); }
 
     RenderTargetSurfaces* GetSurfaces() const { return m_surfaces.Get(); }
 
@@ -94,8 +97,8 @@ public:
     uint32_t GetMultisampleLevel() const override { return m_multisampleLevel; }
     TextureRef GetTexture() const { return m_texture; }
     // Empty unless the target was made with kDepthAsTexture and without
-    // multisampling: then its depth can be read back as a texture.
-    TextureRef GetDepthTexture() const { return m_depthTexture; }
+    // multisampling.
+    TextureRef GetDepthTexture() const override { return m_depthTexture; }
     bool HasDepthStencil() const { return m_depthFlag != 0 && !m_depthTexture.IsValid(); }
 
 private:

@@ -246,7 +246,7 @@ TextureRef BatchRenderer::Render(const Aabb& sceneBounds)
 
     RenderTargetRef depthTarget = GetPooledDepthTarget(outer->GetWidth(), outer->GetHeight(), multisample);
     TextureRef result = depthTarget->GetTexture();
-    const TextureRef sceneDepth = m_referenceMode ? TextureRef() : DepthTextureOf(outer);
+    const TextureRef sceneDepth = m_referenceMode ? TextureRef() : outer->GetDepthTexture();
     if (sceneDepth.IsValid())
     {
         // The target keeps its depth in a texture: the lit pass lays the
@@ -487,14 +487,6 @@ void BatchRenderer::ForgetShadowMapContents()
     m_casterCache->Forget();
 }
 
-TextureRef BatchRenderer::DepthTextureOf(RenderTarget* target)
-{
-    // Only pooled targets have surfaces of their own.
-    if (target == nullptr || target->GetSurfaces() == nullptr)
-        return TextureRef();
-    return static_cast<PooledRenderTarget*>(target)->GetDepthTexture();
-}
-
 void BatchRenderer::CopyDepthValues(Texture* sceneDepth, PooledRenderTarget* into)
 {
     FramePassScope timed(m_device, FramePass::Depth);
@@ -502,10 +494,7 @@ void BatchRenderer::CopyDepthValues(Texture* sceneDepth, PooledRenderTarget* int
     // The copy has no depth of its own, and the one bound before is the
     // texture it reads: unbound, so nothing reads what it draws into.
     m_device->GetGpuDevice()->SetDepthStencilSurface(nullptr);
-    // Half a texel to the upper left, so that each texel lands on its pixel.
-    const float w = static_cast<float>(into->GetWidth() > 0 ? into->GetWidth() : 1);
-    const float h = static_cast<float>(into->GetHeight() > 0 ? into->GetHeight() : 1);
-    GetRenderContext()->DrawQuad(-1.0f - 1.0f / w, 1.0f + 1.0f / h, 2.0f, 2.0f, sceneDepth, 0);
+    GetRenderContext()->DrawTexelPerPixel(sceneDepth, into->GetWidth(), into->GetHeight(), 0);
     into->End(m_device);
 }
 

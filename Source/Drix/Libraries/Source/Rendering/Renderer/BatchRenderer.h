@@ -200,8 +200,6 @@ private:
                        bool clear = true);
     void ComputeMatrices(BatchList& batches);
     RenderTargetRef GetPooledDepthTarget(uint32_t width, uint32_t height, uint32_t multisampleLevel);
-    // The target's depth texture, if it keeps its depth in one.
-    static TextureRef DepthTextureOf(RenderTarget* target);
     // Writes the scene's depth values into the red channel of `into`.
     void CopyDepthValues(Texture* sceneDepth, PooledRenderTarget* into);
     void DrawDepth();
