@@ -6,14 +6,8 @@ the frames already there, and the clips shown on them. Run it after
 add_room_pages.py; running it again gives the same file.
 The pages' logic is C++ (game/frontend)."""
 
-import json
-import os
-
-from add_room_pages import (DIM, EDGE, GOLD, PANEL, PANEL_BOTTOM, TEXT, append_page_frames, looks, on, option,
-                            rect, text)
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-MOVIE = os.path.join(HERE, "movie.json")
+from add_room_pages import (DIM, EDGE, GOLD, PANEL, PANEL_BOTTOM, TEXT, looks, option, rect, text)
+from page_frames import load_movie, on, page_frames, place_page_clips, save_movie
 
 PAGES = ["TitleProgress", "TrophyProgress", "HowToPlay", "Settings"]
 
@@ -189,17 +183,13 @@ def settings():
 
 
 def main():
-    with open(MOVIE, encoding="utf-8") as file:
-        movie = json.load(file)
+    movie = load_movie()
     root = movie["root"]
-    frame = append_page_frames(root, PAGES)
+    frame = page_frames(root, PAGES)
     pages = (on(frame["TitleProgress"], title_progress()) + on(frame["TrophyProgress"], trophy_progress()) +
              on(frame["HowToPlay"], how_to_play()) + on(frame["Settings"], settings()))
-    at = [child["name"] for child in root["children"]].index("screenTitle")
-    root["children"][at:at] = pages
-    with open(MOVIE, "w", encoding="utf-8") as file:
-        json.dump(movie, file, indent=1, ensure_ascii=False)
-        file.write("\n")
+    place_page_clips(root, frame, pages)
+    save_movie(movie)
 
 
 if __name__ == "__main__":

@@ -7,14 +7,9 @@ running it again gives the same file. The pages' logic is C++
 (game/frontend/online)."""
 
 import copy
-import json
-import os
 
-from add_room_pages import (DIM, EDGE, GOLD, PANEL, PANEL_BOTTOM, STATES, TEXT, append_page_frames, looks, on,
-                            option, rect, text)
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-MOVIE = os.path.join(HERE, "movie.json")
+from add_room_pages import (DIM, EDGE, GOLD, PANEL, PANEL_BOTTOM, STATES, TEXT, looks, option, rect, text)
+from page_frames import extend_show, load_movie, on, page_frames, place_page_clips, save_movie
 
 PAGES = ["RoomBrowser", "AcceptInvite"]
 POPUP_FRAMES = ["NoDialog", "GametypeDialog", "PlayerAmountDialog", "MapDialog", "CharacterDialog"]
@@ -119,24 +114,19 @@ def room_browser(map_info):
 
 
 def main():
-    with open(MOVIE, encoding="utf-8") as file:
-        movie = json.load(file)
+    movie = load_movie()
     root = movie["root"]
-    frame = append_page_frames(root, PAGES)
-    last = root["frameCount"]
+    frame = page_frames(root, PAGES)
     map_info = next(child for child in root["children"] if child["name"] == "frmMapInfo")
-    at = [child["name"] for child in root["children"]].index("screenTitle")
-    root["children"][at:at] = on(frame["RoomBrowser"], room_browser(map_info))
+    place_page_clips(root, frame, on(frame["RoomBrowser"], room_browser(map_info)))
     # The backdrop stands behind both pages; the info bar serves the browser
     # only: the accept-invite page shows the large dialog alone.
     for child in root["children"]:
         if child["name"] in ("backdrop", "hexes") and child.get("show", [1, 1])[1] >= frame["RoomBrowser"] - 1:
-            child["show"] = [2, last]
+            extend_show(child, 2, frame["AcceptInvite"])
         elif child["name"] == "frmInfoBar":
-            child["show"] = [2, frame["RoomBrowser"]]
-    with open(MOVIE, "w", encoding="utf-8") as file:
-        json.dump(movie, file, indent=1, ensure_ascii=False)
-        file.write("\n")
+            extend_show(child, 2, frame["RoomBrowser"])
+    save_movie(movie)
 
 
 if __name__ == "__main__":

@@ -10,11 +10,7 @@ them. Run it after changing a page and commit both files; running it again
 gives the same file.
 The pages' logic is C++ (game/frontend)."""
 
-import json
-import os
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-MOVIE = os.path.join(HERE, "movie.json")
+from page_frames import load_movie, save_movie
 
 GOLD = "#E0B354"
 TEXT = "#EDE6D2"
@@ -232,8 +228,7 @@ def prompts_inside_info_bar(root):
 
 
 def main():
-    with open(MOVIE, encoding="utf-8") as file:
-        movie = json.load(file)
+    movie = load_movie()
     root = movie["root"]
     prompts_inside_info_bar(root)
     root["children"] = [child for child in root["children"] if not is_page_clip(child)]
@@ -252,9 +247,7 @@ def main():
     root["children"][at:at] = main_menu() + my_progress() + credits() + pause()
     dialog = [child["name"] for child in root["children"]].index("frmLargeCustomDialog")
     root["children"][dialog:dialog] = splash()
-    with open(MOVIE, "w", encoding="utf-8") as file:
-        json.dump(movie, file, indent=1, ensure_ascii=False)
-        file.write("\n")
+    save_movie(movie)
 
 
 if __name__ == "__main__":

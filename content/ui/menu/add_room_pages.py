@@ -12,8 +12,9 @@ The pages' logic is C++ (game/frontend)."""
 import json
 import os
 
+from page_frames import has_pages, load_movie, on, page_frames, place_page_clips, save_movie
+
 HERE = os.path.dirname(os.path.abspath(__file__))
-MOVIE = os.path.join(HERE, "movie.json")
 
 GOLD = "#E0B354"
 TEXT = "#EDE6D2"
@@ -75,10 +76,6 @@ def plain_button(name, x, y, w, h, label, size=22):
          "size": size, "align": "centre", "looks": looks("#1C2C40", "#3E5670")},
         text("txt", label, [0, h / 2 - 14, w, 28], size, TEXT, "centre", True) | {"takesMouse": False},
     ]}
-
-
-def on(frame, children):
-    return [dict(child, show=[frame, frame]) for child in children]
 
 
 # The seats' menus start where the map panel does (the seats stand at 80).
@@ -304,55 +301,14 @@ def post_game_in_progress():
     ]
 
 
-def append_page_frames(root, pages):
-    """Gives the pages labelled stopping frames after the root's other
-    frames (their earlier frames dropped first) and removes the clips placed
-    on those frames alone; returns the frame of each page."""
-    labels = dict(root.get("labels", {}))
-    for label in pages:
-        labels.pop(label, None)
-    first = max(labels.values()) + 1
-    frame = {label: first + index for index, label in enumerate(pages)}
-    labels.update(frame)
-    root["labels"] = labels
-    root["frameCount"] = max(labels.values())
-    stops = {action["frame"] for action in root.get("actions", []) if action.get("stop")}
-    root["actions"] = sorted(root.get("actions", []) + [{"frame": f, "stop": True}
-                                                        for f in frame.values() if f not in stops],
-                             key=lambda action: action["frame"])
-    ours = set(frame.values())
-    root["children"] = [c for c in root["children"]
-                        if not (c.get("show") and c["show"][0] == c["show"][1] and c["show"][0] in ours)]
-    return frame
-
-
-def take_page_clips(root, pages):
-    """On a movie that has the pages' frames already: removes the clips
-    shown on those frames alone and returns the frame of each page and where
-    the first of those clips stood among the root's children."""
-    frame = {label: root["labels"][label] for label in pages}
-    ours = set(frame.values())
-
-    def own(child):
-        shown = child.get("show")
-        return bool(shown) and shown[0] in ours and shown[1] in ours
-
-    at = next(index for index, child in enumerate(root["children"]) if own(child))
-    root["children"] = [child for child in root["children"] if not own(child)]
-    return frame, at
-
-
 def main():
-    with open(MOVIE, encoding="utf-8") as file:
-        movie = json.load(file)
+    movie = load_movie()
     root = movie["root"]
-    again = all(label in root.get("labels", {}) for label in PAGES)
-    if again:
-        frame, at = take_page_clips(root, PAGES)
-    else:
-        frame = append_page_frames(root, PAGES)
+    again = has_pages(root, PAGES)
+    if not again:
         # The room's own countdown line replaces the shared one.
         root["children"] = [c for c in root["children"] if c["name"] != "txtCountdown"]
+    frame = page_frames(root, PAGES)
     for child in root["children"]:
         if child["name"] == "frmPlayerSlots":
             for number, slot in enumerate(child["children"], 1):
@@ -368,15 +324,13 @@ def main():
         if child["name"] == "txtCountdown":
             child["show"] = [frame["GameRoom"], frame["PostGameFinished"]]
     if not again:
-        at = [child["name"] for child in root["children"]].index("screenTitle")
         # The room and results pages name themselves where the shared title
         # stands; it shows on the pages before them only.
         assert max(frame.values()) == root["frameCount"] and len(frame) == root["frameCount"] - min(frame.values()) + 1
-        root["children"][at]["show"] = [1, min(frame.values()) - 1]
-    root["children"][at:at] = pages
-    with open(MOVIE, "w", encoding="utf-8") as file:
-        json.dump(movie, file, indent=1, ensure_ascii=False)
-        file.write("\n")
+        title = next(child for child in root["children"] if child["name"] == "screenTitle")
+        title["show"] = [1, min(frame.values()) - 1]
+    place_page_clips(root, frame, pages)
+    save_movie(movie)
 
 
 if __name__ == "__main__":

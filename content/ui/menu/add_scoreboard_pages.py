@@ -6,14 +6,8 @@ the room as a member that joined sees it (title, countdown, turn time), both
 after the frames already there. Run it after add_tutorial_pages.py; running it again gives the same file.
 The pages' logic is C++ (game/frontend)."""
 
-import json
-import os
-
-from add_room_pages import (DIM, EDGE, GOLD, PANEL, PANEL_BOTTOM, STRIP_Y, TEXT, append_page_frames, on, option,
-                            rect, text)
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-MOVIE = os.path.join(HERE, "movie.json")
+from add_room_pages import (DIM, EDGE, GOLD, PANEL, PANEL_BOTTOM, STRIP_Y, TEXT, option, rect, text)
+from page_frames import extend_show, load_movie, on, page_frames, place_page_clips, save_movie
 
 PAGES = ["Scoreboards", "GameRoomClientView"]
 
@@ -67,23 +61,18 @@ def client_view():
 
 
 def main():
-    with open(MOVIE, encoding="utf-8") as file:
-        movie = json.load(file)
+    movie = load_movie()
     root = movie["root"]
-    frame = append_page_frames(root, PAGES)
-    last = root["frameCount"]
-    at = [child["name"] for child in root["children"]].index("screenTitle")
+    frame = page_frames(root, PAGES)
     pages = on(frame["Scoreboards"], scoreboards()) + on(frame["GameRoomClientView"], client_view())
-    root["children"][at:at] = pages
+    place_page_clips(root, frame, pages)
     # The backdrop and the info bar stand behind every page.
     for child in root["children"]:
         shown = child.get("show", [1, 1])
         # (The splash's own backdrop, on its frame alone, stays there.)
         if child["name"] in ("backdrop", "hexes", "frmInfoBar") and shown[0] == 2 and shown[1] > 2:
-            child["show"] = [2, last]
-    with open(MOVIE, "w", encoding="utf-8") as file:
-        json.dump(movie, file, indent=1, ensure_ascii=False)
-        file.write("\n")
+            extend_show(child, 2, frame["GameRoomClientView"])
+    save_movie(movie)
 
 
 if __name__ == "__main__":

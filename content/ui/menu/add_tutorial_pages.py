@@ -5,13 +5,8 @@ the "Empty" frame left bare, as the popups over a match need it. Run
 it after add_campaign_pages.py; running it again gives the same file. The
 page's logic is C++ (game/frontend)."""
 
-import json
-import os
-
-from add_room_pages import EDGE, GOLD, PANEL, PANEL_BOTTOM, TEXT, append_page_frames, on, option, rect, text
-
-HERE = os.path.dirname(os.path.abspath(__file__))
-MOVIE = os.path.join(HERE, "movie.json")
+from add_room_pages import EDGE, GOLD, PANEL, PANEL_BOTTOM, TEXT, option, rect, text
+from page_frames import extend_show, load_movie, on, page_frames, place_page_clips, save_movie
 
 PAGES = ["Tutorial"]
 
@@ -60,23 +55,18 @@ def tutorial():
 
 
 def main():
-    with open(MOVIE, encoding="utf-8") as file:
-        movie = json.load(file)
+    movie = load_movie()
     root = movie["root"]
-    frame = append_page_frames(root, PAGES)
-    at = [child["name"] for child in root["children"]].index("screenTitle")
-    root["children"][at:at] = on(frame["Tutorial"], tutorial())
+    frame = page_frames(root, PAGES)
+    place_page_clips(root, frame, on(frame["Tutorial"], tutorial()))
     # The empty frame draws nothing: the tutorial's popups show over the
     # match through it, from the HUD movie underneath.
-    last = root["frameCount"]
     for child in root["children"]:
-        if child["name"] in ("backdrop", "hexes", "frmInfoBar") and child.get("show", [1, last])[0] <= 1:
-            child["show"] = [2, last]
+        if child["name"] in ("backdrop", "hexes", "frmInfoBar") and child.get("show", [1, 1])[0] <= 1:
+            extend_show(child, 2, frame["Tutorial"])
         elif child["name"] == "screenTitle" and child.get("show", [1, 1])[0] <= 1:
             child["show"] = [2, child["show"][1]]
-    with open(MOVIE, "w", encoding="utf-8") as file:
-        json.dump(movie, file, indent=1, ensure_ascii=False)
-        file.write("\n")
+    save_movie(movie)
 
 
 if __name__ == "__main__":
