@@ -325,16 +325,6 @@ void GameRoomScreen::Update()
 {
     if (!m_settings)
         return;
-    // The Start prompt's key cap reads F1 (the first build hotkey): the key
-    // does what a click on the prompt does, while no slot menu is open.
-    if (m_state == kNormal && m_openMenu == kNoMenu &&
-        m_menu.GetInput().IsActionPressed(InputAction::BuildHotkey1))
-    {
-        OnStartButton();
-        // Handing the room to the queue gives its settings away.
-        if (!m_settings)
-            return;
-    }
     if (m_isHost)
         UpdateHost();
     else

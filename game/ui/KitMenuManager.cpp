@@ -10,6 +10,7 @@
 #include "game/ui/ButtonEventHandler.h"
 #include "game/ui/ButtonListener.h"
 #include "game/ui/FeedCursorToMovie.h"
+#include "game/ui/InfoBarKeys.h"
 #include "game/ui/MenuPage.h"
 #include "game/ui/MenuPageFactory.h"
 #include "game/ui/PlaceholderPage.h"
@@ -203,6 +204,9 @@ void KitMenuManager::Update(float dt)
         FeedCursorToMovie(*m_movie, m_input);
     if (MenuPage* current = m_pages[m_currentPage].Get())
         current->Update();
+    // A prompt's key reaches the signals as a click on the prompt does.
+    if (m_movie)
+        ReleasePromptsOfPressedKeys(*m_movie, m_input, m_signals);
     // Button commands reach the signals inside the advance.
     if (m_movie)
         m_movie->Advance(dt);

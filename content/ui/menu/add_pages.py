@@ -227,10 +227,56 @@ def prompts_inside_info_bar(root):
         info_bar["children"].append(child)
 
 
+# The key on each prompt's cap, as the menu binds it (game/ui/InfoBarKeys.cpp;
+# Escape is each page's back action). Triangle has no key: its prompt is
+# its word alone.
+PROMPT_KEYS = {"Circle": "Esc", "Cross": "Enter", "Square": "Space", "Triangle": None, "Start": "F1"}
+PROMPT_W, PROMPT_H, CAP_W = 224, 30, 56
+
+
+def prompt(name, x, y, word):
+    """One info-bar prompt: the key cap and the word beside it, both inside
+    the prompt's button, so a click on either is a click on the prompt. The
+    button draws only when the pointer is on it; the cap draws over it."""
+    key = PROMPT_KEYS[name]
+    available = {"show": [1, 1]}
+    word_x = CAP_W + 8 if key else 6
+    children = [
+        {"name": "btn" + name, "kind": "button", "box": [0, 0, PROMPT_W, PROMPT_H], "corner": 6, "borderWidth": 2,
+         "text": "$", "size": 14, "align": "centre",
+         "looks": {"up": {"fill": "#00000000", "border": "#00000000", "text": "#00000000"},
+                   "over": {"fill": "#2B446399", "fillBottom": "#1E314999", "border": GOLD, "text": "#00000000"},
+                   "down": {"fill": "#E0B35466", "fillBottom": "#B3832E66", "border": "#F3D58A",
+                            "text": "#00000000"}}} | available,
+    ]
+    if key:
+        children += [
+            rect("cap", [0, 0, CAP_W, PROMPT_H], "#1C2C40", "#14202F", "#5A7390", corner=6) | available,
+            text("txtKey", "$" + key, [0, 5, CAP_W, 20], 14, TEXT, "centre", True) | available,
+            rect("off", [0, 0, CAP_W, PROMPT_H], "#202328", corner=6) | {"show": [2, 2]},
+        ]
+    children.append(text("txt", word, [word_x, 2, PROMPT_W - word_x, 28], 18, TEXT))
+    return {"name": "btn" + name, "kind": "clip", "x": x, "y": y, "frameCount": 2, "autoPlay": False,
+            "labels": {"Available": 1, "Unavailable": 2},
+            "actions": [{"frame": 1, "stop": True}, {"frame": 2, "stop": True}], "children": children}
+
+
+def rebuild_prompts(root):
+    """Rebuilds the five prompts of frmInfoBar where they stand, keeping each
+    one's place and word."""
+    info_bar = next(child for child in root["children"] if child["name"] == "frmInfoBar")
+    for index, child in enumerate(info_bar["children"]):
+        name = child["name"][3:]
+        if child["kind"] == "clip" and child["name"].startswith("btn") and name in PROMPT_KEYS:
+            word = next(part["text"] for part in child["children"] if part["name"] == "txt")
+            info_bar["children"][index] = prompt(name, child["x"], child["y"], word)
+
+
 def main():
     movie = load_movie()
     root = movie["root"]
     prompts_inside_info_bar(root)
+    rebuild_prompts(root)
     root["children"] = [child for child in root["children"] if not is_page_clip(child)]
     root["frameCount"] = max(root.get("frameCount", 1), len(PAGES))
     labels = dict(root.get("labels", {}))

@@ -276,10 +276,6 @@ void RoomBrowserScreen::Update()
     InputController& input = m_menu.GetInput();
     if (input.IsActionPressed(InputAction::Back))
         Back();
-    // The Start prompt's key cap reads F1 (the first build hotkey): the key
-    // does what a click on the prompt does.
-    else if (input.IsActionPressed(InputAction::BuildHotkey1))
-        JoinQueue();
 }
 
 void RoomBrowserScreen::Back()

@@ -178,10 +178,6 @@ void ScoreboardsScreen::Update()
     case kBrowsing:
         if (m_menu.GetInput().IsActionPressed(InputAction::Back))
             Back();
-        // The Top prompt's key cap reads Space: the key does what a click
-        // on the prompt does.
-        else if (m_menu.GetInput().IsActionPressed(InputAction::Skip))
-            OnButtonReleased(String("btnSquare"));
         break;
     default:
         break;

@@ -168,13 +168,13 @@ TEST(GameRoomScreen, LocalMatchStartsOnTheFrameAfterStart)
         bed.Frame();
         EXPECT_EQ("Label_Start", bed.Variable("frmInfoBar.btnStart.txt.text"));
 
-        // A click arrives inside a frame's advance and starts in the next;
-        // the key is read in the frame's own update and starts in it.
+        // The prompt's release, by a click or by its key, arrives after the
+        // frame's update and starts in the next.
         if (byKey)
             bed.Frame({InputAction::BuildHotkey1});
         else
             bed.Release("btnStart");
-        EXPECT_EQ(bed.roomHost.launcher.started.empty(), !byKey);
+        EXPECT_TRUE(bed.roomHost.launcher.started.empty());
         EXPECT_TRUE(bed.Room().slots[0].member.ready && bed.Room().slots[1].member.ready);
         bed.Frame();
         ASSERT_EQ(1u, bed.roomHost.launcher.started.size());

@@ -15,6 +15,7 @@
 #include "Drix/Content/ContentTestBed.h"
 #include "FileSystem/FileSystem.h"
 #include "Particles/ParticleTypes.h"
+#include "game/app/input/DefaultKeyBindings.h"
 #include "game/audio/AudioConfiguration.h"
 #include "game/frontend/CampaignScreen.h"
 #include "game/frontend/GameRoomHost.h"
@@ -37,6 +38,8 @@
 #include "game/ui/KitUiManager.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/LookupText.h"
+#include "game/ui/ScreenWidgets.h"
+#include "game/ui/input/ControlNames.h"
 #include "game/ui/input/InputAction.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/Vegetation.h"
@@ -49,7 +52,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace
@@ -775,4 +782,148 @@ TEST_F(CampaignPagesGlTest, StoryResultsAfterADefeat)
     }
     EXPECT_EQ(image.Count(430, 400, 1110, 480, Light), 0u) << "no story text";
     EXPECT_EQ(image.Count(40, 630, 1240, 700, Light), 0u) << "no prompts or help";
+}
+
+// Every key cap the info bar shows on a page: the key it names, pressed,
+// does what a click on the prompt does, and a click on the prompt's word is a
+// click on the prompt. Escape is the page's back action (asked for by the
+// page itself); the other keys release the prompt's button as a click does.
+class InfoBarPromptsGlTest : public HelpPagesGlTest
+{
+protected:
+    struct Effect
+    {
+        uint32_t page;
+        bool dialog;
+        std::vector<std::string> released;
+    };
+
+    class ReleaseLog final : public ButtonListener
+    {
+    public:
+        void OnButton(const String& name) override { names.push_back(name.CStr()); }
+        std::vector<std::string> names;
+    };
+
+    // The page as its test opens it, with nothing of an earlier try left.
+    void Enter(uint32_t page)
+    {
+        m_menu->SwitchPage(kPageEmptyUnderPopups);
+        m_menu->Update(0.0f);
+        if (page == kPageGameRoom)
+        {
+            // A room that can start: the Start prompt shows.
+            OwnerPtr<RoomSettings> room = MakeLocalRoom(*m_roomHost);
+            room->slots[0].member.character = 1;
+            room->slots[1].type = kSlotComputerSkilled;
+            room->slots[1].occupied = true;
+            room->slots[1].member.character = 3;
+            m_menu->RegisterPage(
+                kPageGameRoom,
+                MakeGameRoomPage(*m_menu, *m_roomHost, static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0));
+        }
+        Open(page);
+    }
+
+    bool Shown(const std::string& path) const
+    {
+        UiMovieValue value;
+        return m_menu->GetMovie()->GetVariable(path.c_str(), value) && value.GetBool();
+    }
+
+    std::string Text(const std::string& path) const
+    {
+        UiMovieValue value;
+        if (!m_menu->GetMovie()->GetVariable(path.c_str(), value))
+            return std::string();
+        // The kit answers texts as wide strings.
+        return value.GetType() == UiMovieValueType::WideString ? NarrowString(value.GetWideString()).CStr()
+                                                               : value.GetString().CStr();
+    }
+
+    // The actions the default bindings give the key a cap names; empty for a
+    // key nothing binds, or a cap the table does not know.
+    static std::set<uint32_t> ActionsOfCap(const std::string& cap)
+    {
+        static const std::map<std::string, const char*> kControls = {{"$Esc", "keyboard_esc"},
+                                                                     {"$Enter", "keyboard_enter"},
+                                                                     {"$Space", "keyboard_spacebar"},
+                                                                     {"$F1", "keyboard_f1"},
+                                                                     {"$Tab", "keyboard_tab"}};
+        std::set<uint32_t> actions;
+        const auto found = kControls.find(cap);
+        if (found == kControls.end())
+            return actions;
+        const int32_t key = GetButtonCode(MakeStringId(found->second));
+        for (const DefaultKeyBinding& binding : GetDefaultKeyBindings())
+            if (binding.controlCount == 1 && binding.controls[0].kind == DeviceKind::Keyboard &&
+                static_cast<int32_t>(binding.controls[0].control) == key)
+                actions.insert(binding.action);
+        return actions;
+    }
+
+    Effect Observe(const std::function<void()>& act)
+    {
+        const SharedPtr<ReleaseLog> log(new ReleaseLog);
+        m_menu->GetButtonSignals().released.Connect(log);
+        act();
+        m_menu->GetButtonSignals().released.Disconnect(log);
+        return {m_menu->GetCurrentPage(), Shown("frmLargeCustomDialog._visible"), log->names};
+    }
+};
+
+TEST_F(InfoBarPromptsGlTest, EveryCapsKeyActsAsAClickOnItsPromptsWord)
+{
+    if (m_device == nullptr)
+        GTEST_SKIP() << "no offscreen OpenGL";
+    FakeSettingsHost settings;
+    m_frontEndHost.settingsHost = &settings;
+    constexpr uint32_t kMyProgress = 4, kTitles = 5, kTrophies = 6, kHowToPlay = 8, kSettings = 9;
+    m_menu->RegisterPage(kSettings,
+                         SharedPtr<MenuPage>(new SettingsScreen(*m_menu, m_frontEndHost, settings)));
+    const uint32_t pages[] = {kMyProgress, kTitles,      kTrophies,         kHowToPlay,
+                              kSettings,   kPageCredits, kPageTutorialMenu, kPageGameRoom};
+    int checked = 0;
+    for (uint32_t page : pages)
+        for (uint32_t prompt = 0; prompt < 5; ++prompt)
+        {
+            Enter(page);
+            const std::string clip = std::string("frmInfoBar.btn") + GetInfoBarButtonName(prompt);
+            if (!Shown(clip + "._visible"))
+                continue;
+            SCOPED_TRACE(testing::Message() << "page " << page << ", " << clip);
+            ++checked;
+            const std::string cap = Text(clip + ".txtKey.text");
+            // The word's middle, in stage units: the bar stands at 624 and
+            // the prompt 40 below its top.
+            UiMovieValue x, wordX;
+            ASSERT_TRUE(m_menu->GetMovie()->GetVariable((clip + "._x").c_str(), x));
+            ASSERT_TRUE(m_menu->GetMovie()->GetVariable((clip + ".txt._x").c_str(), wordX));
+            const float wordMiddle = static_cast<float>(x.GetNumber() + wordX.GetNumber()) + 40.0f;
+            const Effect clicked = Observe([&] { Click(wordMiddle, 624.0f + 40.0f + 15.0f); });
+            EXPECT_NE(std::find(clicked.released.begin(), clicked.released.end(),
+                                "btn" + std::string(GetInfoBarButtonName(prompt))),
+                      clicked.released.end())
+                << "a click on the word is a click on the prompt";
+            if (cap.empty())
+                continue; // a prompt without a key
+            const std::set<uint32_t> actions = ActionsOfCap(cap);
+            ASSERT_FALSE(actions.empty()) << "the cap " << cap << " names a key nothing binds";
+            Enter(page);
+            const Effect keyed = Observe(
+                [&]
+                {
+                    m_input.pressed = actions;
+                    m_menu->Update(0.0f);
+                    m_input.pressed.clear();
+                    m_menu->Update(0.0f);
+                });
+            EXPECT_EQ(keyed.page, clicked.page) << cap;
+            EXPECT_EQ(keyed.dialog, clicked.dialog) << cap;
+            if (prompt != 0)
+                EXPECT_EQ(keyed.released, clicked.released) << cap;
+            else
+                EXPECT_TRUE(keyed.page != page || keyed.dialog) << "Escape goes back";
+        }
+    EXPECT_GE(checked, 10) << "back on eight pages, Space on the settings, F1 in the room";
 }

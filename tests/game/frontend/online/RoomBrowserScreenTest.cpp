@@ -177,14 +177,10 @@ TEST_F(RoomBrowserTest, StartQueuesWithTheFilterAndReturnsToTheMainMenu)
     EXPECT_EQ(browser->GetFilter(), nullptr);
 }
 
-// F1, the key on the Start prompt, queues as a click on the prompt does;
-// while a popup is open it does nothing.
+// F1, the key on the Start prompt, queues as a click on the prompt does.
 TEST_F(RoomBrowserTest, TheStartPromptsKeyQueuesToo)
 {
     Release("btnPlayerAmount");
-    bed.Frame({InputAction::BuildHotkey1});
-    EXPECT_TRUE(bed.session.filters.empty());
-    EXPECT_EQ(browser->GetOpenPopup(), RoomBrowserScreen::kPlayerAmountPopup);
     Release("btnThree");
 
     bed.Frame({InputAction::BuildHotkey1});

@@ -116,7 +116,7 @@ TEST(ScoreboardsScreen, OpensOnThePlayersOwnPageAndPagesOn)
     // Space, the key its prompt shows, does what a click on "Label_Top" does.
     bed.Release("ScrollDown");
     EXPECT_EQ(1u, page.GetPageIndex());
-    bed.Frame({InputAction::Skip});
+    bed.Frame({InputAction::ToggleCameraView, InputAction::Skip});
     EXPECT_EQ(0u, page.GetPageIndex());
     EXPECT_EQ("$1", bed.Rank(1));
 
