@@ -43,7 +43,8 @@ std::unique_ptr<GameProcess> StartCopy(const ScopedTempFolder& home, const char*
 {
     std::ofstream(home.Path() + "/play.script") << script;
     const ScopedEnvironment name("VANTORR_PERSONA_NAME", persona);
-    return std::make_unique<GameProcess>(home.Path(), "", WindowedWithScript(), ExitCheck::Leaks, home.Path());
+    return std::make_unique<GameProcess>(home.Path(), "", WindowedWithScript(), ExitCheck::Leaks,
+                                         home.Path());
 }
 
 // The id in the host's "connect_lobby=<id>" line, empty while there is none.
@@ -88,8 +89,9 @@ TEST(InvitationProgram, ASecondStartWithALobbyTakesTheRunningCopyIntoTheRoom)
                            {"Fullscreen=0", "ScreenWidth=320", "ScreenHeight=240", "+connect_lobby", lobby});
     ASSERT_TRUE(invitation.Started());
     EXPECT_EQ(invitation.WaitForExit(minutes(1)), 0) << invitation.Output();
-    EXPECT_NE(invitation.Output().find("Vantorr: already running; handed it the invitation to lobby " + lobby),
-              std::string::npos)
+    EXPECT_NE(
+        invitation.Output().find("Vantorr: already running; handed it the invitation to lobby " + lobby),
+        std::string::npos)
         << invitation.Output();
 
     const size_t before = guest->Output().size();
@@ -99,7 +101,8 @@ TEST(InvitationProgram, ASecondStartWithALobbyTakesTheRunningCopyIntoTheRoom)
         << guest->Output();
     ASSERT_TRUE(guest->WaitFor("menu: joining lobby " + lobby, minutes(1), before)) << guest->Output();
     // The host seated the guest: the joined room is shown.
-    ASSERT_TRUE(guest->WaitFor("menu: game room page", minutes(2), guest->Output().find("menu: joining lobby")))
+    ASSERT_TRUE(
+        guest->WaitFor("menu: game room page", minutes(2), guest->Output().find("menu: joining lobby")))
         << guest->Output() << host->Output();
     EXPECT_EQ(guest->Output().find("menu: joining the lobby failed"), std::string::npos) << guest->Output();
 
