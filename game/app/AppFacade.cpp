@@ -226,6 +226,11 @@ uint64_t AppFacade::GetLobbyToJoin() const
 {
     return m_impl->GetLobbyToJoin();
 }
+
+void AppFacade::OnLobbyJoinRequested(uint64_t lobby)
+{
+    m_impl->OnLobbyJoinRequested(lobby);
+}
 int32_t AppFacade::GetStatsResult() const
 {
     return m_impl->GetStatsResult();

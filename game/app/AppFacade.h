@@ -112,6 +112,9 @@ public:
     void SetJoinOnHold(bool hold) override;
     void SetLobbyToJoin(uint64_t lobby);
     uint64_t GetLobbyToJoin() const;
+    // The store layer's word that the player accepted an invitation to the
+    // lobby: the join waits until no match or page holds it off.
+    void OnLobbyJoinRequested(uint64_t lobby);
     int32_t GetStatsResult() const;
     WindowSize GetWindowSize() const;
     bool IsInMatch() const;

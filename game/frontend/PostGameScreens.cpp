@@ -5,6 +5,7 @@
 #include "game/audio/UiSounds.h"
 #include "game/frontend/PostGameHost.h"
 #include "game/frontend/PostGameRows.h"
+#include "game/frontend/online/HostSeatFirst.h"
 #include "game/match/board/Player.h"
 #include "game/match/events/GameEventListener.h"
 #include "game/match/play/PendingRankedResult.h"
@@ -16,6 +17,7 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/MatchSetup.h"
 #include "game/match/turns/ProgressWriter.h"
+#include "game/match/turns/RoomHelpers.h"
 #include "game/online/GameRoomSession.h"
 #include "game/online/OnlineService.h"
 #include "game/online/ratings/RatingUpdater.h"
@@ -338,12 +340,36 @@ void PostGameFinishedScreen::QueueAgain(GameContext& match)
         ShowLargeDialog(Movie(), 0, WString(u"Label_GameRoomClosed"));
         return;
     }
-    // The queue starts anew from the match's room (its type, size, map and
-    // this player's faction) while the match leaves the room for the menu.
-    queue->RequeueFromRoomSettings(*room, match.GetLocalSlot());
+    // The match ends without taking this machine out of its room.
+    match.SetLeaveRoomOnExit(false);
+    if (match.IsLeaving())
+    {
+        // The room is going: the queue starts anew from the match's room
+        // (its type, size, map and this player's faction).
+        queue->RequeueFromRoomSettings(*room, match.GetLocalSlot());
+    }
+    else
+        QueueInRoom(match, static_cast<OwnerPtr<RoomSettings>&&>(room), *queue);
     m_countdown->SetRunning(false);
     m_menu.Deactivate();
     match.LeaveMatch();
+}
+
+void PostGameFinishedScreen::QueueInRoom(GameContext& match, OwnerPtr<RoomSettings> room,
+                                         GameRoomSession& queue)
+{
+    // The players stay together: the room goes back into the queue as it
+    // stands, with its host first as the queue seats a room's creator.
+    uint32_t localSlot = match.GetLocalSlot();
+    if (const MatchFacade* facade = match.GetMatch())
+        MoveHostSeatFirst(*room, *facade, localSlot);
+    match.SetLocalSlot(localSlot);
+    const bool isHost = match.IsRoomHost();
+    OnlineService& online = m_host.GetOnlineService();
+    if (isHost)
+        PublishRoomSettings(*room, online);
+    PublishRoomSlot(isHost, *room, online, localSlot, false);
+    queue.JoinQueueFromRoom(static_cast<OwnerPtr<RoomSettings>&&>(room), isHost, localSlot);
 }
 
 void PostGameFinishedScreen::UpdateRematch(GameContext& match)

@@ -9,11 +9,13 @@
 #include "game/ui/MenuPage.h"
 
 class GameContext;
+class GameRoomSession;
 class KitMenuManager;
 class PendingRankedResult;
 class RatingUpdater;
 class PostGameHost;
 class UiMovie;
+struct RoomSettings;
 
 // The player id the map-unlock step gets while the match goes on: no player
 // has won, so no player's campaign streak may move.
@@ -65,6 +67,7 @@ private:
     void WriteCountdown(uint32_t seconds);
     void AskForRematch(GameContext& match);
     void QueueAgain(GameContext& match);
+    void QueueInRoom(GameContext& match, OwnerPtr<RoomSettings> room, GameRoomSession& queue);
     void UpdateRematch(GameContext& match);
 
     KitMenuManager& m_menu;

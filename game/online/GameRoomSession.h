@@ -40,7 +40,8 @@ public:
     virtual void Update(float dt) = 0;
     // Starts queueing with the filter at the next update (leaving any queue first).
     virtual void SetFilter(const RoomSearchFilter& filter) = 0;
-    // Takes over a room the player is in already (from the game-room page).
+    // Takes over a room the player is in already (from the game-room page, or
+    // the room of a queued match whose players play again).
     virtual void JoinQueueFromRoom(OwnerPtr<RoomSettings> room, bool isHost, uint32_t localSlot) = 0;
     // Queues again after a queued match: the filter is made from the match's
     // room and this machine's slot in it (the room itself is not kept), and

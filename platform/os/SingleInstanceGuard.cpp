@@ -3,6 +3,7 @@
 #include "platform/os/UserFolders.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Platform
 {
@@ -35,6 +37,10 @@ bool PeerIsThisUser(int fd)
     return credentials.uid == getuid();
 }
 
+// Connections whose messages are still being read; more wait in the listening
+// socket's queue until these have ended.
+constexpr size_t kMostPendingNudges = 8;
+
 } // namespace
 
 RaiseAction RaiseActionFor(bool fullScreen)
@@ -49,6 +55,9 @@ SingleInstanceGuard::~SingleInstanceGuard()
 
 void SingleInstanceGuard::Release()
 {
+    for (PendingNudge& nudge : m_pending)
+        close(nudge.fd);
+    m_pending.clear();
     if (m_listenFd >= 0)
     {
         close(m_listenFd);
@@ -125,8 +134,10 @@ bool SingleInstanceGuard::Listen()
     return true;
 }
 
-bool SingleInstanceGuard::NudgeRunningCopy() const
+bool SingleInstanceGuard::NudgeRunningCopy(const std::string& message) const
 {
+    if (message.size() > kMostMessageBytes)
+        return false;
     sockaddr_un address;
     if (!FillAddress(m_socketPath, address))
         return false;
@@ -134,12 +145,66 @@ bool SingleInstanceGuard::NudgeRunningCopy() const
     if (fd < 0)
         return false;
     // A listening socket queues the connection at once; the connection itself
-    // is the request, nothing is sent and nothing waits for an answer. When
-    // the running copy has stopped taking requests and its queue is full,
-    // the connection fails at once instead of waiting for room.
-    const bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    // is the request, and the short message fits the socket's buffer, so
+    // nothing waits for the running copy. When the running copy has stopped
+    // taking requests and its queue is full, the connection fails at once
+    // instead of waiting for room.
+    bool reached = connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    if (reached && !message.empty())
+        reached = send(fd, message.data(), message.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+                  static_cast<ssize_t>(message.size());
     close(fd);
     return reached;
+}
+
+void SingleInstanceGuard::AcceptNudges()
+{
+    while (m_pending.size() < kMostPendingNudges)
+    {
+        const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0)
+        {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return;
+        }
+        if (!PeerIsThisUser(fd))
+        {
+            close(fd);
+            continue;
+        }
+        m_pending.push_back(PendingNudge{fd, std::chrono::steady_clock::now() + kMessageWait, std::string()});
+    }
+}
+
+SingleInstanceGuard::ReadState SingleInstanceGuard::ReadMessage(PendingNudge& nudge)
+{
+    char buffer[kMostMessageBytes + 1];
+    for (;;)
+    {
+        const ssize_t got = recv(nudge.fd, buffer, sizeof(buffer), 0);
+        if (got == 0)
+            return ReadState::Ended;
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                return ReadState::Dropped;
+            if (std::chrono::steady_clock::now() < nudge.deadline)
+                return ReadState::Waiting;
+            std::fprintf(stderr, "Single-instance message not ended within %lld s; ignored\n",
+                         static_cast<long long>(kMessageWait.count()));
+            return ReadState::Dropped;
+        }
+        nudge.message.append(buffer, static_cast<size_t>(got));
+        if (nudge.message.size() > kMostMessageBytes)
+        {
+            std::fprintf(stderr, "Single-instance message longer than %zu bytes; ignored\n",
+                         kMostMessageBytes);
+            return ReadState::Dropped;
+        }
+    }
 }
 
 int SingleInstanceGuard::PollNudges()
@@ -147,22 +212,30 @@ int SingleInstanceGuard::PollNudges()
     if (m_listenFd < 0)
         return 0;
     int count = 0;
-    for (;;)
+    // Each connection that goes makes room for one still queued, so accept
+    // again until none goes.
+    for (bool removed = true; removed;)
     {
-        const int fd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
-        if (fd < 0)
+        removed = false;
+        AcceptNudges();
+        for (size_t i = 0; i < m_pending.size();)
         {
-            if (errno == EINTR || errno == ECONNABORTED)
+            const ReadState state = ReadMessage(m_pending[i]);
+            if (state == ReadState::Waiting)
+            {
+                ++i;
                 continue;
-            break;
+            }
+            close(m_pending[i].fd);
+            const std::string message = std::move(m_pending[i].message);
+            m_pending.erase(m_pending.begin() + static_cast<std::ptrdiff_t>(i));
+            removed = true;
+            if (state != ReadState::Ended)
+                continue;
+            ++count;
+            if (m_handler != nullptr)
+                m_handler(m_handlerUser, message);
         }
-        const bool trusted = PeerIsThisUser(fd);
-        close(fd);
-        if (!trusted)
-            continue;
-        ++count;
-        if (m_handler != nullptr)
-            m_handler(m_handlerUser);
     }
     return count;
 }

@@ -183,7 +183,12 @@ void SystemShell::PinToFirstCpu()
 
 bool SystemShell::ClaimSingleInstance()
 {
-    return ::ClaimSingleInstance();
+    // A copy started by an invitation while another runs hands the lobby to
+    // that copy; the rest of the command line is read later.
+    CommandLine::Parse(m_commandLineText.CStr());
+    uint64_t lobby = 0;
+    ReadLobbyToJoin(lobby);
+    return ::ClaimSingleInstance(lobby);
 }
 
 void SystemShell::InstallFatalErrorHandler()
@@ -282,6 +287,16 @@ void SystemShell::RegisterWindowCallback()
                 window->Show();
         },
         Device());
+    SetLobbyJoinHandler(
+        [](void* user, uint64_t lobby)
+        {
+            // An invitation accepted while the game runs: joined as one the
+            // store layer announces, once the running match (if any) is left.
+            SystemShell* shell = static_cast<SystemShell*>(user);
+            if (shell->m_app)
+                shell->m_app->OnLobbyJoinRequested(lobby);
+        },
+        this);
 }
 
 void SystemShell::SetAspectRatio()
@@ -576,6 +591,7 @@ void SystemShell::DestroyManagers()
 void SystemShell::UnregisterWindowCallback()
 {
     SetRaiseRequestHandler(nullptr, nullptr);
+    SetLobbyJoinHandler(nullptr, nullptr);
     if (Device() != nullptr && Device()->GetWindow() != nullptr)
         ::UnregisterWindowCallback(*Device()->GetWindow());
 }

@@ -2,6 +2,7 @@
 
 #include "Core/CommandLine.h"
 #include "Core/TextConversions.h"
+#include "game/app/system/LobbyInvitation.h"
 
 #include <cstdio>
 
@@ -54,6 +55,13 @@ uint32_t ReadSize(const char* key, uint32_t fallback, bool& given)
 
 } // namespace
 
+bool ReadLobbyToJoin(uint64_t& lobby)
+{
+    lobby = 0;
+    const String* value = CommandLine::GetValue("connect_lobby");
+    return value != nullptr && ReadLobbyId(value->CStr(), lobby);
+}
+
 StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHeight)
 {
     StartupCommandLine result{};
@@ -68,15 +76,7 @@ StartupCommandLine ReadStartupCommandLine(uint32_t startWidth, uint32_t startHei
         result.windowed = !fullScreen;
     }
 
-    if (const String* value = CommandLine::GetValue("connect_lobby"))
-    {
-        uint64_t lobby = 0;
-        if (ParseUnsigned64(*value, lobby) == 0)
-        {
-            result.joinLobby = true;
-            result.lobbyId = lobby;
-        }
-    }
+    result.joinLobby = ReadLobbyToJoin(result.lobbyId);
     result.computerPlaysLocalTurns = false;
     if (const String* value = CommandLine::GetValue("DevComputerTurns"))
         ParseBoolNumber(*value, result.computerPlaysLocalTurns);

@@ -10,6 +10,8 @@
 //                                       (with a line on standard error)
 //   Fullscreen=<n>                      0 gives a window; absent: full screen
 //   +connect_lobby <id>                 a lobby to join once the game runs
+//                                       (see ReadLobbyId for the ids taken;
+//                                       another id is ignored)
 //   DevComputerTurns=<n>                developers' test switch: not 0 has the
 //                                       expert planner play the turns of the
 //                                       persons here (never online); absent
@@ -81,6 +83,10 @@ struct StartupCommandLine
     bool alternateRenderers;
     bool passTimes;
 };
+
+// The lobby "connect_lobby" names on the parsed command line; false (and 0)
+// without the option or with an id that is not one.
+bool ReadLobbyToJoin(uint64_t& lobby);
 
 // Reads the options of the parsed command line (CommandLine::Parse);
 // startWidth and startHeight are used where no size is given.

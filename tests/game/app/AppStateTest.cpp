@@ -368,8 +368,8 @@ TEST_F(AppStateTest, AnInvitationDuringAMatchLeavesItAndIsHandledBeforeTheMainMe
     Frame();
     ASSERT_EQ(m_app->GetAppState(), AppState::InMatch);
 
-    m_app->SetLobbyToJoin(77);
-    m_app->SetPendingJoin(PendingJoin::Lobby);
+    // As an invitation handed over by a second start arrives.
+    m_app->OnLobbyJoinRequested(77);
     Frame();
     EXPECT_EQ(m_subsystems.matches.match.leaves, 1);
 

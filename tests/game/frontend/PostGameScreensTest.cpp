@@ -29,15 +29,29 @@ public:
     }
     void ReturnToRoom() override { log.push_back("room"); }
     void GoToCampaignMenu() override { log.push_back("campaign"); }
-    void LeaveMatch() override { log.push_back("leave"); }
+    void LeaveMatch() override
+    {
+        log.push_back("leave");
+        leftTheRoom = leaveRoomOnExit;
+    }
     bool IsQueuedRoom() const override { return queued; }
-    uint32_t GetLocalSlot() const override { return 1; }
+    bool IsRoomHost() const override { return roomHost; }
+    uint32_t GetLocalSlot() const override { return localSlot; }
+    void SetLocalSlot(uint32_t slot) override { localSlot = slot; }
+    void SetLeaveRoomOnExit(bool leave) override { leaveRoomOnExit = leave; }
+    bool IsLeaving() const override { return leaving; }
     void TakeRoomSettings(OwnerPtr<RoomSettings>& out) override
     {
         out = static_cast<OwnerPtr<RoomSettings>&&>(room);
     }
     std::vector<std::string> log;
     bool queued = false;
+    bool roomHost = false;
+    uint32_t localSlot = 1;
+    bool leaving = false;
+    bool leaveRoomOnExit = true;
+    // Whether leaving the match also left the room.
+    bool leftTheRoom = false;
     OwnerPtr<RoomSettings> room;
 };
 
@@ -373,9 +387,10 @@ TEST(PostGameScreens, OnlineRematchWaitsForEveryPerson)
     }
 }
 
-// "Play again" after a queued match queues again with the match's room and
-// this seat, and the match leaves for the menu; without the room it is closed.
-TEST(PostGameScreens, PlayAgainAfterAQueuedMatchQueuesAgain)
+// "Play again" after a queued match whose room is going queues anew with the
+// match's room and this seat, and the match leaves for the menu; without the
+// room it is closed.
+TEST(PostGameScreens, PlayAgainAfterAQueuedMatchWhoseRoomIsGoingQueuesAnew)
 {
     for (const bool withRoom : {true, false})
     {
@@ -384,6 +399,7 @@ TEST(PostGameScreens, PlayAgainAfterAQueuedMatchQueuesAgain)
         QueueSession queue;
         bed.postHost.queue = &queue;
         bed.match.queued = true;
+        bed.match.leaving = true;
         if (withRoom)
         {
             bed.match.room.Reset(new RoomSettings());
@@ -402,8 +418,147 @@ TEST(PostGameScreens, PlayAgainAfterAQueuedMatchQueuesAgain)
             continue;
         }
         EXPECT_EQ((std::vector<std::pair<int32_t, uint32_t>>{{5, 1}}), queue.requeued);
+        EXPECT_FALSE(queue.handed);
         EXPECT_EQ("leave", bed.match.log.back());
         EXPECT_TRUE(bed.postHost.online.sentMessages.empty()) << "no rematch is asked for";
+    }
+}
+
+// One machine of a finished queued match: Ann (id 11) hosts, Bob (id 22)
+// plays on the other machine; Cid (id 33) may have held a seat and gone.
+struct QueuedMachine
+{
+    QueuedMachine(bool annHere, uint32_t seats, int32_t annSlot, int32_t bobSlot, bool cidHosted)
+        : bed(kGameModeOnline, seats)
+    {
+        Player* ann = bed.facade.AddPlayer(0, WString(u"Ann"), 0, annHere ? kPlayerLocal : kPlayerRemote,
+                                           annHere, true, annSlot);
+        ann->SetNetworkId(11);
+        Player* bob = bed.facade.AddPlayer(1, WString(u"Bob"), 1, annHere ? kPlayerRemote : kPlayerLocal,
+                                           !annHere, false, bobSlot);
+        bob->SetNetworkId(22);
+        bed.Remove(1, 2);
+        const int32_t cidSlot = 3 - annSlot - bobSlot;
+        if (seats == 3)
+        {
+            bed.facade.AddPlayer(2, WString(u"Cid"), 2, kPlayerRemote, false, false, cidSlot)->MarkLeft();
+            bed.Remove(2, 1);
+        }
+        bed.match.queued = true;
+        bed.match.roomHost = annHere;
+        bed.match.localSlot = static_cast<uint32_t>(annHere ? annSlot : bobSlot);
+        bed.postHost.queue = &queue;
+        // The room as each member sees it: the host's seat is the local one,
+        // the others are online seats; Cid's seat was emptied when he left,
+        // and when he was the host it is still the local one.
+        bed.match.room = MakeOwned<RoomSettings>();
+        RoomSettings& room = *bed.match.room;
+        room.queued = true;
+        for (uint32_t i = 0; i < seats; ++i)
+            room.slots[i].type = kSlotOpenOnline;
+        room.slots[cidHosted ? cidSlot : annSlot].type = kSlotLocal;
+        room.slots[annSlot].SetMember(Member(11));
+        room.slots[bobSlot].SetMember(Member(22));
+    }
+
+    static RoomMember Member(uint64_t id)
+    {
+        RoomMember member;
+        member.userId = id;
+        member.ready = true;
+        return member;
+    }
+
+    void PlayAgain()
+    {
+        auto* page = new PostGameFinishedScreen(bed.menu, bed.postHost);
+        bed.Show(page);
+        for (int frame = 0; frame < 6; ++frame)
+            bed.Frame();
+        ASSERT_EQ(PostGameFinishedScreen::kShowingResults, page->GetState());
+        bed.Button("ButtonReleased", "btnPlayAgain");
+    }
+
+    PostGameBed bed;
+    QueueSession queue;
+};
+
+// "Play again" after a queued match keeps the players in their room: it goes
+// back into the queue with the host in slot 0, each machine's own seat
+// followed, and the match is left without leaving the room. The host
+// publishes the room and all of its slots, the other machine its own seat.
+TEST(PostGameScreens, PlayAgainAfterAQueuedMatchKeepsBothPlayersInTheRoomWithTheHostFirst)
+{
+    struct Case
+    {
+        const char* what;
+        uint32_t seats;
+        int32_t annSlot;
+        int32_t bobSlot;
+        // Whether Cid, gone, hosted the room before Ann.
+        bool cidHosted;
+        // Bob's seat and the emptied seat afterwards.
+        uint32_t bobAfter;
+        int32_t emptyAfter;
+    };
+    const Case cases[] = {
+        {"the host already first", 2, 0, 1, false, 1, -1},
+        {"the other player first", 2, 1, 0, false, 1, -1},
+        {"the host after the creator's emptied seat", 3, 1, 2, true, 2, 1},
+        {"the host last", 3, 2, 0, false, 2, 1},
+        {"a new host first, the old host's seat still local", 3, 0, 2, true, 2, 1},
+    };
+    for (const Case& c : cases)
+    {
+        QueuedMachine host(true, c.seats, c.annSlot, c.bobSlot, c.cidHosted);
+        QueuedMachine other(false, c.seats, c.annSlot, c.bobSlot, c.cidHosted);
+        for (QueuedMachine* machine : {&host, &other})
+        {
+            machine->PlayAgain();
+            if (::testing::Test::HasFatalFailure())
+                return;
+            QueueSession& queue = machine->queue;
+            ASSERT_TRUE(queue.handed) << c.what;
+            EXPECT_TRUE(queue.requeued.empty()) << c.what;
+            const RoomSettings& room = *queue.handed;
+            EXPECT_EQ(kSlotLocal, room.slots[0].type) << c.what;
+            EXPECT_TRUE(room.slots[0].occupied && room.slots[0].member.userId == 11u) << c.what;
+            EXPECT_EQ(kSlotOpenOnline, room.slots[c.bobAfter].type) << c.what;
+            EXPECT_TRUE(room.slots[c.bobAfter].occupied && room.slots[c.bobAfter].member.userId == 22u)
+                << c.what;
+            if (c.emptyAfter >= 0)
+            {
+                EXPECT_EQ(kSlotOpenOnline, room.slots[c.emptyAfter].type) << c.what;
+                EXPECT_FALSE(room.slots[c.emptyAfter].occupied) << c.what;
+            }
+            for (uint32_t i = 0; i < RoomSettings::kSlotCount; ++i)
+                EXPECT_EQ(static_cast<int32_t>(i), room.slots[i].index) << c.what;
+            EXPECT_EQ(c.seats, room.CountUsedSlots()) << c.what;
+            EXPECT_EQ("leave", machine->bed.match.log.back()) << c.what;
+            EXPECT_FALSE(machine->bed.match.leftTheRoom) << c.what;
+            EXPECT_EQ(0, machine->bed.postHost.online.leaves) << c.what;
+        }
+        EXPECT_TRUE(host.queue.handedByHost) << c.what;
+        EXPECT_EQ(0u, host.queue.handedSlot) << c.what;
+        EXPECT_EQ(0u, host.bed.match.localSlot) << c.what;
+        EXPECT_FALSE(other.queue.handedByHost) << c.what;
+        EXPECT_EQ(c.bobAfter, other.queue.handedSlot) << c.what;
+        EXPECT_EQ(c.bobAfter, other.bed.match.localSlot) << c.what;
+        // Both machines hold the same room.
+        for (uint32_t i = 0; i < RoomSettings::kSlotCount; ++i)
+        {
+            EXPECT_EQ(host.queue.handed->slots[i].type, other.queue.handed->slots[i].type) << c.what;
+            EXPECT_EQ(host.queue.handed->slots[i].member.userId, other.queue.handed->slots[i].member.userId)
+                << c.what;
+        }
+        // The host: the room data and the whole slot list; the other machine:
+        // its one seat.
+        EXPECT_EQ(1, host.bed.postHost.online.roomDataCount) << c.what;
+        ASSERT_EQ(1u, host.bed.postHost.online.sentBlobs.size()) << c.what;
+        EXPECT_EQ(RoomSettings::kSlotCount, host.bed.postHost.online.sentBlobs[0][0]) << c.what;
+        EXPECT_EQ(0, other.bed.postHost.online.roomDataCount) << c.what;
+        ASSERT_EQ(1u, other.bed.postHost.online.sentBlobs.size()) << c.what;
+        EXPECT_EQ(1u, other.bed.postHost.online.sentBlobs[0][0]) << c.what;
     }
 }
 } // namespace

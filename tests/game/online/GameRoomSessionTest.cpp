@@ -338,3 +338,42 @@ TEST(GameRoomSession, AFinishedQueuedMatchQueuesAgainWithItsRoom)
     EXPECT_EQ(filter.playerAmount, 1) << "two players";
     EXPECT_EQ(filter.map, played.mapId);
 }
+
+// "Play again" after a queued match whose room stays: the session takes the
+// room over as it stands, with no search and no leaving, and the next match
+// of the same two players starts once both are ready again.
+TEST(GameRoomSession, AFinishedQueuedMatchGoesBackIntoTheQueueInItsRoom)
+{
+    QueueBed host;
+    host.StartHostedTwoPlayerMatch();
+    ASSERT_EQ(host.started.size(), 1u);
+    const size_t searches = host.online.searches.size();
+    // The match started with nobody ready.
+    OwnerPtr<RoomSettings> room = MakeOwned<RoomSettings>(*host.started[0]->room);
+    for (RoomSlot& slot : room->slots)
+        slot.member.ready = false;
+
+    host.session.JoinQueueFromRoom(static_cast<OwnerPtr<RoomSettings>&&>(room), true, 0);
+    EXPECT_TRUE(host.session.IsInRoom());
+    EXPECT_TRUE(host.session.IsRoomFull());
+    host.session.Update(0.5f);
+    EXPECT_EQ(host.online.searches.size(), searches);
+    EXPECT_EQ(host.online.leaves, 0);
+    EXPECT_EQ(host.online.starts.size(), 1u) << "nobody is ready yet";
+
+    host.session.SetReady(true);
+    RoomSlot guestSeat = host.session.GetRoom()->slots[1];
+    guestSeat.member.ready = true;
+    ByteVector blob;
+    blob.PushBack(1);
+    guestSeat.Write(blob, kFormFull);
+    ByteReader blobReader(blob);
+    ASSERT_TRUE(host.online.relay.EmitMemberDataBytes(kGuestId, blobReader));
+    host.session.Update(0.5f);
+    ASSERT_EQ(host.started.size(), 2u);
+    const RoomSettings& next = *host.started[1]->room;
+    EXPECT_EQ(next.slots[0].member.userId, kLocalId);
+    EXPECT_EQ(next.slots[1].member.userId, kGuestId);
+    EXPECT_EQ(host.started[1]->localSlot, 0u);
+    EXPECT_EQ(host.online.leaves, 0);
+}

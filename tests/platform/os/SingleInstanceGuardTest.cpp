@@ -4,7 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,9 +21,31 @@ namespace
 
 constexpr const char* kName = "VantorrUniqueMutex";
 
-void CountNudge(void* user)
+void CountNudge(void* user, const std::string&)
 {
     ++*static_cast<int*>(user);
+}
+
+void KeepMessage(void* user, const std::string& message)
+{
+    static_cast<std::vector<std::string>*>(user)->push_back(message);
+}
+
+// A raw connection to the running copy's socket, as any program of the user
+// could make one.
+int ConnectRaw(const std::string& folder)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = folder + "/" + kName + ".sock";
+    std::snprintf(address.sun_path, sizeof(address.sun_path), "%s", path.c_str());
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0)
+    {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Runs a later copy of the game in a child process: a guard on folder, given
@@ -96,6 +126,56 @@ TEST(SingleInstanceGuard, NudgingACopyThatTakesNoneNeverWaits)
                            }),
               0);
     EXPECT_GT(first.PollNudges(), 0);
+}
+
+// A nudge hands its message over whole, however it arrives: at once, in
+// pieces over several frames, or not at all (a bare nudge). A message past
+// the bound, or one that never ends, is dropped without holding up the rest.
+TEST(SingleInstanceGuard, NudgesCarryWholeMessagesAndDropOversizedOrUnfinishedOnes)
+{
+    ScopedTempFolder temp;
+    Platform::SingleInstanceGuard first;
+    ASSERT_EQ(first.Acquire(temp.Path(), kName), Platform::InstanceResult::First);
+    std::vector<std::string> messages;
+    first.SetNudgeHandler(&KeepMessage, &messages);
+
+    Platform::SingleInstanceGuard later;
+    ASSERT_EQ(later.Acquire(temp.Path(), kName), Platform::InstanceResult::AlreadyRunning);
+    EXPECT_TRUE(later.NudgeRunningCopy("connect_lobby=42"));
+    EXPECT_TRUE(later.NudgeRunningCopy());
+    const std::string longest(Platform::SingleInstanceGuard::kMostMessageBytes, 'x');
+    EXPECT_TRUE(later.NudgeRunningCopy(longest));
+    // Too long to send: the later copy says so rather than cutting it short.
+    EXPECT_FALSE(later.NudgeRunningCopy(longest + "x"));
+    EXPECT_EQ(first.PollNudges(), 3);
+    EXPECT_EQ(messages, (std::vector<std::string>{"connect_lobby=42", "", longest}));
+
+    messages.clear();
+    const int slow = ConnectRaw(temp.Path());
+    const int oversized = ConnectRaw(temp.Path());
+    const int silent = ConnectRaw(temp.Path());
+    ASSERT_GE(slow, 0);
+    ASSERT_GE(oversized, 0);
+    ASSERT_GE(silent, 0);
+    ASSERT_EQ(send(slow, "connect_", 8, 0), 8);
+    const std::string tooLong(Platform::SingleInstanceGuard::kMostMessageBytes + 1, 'y');
+    ASSERT_EQ(send(oversized, tooLong.data(), tooLong.size(), 0), static_cast<ssize_t>(tooLong.size()));
+    close(oversized);
+    EXPECT_EQ(first.PollNudges(), 0);
+    ASSERT_EQ(send(slow, "lobby=7", 7, 0), 7);
+    close(slow);
+    EXPECT_EQ(first.PollNudges(), 1);
+    EXPECT_EQ(messages, (std::vector<std::string>{"connect_lobby=7"}));
+
+    // The silent connection is given up once its time is over; a nudge
+    // behind it still arrives.
+    std::this_thread::sleep_for(Platform::SingleInstanceGuard::kMessageWait + std::chrono::milliseconds(200));
+    EXPECT_TRUE(later.NudgeRunningCopy("after"));
+    EXPECT_EQ(first.PollNudges(), 1);
+    EXPECT_EQ(messages, (std::vector<std::string>{"connect_lobby=7", "after"}));
+    char byte = 0;
+    EXPECT_EQ(recv(silent, &byte, 1, 0), 0); // the running copy closed it
+    close(silent);
 }
 
 TEST(SingleInstanceGuard, ReleasedLockAndStaleSocketLetTheNextCopyStart)

@@ -31,6 +31,11 @@ TEST(StartupCommandLine, SizeWindowAndLobbyFromTheOptions)
         {"-Fullscreen=yes", 1920, 1080, true, false, 0},
         {"+connect_lobby 109775241234567890", 1920, 1080, false, true, 109775241234567890ull},
         {"+connect_lobby lobby", 1920, 1080, false, false, 0},
+        {"+connect_lobby 0", 1920, 1080, false, false, 0},
+        {"+connect_lobby 77x", 1920, 1080, false, false, 0},
+        {"+connect_lobby 0x4d", 1920, 1080, false, false, 0},
+        {"+connect_lobby 18446744073709551615", 1920, 1080, false, true, 18446744073709551615ull},
+        {"+connect_lobby 18446744073709551616", 1920, 1080, false, false, 0},
     };
     for (const Case& c : cases)
     {
