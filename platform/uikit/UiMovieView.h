@@ -92,7 +92,7 @@ public:
     // modalClip (a dialog, when not empty) is in the movie, only buttons
     // inside it are found. "text:Words" ('_' for a space) places instead the
     // centre of the first shown text field or button whose shown text, after
-    // the translator, holds the words: what a player reads there.
+    // the translator, begins with the words: what a player reads there.
     virtual bool FindClickPoint(std::string_view pathEnd, float& x, float& y,
                                 std::string_view modalClip) const = 0;
 

@@ -122,13 +122,13 @@ const UiObject* FindShownObject(const UiObject& object, std::string_view end)
 }
 
 // The first shown text field or button label, in drawing order, whose shown
-// text holds `words`.
+// text begins with `words`.
 const UiObject* FindShownText(const UiObject& object, const std::u16string& words)
 {
     if (!object.IsVisible())
         return nullptr;
     const bool holdsText = object.GetKind() == UiObjectKind::Text || object.GetKind() == UiObjectKind::Button;
-    if (holdsText && object.GetShownText().find(words) != std::u16string::npos)
+    if (holdsText && object.GetShownText().compare(0, words.size(), words) == 0)
         return &object;
     for (size_t i = 0; i < object.GetChildCount(); ++i)
         if (const UiObject* found = FindShownText(*object.GetChild(i), words))
@@ -605,8 +605,8 @@ bool UiViewState::FindClickPoint(std::string_view pathEnd, float& x, float& y,
     // there for a hand, even where no button of the dialog covers them.
     const UiObject* dialog = modalClip.empty() ? nullptr : FindShownObject(*m_root, modalClip);
     const UiObject& searched = dialog != nullptr ? *dialog : *m_root;
-    // "text:Words": where a shown text holding the words stands, to check
-    // what a player reads (and to click the button that shows it).
+    // "text:Words": where a shown text beginning with the words stands, to
+    // check what a player reads (and to click the button that shows it).
     constexpr std::string_view kTextTarget = "text:";
     if (pathEnd.substr(0, kTextTarget.size()) == kTextTarget)
     {

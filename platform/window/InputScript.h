@@ -23,7 +23,7 @@ namespace Platform
 //                                 waits until one is placed, at most the seconds
 //                                 given or kTargetWaitSeconds (the game's finder
 //                                 also places "text:Words_shown", '_' for a space,
-//                                 where a shown text holds those words)
+//                                 where a shown text begins with those words)
 //   click [own] tile <index>[|<index>...] [<seconds>]
 //   move [own] tile <index>[|<index>...] [<seconds>]
 //                                 the same at a board tile of that index, the

@@ -317,13 +317,13 @@ TEST_F(UiMovieViewTest, AClickPointIsTheCentreOfAShownButtonNamedByTheEndOfItsPa
 }
 
 // Scripted input in tests reads what a player reads: "text:Words" places the
-// centre of a shown text holding the words ('_' for a space), a button's label
-// as well as a text field, and nothing once its clip is hidden.
-TEST_F(UiMovieViewTest, ATextTargetIsTheCentreOfAShownTextHoldingItsWords)
+// centre of a shown text beginning with the words ('_' for a space), a
+// button's label as well as a text field, and nothing once its clip is hidden.
+TEST_F(UiMovieViewTest, ATextTargetIsTheCentreOfAShownTextBeginningWithItsWords)
 {
     m_view->SetVariable("panel.field.text", UiValue(u"$Saving is off"), UiSetMode::Normal);
     const std::pair<const char*, bool> targets[] = {
-        {"text:Saving_is_off", true}, {"text:is", true},       {"text:Label_Ok", false},
+        {"text:Saving_is_off", true}, {"text:is", false},      {"text:Label_Ok", false},
         {"text:saving", false},       {"text:Nowhere", false},
     };
     for (const auto& [target, found] : targets)
@@ -337,8 +337,8 @@ TEST_F(UiMovieViewTest, ATextTargetIsTheCentreOfAShownTextHoldingItsWords)
     float fieldX = 0.0f;
     float fieldY = 0.0f;
     ASSERT_TRUE(m_view->FindClickPoint("text:Saving", fieldX, fieldY, {}));
-    m_view->SetVariable("panel.btnOk.text", UiValue(u"$Turn saving off"), UiSetMode::Normal);
-    ASSERT_TRUE(m_view->FindClickPoint("text:Turn_saving_off", x, y, {}));
+    m_view->SetVariable("panel.btnOk.text", UiValue(u"$Saving off"), UiSetMode::Normal);
+    ASSERT_TRUE(m_view->FindClickPoint("text:Saving_off", x, y, {}));
     float buttonX = 0.0f;
     float buttonY = 0.0f;
     ASSERT_TRUE(m_view->FindClickPoint("btnOk", buttonX, buttonY, {}));

@@ -1,7 +1,7 @@
 // The real game started on a damaged progress file: the popup that asks what
 // to do shows its text and both button labels where a player reads them
-// (scripted "text:" targets, found only in shown text), and its right button
-// writes fresh progress over the damaged file.
+// (scripted "text:" targets: a shown text that begins with the words), and
+// its right button writes fresh progress over the damaged file.
 
 #include "fakes/ScopedTempFolder.h"
 #include "game/app/shell/GameProcess.h"
@@ -45,7 +45,7 @@ TEST(DamagedSaveProgram, ThePopupShowsItsTextAndButtonLabelsAndItsRightButtonSta
     setenv("VANTORR_LANGUAGE", "english", 1);
     std::ofstream(home.Path() + "/play.script") << "move text:Your_saved_progress_is_damaged 480\n"
                                                    "move text:Turn_saving_off\n"
-                                                   "click text:Delete_damaged_save\n"
+                                                   "click text:Start_over\n"
                                                    "key Space until btnSettings\n";
     GameProcess game(home.Path(), "",
                      {"Fullscreen=0", "ScreenWidth=480", "ScreenHeight=360", "DevInputScript=play.script"},
