@@ -110,7 +110,9 @@ TEST_F(ProfilePopupsGlTest, EveryPopupShowsItsTextAndLabelsItsButtonsInEveryLang
             const MenuGlImage image{rgba};
             EXPECT_GT(LightIn(image, kText), 400u) << "the text";
             if (popup.left != nullptr)
+            {
                 EXPECT_GT(LightIn(image, kLeftButton), 60u) << "the left button's label";
+            }
             EXPECT_GT(LightIn(image, kRightButton), 60u) << "the right button's label";
             EXPECT_EQ(LightIn(image, kBetweenButtons) + LightIn(image, kLeftOfButtons) +
                           LightIn(image, kRightOfButtons),
