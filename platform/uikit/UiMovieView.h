@@ -90,7 +90,9 @@ public:
     // of that button in window pixels; false when no such button is shown or
     // another button covers it. While a shown object whose path ends with
     // modalClip (a dialog, when not empty) is in the movie, only buttons
-    // inside it are found.
+    // inside it are found. "text:Words" ('_' for a space) places instead the
+    // centre of the first shown text field or button whose shown text, after
+    // the translator, begins with the words: what a player reads there.
     virtual bool FindClickPoint(std::string_view pathEnd, float& x, float& y,
                                 std::string_view modalClip) const = 0;
 

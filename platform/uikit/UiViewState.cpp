@@ -121,6 +121,38 @@ const UiObject* FindShownObject(const UiObject& object, std::string_view end)
     return nullptr;
 }
 
+// The first shown text field or button label, in drawing order, whose shown
+// text begins with `words`.
+const UiObject* FindShownText(const UiObject& object, const std::u16string& words)
+{
+    if (!object.IsVisible())
+        return nullptr;
+    const bool holdsText = object.GetKind() == UiObjectKind::Text || object.GetKind() == UiObjectKind::Button;
+    if (holdsText && object.GetShownText().compare(0, words.size(), words) == 0)
+        return &object;
+    for (size_t i = 0; i < object.GetChildCount(); ++i)
+        if (const UiObject* found = FindShownText(*object.GetChild(i), words))
+            return found;
+    return nullptr;
+}
+
+// The centre of an object's box, in stage pixels.
+void CentreOnStage(const UiObject& object, float& stageX, float& stageY)
+{
+    const UiWorldTransform world = GetWorldTransform(object);
+    const UiRect box = object.GetLocalBox();
+    stageX = world.x + (box.left + box.right) / 2.0f * world.scaleX;
+    stageY = world.y + (box.top + box.bottom) / 2.0f * world.scaleY;
+}
+
+// The words of a "text:" target: one script word, '_' standing for a space.
+std::u16string TargetWords(std::string_view target)
+{
+    std::string words(target);
+    std::replace(words.begin(), words.end(), '_', ' ');
+    return UiUtf8ToUtf16(words);
+}
+
 } // namespace
 
 UiWorldTransform GetWorldTransform(const UiObject& object)
@@ -573,6 +605,20 @@ bool UiViewState::FindClickPoint(std::string_view pathEnd, float& x, float& y,
     // there for a hand, even where no button of the dialog covers them.
     const UiObject* dialog = modalClip.empty() ? nullptr : FindShownObject(*m_root, modalClip);
     const UiObject& searched = dialog != nullptr ? *dialog : *m_root;
+    // "text:Words": where a shown text beginning with the words stands, to
+    // check what a player reads (and to click the button that shows it).
+    constexpr std::string_view kTextTarget = "text:";
+    if (pathEnd.substr(0, kTextTarget.size()) == kTextTarget)
+    {
+        const UiObject* text = FindShownText(searched, TargetWords(pathEnd.substr(kTextTarget.size())));
+        if (text == nullptr)
+            return false;
+        float stageX = 0.0f;
+        float stageY = 0.0f;
+        CentreOnStage(*text, stageX, stageY);
+        StageToWindow(stageX, stageY, x, y);
+        return true;
+    }
     // "name@Label": only while that clip shows the labelled frame, as when a
     // button looks unavailable on one frame and clickable on another.
     const size_t at = pathEnd.find('@');
@@ -580,16 +626,20 @@ bool UiViewState::FindClickPoint(std::string_view pathEnd, float& x, float& y,
     const UiObject* button = FindShownButton(searched, pathEnd.substr(0, at), label);
     if (button == nullptr)
         return false;
-    const UiWorldTransform world = GetWorldTransform(*button);
-    const UiRect box = button->GetLocalBox();
-    const float stageX = world.x + (box.left + box.right) / 2.0f * world.scaleX;
-    const float stageY = world.y + (box.top + box.bottom) / 2.0f * world.scaleY;
+    float stageX = 0.0f;
+    float stageY = 0.0f;
+    CentreOnStage(*button, stageX, stageY);
     if (TopButtonAt(stageX, stageY) != button)
         return false;
+    StageToWindow(stageX, stageY, x, y);
+    return true;
+}
+
+void UiViewState::StageToWindow(float stageX, float stageY, float& x, float& y) const
+{
     const UiStageMapping m = GetStageMapping();
     x = m.offsetX + stageX * m.scaleX;
     y = m.offsetY + stageY * m.scaleY;
-    return true;
 }
 
 void UiViewState::RetranslateTexts()

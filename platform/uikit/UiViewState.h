@@ -97,6 +97,8 @@ public:
     UiObject* Resolve(std::string_view path) const;
 
 private:
+    // A point of the stage in window pixels.
+    void StageToWindow(float stageX, float stageY, float& x, float& y) const;
     // Splits a variable path into its object and its last part.
     UiObject* ResolveOwner(std::string_view path, std::string_view& last) const;
     UiObject* TopButtonAt(float stageX, float stageY) const;

@@ -21,7 +21,9 @@ namespace Platform
 //   click <target>[|<target>...] [<seconds>]
 //                                 the same at the first target the finder places;
 //                                 waits until one is placed, at most the seconds
-//                                 given or kTargetWaitSeconds
+//                                 given or kTargetWaitSeconds (the game's finder
+//                                 also places "text:Words_shown", '_' for a space,
+//                                 where a shown text begins with those words)
 //   click [own] tile <index>[|<index>...] [<seconds>]
 //   move [own] tile <index>[|<index>...] [<seconds>]
 //                                 the same at a board tile of that index, the

@@ -316,6 +316,39 @@ TEST_F(UiMovieViewTest, AClickPointIsTheCentreOfAShownButtonNamedByTheEndOfItsPa
     EXPECT_FALSE(m_view->FindClickPoint("btnOk", x, y, {})) << "its clip is hidden";
 }
 
+// Scripted input in tests reads what a player reads: "text:Words" places the
+// centre of a shown text beginning with the words ('_' for a space), a
+// button's label as well as a text field, and nothing once its clip is hidden.
+TEST_F(UiMovieViewTest, ATextTargetIsTheCentreOfAShownTextBeginningWithItsWords)
+{
+    m_view->SetVariable("panel.field.text", UiValue(u"$Saving is off"), UiSetMode::Normal);
+    const std::pair<const char*, bool> targets[] = {
+        {"text:Saving_is_off", true}, {"text:is", false},      {"text:Label_Ok", false},
+        {"text:saving", false},       {"text:Nowhere", false},
+    };
+    for (const auto& [target, found] : targets)
+    {
+        float x = 0.0f;
+        float y = 0.0f;
+        EXPECT_EQ(m_view->FindClickPoint(target, x, y, {}), found) << target;
+    }
+    float x = 0.0f;
+    float y = 0.0f;
+    float fieldX = 0.0f;
+    float fieldY = 0.0f;
+    ASSERT_TRUE(m_view->FindClickPoint("text:Saving", fieldX, fieldY, {}));
+    m_view->SetVariable("panel.btnOk.text", UiValue(u"$Saving off"), UiSetMode::Normal);
+    ASSERT_TRUE(m_view->FindClickPoint("text:Saving_off", x, y, {}));
+    float buttonX = 0.0f;
+    float buttonY = 0.0f;
+    ASSERT_TRUE(m_view->FindClickPoint("btnOk", buttonX, buttonY, {}));
+    EXPECT_EQ(x, buttonX);
+    EXPECT_EQ(y, buttonY);
+    EXPECT_NE(fieldY, buttonY);
+    m_view->SetVariable("panel._visible", UiValue(false), UiSetMode::Normal);
+    EXPECT_FALSE(m_view->FindClickPoint("text:Saving", x, y, {})) << "its clip is hidden";
+}
+
 // A shown dialog takes the clicks: a script waiting for a page's button must
 // not click it through the dialog, as a hand cannot.
 TEST_F(UiMovieViewTest, WhileADialogIsShownOnlyItsOwnButtonsHaveAClickPoint)

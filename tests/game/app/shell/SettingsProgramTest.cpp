@@ -60,22 +60,25 @@ int ShadowsOnEntry(const std::string& log)
 TEST(SettingsProgram, AnAcceptedMusicVolumeIsSavedAndShownByTheNextStart)
 {
     ScopedTempFolder home;
-    // The defaults: music at 60 %. Accept leaves for the main menu only once the save has ended, so the
-    // second visit to the page comes after it.
-    const std::string first = RunScripted(home.Path(), R"(key Space until btnSettings
-click btnSettings
-click btnMusicVolumeMin
-click btnSquare
-click btnSettings
-)",
-                                          "menu: settings page; sound 80 %, music 60 %");
-    const size_t entered = first.find("menu: settings page; sound 80 %, music 60 %");
-    EXPECT_NE(first.find("menu: settings page; sound 80 %, music 59 %", entered), std::string::npos) << first;
+    // A first start plays at full volume; music stepped down to 89 % and
+    // accepted. Accept leaves for the main menu only once the save has ended,
+    // so the second visit to the page comes after it. The page reads the
+    // volumes the sound groups play at, so what it shows is what is applied.
+    std::string steps;
+    for (int step = 0; step < 11; ++step)
+        steps += "click btnMusicVolumeMin\n";
+    const std::string first = RunScripted(home.Path(),
+                                          "key Space until btnSettings\nclick btnSettings\n" + steps +
+                                              "click btnSquare\nclick btnSettings\n",
+                                          "menu: settings page; sound 100 %, music 100 %");
+    const size_t entered = first.find("menu: settings page; sound 100 %, music 100 %");
+    EXPECT_NE(first.find("menu: settings page; sound 100 %, music 89 %", entered), std::string::npos)
+        << first;
     EXPECT_TRUE(HoldsFile(home.Path() + "/data", "settings.dat"));
 
     const std::string second =
         RunScripted(home.Path(), "key Space until btnSettings\nclick btnSettings\n", "menu: settings page;");
-    EXPECT_NE(second.find("menu: settings page; sound 80 %, music 59 %"), std::string::npos) << second;
+    EXPECT_NE(second.find("menu: settings page; sound 100 %, music 89 %"), std::string::npos) << second;
     EXPECT_EQ(second.find("settings.dat"), std::string::npos) << second;
 }
 
