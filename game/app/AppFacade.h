@@ -137,7 +137,8 @@ public:
     bool IsInputActionPressed(uint32_t action) const override;
     bool IsInputActionReleased(uint32_t action) const override;
     MatchMenu& GetMatchMenu() override;
-    // The online service once the content has loaded; a stand-in before.
+    // The online service once the content has loaded; before that, one that
+    // sends nothing and reports no room.
     MatchOnline& GetMatchOnline() override;
 
     AppImpl& GetImpl() { return *m_impl; }

@@ -86,7 +86,8 @@ public:
     OnlineService* GetOnlineService() const { return m_onlineService.Get(); }
     // Queue matchmaking's session once the content has loaded; null before.
     GameRoomSession* GetGameRoomSession() const { return m_gameRoomSession.Get(); }
-    // The online service once the content has loaded; a stand-in before.
+    // The online service once the content has loaded; before that, one that
+    // sends nothing and reports no room.
     MatchOnline& GetMatchOnline();
     AppInputController* GetInputController() const { return m_input.Get(); }
     MenuManager* GetMenuManager() const { return m_menu.Get(); }

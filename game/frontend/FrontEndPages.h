@@ -8,10 +8,11 @@
 class FrontEndHost;
 class KitMenuManager;
 
-// The front end's own pages for the menu manager's slots: splash, main menu,
-// my progress, titles, trophies, how to play, credits, pause and the empty
-// page, and a named placeholder for the game room. Other slots are left to
-// placeholders until their pages exist.
+// The front end's pages for the menu manager's slots. The game room's slot
+// holds a placeholder page until the main menu (or a returning match) puts a
+// new room page there for each visit; a page whose host is missing (no
+// settings, scoreboards or game-room host given) is left to the menu
+// manager's placeholder.
 class FrontEndPages final : public MenuPageFactory
 {
 public:

@@ -59,8 +59,8 @@ public:
 // after shut-down.
 ProfileManager* GetProfileManager();
 
-// Stands in where no profile is kept (tests of the shell): no record, saves
-// nothing, shows nothing.
+// The profile manager when no profile can be kept (no store, or the level
+// tables did not load): no record, saves nothing, shows nothing.
 class NullProfileManager final : public ProfileManager
 {
 public:

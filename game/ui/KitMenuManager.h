@@ -19,8 +19,8 @@ class UiManager;
 // The front end over the "menu" movie: 22 page slots, the page switch with
 // its menu sound, the mouse fed to the movie, the movie's button signals, the
 // menu music and the widescreen flag the movie's 16:9 and 4:3 clips read.
-// Pages update and the movie advances and draws only while active. Until the
-// real screens exist every slot but the game room holds a placeholder page.
+// Pages update and the movie advances and draws only while active. A slot
+// its page factory leaves empty holds a placeholder page.
 class KitMenuManager final : public MenuManager
 {
 public:

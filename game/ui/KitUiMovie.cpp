@@ -71,48 +71,17 @@ KitUiMovie::~KitUiMovie()
 
 void KitUiMovie::SetViewport(const UiViewport& viewport)
 {
-    Platform::UiViewport kit;
-    kit.bufferWidth = viewport.bufferWidth;
-    kit.bufferHeight = viewport.bufferHeight;
-    kit.left = viewport.left;
-    kit.top = viewport.top;
-    kit.width = viewport.width;
-    kit.height = viewport.height;
-    kit.scissorLeft = viewport.scissorLeft;
-    kit.scissorTop = viewport.scissorTop;
-    kit.scissorWidth = viewport.scissorWidth;
-    kit.scissorHeight = viewport.scissorHeight;
-    kit.scale = viewport.scale;
-    kit.aspectRatio = viewport.aspectRatio;
-    kit.flags = viewport.flags;
-    m_view->SetViewport(kit);
+    m_view->SetViewport(viewport);
 }
 
 UiViewport KitUiMovie::GetViewport() const
 {
-    const Platform::UiViewport kit = m_view->GetViewport();
-    UiViewport viewport;
-    viewport.bufferWidth = kit.bufferWidth;
-    viewport.bufferHeight = kit.bufferHeight;
-    viewport.left = kit.left;
-    viewport.top = kit.top;
-    viewport.width = kit.width;
-    viewport.height = kit.height;
-    viewport.scissorLeft = kit.scissorLeft;
-    viewport.scissorTop = kit.scissorTop;
-    viewport.scissorWidth = kit.scissorWidth;
-    viewport.scissorHeight = kit.scissorHeight;
-    viewport.scale = kit.scale;
-    viewport.aspectRatio = kit.aspectRatio;
-    viewport.flags = kit.flags;
-    return viewport;
+    return m_view->GetViewport();
 }
 
 bool KitUiMovie::SetVariable(const char* path, const UiMovieValue& value, UiSetType type)
 {
-    return m_view->SetVariable(path, ToKitValue(value),
-                               type == UiSetType::Sticky ? Platform::UiSetMode::Sticky
-                                                         : Platform::UiSetMode::Normal);
+    return m_view->SetVariable(path, ToKitValue(value), type);
 }
 
 bool KitUiMovie::GetVariable(const char* path, UiMovieValue& value) const
@@ -140,7 +109,7 @@ bool KitUiMovie::Invoke(const char* path, const UiMovieValue* arguments, uint32_
 void KitUiMovie::HandleMouseEvent(UiMouseEventKind kind, float x, float y)
 {
     Platform::UiMouseEvent event;
-    event.kind = static_cast<Platform::UiMouseEventKind>(kind);
+    event.kind = kind;
     event.x = x;
     event.y = y;
     m_view->HandleMouseEvent(event);
@@ -148,7 +117,7 @@ void KitUiMovie::HandleMouseEvent(UiMouseEventKind kind, float x, float y)
 
 bool KitUiMovie::HitTest(float x, float y, UiHitTestKind kind) const
 {
-    return m_view->HitTest(x, y, static_cast<Platform::UiHitTestKind>(kind));
+    return m_view->HitTest(x, y, kind);
 }
 
 void KitUiMovie::SetCommandHandler(const SharedPtr<UiCommandHandler>& handler)
@@ -171,6 +140,5 @@ bool KitUiMovie::SetVariableArray(const char* path, const float* values, uint32_
 
 UiFrameRect KitUiMovie::GetVisibleFrameRect() const
 {
-    const Platform::UiRect rect = m_view->GetVisibleFrameRect();
-    return UiFrameRect{rect.left, rect.top, rect.right, rect.bottom};
+    return m_view->GetVisibleFrameRect();
 }

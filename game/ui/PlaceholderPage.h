@@ -7,7 +7,8 @@
 
 class KitMenuManager;
 
-// A front-end screen not built yet: it shows the "Empty" frame with its own
+// The page of a slot that has no page to show (its host is missing, or the
+// slot was never filled): it shows the "Empty" frame with its own
 // class name in the large dialog, and Back takes the player to the main menu
 // slot, or back to the pause menu it was opened from. Input of the frame it is entered in is ignored, so the
 // Back or click that opened it does not also close it.

@@ -3,62 +3,18 @@
 #include "Core/SharedPtr.h"
 #include "game/ui/UiCommandHandler.h"
 #include "game/ui/UiMovieValue.h"
+#include "platform/uikit/UiTypes.h"
 
 #include <cstdint>
 
-// Where in the render target a movie draws. The stage is scaled uniformly
-// into the rectangle and centred in it; aspectRatio is a pixel's width over
-// its height (1 on square pixels).
-struct UiViewport
-{
-    uint32_t bufferWidth = 0;
-    uint32_t bufferHeight = 0;
-    int32_t left = 0;
-    int32_t top = 0;
-    uint32_t width = 0;
-    uint32_t height = 0;
-    int32_t scissorLeft = 0;
-    int32_t scissorTop = 0;
-    uint32_t scissorWidth = 0;
-    uint32_t scissorHeight = 0;
-    float scale = 1.0f;
-    float aspectRatio = 1.0f;
-    uint32_t flags = 0;
-};
-
-// A rectangle in stage coordinates; right and bottom exclusive.
-struct UiFrameRect
-{
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-};
-
-// How SetVariable keeps a value: Sticky also re-applies it whenever a frame
-// change creates the object again; Normal sets the present object only.
-enum class UiSetType : uint8_t
-{
-    Normal = 0,
-    Sticky = 1,
-};
-
-enum class UiMouseEventKind : uint8_t
-{
-    Move = 1,
-    Down = 2,
-    Up = 3,
-};
-
-// HitTest kinds: inside any visible object's box; over a visible drawn
-// object; over a visible object that takes mouse events (buttons, marked
-// panels).
-enum class UiHitTestKind : uint8_t
-{
-    Bounds = 0,
-    Shapes = 1,
-    ButtonEvents = 2,
-};
+// The UI kit's own value types, under the names the game's UI code uses:
+// where a movie draws, a rectangle in stage coordinates, how SetVariable
+// keeps a value, the mouse events and the hit-test kinds.
+using UiViewport = Platform::UiViewport;
+using UiFrameRect = Platform::UiRect;
+using UiSetType = Platform::UiSetMode;
+using UiMouseEventKind = Platform::UiMouseEventKind;
+using UiHitTestKind = Platform::UiHitTestKind;
 
 // One running movie of the UI kit (the loading screen, the menu, the HUD).
 // Paths name objects from the root, with or without "_root.". Main thread

@@ -9,8 +9,8 @@
 
 // ActionAudio: the sounds the actions play by record name: 2D plays (once or looping), 3D plays in the world
 // or at the listener, each answered with a handle (0: nothing plays), which the action can move, fade, stop
-// and ask about. Implemented above the actions by the subsystem that owns it; NullActionAudio stands in until
-// it does.
+// and ask about. Implemented above the actions by the subsystem that owns it; NullActionAudio is used when
+// the match has no audio (ActionServices' default).
 class ActionAudio
 {
 public:

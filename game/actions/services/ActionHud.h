@@ -5,7 +5,7 @@
 // ActionHud: the HUD and its popups as the actions drive them: the soldier and shell figures over the tiles,
 // the cannon's info and the harvest shown over a tile, the move and build-ammo indicators, the elimination
 // and victory popups and the player panels. Implemented above the actions by the subsystem that owns it;
-// NullActionHud stands in until it does.
+// NullActionHud is used while the match has no HUD (ActionServices' default).
 class ActionHud
 {
 public:

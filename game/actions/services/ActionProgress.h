@@ -4,7 +4,7 @@
 
 // ActionProgress: the player's progress as the actions consult it: whether the achievements are still being
 // written or a notification waits, and the end of a win streak. Implemented above the actions by the
-// subsystem that owns it; NullActionProgress stands in until it does.
+// subsystem that owns it; NullActionProgress is used when no progress is given (ActionServices' default).
 class ActionProgress
 {
 public:

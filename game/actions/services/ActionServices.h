@@ -8,10 +8,10 @@
 #include "game/actions/services/NullPlannerAccess.h"
 
 // What the actions reach beyond the match, gathered: each entry points at the
-// application's implementation, or at the stand-in the gathering owns until
-// that subsystem exists. Pages and menu sounds go through the match's
-// MatchMenu and mode requests through its InterfaceModeTable, so the actions
-// never include the user interface.
+// application's implementation, or at the null version the gathering owns
+// while the application has given none (no audio, no HUD, no planners yet). Pages and menu sounds go through
+// the match's MatchMenu and mode requests through its InterfaceModeTable, so the actions never include the
+// user interface.
 struct ActionServices
 {
     ActionHud* hud = &nullHud;

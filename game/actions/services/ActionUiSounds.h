@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // ActionUiSounds: the interface sounds the build actions play. Implemented above the actions by the subsystem
-// that owns it; NullActionUiSounds stands in until it does.
+// that owns it; NullActionUiSounds is used when none is given (ActionServices' default).
 class ActionUiSounds
 {
 public:

@@ -7,7 +7,7 @@ class AIPlanner;
 // PlannerAccess: the computer players' planners as a computer turn uses them:
 // the planner of a player, the time limit of a planning run and its check
 // budget. Implemented by the application over its planners; NullPlannerAccess
-// stands in where there are none.
+// is used while no application has given its planners.
 class PlannerAccess
 {
 public:

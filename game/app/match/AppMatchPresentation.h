@@ -16,13 +16,11 @@
 #include "game/ui/modes/ModeServices.h"
 #include "game/worldview/view/WorldViews.h"
 
-// The application's presentation of a match as far as it exists: the real
-// action sequencers, whose actions the game's action factory makes (it is
-// installed as the match's action factory while this object lives), the
-// interface mode table with its modes and the developer menu, the audio subsystem's soundtrack, the
-// contact tracking that owns the match's collision world, and the world view
-// of the application's scene (a stand-in that shows nothing until an
-// application is given).
+// The application's presentation of a match: the action sequencers, whose actions the game's action factory
+// makes (it is installed as the match's action factory while this object lives), the interface mode table
+// with its modes and the developer menu, the audio subsystem's soundtrack, the contact tracking that owns the
+// match's collision world, and the world view of the application's scene (a NullWorldView, which shows
+// nothing, while no application is given: matches made headless).
 class AppMatchPresentation final : public MatchPresentation
 {
 public:
@@ -43,20 +41,21 @@ public:
     // in app's scene, from now on (the first application given stays).
     void UsePlanners(AppFacade& app);
     // The sounds the world view (the level's entry) and the actions play; a
-    // null audio leaves the actions their stand-in.
+    // null audio leaves the actions silent.
     void SetMatchAudio(MatchAudio* audio);
     // The world views made here, as the application draws and unloads them.
     WorldViewAccess& GetWorldViews() { return m_worldViews; }
 
     // The HUD the actions show on and the interface modes use; null leaves
-    // the actions its stand-in and the modes without a HUD.
+    // the actions and the modes without a HUD.
     void SetHud(Hud* hud);
     // The input and the match's audio of the interface modes; a null audio
     // leaves them silent.
     void SetModeInput(InputController* input, MatchAudio* audio);
 
 private:
-    // Each a stand-in until its subsystem exists, but the progress.
+    // What the actions reach; an entry the application has not given yet
+    // points at the gathering's null version.
     ActionServices m_services;
     AppActionProgress m_progress;
     AppActionHud m_actionHud;

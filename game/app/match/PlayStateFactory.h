@@ -14,8 +14,9 @@
 class PlayStateFactory final : public MatchFactory, public MatchLauncher
 {
 public:
-    // A services entry left null takes its stand-in, but for the
-    // presentation, which is the application's own.
+    // A services entry left null takes the play state's null version (no
+    // sound, no HUD, no profile), but for the presentation, which is the
+    // application's own.
     explicit PlayStateFactory(const PlayStateServices& services = {}) : m_services(services)
     {
         if (m_services.presentation == nullptr)

@@ -6,7 +6,7 @@
 #include "Rendering/Renderer/SceneRenderer.h"
 #include "game/app/AppFacade.h"
 #include "game/app/shell/FrameStatistics.h"
-#include "game/app/shell/NullAppSubsystems.h"
+#include "game/app/shell/GameSubsystems.h"
 #include "game/app/shell/ShellSteps.h"
 #include "game/app/startup/GameStartupContent.h"
 #include "game/app/startup/StartupCommandLine.h"
@@ -24,8 +24,8 @@ struct Point;
 }
 
 // The game's own start-up, main loop and shut-down steps: the real platform,
-// engine managers, render device and application object, with stand-ins
-// (named Null...) for the subsystems not built yet.
+// engine managers, render device, application object and the game's
+// subsystems (GameSubsystems).
 class SystemShell final : public ShellSteps
 {
 public:
@@ -99,7 +99,7 @@ private:
 
     GameSettingsFile m_settingsStorage{0, 0};
     GameStartupContent m_content;
-    NullAppSubsystems m_subsystems;
+    GameSubsystems m_subsystems;
     OwnerPtr<VideoPlayerInterface> m_videoPlayer;
     OwnerPtr<UiManager> m_ui;
     OwnerPtr<RenderDeviceOwner> m_device;

@@ -6,7 +6,7 @@
 
 // MatchMessageSender: how the match hands a match message to the online
 // service, which numbers it and sends it to every peer of the room. The online
-// service implements it; NullMatchMessageSender stands in until it exists.
+// service implements it.
 class MatchMessageSender
 {
 public:

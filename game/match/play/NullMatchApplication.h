@@ -7,7 +7,7 @@
 
 // What a match reaches while it has no application (before it is started, or
 // started without one): every request is ignored, nothing is pressed, and
-// the menu and online service are their stand-ins.
+// the menu and online service are their null versions.
 class NullMatchApplication final : public MatchApplication
 {
 public:

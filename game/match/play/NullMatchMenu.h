@@ -4,7 +4,8 @@
 #include "game/match/play/MatchMenu.h"
 #include "game/match/play/MenuButtonListener.h"
 
-// The stand-in until the front end exists: remembers whether it is active and
+// The menu of a match with no application (NullMatchApplication's): remembers
+// whether it is active and
 // its page, keeps its button listeners (no button is ever released) and shows
 // nothing.
 class NullMatchMenu : public MatchMenu

@@ -4,8 +4,8 @@
 #include "game/match/play/PendingRankedResult.h"
 #include "game/match/play/RoomEventRelay.h"
 
-// The stand-in until the online service exists: a room-event relay that no
-// room ever fires, nothing sent, no ranked result.
+// The online service of a match with no application (NullMatchApplication's):
+// a room-event relay that no room ever fires, nothing sent, no ranked result.
 class NullMatchOnline : public MatchOnline
 {
 public:

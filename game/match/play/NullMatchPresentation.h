@@ -2,8 +2,9 @@
 
 #include "game/match/play/MatchPresentation.h"
 
-// The stand-in until the world view, the action presentation, the interface
-// modes, the soundtrack and the contact tracking exist: each is its null
+// The presentation of a play state given none (a headless match): the world
+// view, the action presentation, the interface modes, the soundtrack and the
+// contact tracking are each its null
 // version (NullWorldView, NullActionSequencerSet, NullInterfaceModeTable,
 // NullSoundtrack, NullContactTracker), so a match is set up and runs but
 // shows, plays and applies nothing.

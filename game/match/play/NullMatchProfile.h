@@ -3,7 +3,8 @@
 #include "game/match/play/MatchProfile.h"
 #include "game/match/turns/NullProgressReader.h"
 
-// The stand-in until the profile exists: no progress, nothing saved.
+// The profile of a play state given none (a headless match): no progress,
+// nothing saved.
 class NullMatchProfile final : public MatchProfile
 {
 public:

@@ -2,8 +2,8 @@
 
 #include "game/match/play/MatchTrackers.h"
 
-// The stand-in until progress, titles, achievements and the tutorial scripts
-// exist: no listener at all.
+// The trackers of a play state given none (a headless match): no listener
+// at all.
 class NullMatchTrackers final : public MatchTrackers
 {
 public:

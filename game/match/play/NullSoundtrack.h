@@ -2,7 +2,7 @@
 
 #include "game/match/play/Soundtrack.h"
 
-// The stand-in until the audio system exists: silent.
+// The soundtrack of a headless match (NullMatchPresentation's): silent.
 class NullSoundtrack final : public Soundtrack
 {
 public:

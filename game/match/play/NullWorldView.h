@@ -3,9 +3,9 @@
 #include "game/match/events/CameraMoveEvent.h"
 #include "game/match/play/WorldView.h"
 
-// The stand-in until the world view exists: shows nothing, has no intro (it
-// counts as finished at once), every anchor at the origin, and a camera move
-// that stays where it is. The application's HUD-only stand-in builds on it.
+// The world view of a headless match (no application's scene to show in):
+// shows nothing, has no intro (it counts as finished at once), every anchor
+// at the origin, and a camera move that stays where it is.
 class NullWorldView : public WorldView
 {
 public:

@@ -10,7 +10,7 @@ class RemoteWorldLog;
 // What a play state is made with besides the application: the subsystems
 // that present the match, listen to it, play its sounds, show its HUD, keep
 // the player's profile and log its state for the developers. Each must
-// outlive the play state; a null entry takes its stand-in (NullMatchAudio,
+// outlive the play state; a null entry takes the null version (NullMatchAudio,
 // NullMatchHud, NullMatchPresentation, NullMatchProfile, NullMatchTrackers);
 // without a remote log nothing is logged.
 struct PlayStateServices

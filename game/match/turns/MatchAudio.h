@@ -9,7 +9,7 @@
 struct Vector3;
 
 // MatchAudio: what the match asks of the audio system. The audio system
-// implements it; NullMatchAudio stands in until it exists.
+// implements it; NullMatchAudio is used when a match is given none.
 class MatchAudio
 {
 public:

@@ -9,7 +9,7 @@ class GameContext;
 
 // MatchHud: what the match, the play state and the world view's frame step
 // ask of the in-game HUD (the UI manager's "gameUI" movie). The user interface implements it;
-// NullMatchHud stands in until it exists.
+// NullMatchHud is used when a match is given none (no user interface loaded).
 class MatchHud
 {
 public:

@@ -9,7 +9,7 @@ class Tile;
 // MatchRanges: the match's range set (the tiles reachable from a selected
 // tile) and its target list (the present tiles that cannot be reached), as the
 // range highlights read and refresh them. The match's turn and rule queries
-// provide them; NullMatchRanges stands in until they exist.
+// provide them.
 class MatchRanges
 {
 public:

@@ -25,7 +25,7 @@ struct RoomSlot;
 // points, the end-turn request and this machine's player.
 
 // What a new match shows and plays through and reads of the progress; a null
-// entry takes the stand-in (no sound, no HUD, no progress).
+// entry takes the null version (no sound, no HUD, no progress).
 struct MatchServices
 {
     MatchAudio* audio = nullptr;

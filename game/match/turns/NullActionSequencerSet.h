@@ -2,7 +2,7 @@
 
 #include "game/match/turns/ActionSequencerSet.h"
 
-// The stand-in until the action presentation exists: queues and plays
+// The sequencers of a headless match (NullMatchPresentation's): queues and plays
 // nothing (action id 0), sends nothing and reports every sequencer idle.
 class NullActionSequencerSet final : public ActionSequencerSet
 {

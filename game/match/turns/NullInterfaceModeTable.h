@@ -2,8 +2,8 @@
 
 #include "game/match/turns/InterfaceModeTable.h"
 
-// The stand-in until the interface modes exist: switches at once, takes no
-// input.
+// The interface modes of a headless match (NullMatchPresentation's):
+// switches at once, takes no input.
 class NullInterfaceModeTable final : public InterfaceModeTable
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "game/match/turns/MatchAudio.h"
 
-// The stand-in until the audio system exists: makes and plays no sounds.
+// The audio of a match given none: makes and plays no sounds.
 class NullMatchAudio final : public MatchAudio
 {
 public:

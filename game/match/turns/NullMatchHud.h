@@ -2,7 +2,7 @@
 
 #include "game/match/turns/MatchHud.h"
 
-// The stand-in until the HUD exists: shows nothing.
+// The HUD of a match given none (no user interface loaded): shows nothing.
 class NullMatchHud final : public MatchHud
 {
 public:

@@ -2,7 +2,9 @@
 
 #include "game/match/turns/ProgressReader.h"
 
-// The stand-in until the profile exists: no level has rewarded any points.
+// The progress of a match with no profile, or before the profile's first
+// load (NullMatchProfile's, ProfileMatchProfile's): no level has rewarded
+// any points.
 class NullProgressReader final : public ProgressReader
 {
 public:

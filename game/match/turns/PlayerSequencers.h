@@ -8,8 +8,7 @@ class GameEvent;
 
 // PlayerSequencers: what the match asks of the action sequencer set, the one
 // queue of events per player whose actions play the events in order. The
-// action presentation implements it; NullPlayerSequencers stands in until it
-// exists.
+// action presentation implements it.
 class PlayerSequencers
 {
 public:

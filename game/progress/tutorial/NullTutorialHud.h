@@ -2,7 +2,7 @@
 
 #include "game/progress/tutorial/TutorialHud.h"
 
-// Stands in where a tutorial script has no HUD to show on (no factory given):
+// Used where a tutorial script has no HUD to show on (no factory given):
 // shows and plays nothing; the fail popup never opens, so nothing reports
 // its closing.
 class NullTutorialHud final : public TutorialHud

@@ -34,7 +34,7 @@ class GameInterfaceModeTable final : public InterfaceModeTable
 public:
     static constexpr uint32_t kStateCount = 12;
 
-    // Every entry a NullInterfaceState until the modes exist.
+    // Every entry a NullInterfaceState (a table that only switches).
     explicit GameInterfaceModeTable(GameContext& context);
     // The entries from factory (used only while constructing).
     GameInterfaceModeTable(GameContext& context, InterfaceStateFactory& factory);

@@ -49,7 +49,8 @@ private:
     GameInterfaceModeTable& m_table;
 };
 
-// The stand-in for a mode not built yet: does nothing.
+// The state of a mode number the factory does not know, and of every mode
+// of a table made without a factory: does nothing.
 class NullInterfaceState final : public InterfaceState
 {
 public:

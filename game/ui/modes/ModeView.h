@@ -17,8 +17,7 @@ enum ModePick : int32_t
 // ModeView: what the interface modes need of the 3D view of the match: the
 // pick under the pointer, the camera's edge scrolling and panning, the
 // frame-rate display, the bird flock at the cursor and the build highlights
-// of one tile. The world view implements it; NullModeView stands in where
-// there is none, and tests script it.
+// of one tile. The world view implements it, and tests script it.
 class ModeView
 {
 public:

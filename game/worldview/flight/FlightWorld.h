@@ -11,7 +11,7 @@ class SceneNode;
 
 // What a flying shell or taxi asks of the world view around it: the bird
 // easter egg, the time of day for the taxi's night lights and its emissive
-// materials. The world view implements it; NullFlightWorld stands in.
+// materials. The world view implements it.
 class FlightWorld
 {
 public:
@@ -26,15 +26,6 @@ public:
     // Puts the named material of the emissive textures on every model below
     // node.
     virtual void ApplyEmissiveMaterial(SceneNode* node, StringId material) = 0;
-};
-
-class NullFlightWorld final : public FlightWorld
-{
-public:
-    bool AreBirdKeysHeld() const override { return false; }
-    void HitBirdsInBox(SceneNode*) override {}
-    uint32_t GetLightPhase() const override { return 0; }
-    void ApplyEmissiveMaterial(SceneNode*, StringId) override {}
 };
 
 // The services a flight uses, all outliving it: the match's sounds, the

@@ -10,7 +10,7 @@ class VisualTile;
 
 // What a visual tile asks of the world view around it: its emissive lists
 // (switched at dusk and dawn) and the particle systems its effects play in.
-// The world view implements it; NullVisualTileWorld stands in.
+// The world view implements it.
 class VisualTileWorld
 {
 public:
@@ -22,12 +22,4 @@ public:
     virtual void RemoveFromEmissiveList(EmissiveList list, VisualTile* tile) = 0;
     // May be empty: effects then make nodes without an instance.
     virtual SharedPtr<ParticleSystemManager> GetParticles() const = 0;
-};
-
-class NullVisualTileWorld final : public VisualTileWorld
-{
-public:
-    void AddToEmissiveList(EmissiveList, VisualTile*) override {}
-    void RemoveFromEmissiveList(EmissiveList, VisualTile*) override {}
-    SharedPtr<ParticleSystemManager> GetParticles() const override { return {}; }
 };

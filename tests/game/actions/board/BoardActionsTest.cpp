@@ -44,7 +44,6 @@
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/ManualHarvestEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
-#include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/events/SequencedCollapseEvent.h"
 #include "game/match/events/TileCrackEvent.h"
 #include "game/match/events/TileDropEvent.h"
@@ -60,6 +59,7 @@
 #include "game/match/turns/GameModeRecord.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullProgressReader.h"
+#include "tests/fakes/NullMatchMessageSender.h"
 
 namespace
 {

@@ -23,7 +23,6 @@
 #include "game/match/events/DebugMenuPreviousEvent.h"
 #include "game/match/events/DeselectCannonEvent.h"
 #include "game/match/events/DeselectUnitsEvent.h"
-#include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/events/SelectCannonEvent.h"
 #include "game/match/events/SelectFireTargetEvent.h"
 #include "game/match/events/SelectMoveTargetEvent.h"
@@ -33,6 +32,7 @@
 #include "game/match/rules/GameRules.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullProgressReader.h"
+#include "tests/fakes/NullMatchMessageSender.h"
 
 namespace
 {

@@ -47,7 +47,6 @@
 #include "game/match/events/EliminationEvent.h"
 #include "game/match/events/EndTurnEvent.h"
 #include "game/match/events/MatchOverEvent.h"
-#include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/events/ScriptedTurnEvent.h"
 #include "game/match/events/ShellBuildCountEvent.h"
 #include "game/match/events/SoldierBuildCountEvent.h"
@@ -60,6 +59,7 @@
 #include "game/match/rules/SessionProperties.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/NullProgressReader.h"
+#include "tests/fakes/NullMatchMessageSender.h"
 
 namespace
 {

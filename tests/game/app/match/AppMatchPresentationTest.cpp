@@ -7,13 +7,13 @@
 #include "fakes/FakeGameContext.h"
 #include "game/match/events/AutoHarvestAllEvent.h"
 #include "game/match/events/EndTurnEvent.h"
-#include "game/match/events/NullMatchMessageSender.h"
 #include "game/match/play/ContactTracker.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/turns/ActionSequencerSet.h"
 #include "game/match/turns/InterfaceModeTable.h"
 #include "game/ui/Hud.h"
 #include "game/ui/HudViewSource.h"
+#include "tests/fakes/NullMatchMessageSender.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 

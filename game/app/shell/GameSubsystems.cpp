@@ -1,4 +1,4 @@
-#include "game/app/shell/NullAppSubsystems.h"
+#include "game/app/shell/GameSubsystems.h"
 
 #include "Particles/ParticleRendererImpl.h"
 #include "game/app/input/AppInputController.h"
@@ -18,8 +18,8 @@
 #include "game/ui/QueueIndicator.h"
 #include "game/ui/SubtitledMovieScreen.h"
 
-OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiManager& ui,
-                                                           AppInputController& input, RenderDevice* device)
+OwnerPtr<MenuManager> GameSubsystems::CreateMenuManager(AppFacade& app, UiManager& ui,
+                                                        AppInputController& input, RenderDevice* device)
 {
     KitMenuManager* menu = new KitMenuManager(ui, input, device);
     m_announcer.SetUiManager(&ui);
@@ -38,7 +38,7 @@ OwnerPtr<MenuManager> NullAppSubsystems::CreateMenuManager(AppFacade& app, UiMan
     return OwnerPtr<MenuManager>(menu);
 }
 
-OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, MenuManager& menu)
+OwnerPtr<ProfileManager> GameSubsystems::CreateProfileManager(UiManager&, MenuManager& menu)
 {
     Platform::Store* store = GetStore();
     if (store == nullptr || LevelsInfo::GetLoaded() == nullptr)
@@ -52,7 +52,7 @@ OwnerPtr<ProfileManager> NullAppSubsystems::CreateProfileManager(UiManager&, Men
     return OwnerPtr<ProfileManager>(profile);
 }
 
-OwnerPtr<OnlineService> NullAppSubsystems::CreateOnlineService()
+OwnerPtr<OnlineService> GameSubsystems::CreateOnlineService()
 {
     // Offline when online play could not start with the store.
     Platform::Store* store = GetStore();
@@ -62,28 +62,28 @@ OwnerPtr<OnlineService> NullAppSubsystems::CreateOnlineService()
     return OwnerPtr<OnlineService>(new LobbyOnlineService(*platform, *store));
 }
 
-OwnerPtr<GameRoomSession> NullAppSubsystems::CreateGameRoomSession(OnlineService& online,
-                                                                   MatchStartHandler& handler)
+OwnerPtr<GameRoomSession> GameSubsystems::CreateGameRoomSession(OnlineService& online,
+                                                                MatchStartHandler& handler)
 {
     return OwnerPtr<GameRoomSession>(new QueueGameRoomSession(online, handler, m_queueServices));
 }
 
-OwnerPtr<QueueIndicator> NullAppSubsystems::CreateQueueIndicator(UiManager& ui, AppInputController& input,
-                                                                 AppWindow* window, RenderDevice* device,
-                                                                 GameRoomSession& session)
+OwnerPtr<QueueIndicator> GameSubsystems::CreateQueueIndicator(UiManager& ui, AppInputController& input,
+                                                              AppWindow* window, RenderDevice* device,
+                                                              GameRoomSession& session)
 {
     return OwnerPtr<QueueIndicator>(new KitQueueIndicator(ui, window, input, device, session));
 }
 
-OwnerPtr<ParticleRendererInterface> NullAppSubsystems::CreateParticleRenderer(RenderDevice* device,
-                                                                              GeometryGroup* geometry)
+OwnerPtr<ParticleRendererInterface> GameSubsystems::CreateParticleRenderer(RenderDevice* device,
+                                                                           GeometryGroup* geometry)
 {
     if (device == nullptr || geometry == nullptr)
         return OwnerPtr<ParticleRendererInterface>();
     return ::CreateParticleRenderer(device, geometry);
 }
 
-OwnerPtr<MovieScreen> NullAppSubsystems::CreateIntroPlayer(UiManager& ui)
+OwnerPtr<MovieScreen> GameSubsystems::CreateIntroPlayer(UiManager& ui)
 {
     if (m_videoPlayer == nullptr)
         return OwnerPtr<MovieScreen>(new NullMovieScreen());

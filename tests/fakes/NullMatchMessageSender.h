@@ -2,7 +2,7 @@
 
 #include "game/match/events/MatchMessageSender.h"
 
-// The stand-in until the online service exists: sends nothing.
+// A match message sender for tests of the actions: sends nothing.
 class NullMatchMessageSender final : public MatchMessageSender
 {
 public:

@@ -21,19 +21,19 @@
 class StartupContent;
 class VideoPlayerInterface;
 
-// The subsystems of the game as far as they exist: the start-up content it
-// is given, real play states (with the application's presentation and the
-// audio subsystem's sounds, the player's profile, its trackers and the
-// developers' world-state log; their HUD is a stand-in), the world views of those play states, the
-// online service over this machine's lobby service (offline when none can be
-// made) with queue matchmaking, and a null stand-in for every subsystem not
-// built yet. The intro is the movie screen over the video player it
-// is given. Its audio is the process-wide audio system.
-class NullAppSubsystems final : public AppSubsystems
+// The program's subsystems, wired together: the start-up content it is
+// given, the play states (with the application's presentation, the audio
+// subsystem's sounds, the player's profile, its trackers and the developers'
+// world-state log), the world views of those play states, the front end's
+// pages, the profile, and the online service over this machine's lobby
+// service (the offline service when none can be made) with queue
+// matchmaking. The intro is the movie screen over the video player it is
+// given. Its audio is the process-wide audio system.
+class GameSubsystems final : public AppSubsystems
 {
 public:
     // dataFolder: where the sound banks are read.
-    NullAppSubsystems(StartupContent& content, const String& dataFolder)
+    GameSubsystems(StartupContent& content, const String& dataFolder)
         : m_content(content), m_audio(dataFolder)
     {
     }
