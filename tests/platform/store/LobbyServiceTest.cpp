@@ -321,11 +321,15 @@ TEST_P(LobbyServiceTest, ASilentMemberIsRemovedItsSuccessorNamedAndItLearnsItLos
     {
         EXPECT_EQ(LeaveOf(*machine, 1)->ownerId, 2u);
         EXPECT_EQ(MemberIds(machine->service->GetLobby()), (std::vector<uint64_t>{2, 3}));
+        EXPECT_TRUE(machine->service->IsReachable());
     }
+    // While hung it knew its store was not answering.
+    EXPECT_FALSE(a->service->IsReachable());
 
     a->control->frozen = false; // it wakes and finds itself gone
     ASSERT_TRUE(PumpUntil(all, [&] { return a->events.size() == 3; }));
     EXPECT_EQ(a->events[2].kind, LobbyEvent::Kind::ConnectionLost);
+    EXPECT_TRUE(a->service->IsReachable());
     EXPECT_EQ(a->service->GetLobby().lobbyId, 0u);
 }
 
