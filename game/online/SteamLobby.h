@@ -63,6 +63,7 @@ public:
     const LobbyMember* GetLocalMember() const override;
     const LobbyMember* GetOwner() const override;
     bool HasMember(uint64_t memberId) const override;
+    bool IsStoreReachable() const override { return m_service.IsReachable(); }
     bool HasLocalMember() const { return GetLocalMember() != nullptr; }
     bool IsLocalOwner() const;
     uint64_t GetLobbyId() const { return m_lobbyId; }

@@ -57,6 +57,10 @@ public:
     // The current lobby as last read: id (0 outside a lobby), owner, members
     // in the order they joined, and data.
     virtual const LobbyState& GetLobby() const = 0;
+    // Whether the store answered this member's last look at its lobby. While
+    // it does not, the lobby's changes (members leaving among them) cannot be
+    // seen, however long ago they happened.
+    virtual bool IsReachable() const { return true; }
     // Sets one value of the current lobby's data. Only the owner writes: false
     // (nothing written) for a member that does not own the lobby, outside a
     // lobby, or for a key or value over the size limits. The value reaches the

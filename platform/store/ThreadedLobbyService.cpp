@@ -169,7 +169,10 @@ void ThreadedLobbyService::BeatOnThread()
 {
     m_nextBeat = GetClockSeconds() + m_options.heartbeatSeconds;
     LobbyState state;
-    switch (m_backend->Heartbeat(m_threadState.lobbyId, m_options.localMember.id, state))
+    const LobbyBackend::BeatResult beat =
+        m_backend->Heartbeat(m_threadState.lobbyId, m_options.localMember.id, state);
+    NoteBeatAnswered(beat != LobbyBackend::BeatResult::Failed);
+    switch (beat)
     {
     case LobbyBackend::BeatResult::Listed:
         PostChanges(m_threadState, state);
@@ -189,6 +192,14 @@ void ThreadedLobbyService::BeatOnThread()
         // The store may come back; the other members judge the silence.
         break;
     }
+}
+
+void ThreadedLobbyService::NoteBeatAnswered(bool answered)
+{
+    if (answered == m_beatAnswered)
+        return;
+    m_beatAnswered = answered;
+    Post([this, answered] { m_reachable = answered; });
 }
 
 void ThreadedLobbyService::PostChanges(const LobbyState& from, const LobbyState& to)

@@ -50,6 +50,7 @@ public:
     void LeaveLobby() override;
     void SearchLobbies(const std::vector<LobbyFilter>& filters, SearchCompletion completion) override;
     const LobbyState& GetLobby() const override { return m_state; }
+    bool IsReachable() const override { return m_reachable; }
     bool SetLobbyData(const std::string& key, const std::string& value) override;
     std::string GetUserName(uint64_t userId) const override;
 
@@ -88,6 +89,9 @@ private:
     // Main thread: applies a change to the shown lobby and hands it on.
     void Deliver(const LobbyEvent& event, const LobbyState& after);
     void LearnNames(const std::vector<LobbyMemberEntry>& members);
+    // Service thread: tells the main thread when the store starts or stops
+    // answering the heartbeats.
+    void NoteBeatAnswered(bool answered);
 
     std::unique_ptr<LobbyBackend> m_backend;
     LobbyServiceOptions m_options;
@@ -100,6 +104,7 @@ private:
     LobbyState m_state;
     EventHandler m_eventHandler;
     std::map<uint64_t, std::string> m_names;
+    bool m_reachable = true;
 
     // Shared between the threads, under m_mutex.
     std::mutex m_mutex;
@@ -112,6 +117,7 @@ private:
     bool m_opened = false;
     LobbyState m_threadState; // the lobby as the thread last read it; id 0 outside
     double m_nextBeat = 0.0;
+    bool m_beatAnswered = true;
 
     std::thread m_thread;
 };

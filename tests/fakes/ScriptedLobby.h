@@ -25,6 +25,7 @@ public:
     const LobbyMember* GetLocalMember() const override { return &m_members.front(); }
     const LobbyMember* GetOwner() const override { return Find(ownerId); }
     bool HasMember(uint64_t memberId) const override { return Find(memberId) != nullptr; }
+    bool IsStoreReachable() const override { return storeReachable; }
     Signal<LobbyMemberListener>& MemberEntered() override { return m_entered; }
     Signal<LobbyMemberListener>& MemberDeparted() override { return m_departed; }
     void SetRoomData(const ByteVector& bytes) override { roomData = bytes; }
@@ -53,6 +54,8 @@ public:
     }
 
     uint64_t ownerId = 0;
+    // A store that stopped answering: the lobby hears of no change.
+    bool storeReachable = true;
     ByteVector roomData;
     Vector<LobbySearchKey> searchKeys;
 

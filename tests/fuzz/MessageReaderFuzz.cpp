@@ -10,7 +10,7 @@
 
 namespace
 {
-// The relay registers the fourteen classes; nothing is ever sent or received.
+// The relay registers the sixteen classes; nothing is ever sent or received.
 class SilentConnection : public DatagramConnection
 {
 public:

@@ -29,6 +29,8 @@ MessageRelay::MessageRelay(OwnerPtr<MessageDispatcher> dispatcher) : m_dispatche
     RegisterType<KickedMessage>();
     RegisterType<NewHostMessage>();
     RegisterType<AckMessage>();
+    RegisterType<HeldSequenceMessage>();
+    RegisterType<RoomFailedMessage>();
 }
 
 // The dispatcher, whose handlers point back here, goes before the signals.

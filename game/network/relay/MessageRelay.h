@@ -4,6 +4,7 @@
 #include "Core/Signal.h"
 #include "game/network/dispatch/MessageDispatcher.h"
 #include "game/network/messages/AckMessage.h"
+#include "game/network/messages/HeldSequenceMessage.h"
 #include "game/network/messages/JoinRefusedMessage.h"
 #include "game/network/messages/JoinRequestMessage.h"
 #include "game/network/messages/KickedMessage.h"
@@ -14,14 +15,16 @@
 #include "game/network/messages/MemberJoinedMessage.h"
 #include "game/network/messages/MemberLeftMessage.h"
 #include "game/network/messages/NewHostMessage.h"
+#include "game/network/messages/RoomFailedMessage.h"
 #include "game/network/messages/RoomReopenedMessage.h"
 #include "game/network/messages/RoomSettingsMessage.h"
 #include "game/network/messages/RoomStateMessage.h"
 #include "game/network/relay/MessageListener.h"
 
 // MessageRelay: the message end of the connection to one remote member. It
-// owns the member's dispatcher, registers the fourteen message classes on it
-// in a fixed order (their wire indices 0 to 13, the same on every peer) and
+// owns the member's dispatcher, registers the sixteen message classes on it
+// in a fixed order (their wire indices 0 to 15, the same on every peer; the
+// last two came later and a peer without them drops them as unknown) and
 // emits every received message on the signal of its class. Signals hold their
 // listeners weakly: whoever connects a listener keeps it alive, and a listener
 // that is gone is skipped.
@@ -74,6 +77,8 @@ private:
     Signal<MessageListener<KickedMessage>> m_kicks;
     Signal<MessageListener<NewHostMessage>> m_newHosts;
     Signal<MessageListener<AckMessage>> m_acks;
+    Signal<MessageListener<HeldSequenceMessage>> m_heldSequences;
+    Signal<MessageListener<RoomFailedMessage>> m_roomFailures;
     OwnerPtr<MessageDispatcher> m_dispatcher;
 };
 
@@ -96,4 +101,6 @@ VANTORR_RELAY_SIGNAL(MatchMessage, m_matchMessages)
 VANTORR_RELAY_SIGNAL(KickedMessage, m_kicks)
 VANTORR_RELAY_SIGNAL(NewHostMessage, m_newHosts)
 VANTORR_RELAY_SIGNAL(AckMessage, m_acks)
+VANTORR_RELAY_SIGNAL(HeldSequenceMessage, m_heldSequences)
+VANTORR_RELAY_SIGNAL(RoomFailedMessage, m_roomFailures)
 #undef VANTORR_RELAY_SIGNAL

@@ -2,6 +2,7 @@
 
 #include "Core/ByteReader.h"
 #include "game/match/play/RoomEventRelay.h"
+#include "game/network/messages/HeldSequenceMessage.h"
 #include "game/network/messages/JoinRequestMessage.h"
 #include "game/network/session/PeerConnection.h"
 
@@ -54,6 +55,7 @@ void ClientNetworkSession::OnUpdate()
             return;
         }
         m_host = MakePeer(owner->id, owner->name);
+        GetRoomSessionData()->hostId = m_host->GetId();
         ListenToHost(*m_host);
         AddPeer(m_host);
         SendMessage(MakeOwned<JoinRequestMessage>(local->id, local->name, m_ownMemberBytes));
@@ -94,6 +96,7 @@ void ClientNetworkSession::ListenToHost(NetworkPeer& host)
     listeners.Listen<MemberDataMessage>(relay, id, this, &ClientNetworkSession::OnMemberData);
     listeners.Listen<MatchMessage>(relay, id, this, &ClientNetworkSession::OnMatchMessage);
     listeners.Listen<AckMessage>(relay, id, this, &ClientNetworkSession::OnAck);
+    listeners.Listen<RoomFailedMessage>(relay, id, this, &ClientNetworkSession::OnRoomFailed);
 }
 
 bool ClientNetworkSession::FromHost(uint64_t fromId, const char* what) const
@@ -278,6 +281,12 @@ void ClientNetworkSession::OnNewHost(uint64_t fromId, const NewHostMessage& mess
     peer->SetPaused(true);
 }
 
+void ClientNetworkSession::OnRoomFailed(uint64_t fromId, const RoomFailedMessage&)
+{
+    if (FromHost(fromId, "room failure"))
+        SetError(kErrorNetworkFailure);
+}
+
 void ClientNetworkSession::FollowPendingHost()
 {
     const LobbyMember* const owner = GetLobby().GetOwner();
@@ -290,10 +299,15 @@ void ClientNetworkSession::FollowPendingHost()
         m_pendingHost = SharedPtr<NetworkPeer>();
         return;
     }
+    const SharedPtr<NetworkPeer> previous = m_host;
     m_host = m_pendingHost;
     m_pendingHost = SharedPtr<NetworkPeer>();
+    GetRoomSessionData()->hostId = m_host->GetId();
     m_host->SetPaused(false);
     ListenToHost(*m_host);
+    // The new host learns how far this member got with the old host's own
+    // messages; it takes no acknowledgement.
+    m_host->GetRelay().Send(HeldSequenceMessage(previous->GetId(), previous->GetLastSequence()));
     QueueAcknowledgedAgain();
     for (const OwnerPtr<NetworkMessage>& message : GetRoomSessionData()->resendQueue)
         m_host->GetRelay().Send(*message);

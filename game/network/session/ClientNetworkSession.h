@@ -12,6 +12,7 @@
 #include "game/network/messages/MemberJoinedMessage.h"
 #include "game/network/messages/MemberLeftMessage.h"
 #include "game/network/messages/NewHostMessage.h"
+#include "game/network/messages/RoomFailedMessage.h"
 #include "game/network/messages/RoomReopenedMessage.h"
 #include "game/network/messages/RoomSettingsMessage.h"
 #include "game/network/messages/RoomStateMessage.h"
@@ -76,6 +77,7 @@ private:
     void OnMatchMessage(uint64_t fromId, const MatchMessage& message);
     void OnAck(uint64_t fromId, const AckMessage& message);
     void OnNewHost(uint64_t fromId, const NewHostMessage& message);
+    void OnRoomFailed(uint64_t fromId, const RoomFailedMessage& message);
 
     int32_t m_joinState = 0;
     ByteVector m_ownMemberBytes;

@@ -10,6 +10,7 @@
 #include "game/network/messages/MemberJoinedMessage.h"
 #include "game/network/messages/MemberLeftMessage.h"
 #include "game/network/messages/NewHostMessage.h"
+#include "game/network/messages/RoomFailedMessage.h"
 #include "game/network/messages/RoomReopenedMessage.h"
 #include "game/network/messages/RoomStateMessage.h"
 #include "game/network/session/PeerConnection.h"
@@ -27,6 +28,10 @@ HostNetworkSession::HostNetworkSession(Mode mode, SessionLobby& lobby, RoomEvent
 {
     if (mode != Mode::TakeOver)
         return;
+    m_previousHost = roomData->hostId;
+    if (const SharedPtr<NetworkPeer> previous = FindPeer(m_previousHost))
+        m_previousHostSequence = previous->GetLastSequence();
+    roomData->hostId = GetLocalId();
     const NewHostMessage announcement(GetLocalId());
     for (const SharedPtr<NetworkPeer>& peer : roomData->peers)
     {
@@ -119,7 +124,7 @@ void HostNetworkSession::OnUpdate()
     for (OwnerPtr<NetworkMessage>& message : resend)
         SendMessage(std::move(message));
     AnnounceDepartures();
-    KickDeadMembers();
+    AnswerDeadMembers();
 }
 
 void HostNetworkSession::OnMemberEntered(const LobbyMember& member)
@@ -178,6 +183,8 @@ void HostNetworkSession::ListenToMember(NetworkPeer& peer)
                                              &HostNetworkSession::OnMemberData);
     GetListeners().Listen<MatchMessage>(peer.GetRelay(), peer.GetId(), this,
                                         &HostNetworkSession::OnMatchMessage);
+    GetListeners().Listen<HeldSequenceMessage>(peer.GetRelay(), peer.GetId(), this,
+                                               &HostNetworkSession::OnHeldSequence);
 }
 
 void HostNetworkSession::Admit(NetworkPeer& newcomer)
@@ -247,6 +254,37 @@ void HostNetworkSession::OnMatchMessage(uint64_t fromId, const MatchMessage& mes
     Forward(message);
 }
 
+void HostNetworkSession::OnHeldSequence(uint64_t fromId, const HeldSequenceMessage& message)
+{
+    if (m_previousHost == 0 || message.GetMemberId() != m_previousHost)
+    {
+        LogDropped("held sequence", fromId, "it names no host this one took over from");
+        return;
+    }
+    // A member holding no more than this one was sent what it lacked with
+    // the announcement.
+    if (message.GetSequence() <= m_previousHostSequence)
+        return;
+    std::fprintf(stderr,
+                 "network: member %" PRIu64 " holds match message %" PRIu32
+                 " of the old host, this host only %" PRIu32 "; the room ends\n",
+                 fromId, message.GetSequence(), m_previousHostSequence);
+    FailRoom();
+}
+
+void HostNetworkSession::FailRoom()
+{
+    const RoomFailedMessage failed;
+    for (const SharedPtr<NetworkPeer>& peer : GetRoomSessionData()->peers)
+    {
+        if (!peer->HasMemberData())
+            continue;
+        peer->GetRelay().Send(failed);
+        peer->GetRelay().Flush();
+    }
+    SetError(kErrorNetworkFailure);
+}
+
 void HostNetworkSession::Forward(const MatchMessage& message)
 {
     for (const SharedPtr<NetworkPeer>& peer : GetRoomSessionData()->peers)
@@ -279,11 +317,16 @@ void HostNetworkSession::AnnounceDepartures()
     }
 }
 
-void HostNetworkSession::KickDeadMembers()
+void HostNetworkSession::AnswerDeadMembers()
 {
+    const bool lobbyHearsDepartures = GetLobby().IsStoreReachable();
     for (const SharedPtr<NetworkPeer>& peer : GetRoomSessionData()->peers)
     {
-        if (peer->HasMemberData() && !peer->IsKicked() && !peer->GetRelay().IsAlive())
+        if (!peer->HasMemberData() || peer->GetRelay().IsAlive())
+            continue;
+        if (!peer->IsKicked())
             Kick(peer->GetId());
+        if (!lobbyHearsDepartures)
+            AddPendingDeparture(peer->GetId());
     }
 }

@@ -3,6 +3,7 @@
 #include "Core/ByteVector.h"
 #include "Core/SharedPtr.h"
 #include "Core/Vector.h"
+#include "game/network/messages/HeldSequenceMessage.h"
 #include "game/network/messages/JoinRequestMessage.h"
 #include "game/network/messages/MatchMessage.h"
 #include "game/network/messages/MemberDataMessage.h"
@@ -26,7 +27,10 @@ public:
 
     // Taking over, every joined member is told the new host and sent again
     // the match messages this member last accepted, which the old host may
-    // not have forwarded before it left.
+    // not have forwarded before it left. Each member answers with the last
+    // number it holds from the old host: one that holds more has messages
+    // this member can never get, and the room ends for everyone rather than
+    // play on with two boards.
     HostNetworkSession(Mode mode, SessionLobby& lobby, RoomEventRelay& roomEvents,
                        const SharedPtr<RoomSessionData>& roomData, uint32_t outgoingSequence);
     ~HostNetworkSession() override;
@@ -51,15 +55,23 @@ private:
     void OnJoinRequest(uint64_t fromId, const JoinRequestMessage& message);
     void OnMemberData(uint64_t fromId, const MemberDataMessage& message);
     void OnMatchMessage(uint64_t fromId, const MatchMessage& message);
+    void OnHeldSequence(uint64_t fromId, const HeldSequenceMessage& message);
 
     void ListenToMember(NetworkPeer& peer);
     void Admit(NetworkPeer& newcomer);
     // Forwards a copy to every joined member but the originator.
     void Forward(const MatchMessage& message);
     void AnnounceDepartures();
-    void KickDeadMembers();
+    // A member whose link died is kicked; while the lobby's store cannot be
+    // reached, and so would never report it gone, it is taken as departed.
+    void AnswerDeadMembers();
+    // Tells every member the room failed and fails this session too.
+    void FailRoom();
 
     SharedPtr<LobbyMemberListener> m_entered;
     SharedPtr<LobbyMemberListener> m_departed;
     bool m_announced;
+    // Taking over: the host that left and the last number this member held from it.
+    uint64_t m_previousHost = 0;
+    uint32_t m_previousHostSequence = 0;
 };

@@ -38,6 +38,9 @@ struct RoomSessionData
     ByteVector roomSettings;
     // Every other member known, in order of creation.
     Vector<SharedPtr<NetworkPeer>> peers;
+    // The member hosting the room as this machine last knew it; a member
+    // that takes over learns here whose match messages it must account for.
+    uint64_t hostId = 0;
     // From the match start until the room is reopened; a closed room refuses joins.
     bool closed = false;
     // Members that left the lobby and whose departure no host announced yet.

@@ -23,6 +23,10 @@ public:
     // The lobby's owner as the lobby service names it now; null when unknown.
     virtual const LobbyMember* GetOwner() const = 0;
     virtual bool HasMember(uint64_t memberId) const = 0;
+    // Whether the lobby's store answers now. While it does not, the lobby
+    // reports no member leaving, however long ago one went. A lobby without a
+    // store of its own always answers.
+    virtual bool IsStoreReachable() const { return true; }
 
     // A user entered the lobby.
     virtual Signal<LobbyMemberListener>& MemberEntered() = 0;

@@ -67,7 +67,7 @@ TEST(MessageRegistry, IndexWidthGrowsPastEachPowerOfTwo)
 TEST(MessageRelay, EveryClassTravelsUnderItsIndex)
 {
     RelayBed bed;
-    EXPECT_EQ(bed.relay.GetDispatcher().GetRegistry().GetCount(), 14u);
+    EXPECT_EQ(bed.relay.GetDispatcher().GetRegistry().GetCount(), 16u);
     EXPECT_EQ(bed.relay.GetDispatcher().GetRegistry().GetIndexWidth(), 4u);
     // A match message's body starts with 1010.
     EXPECT_EQ(Encode(MatchMessage(0, 0, 0, ByteVector()))[0] & 0x0F, 10);
@@ -75,6 +75,9 @@ TEST(MessageRelay, EveryClassTravelsUnderItsIndex)
     EXPECT_EQ(Encode(KickedMessage())[0], 11);
     EXPECT_EQ(Encode(RoomReopenedMessage())[0], 9);
     EXPECT_EQ(Encode(JoinRefusedMessage())[0], 2);
+    // The two classes added later come last, so the others keep their indices.
+    EXPECT_EQ(Encode(HeldSequenceMessage(0, 0))[0] & 0x0F, 14);
+    EXPECT_EQ(Encode(RoomFailedMessage())[0], 15);
 }
 
 TEST(MessageRelay, UpdateDispatchesOneDatagramThenSendsEverythingQueued)
@@ -116,9 +119,10 @@ TEST(MessageRelay, MalformedDatagramsAreDroppedWithoutDispatch)
     const auto matches = MakeShared<RecordingListener<MatchMessage>>();
     bed.relay.Connect<MatchMessage>(matches);
     const std::vector<uint8_t> whole = Encode(MatchMessage(1, 2, 0, ByteVector()));
+    const std::vector<uint8_t> held = Encode(HeldSequenceMessage(1, 2));
     const std::vector<std::vector<uint8_t>> bad = {
-        {14},                                                // no class has index 14
-        {15},                                                // nor 15
+        {14},                                                // a held sequence without its fields
+        std::vector<uint8_t>(held.begin(), held.end() - 2),  // its number cut short
         {},                                                  // nothing at all
         std::vector<uint8_t>(whole.begin(), whole.end() - 1) // fields past the end
     };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/network/messages/AckMessage.h"
+#include "game/network/messages/HeldSequenceMessage.h"
 #include "game/network/messages/JoinRequestMessage.h"
 #include "game/network/messages/MatchMessage.h"
 #include "game/network/messages/MemberDataMessage.h"
@@ -12,6 +13,7 @@
 #include "game/network/messages/MemberLeftMessage.h"
 #include "game/network/messages/MessageFields.h"
 #include "game/network/messages/NewHostMessage.h"
+#include "game/network/messages/RoomFailedMessage.h"
 #include "game/network/messages/RoomSettingsMessage.h"
 #include "game/network/messages/RoomStateMessage.h"
 
@@ -112,6 +114,12 @@ TEST(NetworkMessages, BodiesMatchTheirGoldenBytes)
          Make<MemberJoinedMessage>(uint64_t{0}, WString(u"\u03A9"), ByteVector()),
          4 + 64 + 16 + 16 + 16,
          {0x03, 0, 0, 0, 0, 0, 0, 0, 0x10, 0, 0x90, 0x3A, 0, 0, 0}},
+        {"held sequence",
+         14,
+         Make<HeldSequenceMessage>(high + 1, 3u),
+         100,
+         {0x1E, 0, 0, 0, 0x10, 0, 0, 0, 0x30, 0, 0, 0, 0}},
+        {"room failed", 15, Make<RoomFailedMessage>(), 4, {0x0F}},
         {"empty room state",
          1,
          Make<RoomStateMessage>(ByteVector(), RoomStateMessage::MemberList()),
@@ -181,6 +189,12 @@ TEST(NetworkMessages, ReadingGivesBackWhatWasWrittenAndConsumesExactlyItsBits)
     EXPECT_EQ(memberData.GetMemberId(), 9u);
     EXPECT_FALSE(memberData.GetWantsResult());
 
+    body = Body(14, HeldSequenceMessage(0xABCDEF0123u, 0xFFFFFFFFu), &bits);
+    stream = Reader(body, bits);
+    const HeldSequenceMessage held(stream);
+    EXPECT_EQ(held.GetMemberId(), 0xABCDEF0123u);
+    EXPECT_EQ(held.GetSequence(), 0xFFFFFFFFu);
+    EXPECT_EQ(stream.GetPosition(), bits);
     body = Body(12, NewHostMessage(0xABCDEF0123u), &bits);
     stream = Reader(body, bits);
     EXPECT_EQ(NewHostMessage(stream).GetMemberId(), 0xABCDEF0123u);

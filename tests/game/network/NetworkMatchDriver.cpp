@@ -7,12 +7,20 @@
 // come only from there.
 //
 //   network_match_driver host|client <folder> [<loss> <duplication> <reordering>]
+//   network_match_driver host|client <folder> depart
 //
 // The fault chances are injected under the transport's UDP socket. At the end
 // it prints one line, "RESULT winner=<i> rounds=<n> board=<digest> sent=<n>
 // received=<n> dropped=<n>" (dropped: datagrams the transport refused while
 // the match was played, a repeated one among them), and exits with 0; 2 when the match did not end in time, 3
 // on a session error (its code is printed), 4 when it could not be set up.
+//
+// With "depart" the lobby's store stops answering once the match is under
+// way (the host's lobby reports no change any more) and the client leaves the
+// match after its first exchange of commands, marking the moment in the
+// folder. The host plays on until the room tells it the client left and then a
+// little longer, and prints "DEPARTED member=<id> after=<seconds from the
+// mark> left=<0|1 the client's seat marked left> error=<session error>".
 
 #include <atomic>
 #include <chrono>
@@ -69,6 +77,10 @@ constexpr uint32_t kSeedHigh = 9;
 constexpr double kRunLimit = 150.0;
 // Real seconds a finished machine waits for the other to finish too.
 constexpr double kFarewellLimit = 30.0;
+// Real seconds the host waits to hear of the client's departure after it left.
+constexpr double kDepartureLimit = 30.0;
+// Frames the host plays on after the departure.
+constexpr int kFramesAfterDeparture = 50;
 // Match time each frame advances: the match runs as fast as the machine
 // allows, its pauses and animations in frames, not in real time.
 constexpr double kFrameSeconds = 0.1;
@@ -202,8 +214,10 @@ public:
                   startData->ReadUInt32(seedHigh);
     }
     void OnMatchMessage(uint64_t, uint32_t, ByteReader*) override { ++received; }
+    void OnMemberLeft(uint64_t memberId) override { left = memberId; }
 
     uint64_t joined = 0;
+    uint64_t left = 0;
     bool started = false;
     RoomSettings room;
     uint32_t seedLow = 0;
@@ -310,14 +324,18 @@ uint64_t BoardDigest(const MatchFacade& match)
 struct Options
 {
     bool host = false;
+    bool depart = false;
     std::string folder;
     Platform::PeerFaults faults;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options)
 {
-    if (argc != 3 && argc != 6)
+    if (argc != 3 && argc != 4 && argc != 6)
         return false;
+    if (argc == 4 && std::string(argv[3]) != "depart")
+        return false;
+    options.depart = argc == 4;
     const std::string role = argv[1];
     if (role != "host" && role != "client")
         return false;
@@ -355,6 +373,7 @@ public:
         m_relay.MembersJoined().Connect(m_watch);
         m_relay.StartMessages().Connect(m_watch);
         m_relay.MatchMessages().Connect(m_watch);
+        m_relay.MembersLeft().Connect(m_watch);
     }
 
     ~Machine()
@@ -379,6 +398,8 @@ public:
         // sealed one before the ticket was taken); how many depends on the
         // machine's load, so only the match's own are counted.
         const uint32_t droppedBeforeTheMatch = m_transport->GetDroppedDatagrams();
+        if (m_options.depart)
+            return m_options.host ? PlayOnUntilTheClientLeft() : LeaveMidMatch();
         const int played = PlayToTheEnd();
         if (played != kExitDone)
             return played;
@@ -464,6 +485,75 @@ private:
             g_matchTime.store(g_matchTime.load() + kFrameSeconds);
             m_state->Update();
         }
+        return kExitDone;
+    }
+
+    // One frame of the session and the match.
+    int MatchFrame()
+    {
+        const int step = SessionFrame();
+        if (step != kExitDone)
+            return step;
+        g_matchTime.store(g_matchTime.load() + kFrameSeconds);
+        m_state->Update();
+        return kExitDone;
+    }
+
+    // The client leaves once it has sent and received commands, as a person
+    // leaving through the pause menu does: its session and links go.
+    int LeaveMidMatch()
+    {
+        while (m_online.sent == 0 || m_watch->received == 0)
+        {
+            if (m_state->GetSubState() == 1 || m_state->GetSubState() == 2)
+            {
+                std::fprintf(stderr, "driver: the match ended before the client could leave\n");
+                return kExitSetupFailed;
+            }
+            const int step = MatchFrame();
+            if (step != kExitDone)
+                return step;
+        }
+        m_state.Reset();
+        m_online.session = nullptr;
+        m_session.Reset();
+        m_roomData = SharedPtr<RoomSessionData>();
+        m_room->Mark("left");
+        std::printf("LEFT\n");
+        std::fflush(stdout);
+        // The closed links linger a moment for their acknowledgements.
+        std::this_thread::sleep_for(std::chrono::duration<double>(Platform::PeerTransport::kLingerTime));
+        return kExitDone;
+    }
+
+    // The host, whose lobby's store has stopped answering, plays until the room
+    // tells it the client left, then a little longer.
+    int PlayOnUntilTheClientLeft()
+    {
+        m_lobby.storeReachable = false;
+        double leftAt = 0.0;
+        while (m_watch->left == 0)
+        {
+            if (leftAt == 0.0 && m_room->HasMarked(kClientId, "left"))
+                leftAt = RealSeconds();
+            if (leftAt != 0.0 && RealSeconds() - leftAt > kDepartureLimit)
+            {
+                std::fprintf(stderr, "driver: no departure %.0f s after the client left\n", kDepartureLimit);
+                return kExitTimedOut;
+            }
+            const int step = MatchFrame();
+            if (step != kExitDone)
+                return step;
+        }
+        const double after = leftAt != 0.0 ? RealSeconds() - leftAt : -1.0;
+        for (int i = 0; i < kFramesAfterDeparture && !m_session->HasError(); ++i)
+        {
+            if (m_state->GetSubState() != 1 && m_state->GetSubState() != 2)
+                MatchFrame();
+        }
+        std::printf("DEPARTED member=%" PRIu64 " after=%.1f left=%d error=%d\n", m_watch->left, after,
+                    m_state->GetMatch()->GetPlayer(1)->HasLeft() ? 1 : 0, m_session->GetError());
+        std::fflush(stdout);
         return kExitDone;
     }
 

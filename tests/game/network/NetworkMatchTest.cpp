@@ -99,4 +99,43 @@ TEST(NetworkMatchTest, LossDuplicationAndReorderingUnderTheTransportChangeNothin
     EXPECT_GT(host.dropped, 0u);
     EXPECT_GT(client.dropped, 0u);
 }
+
+// The lobby's store stops answering mid-match, so the lobby reports no
+// departure, and the client leaves: the host takes it as gone once its link
+// falls silent, marks its seat left and plays on.
+TEST(NetworkMatchTest, AClientLeavingWhileTheLobbyStoreIsDownIsSeenGoneWithinTheLinkTimeOut)
+{
+    // The peer transport takes a member that fell silent this long as gone.
+    constexpr double kLinkTimeOut = 10.0;
+    // Frames of both machines, a loaded one's among them.
+    constexpr double kSlack = 5.0;
+    ScopedTempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    DriverProcess hostProcess(VANTORR_NETWORK_MATCH_DRIVER, {"host", folder.Path(), "depart"});
+    DriverProcess clientProcess(VANTORR_NETWORK_MATCH_DRIVER, {"client", folder.Path(), "depart"});
+    ASSERT_TRUE(hostProcess.Started());
+    ASSERT_TRUE(clientProcess.Started());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);
+    const int clientExit = clientProcess.WaitForExit(deadline);
+    const int hostExit = hostProcess.WaitForExit(deadline);
+    std::printf("host: %s", hostProcess.Output().c_str());
+    std::printf("client: %s", clientProcess.Output().c_str());
+    ASSERT_EQ(0, clientExit);
+    ASSERT_EQ(0, hostExit);
+
+    const size_t line = hostProcess.Output().find("DEPARTED ");
+    ASSERT_NE(std::string::npos, line);
+    unsigned long long member = 0;
+    double after = -1.0;
+    int left = 0;
+    int error = -1;
+    ASSERT_EQ(4,
+              std::sscanf(hostProcess.Output().c_str() + line,
+                          "DEPARTED member=%llu after=%lf left=%d error=%d", &member, &after, &left, &error));
+    EXPECT_EQ(0x200u, member);
+    EXPECT_GE(after, 0.0);
+    EXPECT_LE(after, kLinkTimeOut + kSlack);
+    EXPECT_EQ(1, left);
+    EXPECT_EQ(0, error);
+}
 } // namespace

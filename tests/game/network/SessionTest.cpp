@@ -376,6 +376,31 @@ TEST_F(SessionTest, DeadMemberIsKickedOnceAndDepartsWithTheLobby)
     EXPECT_FALSE(cid.session->HasPeer(kBen));
 }
 
+// While the lobby's store cannot be reached the lobby reports no departure,
+// however long ago the member went: the host takes a member whose link died
+// as gone, and a late report of the lobby changes nothing.
+TEST_F(SessionTest, WithTheLobbyStoreUnreachableADeadMemberDepartsAtOnce)
+{
+    StartMatchOfThree();
+    Machine& ann = *machines[kAnn];
+    Machine& cid = *machines[kCid];
+    ann.lobby.storeReachable = false;
+    ann.network.states[kBen] = Platform::PeerLinkState::Failed;
+    Frames(4);
+    EXPECT_FALSE(ann.session->HasPeer(kBen));
+    EXPECT_EQ(ann.events->left, std::vector<uint64_t>{kBen});
+    EXPECT_EQ(cid.events->left, std::vector<uint64_t>{kBen});
+    EXPECT_FALSE(cid.session->HasPeer(kBen));
+
+    ann.lobby.storeReachable = true;
+    room.Depart(kBen);
+    Frames(4);
+    EXPECT_EQ(ann.events->left.size(), 1u);
+    EXPECT_EQ(cid.events->left.size(), 1u);
+    EXPECT_FALSE(ann.session->HasError());
+    EXPECT_FALSE(cid.session->HasError());
+}
+
 // A member who leaves the room right after sending still gets its message
 // out: what its session had queued leaves before the links close.
 TEST_F(SessionTest, WhatALeavingHostQueuedStillLeaves)
@@ -489,5 +514,55 @@ TEST_F(SessionTest, AMessageTheOldHostAcknowledgedButNeverForwardedReachesTheNew
     EXPECT_TRUE(cid.roomData->resendQueue.IsEmpty());
     EXPECT_FALSE(ben.session->HasError());
     EXPECT_FALSE(cid.session->HasError());
+}
+
+// The host's own last message reached only one of the two members before the
+// host went quiet. Whoever takes over, the members never play on with two
+// boards: they end up with the same messages, or every session ends with the
+// network failure.
+TEST_F(SessionTest, AHostMessageHeldByOnlySomeMembersNeverSplitsTheBoards)
+{
+    struct Case
+    {
+        const char* name;
+        uint64_t missedBy;
+        bool matchEnds;
+    };
+    for (const Case& c : {Case{"the member who takes over has it", kCid, false},
+                          Case{"only the member who stays a client has it", kBen, true}})
+    {
+        SCOPED_TRACE(c.name);
+        machines.clear();
+        hub = FakePeerHub();
+        room = ScriptedRoom();
+        StartMatchOfThree();
+        Machine& ann = *machines[kAnn];
+        Machine& ben = *machines[kBen];
+        Machine& cid = *machines[kCid];
+        ann.session->SendMatchMessage(0, Bytes({10}));
+        Frames(8);
+        ann.session->SendMatchMessage(0, Bytes({11}));
+        ann.session->Update();
+        // The copy for one member never leaves Ann's machine.
+        auto& wire = hub.wires[std::make_pair(kAnn, c.missedBy)];
+        ASSERT_FALSE(wire.empty());
+        wire.pop_back();
+        Frames(4);
+        BenTakesOverFromAnn();
+        Frames(12);
+
+        if (c.matchEnds)
+        {
+            EXPECT_EQ(ben.session->GetError(), NetworkSession::kErrorNetworkFailure);
+            EXPECT_EQ(cid.session->GetError(), NetworkSession::kErrorNetworkFailure);
+            continue;
+        }
+        EXPECT_FALSE(ben.session->HasError());
+        EXPECT_FALSE(cid.session->HasError());
+        ASSERT_EQ(ben.events->matchMessages.size(), cid.events->matchMessages.size());
+        for (size_t i = 0; i < ben.events->matchMessages.size(); ++i)
+            EXPECT_EQ(ben.events->matchMessages[i].payload, cid.events->matchMessages[i].payload) << i;
+        EXPECT_EQ(cid.events->matchMessages.back().payload, std::vector<uint8_t>{11});
+    }
 }
 } // namespace

@@ -321,11 +321,15 @@ TEST_P(LobbyServiceTest, ASilentMemberIsRemovedItsSuccessorNamedAndItLearnsItLos
     {
         EXPECT_EQ(LeaveOf(*machine, 1)->ownerId, 2u);
         EXPECT_EQ(MemberIds(machine->service->GetLobby()), (std::vector<uint64_t>{2, 3}));
+        EXPECT_TRUE(machine->service->IsReachable());
     }
+    // While hung it knew its store was not answering.
+    EXPECT_FALSE(a->service->IsReachable());
 
     a->control->frozen = false; // it wakes and finds itself gone
     ASSERT_TRUE(PumpUntil(all, [&] { return a->events.size() == 3; }));
     EXPECT_EQ(a->events[2].kind, LobbyEvent::Kind::ConnectionLost);
+    EXPECT_TRUE(a->service->IsReachable());
     EXPECT_EQ(a->service->GetLobby().lobbyId, 0u);
 }
 
@@ -486,6 +490,29 @@ TEST(RedisLobbyBackendTest, AWrongPasswordFailsToOpenAndIsNeverWrittenOut)
     EXPECT_FALSE(opened);
     EXPECT_EQ(error.find("not-the-secret"), std::string::npos) << error;
     EXPECT_EQ(logged.find("not-the-secret"), std::string::npos) << logged;
+}
+
+// A lobby server that stops mid-match is seen as not answering, so the game
+// knows no departure will be reported while it is down.
+TEST(RedisLobbyBackendTest, AServerThatStopsIsSeenAsNotAnswering)
+{
+    ScopedTempFolder temp;
+    // The server stops with its object.
+    auto server = std::make_unique<RedisServerProcess>();
+    std::string reason;
+    if (!server->Start(temp.Path(), reason))
+        GTEST_SKIP() << reason;
+    Machine a(std::make_unique<RedisLobbyBackend>(server->Address(), RedisServerProcess::kPassword), 1);
+    Machine b(std::make_unique<RedisLobbyBackend>(server->Address(), RedisServerProcess::kPassword), 2);
+    const uint64_t lobby = Create(a, 4);
+    ASSERT_NE(lobby, 0u);
+    ASSERT_EQ(Join(b, lobby), StoreResult::Ok);
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.events.size() == 1; }));
+    EXPECT_TRUE(a.service->IsReachable());
+
+    server.reset();
+    EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return !a.service->IsReachable() && !b.service->IsReachable(); }));
+    EXPECT_EQ(a.service->GetLobby().members.size(), 2u) << "what the lobby last showed stays";
 }
 
 TEST(OnlinePlatformTest, TheMemberEntryTellsOthersTheNameTheSocketAndTheSavedKey)
