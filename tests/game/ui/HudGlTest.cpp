@@ -7,6 +7,7 @@
 #include "Core/FatalError.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/RenderDevice.h"
+#include "fakes/FakeInputController.h"
 #include "fakes/StringTableBed.h"
 #include "game/match/MatchRulesFixture.h"
 #include "game/match/board/Tile.h"
@@ -14,6 +15,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/HudScene.h"
 #include "game/ui/KitUiManager.h"
+#include "game/ui/QueueIndicatorView.h"
 #include "platform/uikit/UiMovieData.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +153,17 @@ protected:
             m_labels.push_back(line.substr(0, equals));
             m_texts.push_back(Platform::UiUtf8ToUtf16(line.substr(equals + 3)));
         }
+        // The maps' short names, which the package makes from "Map = long | short".
+        std::ifstream names(std::string(VANTORR_CONTENT_DIR) + "/levels/names/English.txt");
+        while (std::getline(names, line))
+        {
+            const size_t equals = line.find(" = ");
+            const size_t bar = line.find(" | ");
+            if (line.empty() || line[0] == '#' || equals == std::string::npos || bar == std::string::npos)
+                continue;
+            m_labels.push_back("Level_" + line.substr(0, equals) + "_Short");
+            m_texts.push_back(Platform::UiUtf8ToUtf16(line.substr(bar + 3)));
+        }
         StringTableBed::Texts texts;
         for (size_t i = 0; i < m_labels.size(); ++i)
             texts.emplace_back(m_labels[i].c_str(), m_texts[i].c_str());
@@ -158,12 +171,15 @@ protected:
         m_ui->LoadTextTables(m_tables.group.Get());
     }
 
-    std::vector<float> DrawFrame(float seconds, const char* imageName)
+    std::vector<float> DrawFrame(float seconds, const char* imageName, UiMovie* overlay = nullptr)
     {
         m_device->BindBackBuffer(m_device->GetBackBufferTarget());
         m_device->BeginScene();
         m_device->Clear(Colour{0.16f, 0.24f, 0.20f, 1.0f}, Platform::kGpuClearTarget);
-        m_hud->Draw(context, seconds);
+        if (overlay != nullptr)
+            overlay->Display();
+        else
+            m_hud->Draw(context, seconds);
         m_device->EndScene();
         std::vector<float> rgba;
         Platform::GpuDevice* gpu = m_device->GetGpuDevice();
@@ -519,6 +535,42 @@ TEST_F(HudGlTest, TheLongestReasonLeavesTheBuildPanelsPriceReadable)
         EXPECT_LT(reasonBox.right + 12, priceBox.left)
             << "reason " << Describe(reasonBox) << ", price " << Describe(priceBox);
     }
+}
+
+// The matchmaking overlay's ready prompt shows the room's map on its minimap
+// (its number and name, as the room's map cells do); a level the minimap has
+// no frame for leaves it blank rather than showing an earlier room's map.
+TEST_F(HudGlTest, TheReadyPromptsMinimapShowsTheRoomsMap)
+{
+    FakeInputController input;
+    QueueIndicatorView view(*m_ui, input, m_device);
+    UiMovie& movie = *view.GetMovie();
+    ASSERT_TRUE(movie.IsLoaded());
+    view.SetPanelMode(1);
+    view.Open();
+    view.SetTimeText(30);
+    view.SetTimeVisible(true);
+    view.SetMessage(2);
+    view.Update(1.0f);
+    const std::vector<float> closed = DrawFrame(0.0f, nullptr, &movie);
+    ASSERT_EQ(closed.size(), kScreenWidth * kScreenHeight * 4);
+
+    movie.Invoke("_root.indicator.indicatorPanel.minimap.gotoAndStop", UiMovieValue("TWINPEAKS"));
+    view.Update(0.0f);
+    const std::vector<float> shown = DrawFrame(0.0f, "queue_overlay_minimap.png", &movie);
+    view.ShowMinimap(0); // the fixture's only level, "Duel", is no room map
+    view.Update(0.0f);
+    const std::vector<float> blank = DrawFrame(0.0f, nullptr, &movie);
+    ASSERT_EQ(blank.size(), kScreenWidth * kScreenHeight * 4);
+
+    // The minimap's square, left of the countdown.
+    const auto MinimapBox = [](const std::vector<float>& base, const std::vector<float>& frame)
+    { return ChangedBox(base, frame, 940, 136, 1070, 266); };
+    const PixelBox map = MinimapBox(closed, shown);
+    ASSERT_FALSE(map.Empty());
+    EXPECT_GT(map.right - map.left, 100) << Describe(map);
+    EXPECT_GT(BrightPixels(shown, 1005.0f, 212.0f, 40), 30u) << "the map's name";
+    EXPECT_TRUE(MinimapBox(closed, blank).Empty()) << Describe(MinimapBox(closed, blank));
 }
 
 } // namespace
