@@ -25,8 +25,10 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -85,6 +87,13 @@ class FlatBoard final : public HudScene
 public:
     bool ProjectTile(const Tile& tile, const Vector3&, float& u, float& v) const override
     {
+        const auto at = pinned.find(tile.GetIndex());
+        if (at != pinned.end())
+        {
+            u = at->second.first / kScreenWidth;
+            v = at->second.second / kScreenHeight;
+            return true;
+        }
         const uint32_t column = tile.GetIndex() / 4;
         const uint32_t row = tile.GetIndex() % 4;
         u = 0.30f + static_cast<float>(column) * 0.10f;
@@ -98,6 +107,8 @@ public:
         x = (0.30f + static_cast<float>(column) * 0.10f) * kScreenWidth;
         y = (0.30f + static_cast<float>(row) * 0.14f + (column % 2 == 1 ? 0.07f : 0.0f)) * kScreenHeight;
     }
+    // Tiles placed at a stage point instead.
+    std::map<uint32_t, std::pair<float, float>> pinned;
 };
 
 class ReleasedButtons final : public ButtonListener
@@ -169,6 +180,18 @@ protected:
             texts.emplace_back(m_labels[i].c_str(), m_texts[i].c_str());
         m_tables.AddTable("Am-En-General, Onscreen Text2", texts);
         m_ui->LoadTextTables(m_tables.group.Get());
+    }
+
+    // 12 soldiers on tile 1, 7 on tile 2 and a cannon with 2 shells on 13.
+    void StockTiles()
+    {
+        T(1).SetTotalSoldiers(12);
+        T(1).SetActiveSoldiers(12);
+        T(2).SetTotalSoldiers(7);
+        T(2).SetActiveSoldiers(7);
+        T(13).AddCannon();
+        T(13).SetTotalShells(2);
+        T(13).SetActiveShells(2);
     }
 
     std::vector<float> DrawFrame(float seconds, const char* imageName, UiMovie* overlay = nullptr)
@@ -266,15 +289,9 @@ std::string Describe(const PixelBox& box)
 
 TEST_F(HudGlTest, DrawsAMatchHudAndTakesTheEndTurnClick)
 {
-    T(1).SetTotalSoldiers(12);
-    T(1).SetActiveSoldiers(12);
-    T(2).SetTotalSoldiers(7);
-    T(2).SetActiveSoldiers(7);
+    StockTiles();
     T(9).SetTotalSoldiers(3);
     T(9).SetActiveSoldiers(1);
-    T(13).AddCannon();
-    T(13).SetTotalShells(2);
-    T(13).SetActiveShells(2);
     P(0).SetCredits(145);
     P(1).SetCredits(80);
     context.turnTimeType = 1;
@@ -534,6 +551,58 @@ TEST_F(HudGlTest, TheLongestReasonLeavesTheBuildPanelsPriceReadable)
         ASSERT_FALSE(priceBox.Empty());
         EXPECT_LT(reasonBox.right + 12, priceBox.left)
             << "reason " << Describe(reasonBox) << ", price " << Describe(priceBox);
+    }
+}
+
+// A figure whose tile lies under one of the HUD's panels (the build menu at
+// the bottom, the player panels down the left, the end-turn button) would be
+// drawn beneath it: it moves clear of the panel and stays on screen.
+TEST_F(HudGlTest, FiguresUnderThePanelsMoveClearOfThem)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t tile;
+        float x;
+        float y;
+        PixelBox panel;
+    };
+    const Case cases[] = {
+        {"soldiers under the build menu", 1, 640.0f, 690.0f, {254, 600, 1026, 712}},
+        {"soldiers under the first player panel", 2, 100.0f, 40.0f, {12, 12, 262, 78}},
+        {"a cannon under the end-turn button", 13, 1180.0f, 680.0f, {1092, 648, 1268, 708}},
+    };
+    StockTiles();
+    for (const Case& c : cases)
+        m_scene.pinned[c.tile] = {c.x, c.y};
+    m_hud->Init(context);
+    UiMovie& movie = *m_hud->GetMovie();
+    BuildMenu& menu = match->GetBuildMenu();
+    menu.SetActive(true);
+    menu.SetOpened(true);
+    m_hud->SetCurrentPlayer(0);
+    // The figures are placed every frame, the first time before the build
+    // menu shows.
+    m_hud->Update(context);
+    m_hud->Update(context);
+    DrawFrame(0.0f, "hud_figures_clear_of_panels.png");
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string figure = "_root.tiles.t" + std::to_string(c.tile) + "._visible";
+        movie.SetVariable(figure.c_str(), UiMovieValue(false));
+        const std::vector<float> bare = DrawFrame(0.0f, nullptr);
+        ASSERT_EQ(bare.size(), kScreenWidth * kScreenHeight * 4);
+        movie.SetVariable(figure.c_str(), UiMovieValue(true));
+        const std::vector<float> shown = DrawFrame(0.0f, nullptr);
+        const int32_t x = static_cast<int32_t>(c.x);
+        const int32_t y = static_cast<int32_t>(c.y);
+        const PixelBox box = ChangedBox(bare, shown, x - 200, y - 200, x + 200, y + 200);
+        ASSERT_FALSE(box.Empty()) << "the figure is hidden";
+        EXPECT_FALSE(box.Overlaps(c.panel)) << "figure " << Describe(box) << ", panel " << Describe(c.panel);
+        EXPECT_LT(std::abs((box.left + box.right) / 2 - x) + std::abs((box.top + box.bottom) / 2 - y), 160)
+            << "near its tile: " << Describe(box);
     }
 }
 
