@@ -4,6 +4,7 @@
 #include "game/ui/HudMovieFunctions.h"
 
 #include "game/ui/FactionColours.h"
+#include "game/ui/HudKeepClear.h"
 #include "platform/uikit/UiKit.h"
 #include "platform/uikit/UiMovieView.h"
 #include "platform/uikit/UiObject.h"
@@ -191,6 +192,14 @@ void AnchorPanels(UiCall& call)
     LayOutPanels(call);
 }
 
+// Places a figure over the board at (x, y), then clear of the panels that
+// would cover it.
+void PlaceClear(UiCall& call, UiObject& figure, float x, float y, const std::vector<Platform::UiRect>& panels)
+{
+    figure.SetPosition(x, y);
+    MoveFigureClear(figure, panels, call.view.GetVisibleFrameRect());
+}
+
 void Register(Platform::UiKit& kit, const char* path, Platform::UiFunction function)
 {
     kit.RegisterFunction("gameUI", path, std::move(function));
@@ -318,16 +327,18 @@ void RegisterTiles(Platform::UiKit& kit)
                  const std::vector<UiValue>& xs = root->GetArray("tilePosX");
                  const std::vector<UiValue>& ys = root->GetArray("tilePosY");
                  const uint32_t count = Index(call.Argument(0), kTileSlots + 1);
+                 const std::vector<Platform::UiRect> panels = ShownPanelBoxes(*root);
                  for (uint32_t k = 0; k < count && k < indices.size() && k < xs.size() && k < ys.size(); ++k)
                      if (UiObject* soldiers = Find(TileSlot(call, Index(indices[k], kTileSlots)), "soldiers"))
-                         soldiers->SetPosition(Number(xs[k]), Number(ys[k]));
+                         PlaceClear(call, *soldiers, Number(xs[k]), Number(ys[k]), panels);
                  return UiValue();
              });
     Register(kit, "SetCannonInfoPosition",
              [](UiCall& call)
              {
                  if (UiObject* cannon = Find(TileSlot(call, Index(call.Argument(0), kTileSlots)), "cannon"))
-                     cannon->SetPosition(Number(call.Argument(1)), Number(call.Argument(2)));
+                     PlaceClear(call, *cannon, Number(call.Argument(1)), Number(call.Argument(2)),
+                                ShownPanelBoxes(*Root(call)));
                  return UiValue();
              });
     Register(kit, "StartHarvest",
@@ -396,7 +407,8 @@ void RegisterIndicators(Platform::UiKit& kit)
                  [object](UiCall& call)
                  {
                      if (UiObject* target = Find(Root(call), object))
-                         target->SetPosition(Number(call.Argument(0)), Number(call.Argument(1)));
+                         PlaceClear(call, *target, Number(call.Argument(0)), Number(call.Argument(1)),
+                                    ShownPanelBoxes(*Root(call)));
                      return UiValue();
                  });
         const std::string text = object + "." + indicator.text;

@@ -14,6 +14,8 @@
 namespace
 {
 const char* const kSlotLabels[] = {"Filled", "Empty", "Ready", "Inactive"};
+// The minimap's first frame shows no map; each room map has a frame after it.
+constexpr uint32_t kBlankMinimapFrame = 1;
 } // namespace
 
 QueueIndicatorView::QueueIndicatorView(UiManager& ui, InputController& input, RenderDevice* device)
@@ -78,6 +80,7 @@ void QueueIndicatorView::ShowMinimap(uint32_t level)
     if (LevelsInfo::GetLoaded() != nullptr && level < GetLevelsInfo().Size() &&
         GetLevelsInfo()[level] != nullptr)
         name = GetLevelsInfo()[level]->GetName().ToUpper();
+    m_movie->Invoke("_root.indicator.indicatorPanel.minimap.gotoAndStop", UiMovieValue(kBlankMinimapFrame));
     m_movie->Invoke("_root.indicator.indicatorPanel.minimap.gotoAndStop", UiMovieValue(name));
 }
 

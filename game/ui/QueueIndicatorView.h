@@ -44,6 +44,8 @@ public:
     void SetPanelMode(uint32_t mode);
     void SetSlotStatus(uint32_t slot, uint32_t status);
     uint32_t GetSlotStatus(uint32_t slot) const { return slot < 4 ? m_slotStatus[slot] : kInactive; }
+    // The room's map on the minimap; a level the minimap has no frame for
+    // leaves it blank, not showing an earlier room's map.
     void ShowMinimap(uint32_t level);
     void SetTimeText(uint32_t seconds);
     void SetTimeVisible(bool visible);

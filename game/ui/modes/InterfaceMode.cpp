@@ -242,6 +242,7 @@ int32_t InterfaceMode::Step()
 
     const PointerPick pick = PickUnderPointer(GetContext(), m_services);
     const bool clicked = Released(InputAction::MouseLeft) && !pick.overHud;
+    m_pointerOverHud = pick.overHud;
     if (pick.overHud)
         m_services.input->SetCursorIcon(0);
     OnHover(pick.result, pick.coords, clicked);

@@ -94,6 +94,8 @@ protected:
     bool Held(uint32_t action) const;
     // The right button released or the cancel (pause) action pressed.
     bool IsCancelInput() const;
+    // Whether this frame's pointer is over a HUD button.
+    bool IsPointerOverHud() const { return m_pointerOverHud; }
     void PlaySound(const char* name) const;
 
     void SetPauseCheck(bool check) { m_pauseCheck = check; }
@@ -112,4 +114,5 @@ private:
     // Between Enter and Leave; a frame stops when the mode was left in it
     // (ending the turn forces the waiting state at once).
     bool m_current = false;
+    bool m_pointerOverHud = false;
 };

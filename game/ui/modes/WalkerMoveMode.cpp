@@ -124,7 +124,11 @@ int32_t WalkerMoveMode::SelectedStep(int32_t pick, Tile* tile, bool clicked)
         m_requestedState = kNothingSelected;
         return 2;
     }
-    if (tile != nullptr)
+    // The count marks stand over the board beside the target: while the
+    // pointer is on them the target holds, else reaching for a mark would
+    // move the target (and the marks with it) to the tile under the mark.
+    const bool aiming = !IsPointerOverHud();
+    if (tile != nullptr && aiming)
     {
         if (player.GetMoveTarget() != tile)
         {
@@ -142,7 +146,7 @@ int32_t WalkerMoveMode::SelectedStep(int32_t pick, Tile* tile, bool clicked)
             return 2;
         }
     }
-    else if (pick == kPickNothing)
+    else if (pick == kPickNothing && aiming)
     {
         if (clicked)
         {

@@ -7,6 +7,7 @@
 #include "Core/FatalError.h"
 #include "Rendering/GpuResourceManagers.h"
 #include "Rendering/RenderDevice.h"
+#include "fakes/FakeInputController.h"
 #include "fakes/StringTableBed.h"
 #include "game/match/MatchRulesFixture.h"
 #include "game/match/board/Tile.h"
@@ -14,6 +15,7 @@
 #include "game/ui/Hud.h"
 #include "game/ui/HudScene.h"
 #include "game/ui/KitUiManager.h"
+#include "game/ui/QueueIndicatorView.h"
 #include "platform/uikit/UiMovieData.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +25,10 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -83,6 +87,13 @@ class FlatBoard final : public HudScene
 public:
     bool ProjectTile(const Tile& tile, const Vector3&, float& u, float& v) const override
     {
+        const auto at = pinned.find(tile.GetIndex());
+        if (at != pinned.end())
+        {
+            u = at->second.first / kScreenWidth;
+            v = at->second.second / kScreenHeight;
+            return true;
+        }
         const uint32_t column = tile.GetIndex() / 4;
         const uint32_t row = tile.GetIndex() % 4;
         u = 0.30f + static_cast<float>(column) * 0.10f;
@@ -96,6 +107,8 @@ public:
         x = (0.30f + static_cast<float>(column) * 0.10f) * kScreenWidth;
         y = (0.30f + static_cast<float>(row) * 0.14f + (column % 2 == 1 ? 0.07f : 0.0f)) * kScreenHeight;
     }
+    // Tiles placed at a stage point instead.
+    std::map<uint32_t, std::pair<float, float>> pinned;
 };
 
 class ReleasedButtons final : public ButtonListener
@@ -151,6 +164,17 @@ protected:
             m_labels.push_back(line.substr(0, equals));
             m_texts.push_back(Platform::UiUtf8ToUtf16(line.substr(equals + 3)));
         }
+        // The maps' short names, which the package makes from "Map = long | short".
+        std::ifstream names(std::string(VANTORR_CONTENT_DIR) + "/levels/names/English.txt");
+        while (std::getline(names, line))
+        {
+            const size_t equals = line.find(" = ");
+            const size_t bar = line.find(" | ");
+            if (line.empty() || line[0] == '#' || equals == std::string::npos || bar == std::string::npos)
+                continue;
+            m_labels.push_back("Level_" + line.substr(0, equals) + "_Short");
+            m_texts.push_back(Platform::UiUtf8ToUtf16(line.substr(bar + 3)));
+        }
         StringTableBed::Texts texts;
         for (size_t i = 0; i < m_labels.size(); ++i)
             texts.emplace_back(m_labels[i].c_str(), m_texts[i].c_str());
@@ -158,12 +182,27 @@ protected:
         m_ui->LoadTextTables(m_tables.group.Get());
     }
 
-    std::vector<float> DrawFrame(float seconds, const char* imageName)
+    // 12 soldiers on tile 1, 7 on tile 2 and a cannon with 2 shells on 13.
+    void StockTiles()
+    {
+        T(1).SetTotalSoldiers(12);
+        T(1).SetActiveSoldiers(12);
+        T(2).SetTotalSoldiers(7);
+        T(2).SetActiveSoldiers(7);
+        T(13).AddCannon();
+        T(13).SetTotalShells(2);
+        T(13).SetActiveShells(2);
+    }
+
+    std::vector<float> DrawFrame(float seconds, const char* imageName, UiMovie* overlay = nullptr)
     {
         m_device->BindBackBuffer(m_device->GetBackBufferTarget());
         m_device->BeginScene();
         m_device->Clear(Colour{0.16f, 0.24f, 0.20f, 1.0f}, Platform::kGpuClearTarget);
-        m_hud->Draw(context, seconds);
+        if (overlay != nullptr)
+            overlay->Display();
+        else
+            m_hud->Draw(context, seconds);
         m_device->EndScene();
         std::vector<float> rgba;
         Platform::GpuDevice* gpu = m_device->GetGpuDevice();
@@ -250,15 +289,9 @@ std::string Describe(const PixelBox& box)
 
 TEST_F(HudGlTest, DrawsAMatchHudAndTakesTheEndTurnClick)
 {
-    T(1).SetTotalSoldiers(12);
-    T(1).SetActiveSoldiers(12);
-    T(2).SetTotalSoldiers(7);
-    T(2).SetActiveSoldiers(7);
+    StockTiles();
     T(9).SetTotalSoldiers(3);
     T(9).SetActiveSoldiers(1);
-    T(13).AddCannon();
-    T(13).SetTotalShells(2);
-    T(13).SetActiveShells(2);
     P(0).SetCredits(145);
     P(1).SetCredits(80);
     context.turnTimeType = 1;
@@ -519,6 +552,94 @@ TEST_F(HudGlTest, TheLongestReasonLeavesTheBuildPanelsPriceReadable)
         EXPECT_LT(reasonBox.right + 12, priceBox.left)
             << "reason " << Describe(reasonBox) << ", price " << Describe(priceBox);
     }
+}
+
+// A figure whose tile lies under one of the HUD's panels (the build menu at
+// the bottom, the player panels down the left, the end-turn button) would be
+// drawn beneath it: it moves clear of the panel and stays on screen.
+TEST_F(HudGlTest, FiguresUnderThePanelsMoveClearOfThem)
+{
+    struct Case
+    {
+        const char* name;
+        uint32_t tile;
+        float x;
+        float y;
+        PixelBox panel;
+    };
+    const Case cases[] = {
+        {"soldiers under the build menu", 1, 640.0f, 690.0f, {254, 600, 1026, 712}},
+        {"soldiers under the first player panel", 2, 100.0f, 40.0f, {12, 12, 262, 78}},
+        {"a cannon under the end-turn button", 13, 1180.0f, 680.0f, {1092, 648, 1268, 708}},
+    };
+    StockTiles();
+    for (const Case& c : cases)
+        m_scene.pinned[c.tile] = {c.x, c.y};
+    m_hud->Init(context);
+    UiMovie& movie = *m_hud->GetMovie();
+    BuildMenu& menu = match->GetBuildMenu();
+    menu.SetActive(true);
+    menu.SetOpened(true);
+    m_hud->SetCurrentPlayer(0);
+    // The figures are placed every frame, the first time before the build
+    // menu shows.
+    m_hud->Update(context);
+    m_hud->Update(context);
+    DrawFrame(0.0f, "hud_figures_clear_of_panels.png");
+
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string figure = "_root.tiles.t" + std::to_string(c.tile) + "._visible";
+        movie.SetVariable(figure.c_str(), UiMovieValue(false));
+        const std::vector<float> bare = DrawFrame(0.0f, nullptr);
+        ASSERT_EQ(bare.size(), kScreenWidth * kScreenHeight * 4);
+        movie.SetVariable(figure.c_str(), UiMovieValue(true));
+        const std::vector<float> shown = DrawFrame(0.0f, nullptr);
+        const int32_t x = static_cast<int32_t>(c.x);
+        const int32_t y = static_cast<int32_t>(c.y);
+        const PixelBox box = ChangedBox(bare, shown, x - 200, y - 200, x + 200, y + 200);
+        ASSERT_FALSE(box.Empty()) << "the figure is hidden";
+        EXPECT_FALSE(box.Overlaps(c.panel)) << "figure " << Describe(box) << ", panel " << Describe(c.panel);
+        EXPECT_LT(std::abs((box.left + box.right) / 2 - x) + std::abs((box.top + box.bottom) / 2 - y), 160)
+            << "near its tile: " << Describe(box);
+    }
+}
+
+// The matchmaking overlay's ready prompt shows the room's map on its minimap
+// (its number and name, as the room's map cells do); a level the minimap has
+// no frame for leaves it blank rather than showing an earlier room's map.
+TEST_F(HudGlTest, TheReadyPromptsMinimapShowsTheRoomsMap)
+{
+    FakeInputController input;
+    QueueIndicatorView view(*m_ui, input, m_device);
+    UiMovie& movie = *view.GetMovie();
+    ASSERT_TRUE(movie.IsLoaded());
+    view.SetPanelMode(1);
+    view.Open();
+    view.SetTimeText(30);
+    view.SetTimeVisible(true);
+    view.SetMessage(2);
+    view.Update(1.0f);
+    const std::vector<float> closed = DrawFrame(0.0f, nullptr, &movie);
+    ASSERT_EQ(closed.size(), kScreenWidth * kScreenHeight * 4);
+
+    movie.Invoke("_root.indicator.indicatorPanel.minimap.gotoAndStop", UiMovieValue("TWINPEAKS"));
+    view.Update(0.0f);
+    const std::vector<float> shown = DrawFrame(0.0f, "queue_overlay_minimap.png", &movie);
+    view.ShowMinimap(0); // the fixture's only level, "Duel", is no room map
+    view.Update(0.0f);
+    const std::vector<float> blank = DrawFrame(0.0f, nullptr, &movie);
+    ASSERT_EQ(blank.size(), kScreenWidth * kScreenHeight * 4);
+
+    // The minimap's square, left of the countdown.
+    const auto MinimapBox = [](const std::vector<float>& base, const std::vector<float>& frame)
+    { return ChangedBox(base, frame, 940, 136, 1070, 266); };
+    const PixelBox map = MinimapBox(closed, shown);
+    ASSERT_FALSE(map.Empty());
+    EXPECT_GT(map.right - map.left, 100) << Describe(map);
+    EXPECT_GT(BrightPixels(shown, 1005.0f, 212.0f, 40), 30u) << "the map's name";
+    EXPECT_TRUE(MinimapBox(closed, blank).Empty()) << Describe(MinimapBox(closed, blank));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/match/events/RangeInfoEvent.h"
 #include "game/match/events/SelectFireTargetEvent.h"
 #include "game/match/events/SoldierCountEvent.h"
+#include "game/ui/ButtonSignals.h"
 
 namespace
 {
@@ -122,6 +124,61 @@ TEST_F(PlayerModesTest, WalkerCountInputs)
         EXPECT_EQ(counts, c.counts) << c.name;
         Enter(9);
     }
+}
+
+// The count marks stand over the board beside the target: reaching for one
+// passes over other tiles or empty space, and neither the target nor the
+// selection may follow the pointer there, or the marks move away under it.
+TEST_F(PlayerModesTest, TheCountMarksChangeTheCountAndKeepTheSelection)
+{
+    Enter(0);
+    ClickTile(5);
+    Point(2);
+    Frame();
+    Press(InputAction::Digit0 + 3);
+    Frame();
+    Take();
+    hudSource.movie->hit = true;
+    const auto release = [this](const char* name)
+    {
+        EmitButton(hud.GetButtonSignals().released, String(name));
+        Click();
+        Frame();
+    };
+    struct Step
+    {
+        const char* button;
+        bool overTile; // what lies under the mark: another tile or nothing
+        uint32_t count;
+    };
+    const Step steps[] = {{"btnMoveAmountIncrease", true, 4},
+                          {"btnMoveAmountIncrease", false, 5},
+                          {"btnMoveAmountDecrease", true, 4}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.button);
+        if (step.overTile)
+            Point(6);
+        else
+            PointNowhere();
+        // The focus follows the pointer; the button waits for its command.
+        Frame();
+        Frame();
+        release(step.button);
+        const Types commands = Take();
+        EXPECT_EQ(std::count(commands.begin(), commands.end(), kEventSoldierCount), 1);
+        for (int32_t type : {kEventSelectMoveTarget, kEventMoveUnits, kEventDeselectUnits})
+            EXPECT_EQ(std::count(commands.begin(), commands.end(), type), 0) << type;
+        EXPECT_EQ(MoveCount(), step.count);
+        EXPECT_EQ(P(0).GetMoveSource(), &T(5));
+        EXPECT_EQ(P(0).GetMoveTarget(), &T(2));
+    }
+
+    // Back on the board the pointer aims again.
+    hudSource.movie->hit = false;
+    Point(6);
+    Frame();
+    EXPECT_EQ(P(0).GetMoveTarget(), &T(6));
 }
 
 TEST_F(PlayerModesTest, CancelEndsTheWalkerSelectionInsteadOfPausing)
