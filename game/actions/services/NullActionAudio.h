@@ -3,7 +3,8 @@
 #include "game/actions/services/ActionAudio.h"
 #include "game/actions/services/NullActionTileSounds.h"
 
-// Does nothing and answers as if nothing played.
+// The actions' audio while the match has none (ActionServices' default):
+// does nothing and answers as if nothing played.
 class NullActionAudio final : public ActionAudio
 {
 public:

@@ -2,7 +2,8 @@
 
 #include "game/actions/services/ActionHud.h"
 
-// Does nothing.
+// The actions' HUD while no HUD is loaded (ActionServices' default): does
+// nothing.
 class NullActionHud final : public ActionHud
 {
 public:

@@ -2,7 +2,8 @@
 
 #include "game/actions/services/ActionProgress.h"
 
-// Does nothing and answers as if nothing played.
+// The actions' progress while none is given (ActionServices' default): does
+// nothing and answers as if nothing played.
 class NullActionProgress final : public ActionProgress
 {
 public:

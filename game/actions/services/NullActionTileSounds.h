@@ -2,7 +2,8 @@
 
 #include "game/actions/services/ActionTileSounds.h"
 
-// Plays nothing and answers as if nothing played.
+// A tile's sounds from the silent audio (NullActionAudio's): plays nothing
+// and answers as if nothing played.
 class NullActionTileSounds final : public ActionTileSounds
 {
 public:

@@ -2,7 +2,8 @@
 
 #include "game/actions/services/ActionUiSounds.h"
 
-// Does nothing.
+// The build actions' interface sounds while none are given (ActionServices'
+// default): does nothing.
 class NullActionUiSounds final : public ActionUiSounds
 {
 public:

@@ -2,7 +2,8 @@
 
 #include "game/actions/services/PlannerAccess.h"
 
-// No planners: a computer turn without a planner ends at once.
+// The planners while no application has given its own (ActionServices'
+// default): a computer turn without a planner ends at once.
 class NullPlannerAccess final : public PlannerAccess
 {
 public:

@@ -2,7 +2,8 @@
 
 #include "game/match/play/ContactTracker.h"
 
-// A match without a collision world: detects nothing.
+// The contact tracking of a match without a collision world (a headless
+// match, NullMatchPresentation's): detects nothing.
 class NullContactTracker final : public ContactTracker
 {
 public:

@@ -10,6 +10,7 @@
 
 namespace
 {
+// The factory of a table made without one: every mode does nothing.
 class NullStateFactory final : public InterfaceStateFactory
 {
 public:
