@@ -59,6 +59,10 @@ public:
 // after shut-down.
 ProfileManager* GetProfileManager();
 
+// The title the profile's player shows, written to title; false without a
+// profile, a record or a selected title.
+bool GetProfileSelectedTitle(int32_t& title);
+
 // Stands in where no profile is kept (tests of the shell): no record, saves
 // nothing, shows nothing.
 class NullProfileManager final : public ProfileManager
