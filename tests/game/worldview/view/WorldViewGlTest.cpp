@@ -1357,40 +1357,6 @@ TEST_F(WorldViewGlTest, CameraShakesFadeOutAndCameraMovesEndOverAPlayersFocusTil
     view.Unload();
 }
 
-// A running match is heard from its camera: the sound layer's listener
-// stands where the camera is, looks where it looks, and follows it when the
-// camera moves.
-TEST_F(WorldViewGlTest, TheListenerFollowsTheCameraOfARunningMatch)
-{
-    StartMatch(0.0f);
-    m_view->SkipIntro();
-    Frame(0.1);
-    AudioTestBed bed;
-    FacadeAppAudio audio{String()};
-    const auto hear = [&](CameraPose& pose)
-    {
-        ASSERT_TRUE(m_views.GetCameraPose(*m_state, pose));
-        audio.UpdateListener(pose.position, pose.forward, pose.up);
-    };
-
-    CameraPose before;
-    hear(before);
-    const Vector3 forward = m_view->GetImpl().GetCameraDirection();
-    EXPECT_NEAR(
-        Dot(Vector3(bed.layer->listenerForward.x, bed.layer->listenerForward.y, bed.layer->listenerForward.z),
-            forward),
-        1.0f, 1e-4f);
-
-    const Vector3 shift(12.0f, 0.0f, -9.0f);
-    m_view->SetCameraRigPosition(m_view->GetCameraRigPosition() + shift);
-    Frame(0.05);
-    CameraPose after;
-    hear(after);
-    EXPECT_NEAR(bed.layer->listenerPosition.x, before.position.x + shift.x, 1e-3f);
-    EXPECT_NEAR(bed.layer->listenerPosition.y, before.position.y, 1e-3f);
-    EXPECT_NEAR(bed.layer->listenerPosition.z, before.position.z + shift.z, 1e-3f);
-}
-
 TEST_F(WorldViewGlTest, TurnStartsAndClearedSelectionsSetTheBuildMenuAndTellTheHud)
 {
     StartMatch(0.0f);
@@ -1865,6 +1831,45 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
 
 namespace
 {
+
+// A running match is heard from its camera: the sound layer's listener
+// stands where the camera is, looks where it looks, and follows it when the
+// camera moves.
+TEST_F(WorldViewGlTest, TheListenerFollowsTheCameraOfARunningMatch)
+{
+    StartMatch(0.0f);
+    const WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    Frame(0.1);
+    AudioTestBed bed;
+    FacadeAppAudio audio{String()};
+    const auto hear = [&](CameraPose& pose)
+    {
+        ASSERT_TRUE(m_views.GetCameraPose(*m_state, pose));
+        audio.UpdateListener(pose.position, pose.forward, pose.up);
+    };
+
+    CameraPose before;
+    hear(before);
+    const Vector3 forward = view.GetCameraDirection();
+    EXPECT_NEAR(
+        Dot(Vector3(bed.layer->listenerForward.x, bed.layer->listenerForward.y, bed.layer->listenerForward.z),
+            forward),
+        1.0f, 1e-4f);
+
+    // The rig moved towards the board's middle; the camera follows it.
+    m_view->SetCameraRigPosition(
+        InsideRigBox(view, m_view->GetCameraRigPosition() + Vector3(40.0f, 0.0f, 40.0f)));
+    for (int i = 0; i < 10; ++i)
+        Frame(0.05);
+    CameraPose after;
+    hear(after);
+    const Vector3 moved = after.position - before.position;
+    EXPECT_GT(std::sqrt(Dot(moved, moved)), 5.0f);
+    EXPECT_FLOAT_EQ(bed.layer->listenerPosition.x, after.position.x);
+    EXPECT_FLOAT_EQ(bed.layer->listenerPosition.y, after.position.y);
+    EXPECT_FLOAT_EQ(bed.layer->listenerPosition.z, after.position.z);
+}
 
 namespace
 {
