@@ -285,6 +285,7 @@ void AppImpl::UpdateState(float dt)
         if (m_playState)
         {
             m_playState->Update();
+            HearMatchFromCamera();
             // Asked after the update: the match may have put the join on hold
             // for a step that must not be interrupted.
             if (IsJoinWaiting())
@@ -356,6 +357,13 @@ void AppImpl::UpdateState(float dt)
     if (m_menu->IsActive())
         m_menu->Update(dt);
     m_subsystems.GetAudio().Update(dt);
+}
+
+void AppImpl::HearMatchFromCamera()
+{
+    CameraPose pose;
+    if (m_subsystems.GetWorldViews().GetCameraPose(*m_playState, pose))
+        m_subsystems.GetAudio().UpdateListener(pose.position, pose.forward, pose.up);
 }
 
 void AppImpl::LeaveToFrontEnd(uint32_t page)

@@ -150,6 +150,9 @@ private:
     void StartIntro();
     void UpdateState(float dt);
     void LeaveToFrontEnd(uint32_t page);
+    // Places the 3D listener at the running match's camera, so positional
+    // sounds are heard from where the player looks.
+    void HearMatchFromCamera();
     void TearDownMatch();
     // A join is pending and not on hold.
     bool IsJoinWaiting() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/String.h"
+#include "Math/Vector3.h"
 
 class ResourceGroup;
 
@@ -17,7 +18,8 @@ struct AudioStartupProperties
 };
 
 // The audio system as the application shell uses it: the process-wide system
-// WinMain creates, the sound banks start-up opens, and the per-frame update.
+// WinMain creates, the sound banks start-up opens, the per-frame update and the 3D
+// listener that follows a running match's camera.
 class AppAudio
 {
 public:
@@ -41,4 +43,7 @@ public:
     virtual bool HasPendingOpens() const = 0;
     virtual void PollPendingOpens() = 0;
     virtual void Update(float dt) = 0;
+    // Places the 3D listener at a camera: its world position and unit
+    // forward and up axes.
+    virtual void UpdateListener(const Vector3& position, const Vector3& forward, const Vector3& up) = 0;
 };

@@ -94,3 +94,8 @@ void FacadeAppAudio::Update(float dt)
 {
     AudioUpdate(std::clamp(dt, 0.0f, 1.0f));
 }
+
+void FacadeAppAudio::UpdateListener(const Vector3& position, const Vector3& forward, const Vector3& up)
+{
+    AudioUpdateListener(position, forward, up);
+}

@@ -27,6 +27,7 @@ public:
     bool HasPendingOpens() const override;
     void PollPendingOpens() override;
     void Update(float dt) override;
+    void UpdateListener(const Vector3& position, const Vector3& forward, const Vector3& up) override;
 
 private:
     // The bank's path in the data folder; an empty name stays empty.

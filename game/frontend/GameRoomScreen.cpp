@@ -492,12 +492,21 @@ void GameRoomScreen::OnSetupButtonReleased(const String& name)
     if (id >= kRoomButtonFirstSlot && id <= kRoomButtonLastSlot)
     {
         const uint32_t slot = id - kRoomButtonFirstSlot;
-        if (!m_isHost && (slot != m_localSlot || m_awaitingCharacterAnswer))
+        if (!m_isHost && m_awaitingCharacterAnswer)
             return;
-        if (m_openMenu != kNoMenu && m_isHost)
+        const bool menuWasOpen = m_openMenu != kNoMenu;
+        if (menuWasOpen && m_isHost)
             CloseSlotMenu(m_focusedSlot);
-        else if (m_openMenu != kNoMenu)
+        else if (menuWasOpen)
             CloseOwnMenu();
+        // A client chooses for its own seat alone: another seat's button
+        // only closes the menu it had open.
+        if (!m_isHost && slot != m_localSlot)
+        {
+            if (menuWasOpen)
+                PlayMenuSound(kSoundSelect);
+            return;
+        }
         m_focusedSlot = slot;
         if (slot == m_localSlot)
         {

@@ -26,8 +26,19 @@ const char* GetAchievementApiName(int32_t id)
     return id >= 0 && id < kAchievementCount ? kApiNames[id] : nullptr;
 }
 
+// Ends the manager's running request once its time is up.
+class AchievementManager::TimeoutCall final : public DelayedCallback
+{
+public:
+    explicit TimeoutCall(AchievementManager& manager) : m_manager(manager) {}
+    void Invoke() override { m_manager.OnTimeout(); }
+
+private:
+    AchievementManager& m_manager;
+};
+
 AchievementManager::AchievementManager(Platform::Store& store)
-    : m_store(store), m_timeout(CreateTimer(true)), m_alive(new bool(true))
+    : m_store(store), m_timeoutCall(new TimeoutCall(*this)), m_alive(new bool(true))
 {
 }
 
@@ -45,8 +56,13 @@ void AchievementManager::CallCompletion(int32_t code)
 
 void AchievementManager::StartTimeout()
 {
-    m_timeout->SetElapsed(0.0f);
-    m_timeout->SetRunning(true);
+    m_timeouts.Remove(m_timeoutCall);
+    m_timeouts.Add(static_cast<float>(kTimeoutSeconds), m_timeoutCall);
+}
+
+void AchievementManager::StopTimeout()
+{
+    m_timeouts.Remove(m_timeoutCall);
 }
 
 void AchievementManager::RequestStats(const SharedPtr<AchievementStatsCompletion>& completion)
@@ -85,7 +101,7 @@ void AchievementManager::OnStatsReceived(uint32_t serial, bool ok)
 {
     if (serial != m_serial || m_state != kRequesting)
         return;
-    m_timeout->SetRunning(false);
+    StopTimeout();
     m_state = kIdle;
     if (!ok)
     {
@@ -161,7 +177,7 @@ void AchievementManager::OnStatsStored(uint32_t serial, bool ok)
     for (int32_t id : m_storing)
         if (!m_achieved[id])
             return; // keep waiting: the store confirmed only part of it
-    m_timeout->SetRunning(false);
+    StopTimeout();
     m_storing.Clear();
     m_state = kIdle;
     RunNextOperation();
@@ -169,7 +185,7 @@ void AchievementManager::OnStatsStored(uint32_t serial, bool ok)
 
 void AchievementManager::OnTimeout()
 {
-    m_timeout->SetRunning(false);
+    StopTimeout();
     ++m_serial; // an answer after this is too late
     if (m_state == kRequesting)
     {
@@ -191,9 +207,7 @@ void AchievementManager::UpdateTimeouts()
 {
     if (m_state != kRequesting && m_state != kStoring)
         return;
-    m_timeout->Update();
-    if (m_timeout->GetElapsed() > kTimeoutSeconds)
-        OnTimeout();
+    m_timeouts.Update();
 }
 
 void AchievementManager::RunNextOperation()

@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
-#include "Core/OwnerPtr.h"
+#include "Core/DelayedCallScheduler.h"
 #include "Core/SharedPtr.h"
-#include "Core/Timer.h"
 #include "Core/Vector.h"
 
 namespace Platform
@@ -77,6 +76,7 @@ private:
     void RefreshFlags();
     void RunNextOperation();
     void StartTimeout();
+    void StopTimeout();
     void CallCompletion(int32_t code);
 
     Platform::Store& m_store;
@@ -87,7 +87,10 @@ private:
     SharedPtr<AchievementStatsCompletion> m_completion;
     Vector<int32_t> m_pending;
     Vector<int32_t> m_storing;
-    OwnerPtr<Timer> m_timeout;
+    // The running request's time-out: one pending call while working.
+    class TimeoutCall;
+    DelayedCallScheduler m_timeouts;
+    SharedPtr<DelayedCallback> m_timeoutCall;
     // Answers of the store carry the serial of their request; one that
     // arrives after its request timed out finds a newer serial and is
     // ignored.

@@ -36,6 +36,15 @@ int32_t ProfileManager::GetSelectedTitle()
     return progress != nullptr ? progress->GetSelectedTitle() : 0;
 }
 
+bool GetProfileSelectedTitle(int32_t& title)
+{
+    ProfileManager* profile = GetProfileManager();
+    if (profile == nullptr || !profile->HasTitleSelected())
+        return false;
+    title = profile->GetSelectedTitle();
+    return true;
+}
+
 NullProfileManager::NullProfileManager() : m_settings(new GameSettings(0, 0)) {}
 
 NullProfileManager::~NullProfileManager() = default;

@@ -59,6 +59,10 @@ public:
 // after shut-down.
 ProfileManager* GetProfileManager();
 
+// The title the profile's player shows, written to title; false without a
+// profile, a record or a selected title.
+bool GetProfileSelectedTitle(int32_t& title);
+
 // The profile manager when no profile can be kept (no store, or the level
 // tables did not load): no record, saves nothing, shows nothing.
 class NullProfileManager final : public ProfileManager

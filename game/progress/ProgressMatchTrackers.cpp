@@ -1,7 +1,7 @@
 #include "game/progress/ProgressMatchTrackers.h"
 
 #include "game/match/board/Player.h"
-#include "game/match/rules/CampaignInfo.h"
+#include "game/match/play/WorldView.h"
 #include "game/match/rules/LevelTables.h"
 #include "game/match/rules/SessionProperties.h"
 #include "game/match/turns/GameContext.h"
@@ -63,14 +63,9 @@ SharedPtr<GameEventListener> ProgressMatchTrackers::CreateAchievementTrackers(Ga
     }
     const ProgressTables tables = ProgressTables::FromLoadedTables();
     description.campaignMapCount = tables.campaign.Size();
-    // The board's theme is known here for campaign maps only; other boards
-    // count as not snowy until the world view reports its theme.
-    if (description.gameMode == kGameModeCampaign && CampaignInfo::GetLoaded() != nullptr &&
-        description.levelIndex >= 0 &&
-        static_cast<uint32_t>(description.levelIndex) < GetCampaignInfo().Size() &&
-        GetCampaignInfo()[static_cast<uint32_t>(description.levelIndex)] != nullptr)
-        description.visualTheme =
-            GetCampaignInfo()[static_cast<uint32_t>(description.levelIndex)]->GetVisualTheme();
+    // The theme the board is shown in, whatever kind of match chose it.
+    const WorldView* view = context.GetWorldView();
+    description.visualTheme = view != nullptr ? view->GetVisualTheme() : 0;
     return SharedPtr<GameEventListener>(new AchievementTrackerSet(description, *progress));
 }
 

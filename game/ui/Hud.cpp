@@ -16,10 +16,6 @@
 #include "game/ui/HudViewSource.h"
 #include "game/ui/UiMovie.h"
 
-#include <cinttypes>
-#include <cstdio>
-#include <cstring>
-
 // Passes the HUD's rolled-over and rolled-out buttons to the match's build
 // menu while one is set.
 class Hud::BuildMenuForwarder final : public ButtonListener
@@ -238,11 +234,7 @@ void Hud::Init(GameContext& context)
         const UiMovieValue taxis[3] = {UiMovieValue(index), UiMovieValue(player->GetTaxisAvailable()),
                                        UiMovieValue(player->GetTaxis())};
         Call("_root.SetNumTaxis", taxis, 3);
-        if (player->IsRemote())
-        {
-            const UiMovieValue chat[2] = {UiMovieValue(index), UiMovieValue(1)};
-            Call("_root.SetChatButtonVisibility", chat, 2);
-        }
+        // No chat buttons: this platform has no overlay to chat in.
     }
 
     Call("_root.UpdateTimerDiscFactions");
@@ -418,24 +410,6 @@ void Hud::SetBuildAmmoIndicatorAmount(uint32_t amount)
 {
     m_buildAmmo.amount = amount;
     m_buildAmmo.amountPending = true;
-}
-
-void Hud::OpenPlayerChat(const String& buttonName, MatchFacade& match)
-{
-    static const char* const kPanels[] = {"PlayerPanelInstance0", "PlayerPanelInstance1",
-                                          "PlayerPanelInstance2", "PlayerPanelInstance3"};
-    for (uint32_t index = 0; index < 4; ++index)
-    {
-        if (std::strcmp(buttonName.CStr(), kPanels[index]) != 0)
-            continue;
-        const Player* player = match.GetPlayer(index);
-        if (player == nullptr)
-            return;
-        // No chat overlay exists on this platform yet: the request is logged.
-        std::fprintf(stderr, "Chat with player %u (network id %" PRIu64 ") requested\n", index,
-                     player->GetNetworkId());
-        return;
-    }
 }
 
 void Hud::ConnectButtonReleased(const SharedPtr<ButtonListener>& listener)

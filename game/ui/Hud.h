@@ -85,10 +85,6 @@ public:
     void ClearSoldierBuildIndicator() override { ClearBuildWalkerIndicatorTile(); }
     void ClearShellBuildIndicator() override { ClearBuildAmmoIndicatorTile(); }
 
-    // A player-panel button was released: asks for a chat with that
-    // panel's player (logged: there is no chat overlay on this platform).
-    void OpenPlayerChat(const String& buttonName, MatchFacade& match);
-
     // --- Button signals of the HUD movie -----------------------------------
     ButtonSignals& GetButtonSignals() { return m_signals; }
     void ConnectButtonReleased(const SharedPtr<ButtonListener>& listener);

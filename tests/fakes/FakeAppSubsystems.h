@@ -151,6 +151,11 @@ public:
     bool HasPendingOpens() const override { return pendingOpens; }
     void PollPendingOpens() override { ++polls; }
     void Update(float) override {}
+    void UpdateListener(const Vector3& position, const Vector3&, const Vector3&) override
+    {
+        listener = position;
+        ++listenerUpdates;
+    }
 
     AudioStartupProperties properties;
     bool containersBusy = false;
@@ -159,6 +164,8 @@ public:
     int indexings = 0;
     int unloads = 0;
     int polls = 0;
+    Vector3 listener;
+    int listenerUpdates = 0;
     float master = 0, sound = 0, music = 0, ambience = 0;
     std::vector<std::string> banks;
     CallLog* log = nullptr;
@@ -308,7 +315,13 @@ public:
     void Draw(GameContext&, SceneRenderer*, ParticleRendererInterface*, RenderDevice*) override { ++draws; }
     void Unload(GameContext&) override { ++unloads; }
     void SetCameraAspectRatio(GameContext&, float) override {}
+    bool GetCameraPose(GameContext&, CameraPose& pose) override
+    {
+        pose = camera;
+        return true;
+    }
 
+    CameraPose camera;
     int draws = 0;
     int unloads = 0;
 };

@@ -4,7 +4,8 @@
 #include "game/match/turns/GameContext.h"
 
 // A GameContext for tests of what reaches a match through its context: game
-// mode, game time and the match listener are set by the test; everything else
+// mode, game time, the match listener and the world view are set by the
+// test; everything else
 // answers with a neutral value and does nothing.
 class FakeGameContext : public GameContext
 {
@@ -14,6 +15,7 @@ public:
     float gameTime = 0.0f;
     GameEventListener* listener = nullptr;
     MatchFacade* match = nullptr;
+    WorldView* worldView = nullptr;
 
     void StartFromRoom(MatchApplication*, const RoomSettings&, const PlayerOrder&, uint32_t, bool, uint32_t,
                        uint32_t, uint32_t, uint32_t) override
@@ -26,7 +28,7 @@ public:
     bool IsMatchOver() const override { return false; }
     void Update() override {}
     InterfaceModeTable* GetInterfaceModes() override { return nullptr; }
-    WorldView* GetWorldView() override { return nullptr; }
+    WorldView* GetWorldView() override { return worldView; }
     ActionSequencerSet* GetSequencers() override { return nullptr; }
     MatchFacade* GetMatch() override { return match; }
     const ResourceGroup* GetResourceGroup() const override { return nullptr; }

@@ -8,9 +8,10 @@
 #include "game/actions/services/ActionAudio.h"
 
 // The sounds the actions play, by record: the 2D plays in played, and every
-// play of any kind in plays, in order. Each play gets the next handle (from 1);
-// a 2D play ends at once, a loop or a 3D play plays until the test ends it or
-// it is faded or stopped. A chain's tile sounds write into tileSounds.
+// play of any kind in plays, in order, with its volume factor, fade-in and
+// latest position. Each play gets the next handle (from 1); a 2D play ends at
+// once, a loop or a 3D play plays until the test ends it or it is faded or
+// stopped. A chain's tile sounds write into tileSounds.
 class RecordingActionAudio : public ActionAudio
 {
 public:
@@ -26,6 +27,10 @@ public:
         Kind kind;
         StringId record;
         Vector3 position;
+        float volume = 1.0f;
+        float fadeIn = 0.0f;
+        // The seconds of the fade that ended it; below 0 while none did.
+        float fadeOut = -1.0f;
     };
 
     std::vector<StringId> played;
@@ -38,21 +43,36 @@ public:
     std::vector<std::string> tileSounds;
     int tileSoundSets = 0;
 
-    uint32_t Play1D(StringId record) override
+    uint32_t Play1D(StringId record, float volume) override
     {
         played.push_back(record);
-        return Add(kOnce1D, record, Vector3());
+        return Add(kOnce1D, record, Vector3(), volume);
     }
-    uint32_t PlayLoop1D(StringId record, float) override { return Add(kLoop1D, record, Vector3()); }
+    uint32_t PlayLoop1D(StringId record, float fadeIn) override
+    {
+        const uint32_t handle = Add(kLoop1D, record, Vector3());
+        plays.back().fadeIn = fadeIn;
+        return handle;
+    }
     uint32_t Play3D(StringId record, const Vector3& position) override
     {
         return Add(kWorld3D, record, position);
     }
-    uint32_t Play3DAtListener(StringId record) override { return Add(kListener3D, record, Vector3()); }
-    void SetPosition(uint32_t handle, const Vector3&) override { Call("move", handle); }
-    void FadeOut(uint32_t handle, float) override
+    uint32_t Play3DAtListener(StringId record, float volume) override
+    {
+        return Add(kListener3D, record, Vector3(), volume);
+    }
+    void SetPosition(uint32_t handle, const Vector3& position) override
+    {
+        Call("move", handle);
+        if (handle >= 1 && handle <= plays.size())
+            plays[handle - 1].position = position;
+    }
+    void FadeOut(uint32_t handle, float seconds) override
     {
         Call("fade", handle);
+        if (handle >= 1 && handle <= plays.size())
+            plays[handle - 1].fadeOut = seconds;
         playing.erase(handle);
     }
     void Stop(uint32_t handle) override
@@ -76,9 +96,9 @@ public:
     }
 
 private:
-    uint32_t Add(Kind kind, StringId record, const Vector3& position)
+    uint32_t Add(Kind kind, StringId record, const Vector3& position, float volume = 1.0f)
     {
-        plays.push_back({kind, record, position});
+        plays.push_back({kind, record, position, volume});
         const auto handle = static_cast<uint32_t>(plays.size());
         if (kind != kOnce1D)
             playing.insert(handle);

@@ -166,9 +166,10 @@ float BoardAction::CollapseTile(Tile& tile, bool chain, bool sequenced, Vector<i
     return length;
 }
 
-void BoardAction::SettleLoweredTile(const Tile& tile)
+void BoardAction::SettleLoweredTile(const Tile& tile, int32_t animationType)
 {
     WorldView& view = View();
+    view.RewindTileAnimation(tile, animationType);
     view.SetTileHeight(tile, tile.GetLayers(), 0.0f);
     MatchFacade& match = Match();
     for (uint32_t index = 0; index < match.GetPlayerCount(); ++index)
@@ -179,9 +180,14 @@ void BoardAction::SettleLoweredTile(const Tile& tile)
     }
     if (tile.GetLayers() == 1)
     {
+        view.RebuildTile(tile);
         ShakeCamera("camshake_cracked");
         if (ActionTileSounds* sounds = FindTileSounds())
             sounds->PlayTileSound(ActionTileSounds::kTileCritical);
+    }
+    else
+    {
+        view.ApplyTileLayerTexture(tile);
     }
 }
 

@@ -62,9 +62,12 @@ protected:
     // after random chain delays, else at once, and a sideways fall sounds as
     // one. Returns the model animation's length.
     float CollapseTile(Tile& tile, bool chain, bool sequenced, Vector<int32_t>& chained);
-    // The end of a drop or crack: the visual settles at the tile's new height;
-    // a tile down to one layer cracks, shakes the camera and sounds critical.
-    void SettleLoweredTile(const Tile& tile);
+    // The end of a drop or crack that played the animation of that type: the
+    // animation goes back to its rest pose and the visual settles at the
+    // tile's new height; a tile down to one layer is rebuilt as the cracked
+    // model, shakes the camera and sounds critical, a taller one shows the
+    // texture of its layer count.
+    void SettleLoweredTile(const Tile& tile, int32_t animationType);
 
     // The sounds this action owns as the start of a chain of tile actions;
     // none unless it starts one.

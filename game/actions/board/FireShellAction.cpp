@@ -86,6 +86,9 @@ void FireShellAction::Start()
     m_targetYaw = View().PrepareFireAnimation(*source, ComputeTargetYaw(aim.x - pivot.x, aim.z - pivot.z));
     m_faction = OwnerFaction(match, *source);
     m_sounds->Init(static_cast<int32_t>(m_faction), false);
+    // Neither tile keeps a highlight lock through the shot.
+    View().SetHighlightLock(*source, false);
+    View().SetHighlightLock(*target, false);
     const Player* shooter =
         m_event.GetPlayerId() >= 0 ? match.GetPlayer(static_cast<uint32_t>(m_event.GetPlayerId())) : nullptr;
     if (shooter != nullptr && shooter->IsLocal())

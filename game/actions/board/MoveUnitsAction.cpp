@@ -23,6 +23,14 @@
 #include "game/match/turns/MatchFacade.h"
 #include "game/match/turns/RuleQueries.h"
 
+namespace
+{
+// The taxi's flying sound swells in over its first seconds; the walkers'
+// steps die away quickly once they have arrived.
+constexpr float kTaxiSoundFadeIn = 2.0f;
+constexpr float kWalkerSoundFadeOut = 0.3f;
+} // namespace
+
 void MoveUnitsAction::Start()
 {
     if (FinishWithoutBoard())
@@ -65,8 +73,9 @@ void MoveUnitsAction::Start()
             m_cameraStartDistance = std::sqrt(Dot(offset, offset));
             const uint32_t faction =
                 player->GetFaction() >= 0 ? static_cast<uint32_t>(player->GetFaction()) : 4u;
-            m_taxiSound = Services().audio->Play1D(
-                StringId(String::ConcatCString(String(FactionNamePrefix(faction)), "_taxi_fly").CStr()));
+            m_taxiSound = Services().audio->PlayLoop1D(
+                StringId(String::ConcatCString(String(FactionNamePrefix(faction)), "_taxi_fly").CStr()),
+                kTaxiSoundFadeIn);
         }
         else
         {
@@ -83,6 +92,7 @@ void MoveUnitsAction::Start()
         DepartSource();
         if (m_path.IsUsable() && Services().particles != nullptr)
             Services().particles->StartWalkerTrail(m_path.GetPoint(0.0f));
+        m_walkerSound = Services().audio->Play3D(StringId("unit_transition"), m_path.GetPoint(0.0f));
     }
     m_glideStart = View().GetTileAnchorPosition(*source);
     m_glideEnd = View().GetTileAnchorPosition(*target);
@@ -99,9 +109,13 @@ void MoveUnitsAction::Update()
     {
         View().UpdateCameraControl(3);
         const float duration = SoldierProperties::GetMoveDuration();
-        EmitTrail(duration > 0.0f ? std::fmin(elapsed / duration, 1.0f) : 1.0f);
+        const float t = duration > 0.0f ? std::fmin(elapsed / duration, 1.0f) : 1.0f;
+        EmitTrail(t);
+        // The walkers' steps are heard where their trail is.
+        Services().audio->SetPosition(m_walkerSound, m_path.GetPoint(t));
         if (duration > 0.0f && elapsed < duration)
             return;
+        Services().audio->FadeOut(m_walkerSound, kWalkerSoundFadeOut);
         if (Services().particles != nullptr)
             Services().particles->StopWalkerTrail();
         ArriveAtTarget();
@@ -338,16 +352,18 @@ void MoveUnitsAction::DepartSource()
 
 void MoveUnitsAction::PlayJingle(bool won)
 {
+    const float volume = m_byTaxi ? TaxiProperties::GetTaxiTransitionVolume()
+                                  : SoldierProperties::GetSoldierTransitionVolume();
     if (!won)
     {
-        Services().audio->Play1D(StringId("transition_lose"));
+        Services().audio->Play1D(StringId("transition_lose"), volume);
         return;
     }
     const Player* mover = Match().GetPlayer(m_player);
     const uint32_t faction =
         mover != nullptr && mover->GetFaction() >= 0 ? static_cast<uint32_t>(mover->GetFaction()) : 4u;
     Services().audio->Play1D(
-        StringId(String::ConcatCString(String(FactionNamePrefix(faction)), "_transition").CStr()));
+        StringId(String::ConcatCString(String(FactionNamePrefix(faction)), "_transition").CStr()), volume);
 }
 
 void MoveUnitsAction::ArriveAtTarget()
@@ -387,7 +403,13 @@ void MoveUnitsAction::ArriveAtTarget()
         // The newcomers are not active before the next turn.
         target.SetTotalSoldiers(target.GetTotalSoldiers() + m_count);
         ShowSoldiers(target);
-        Services().audio->Play3D(StringId("unit_move"), view.GetTileAnchorPosition(target));
+        // Soldiers a taxi drops are heard at the listener, as loud as the
+        // taxi's jingles; those who walk in, at the tile.
+        if (m_byTaxi)
+            Services().audio->Play3DAtListener(StringId("unit_move"),
+                                               TaxiProperties::GetTaxiTransitionVolume());
+        else
+            Services().audio->Play3D(StringId("unit_move"), view.GetTileAnchorPosition(target));
         view.UpdateWalkerModel(target);
         if (m_byTaxi)
             view.PlayTileEffect(target, StringId("Taxi_Dropoff"), faction);

@@ -106,6 +106,8 @@ private:
     bool m_droppedOff = false;
     uint32_t m_previousPhase = 5;
     uint32_t m_taxiSound = 0;
+    // The walkers' steps while they walk (0: none).
+    uint32_t m_walkerSound = 0;
     float m_cameraStartDistance = 0.0f;
     float m_approachGlide = 0.0f;
     float m_cameraClock = 0.0f;

@@ -35,8 +35,12 @@ void TileLowerAction::Update()
     m_timer.Update();
     const Tile& tile = *TileAt(m_tile);
     const bool ended = m_timer.GetElapsed() >= m_animationLength;
+    // A power harvest's drops keep time with the harvester's looping
+    // power-harvest animation (the layer's own when that one is not running).
+    const float harvestLoop = View().GetTileAnimationLength(tile, kAnimPowerHarvest);
     if (m_powerHarvestLayer &&
-        IsInDropWindow(m_faction, m_timer.GetElapsed(), m_animationLength, FrameDelta()))
+        IsInDropWindow(m_faction, m_timer.GetElapsed(), harvestLoop > 0.0f ? harvestLoop : m_animationLength,
+                       FrameDelta()))
         View().PlayTileEffect(tile, StringId("Tile_Drop_Powerharvest"), static_cast<uint32_t>(m_faction));
     if (m_impactTime >= 0.0f && !m_impactShown && (ended || m_timer.GetElapsed() >= m_impactTime))
     {
@@ -47,7 +51,7 @@ void TileLowerAction::Update()
     }
     if (ended)
     {
-        SettleLoweredTile(tile);
+        SettleLoweredTile(tile, m_animationType);
         Finish();
     }
 }

@@ -12,7 +12,7 @@ void PlayCountChangeSound(ActionAudio& audio, uint32_t before, uint32_t after, b
         name = after < before ? "interface_unitmode_decrease_units" : "interface_unitmode_increase_units";
     else
         name = asked == 1 ? "interface_unitmode_set_min_units" : "interface_unitmode_set_max_units";
-    audio.Play1D(StringId(name));
+    audio.Play1D(StringId(name), 1.0f);
 }
 
 uint32_t RequestedCount(int32_t count)

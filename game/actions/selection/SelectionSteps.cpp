@@ -34,7 +34,7 @@ Tile* FindEventTile(GameContext& context, int32_t tileIndex)
 
 void PlayInterfaceSound(ActionAudio& audio, const char* name)
 {
-    audio.Play1D(StringId(name));
+    audio.Play1D(StringId(name), 1.0f);
 }
 
 void UpdateMoveAmountButtons(GameContext& context, ActionHud& hud, const Tile& target)

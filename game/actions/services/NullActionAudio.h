@@ -8,10 +8,10 @@
 class NullActionAudio final : public ActionAudio
 {
 public:
-    uint32_t Play1D(StringId) override { return 0; }
+    uint32_t Play1D(StringId, float) override { return 0; }
     uint32_t PlayLoop1D(StringId, float) override { return 0; }
     uint32_t Play3D(StringId, const Vector3&) override { return 0; }
-    uint32_t Play3DAtListener(StringId) override { return 0; }
+    uint32_t Play3DAtListener(StringId, float) override { return 0; }
     void SetPosition(uint32_t, const Vector3&) override {}
     void FadeOut(uint32_t, float) override {}
     void Stop(uint32_t) override {}

@@ -54,7 +54,7 @@ void EliminationAction::Start()
     player->MarkRemoved();
     if (!IsDownToOnePlayer(match))
     {
-        m_services.audio->Play1D(StringId("lose"));
+        m_services.audio->Play1D(StringId("lose"), 1.0f);
         m_services.hud->ShowEliminationPopup(eliminated, static_cast<uint32_t>(m_event.GetCause()));
         m_popupShown = true;
     }

@@ -62,7 +62,7 @@ void MatchOverAction::Start()
         const bool winnerIsLocal = IsLocalPlayer(match, winner);
         if (winnerIsLocal)
         {
-            m_sound = m_services.audio->Play1D(StringId("win"));
+            m_sound = m_services.audio->Play1D(StringId("win"), 1.0f);
             GetWorldViewOf(context).SetHudIndicator(0, 2);
             if (m_services.particles != nullptr)
                 m_services.particles->StartVictoryEffects(winner);
@@ -74,7 +74,7 @@ void MatchOverAction::Start()
             const Player* runnerUp = FindRunnerUp(match);
             if (runnerUp != nullptr && runnerUp->IsLocal())
             {
-                m_sound = m_services.audio->Play1D(StringId("lose"));
+                m_sound = m_services.audio->Play1D(StringId("lose"), 1.0f);
                 m_services.hud->ShowEliminationPopup(static_cast<uint32_t>(runnerUp->GetId()),
                                                      static_cast<uint32_t>(runnerUp->GetEliminationCause()));
                 m_timer.SetRunning(true);

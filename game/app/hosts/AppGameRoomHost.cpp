@@ -38,11 +38,7 @@ WString AppGameRoomHost::GetPlayerDisplayName()
 
 bool AppGameRoomHost::GetSelectedTitle(int32_t& title)
 {
-    const PlayerProgress* progress = Progress();
-    if (progress == nullptr || !progress->HasTitleSelected())
-        return false;
-    title = progress->GetSelectedTitle();
-    return true;
+    return GetProfileSelectedTitle(title);
 }
 
 bool AppGameRoomHost::IsProfileSaving()

@@ -2,7 +2,6 @@
 
 #include "game/app/system/PlatformServices.h"
 #include "game/match/turns/RoomMember.h"
-#include "game/progress/PlayerProgress.h"
 #include "game/progress/ProfileManager.h"
 
 WString AppQueueServices::GetPlayerName()
@@ -14,10 +13,9 @@ WString AppQueueServices::GetPlayerName()
 
 int32_t AppQueueServices::GetPlayerTitle()
 {
-    ProfileManager* profile = GetProfileManager();
-    const PlayerProgress* progress = profile != nullptr ? profile->GetProgress() : nullptr;
-    return progress != nullptr && progress->HasTitleSelected() ? progress->GetSelectedTitle()
-                                                               : RoomMember::kNoTitle;
+    int32_t title = RoomMember::kNoTitle;
+    GetProfileSelectedTitle(title);
+    return title;
 }
 
 uint32_t AppQueueServices::DrawMatchSeed()

@@ -35,12 +35,12 @@ const AppActionAudio::Play* AppActionAudio::Find(uint32_t handle) const
     return nullptr;
 }
 
-uint32_t AppActionAudio::Play1D(StringId record)
+uint32_t AppActionAudio::Play1D(StringId record, float volume)
 {
     if (m_audio == nullptr)
         return 0;
     const SharedPtr<MatchSound> sound = m_audio->CreateSound1D(record);
-    return sound ? Add(sound, m_audio->PlaySound1D(sound, false, 1.0f, 0.0f)) : 0;
+    return sound ? Add(sound, m_audio->PlaySound1D(sound, false, volume, 0.0f)) : 0;
 }
 
 uint32_t AppActionAudio::PlayLoop1D(StringId record, float fadeInSeconds)
@@ -59,12 +59,12 @@ uint32_t AppActionAudio::Play3D(StringId record, const Vector3& position)
     return sound ? Add(sound, m_audio->PlaySound3D(sound, position, false, false, 1.0f, 0.0f)) : 0;
 }
 
-uint32_t AppActionAudio::Play3DAtListener(StringId record)
+uint32_t AppActionAudio::Play3DAtListener(StringId record, float volume)
 {
     if (m_audio == nullptr)
         return 0;
     const SharedPtr<MatchSound> sound = m_audio->CreateSound3D(record);
-    return sound ? Add(sound, m_audio->PlaySound3D(sound, Vector3(), true, false, 1.0f, 0.0f)) : 0;
+    return sound ? Add(sound, m_audio->PlaySound3D(sound, Vector3(), true, false, volume, 0.0f)) : 0;
 }
 
 void AppActionAudio::SetPosition(uint32_t handle, const Vector3& position)

@@ -17,10 +17,10 @@ class AppActionAudio final : public ActionAudio
 public:
     void SetAudio(MatchAudio* audio);
 
-    uint32_t Play1D(StringId record) override;
+    uint32_t Play1D(StringId record, float volume) override;
     uint32_t PlayLoop1D(StringId record, float fadeInSeconds) override;
     uint32_t Play3D(StringId record, const Vector3& position) override;
-    uint32_t Play3DAtListener(StringId record) override;
+    uint32_t Play3DAtListener(StringId record, float volume) override;
     void SetPosition(uint32_t handle, const Vector3& position) override;
     void FadeOut(uint32_t handle, float seconds) override;
     // A fade of no length: the play ends at the audio's next step.

@@ -12,6 +12,7 @@
 #include "game/match/turns/PlayerOrder.h"
 #include "game/match/turns/RoomSettings.h"
 #include "game/online/GameRoomSession.h"
+#include "game/progress/ProfileManager.h"
 #include "game/ui/Hud.h"
 #include "game/ui/LanguageTextTables.h"
 #include "game/ui/LookupText.h"
@@ -63,9 +64,9 @@ WString PlayStateFactory::GetLocalizedText(const String& key)
     return tables != nullptr ? LookupText(*tables, key, NoTextReplacements(), kLanguageCurrent) : WString();
 }
 
-bool PlayStateFactory::GetSelectedTitle(int32_t&)
+bool PlayStateFactory::GetSelectedTitle(int32_t& title)
 {
-    return false;
+    return GetProfileSelectedTitle(title);
 }
 
 OwnerPtr<GameContext> PlayStateFactory::CreateMatch(const RoomSettings& room, const PlayerOrder& order,

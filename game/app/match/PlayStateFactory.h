@@ -52,7 +52,7 @@ public:
     // The key's text in the player's language through the UI manager's text
     // tables; empty before they are loaded and for a key they lack.
     WString GetLocalizedText(const String& key) override;
-    // Stand-in until the profile exists: no title is selected.
+    // The title the profile's player shows; false when none is selected.
     bool GetSelectedTitle(int32_t& title) override;
     OwnerPtr<GameContext> CreateMatch(const RoomSettings& room, const PlayerOrder& order, uint32_t localSlot,
                                       const GameModeRecord& mode, bool isHost, uint32_t seedLow,

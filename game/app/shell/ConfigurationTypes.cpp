@@ -4,6 +4,7 @@
 #include "game/audio/AppAudio.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/GameRules.h"
+#include "game/ui/input/InputControllerConfiguration.h"
 #include "game/worldview/PostProcessSettings.h"
 #include "game/worldview/Vegetation.h"
 
@@ -17,4 +18,6 @@ void RegisterConfigurationTypes(AppAudio& audio)
     RegisterVegetationTypes();
     RegisterPostProcessSettingsType();
     RegisterCameraSettingsType();
+    // Content may carry control bindings; the game binds its defaults.
+    RegisterInputControllerConfiguration();
 }

@@ -9,7 +9,8 @@
 class NullWorldView : public WorldView
 {
 public:
-    void SetupLevelScene(uint32_t, float) override {}
+    void SetupLevelScene(uint32_t visualTheme, float) override { m_visualTheme = visualTheme; }
+    uint32_t GetVisualTheme() const override { return m_visualTheme; }
     Vector3 GetTileAnchorPosition(const Tile&) const override { return Vector3(); }
     bool IsIntroCameraFinished() const override { return true; }
     void SkipIntro() override {}
@@ -38,4 +39,7 @@ public:
     void ShowFocusArrow(uint32_t, const Tile&, const Tile&) override {}
     void SetFocusMoveLook(uint32_t, uint32_t) override {}
     void SetTileHeight(const Tile&, uint32_t, float) override {}
+
+private:
+    uint32_t m_visualTheme = 0;
 };

@@ -45,6 +45,9 @@ class WorldView
 public:
     virtual ~WorldView() = default;
 
+    // The visual theme the level scene was built in (1 snow); 0 before.
+    virtual uint32_t GetVisualTheme() const { return 0; }
+
     // Builds the level scene for the match's board in the visual theme,
     // starting the day at the cycle offset.
     virtual void SetupLevelScene(uint32_t visualTheme, float dayNightCycleOffset) = 0;
@@ -77,7 +80,7 @@ public:
     // The new turn has begun (the match's current player).
     virtual void OnTurnStarted() = 0;
     // The tile's visual is built again from the tile (owner, buildings,
-    // soldiers).
+    // soldiers; the cracked model at one layer).
     virtual void RebuildTile(const Tile& tile) = 0;
     // The tile's walker model shows its soldiers (or goes when it has none).
     virtual void UpdateWalkerModel(const Tile& tile) = 0;
@@ -116,6 +119,14 @@ public:
     {
         return 0.0f;
     }
+    // The tile's running animation of the type goes back to its first pose
+    // and stops driving the tile.
+    virtual void RewindTileAnimation(const Tile& /*tile*/, int32_t /*type*/) {}
+    // The length in seconds of the tile's running animation of the type; 0
+    // when none runs.
+    virtual float GetTileAnimationLength(const Tile& /*tile*/, int32_t /*type*/) const { return 0.0f; }
+    // The tile's model shows the texture of its layer count.
+    virtual void ApplyTileLayerTexture(const Tile& /*tile*/) {}
     virtual void RemoveVisualTile(const Tile& /*tile*/) {}
     // The tile model's rotation in 60-degree steps.
     virtual uint32_t GetTileRotationSector(const Tile& /*tile*/) const { return 0; }

@@ -287,6 +287,11 @@ void HostNetworkSession::FailRoom()
 
 void HostNetworkSession::Forward(const MatchMessage& message)
 {
+    // Only members who have joined get a copy. A peer still joining is no
+    // player of the running match (the room closes when a match starts), so
+    // the match's messages mean nothing to it; and a held queue is emptied
+    // without sending while its peer has not joined, so a copy held for it
+    // would only count against its queue's limit.
     for (const SharedPtr<NetworkPeer>& peer : GetRoomSessionData()->peers)
     {
         if (peer->GetId() == message.GetSenderId() || !peer->HasMemberData() || peer->IsKicked())

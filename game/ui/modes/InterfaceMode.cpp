@@ -377,8 +377,6 @@ void InterfaceMode::HandleHudButton(const String& buttonName)
     MatchFacade* match = GetContext().GetMatch();
     if (match == nullptr)
         return;
-    if (m_services.hud != nullptr)
-        m_services.hud->OpenPlayerChat(buttonName, *match);
     if (IsBusy())
     {
         // A mode button pressed while a switch waits for the board's actions

@@ -2,7 +2,6 @@
 
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/GameModeRecord.h"
-#include "game/match/turns/MatchFacade.h"
 #include "game/ui/Hud.h"
 #include "game/ui/input/InputController.h"
 #include "game/ui/modes/HudButtonListener.h"
@@ -31,9 +30,6 @@ void WaitingState::OnHudButtonReleased(void* owner, const String& buttonName)
 
 void WaitingState::HandleHudButton(const String& buttonName)
 {
-    MatchFacade* match = GetContext().GetMatch();
-    if (match != nullptr && m_services.hud != nullptr)
-        m_services.hud->OpenPlayerChat(buttonName, *match);
     NotifyHudButton(GetContext(), buttonName);
     if (buttonName == "btnEndTurn" && GetContext().GetGameMode() != kGameModeOnline)
         GetContext().SetComputerPauses(false);

@@ -161,10 +161,16 @@ public:
 
     // Tile animations (TileAnimationTable types).
     SharedPtr<AnimationPlayer> PlayAnimation(uint32_t type);
+    // A player of the animation of the type bound to its node, not started;
+    // null for a type the table lacks.
+    SharedPtr<AnimationPlayer> MakeAnimation(uint32_t type);
     bool HasNoAnimationOf(uint32_t type) const;
     float GetAnimationLength(uint32_t type) const;
     float GetAnimationTime(uint32_t type) const;
     void RemoveAnimation(uint32_t type);
+    // The tile shows the first pose of the animation of the type, which no
+    // longer runs; one that ended already is put back to that pose too.
+    void RewindAnimation(uint32_t type);
     void RebindAnimations();
     // The broken model, its effects and the pair of collapse animations;
     // the tile can no longer be picked.

@@ -20,18 +20,42 @@ const StringId kHarvesterAttachment("harvester_TRANSFORM");
 const StringId kWalkerAttachment("walker_TRANSFORM");
 } // namespace
 
-SharedPtr<AnimationPlayer> VisualTile::PlayAnimation(uint32_t type)
+SharedPtr<AnimationPlayer> VisualTile::MakeAnimation(uint32_t type)
 {
     if (type >= TileAnimationTable::kTypeCount)
         return SharedPtr<AnimationPlayer>();
     const TileAnimationTable::TileAnimation& row = TileAnimationTable::Get(type);
     SceneNode* node = TileAnimationTable::PlaysOnHarvester(type) ? Find(kHarvesterAttachment) : GetTileNode();
     const String clip = TileAnimationTable::ClipName(type, GetFactionPrefix());
-    SharedPtr<AnimationPlayer> player(
+    return SharedPtr<AnimationPlayer>(
         new AnimationPlayer(*m_context, node, StringId(clip.CStr()), 1.0f, 1.0f, row.loop));
+}
+
+SharedPtr<AnimationPlayer> VisualTile::PlayAnimation(uint32_t type)
+{
+    SharedPtr<AnimationPlayer> player = MakeAnimation(type);
+    if (!player)
+        return player;
     m_animations.PushBack({type, player});
     player->Play();
     return player;
+}
+
+void VisualTile::RewindAnimation(uint32_t type)
+{
+    for (auto it = m_animations.begin(); it != m_animations.end(); ++it)
+    {
+        if (it->type == type)
+        {
+            it->player->Rewind();
+            m_animations.Erase(it);
+            return;
+        }
+    }
+    // An animation that has ended left its last pose on the nodes: a fresh
+    // player of the same clip puts the first one back.
+    if (const SharedPtr<AnimationPlayer> player = MakeAnimation(type))
+        player->Rewind();
 }
 
 bool VisualTile::HasNoAnimationOf(uint32_t type) const

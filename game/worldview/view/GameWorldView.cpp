@@ -170,6 +170,11 @@ void GameWorldView::RebuildTile(const Tile& tile)
         visual->Rebuild();
 }
 
+uint32_t GameWorldView::GetVisualTheme() const
+{
+    return m_impl->GetVisualTheme();
+}
+
 void GameWorldView::UpdateWalkerModel(const Tile& tile)
 {
     if (VisualTile* visual = FindVisualTile(tile))
@@ -267,6 +272,24 @@ float GameWorldView::PlayTileAnimation(const Tile& tile, int32_t type)
     const SharedPtr<AnimationPlayer> player =
         visual != nullptr ? visual->PlayAnimation(static_cast<uint32_t>(type)) : SharedPtr<AnimationPlayer>();
     return player ? player->GetLength() : 0.0f;
+}
+
+void GameWorldView::RewindTileAnimation(const Tile& tile, int32_t type)
+{
+    if (VisualTile* visual = type >= 0 ? FindVisualTile(tile) : nullptr)
+        visual->RewindAnimation(static_cast<uint32_t>(type));
+}
+
+float GameWorldView::GetTileAnimationLength(const Tile& tile, int32_t type) const
+{
+    const VisualTile* visual = type >= 0 ? FindVisualTile(tile) : nullptr;
+    return visual != nullptr ? visual->GetAnimationLength(static_cast<uint32_t>(type)) : 0.0f;
+}
+
+void GameWorldView::ApplyTileLayerTexture(const Tile& tile)
+{
+    if (VisualTile* visual = FindVisualTile(tile))
+        visual->ApplyLayerTexture();
 }
 
 float GameWorldView::StartTileCollapse(const Tile& tile, int32_t modelType, int32_t assetType)

@@ -39,9 +39,13 @@ public:
     void ClearRangeHighlights() override;
     void OnTurnStarted() override;
     void RebuildTile(const Tile& tile) override;
+    uint32_t GetVisualTheme() const override;
     void UpdateWalkerModel(const Tile& tile) override;
     // Tiles, collapse and camera for the board actions
     float PlayTileAnimation(const Tile& tile, int32_t type) override;
+    void RewindTileAnimation(const Tile& tile, int32_t type) override;
+    float GetTileAnimationLength(const Tile& tile, int32_t type) const override;
+    void ApplyTileLayerTexture(const Tile& tile) override;
     float StartTileCollapse(const Tile& tile, int32_t modelType, int32_t assetType) override;
     void RemoveVisualTile(const Tile& tile) override;
     uint32_t GetTileRotationSector(const Tile& tile) const override;

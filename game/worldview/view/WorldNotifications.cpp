@@ -22,6 +22,9 @@ void WorldNotifications::Update(float frameDelta, MatchMenu& menu)
     m_remaining = 0.0f;
     m_showing = false;
     m_texts.Erase(m_texts.begin());
+    // The next text replaces the label; once none is left the dialog goes,
+    // so the last notice does not stay over the match for good. A dialog of
+    // the active menu is that menu's own and stays.
     if (m_texts.IsEmpty() && !menu.IsActive())
         menu.HideLargeDialog();
 }

@@ -34,6 +34,8 @@
 namespace
 {
 constexpr float kDayFrames = 2400.0f;
+// One of the three particle steps a new level starts with.
+constexpr float kParticleWarmUpStep = 1.0f / 30.0f;
 
 String Themed(const char* pattern, const char* suffix)
 {
@@ -132,6 +134,10 @@ void WorldViewImpl::SetupLevelScene(uint32_t levelTheme, float startSeconds,
     }
 
     UpdateSceneBounds();
+    // The effects placed with the level (clouds, smoke) show already under
+    // way in the first frame instead of all starting from nothing.
+    for (int step = 0; step < 3; ++step)
+        UpdateParticles(kParticleWarmUpStep);
     StartEntrySound();
     ApplyGraphicsSettings(settings);
     m_sceneReady = true;

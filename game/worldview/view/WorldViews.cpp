@@ -1,9 +1,12 @@
 #include "game/worldview/view/WorldViews.h"
 
+#include "Scene/PerspectiveCameraNode.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
+#include "game/worldview/camera/ScreenProjection.h"
 #include "game/worldview/view/GameWorldView.h"
+#include "game/worldview/view/WorldViewImpl.h"
 
 SharedPtr<WorldView> WorldViews::Create(GameContext& context, MatchHud& hud)
 {
@@ -45,6 +48,20 @@ void WorldViews::SetCameraAspectRatio(GameContext& match, float aspect)
 {
     if (GameWorldView* view = Find(match))
         view->SetCameraAspectRatio(aspect);
+}
+
+bool WorldViews::GetCameraPose(GameContext& match, CameraPose& pose)
+{
+    const GameWorldView* view = Find(match);
+    const CameraNode* camera = view != nullptr ? view->GetImpl().GetCamera() : nullptr;
+    if (camera == nullptr)
+        return false;
+    CameraAccess access;
+    access.Set(camera);
+    pose.position = access.GetPosition();
+    pose.forward = access.GetForward();
+    pose.up = access.GetUp();
+    return true;
 }
 
 bool WorldViews::ProjectTile(GameContext& match, const Tile& tile, const Vector3& offset, float& u, float& v)

@@ -32,6 +32,7 @@ public:
               RenderDevice* device) override;
     void Unload(GameContext& match) override;
     void SetCameraAspectRatio(GameContext& match, float aspect) override;
+    bool GetCameraPose(GameContext& match, CameraPose& pose) override;
     bool ProjectTileCentre(GameContext& match, uint32_t tileIndex, float& u, float& v) override;
     uint32_t CountLiveViews() const override;
 

@@ -4,6 +4,8 @@
 #include "game/app/match/PlayStateFactory.h"
 #include "game/app/system/PlatformServices.h"
 #include "game/match/turns/RoomSettings.h"
+#include "game/progress/PlayerProgress.h"
+#include "game/progress/ProgressTables.h"
 
 #include "Core/FatalError.h"
 #include "Core/Random.h"
@@ -16,6 +18,7 @@
 #include "fakes/FakeInputDevice.h"
 #include "fakes/FakePadSource.h"
 #include "fakes/FakeStore.h"
+#include "fakes/RecordProfileManager.h"
 #include "fakes/RecordingGpuDevice.h"
 #include "platform/os/CrtRandom.h"
 
@@ -307,6 +310,15 @@ TEST_F(AppStateTest, AMatchIsEnteredAndLeftThroughTheStates)
     EXPECT_GE(matches.match.updates, 1);
     EXPECT_TRUE(m_app->IsInMatch());
 
+    // The match is heard from its camera, wherever the camera goes.
+    m_subsystems.worldViews.camera.position = Vector3(4.0f, 30.0f, -8.0f);
+    Frame();
+    EXPECT_EQ(m_subsystems.audio.listener.y, 30.0f);
+    m_subsystems.worldViews.camera.position = Vector3(-2.0f, 25.0f, 6.0f);
+    Frame();
+    EXPECT_EQ(m_subsystems.audio.listener.x, -2.0f);
+    EXPECT_EQ(m_subsystems.audio.listener.z, 6.0f);
+
     // Leaving: a level asked for during the tear-down is ignored.
     m_app->ReturnToMainMenu();
     EXPECT_EQ(m_app->GetAppState(), AppState::LeaveToMainMenu);
@@ -317,6 +329,9 @@ TEST_F(AppStateTest, AMatchIsEnteredAndLeftThroughTheStates)
     EXPECT_EQ(m_subsystems.worldViews.unloads, 1);
     EXPECT_EQ(matches.match.deleted, 1);
     EXPECT_FALSE(m_app->IsInMatch());
+    const int listenerUpdates = m_subsystems.audio.listenerUpdates;
+    Frame();
+    EXPECT_EQ(m_subsystems.audio.listenerUpdates, listenerUpdates) << "no match, no camera to follow";
     EXPECT_TRUE(menu.active);
     EXPECT_EQ(menu.pages.back(), kPageMainMenu);
 
@@ -359,6 +374,22 @@ TEST_F(AppStateTest, ThePlayStateFactoryMakesNoMatchWithoutLevels)
     EXPECT_FALSE(factory.CreateRoomMatch(*m_app, start, GameModeRecord()));
     EXPECT_FALSE(factory.CreateLevelMatch(*m_app, 0));
     EXPECT_EQ(factory.GetDayNightCycleDuration(), 0.0f);
+}
+
+// A match's own seat carries the title the profile's player shows, as the
+// game room's seat does; none without a profile or a selection.
+TEST_F(AppStateTest, ThePlayStateFactoryGivesTheProfilesSelectedTitle)
+{
+    PlayStateFactory factory;
+    int32_t title = -7;
+    EXPECT_FALSE(factory.GetSelectedTitle(title));
+    PlayerProgress progress{ProgressTables()};
+    RecordProfileManager profile(progress);
+    EXPECT_FALSE(factory.GetSelectedTitle(title));
+    progress.SetSelectedTitle(5);
+    progress.SetTitleSelected(true);
+    ASSERT_TRUE(factory.GetSelectedTitle(title));
+    EXPECT_EQ(title, 5);
 }
 
 TEST_F(AppStateTest, AnInvitationDuringAMatchLeavesItAndIsHandledBeforeTheMainMenu)

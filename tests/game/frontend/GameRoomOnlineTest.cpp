@@ -211,6 +211,10 @@ TEST(GameRoomOnline, MemberFollowsTheHost)
     EXPECT_EQ("false", bed.Variable("frmPlayerSlots.playerSlot2.waitingIndicator._visible"));
 
     bed.Release("playerSlot2");
+    EXPECT_EQ(GameRoomScreen::kCharacterMenu, bed.screen->GetOpenMenu());
+    bed.Release("playerSlot1");
+    EXPECT_EQ(GameRoomScreen::kNoMenu, bed.screen->GetOpenMenu()) << "another seat closes the own menu";
+    bed.Release("playerSlot2");
     bed.Release("character4");
     bed.Relay().EmitError(9);
     EXPECT_EQ(3, bed.Room().slots[1].member.character) << "refused: the old faction comes back";

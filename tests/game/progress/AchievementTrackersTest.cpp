@@ -1,10 +1,18 @@
 #include "game/progress/AchievementTrackers.h"
 
+#include "fakes/FakeStore.h"
+#include "fakes/RecordProfileManager.h"
 #include "game/match/MatchRulesFixture.h"
+#include "game/match/play/NullWorldView.h"
 #include "game/match/turns/GameModeRecord.h"
+#include "game/progress/AchievementManager.h"
+#include "game/progress/ProgressMatchTrackers.h"
+#include "game/progress/RecordingAnnouncer.h"
 #include "game/progress/SteamPlayerProgress.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -35,7 +43,45 @@ protected:
     ProgressTables tables;
     SteamPlayerProgress record{tables, nullptr};
 };
+
 } // namespace
+
+// A room match won by this machine's player gives WinterSale when its world
+// is shown in the snow theme, and only then: the trackers read the theme from
+// the match's world view, whatever kind of match chose it.
+TEST_F(AchievementTrackersTest, WinterSaleIsEarnedOnASnowThemedRoomMatch)
+{
+    for (const uint32_t theme : {0u, 1u, 2u})
+    {
+        FakeStore store;
+        AchievementManager achievements(store);
+        achievements.RequestStats(SharedPtr<AchievementStatsCompletion>());
+        store.AnswerAll(Platform::StoreResult::Ok);
+        store.RunCallbacks();
+        ASSERT_TRUE(achievements.HasReceivedStats());
+        SteamPlayerProgress progress{tables, &achievements};
+        RecordProfileManager profile(progress);
+        NullWorldView view;
+        view.SetupLevelScene(theme, 0.0f);
+        context.worldView = &view;
+        context.gameMode = kGameModeLocal;
+        RecordingAnnouncer announcer;
+        ProgressMatchTrackers trackers(announcer);
+        const SharedPtr<GameEventListener> listener = trackers.CreateAchievementTrackers(context);
+        ASSERT_TRUE(listener) << theme;
+        listener->OnMatchWon(0);
+        // Other achievements of the win are stored first, one store at a time.
+        for (int i = 0; i < 4; ++i)
+        {
+            store.AnswerAll(Platform::StoreResult::Ok);
+            store.RunCallbacks();
+        }
+        const bool stored = std::find(store.setCalls.begin(), store.setCalls.end(),
+                                      "Achievement_WinterSale") != store.setCalls.end();
+        EXPECT_EQ(stored, theme == 1) << theme;
+        context.worldView = nullptr;
+    }
+}
 
 // OneAtATime keeps one opponent as its target: a second opponent may be
 // attacked only once the first has left the turn order.

@@ -105,9 +105,6 @@ TEST_F(HudFixture, UpdateSendsOnlyWhatChanged)
 
 TEST_F(HudFixture, TileSettersBeforeInitDoNothing)
 {
-    // A panel without a player (two players here) and other names: nothing.
-    for (const char* name : {"PlayerPanelInstance3", "PlayerPanelInstance", "btnEndTurn"})
-        ui.OpenPlayerChat(String(name), *match);
     ui.SetTileActiveSoldiers(0, 3);
     ui.SetPaused(true, false, true);
     ui.SetTutorialPanelVisible(true);

@@ -102,7 +102,20 @@ public:
     void ClearTileHighlights() override {}
     void ClearRangeHighlights() override {}
     void OnTurnStarted() override {}
-    void RebuildTile(const Tile&) override {}
+    // How lowered tiles settled: "rewind 5 7", "rebuild 5", "texture 5".
+    std::vector<std::string> settles;
+    void RebuildTile(const Tile& tile) override
+    {
+        settles.push_back("rebuild " + std::to_string(tile.GetIndex()));
+    }
+    void RewindTileAnimation(const Tile& tile, int32_t type) override
+    {
+        settles.push_back("rewind " + std::to_string(tile.GetIndex()) + " " + std::to_string(type));
+    }
+    void ApplyTileLayerTexture(const Tile& tile) override
+    {
+        settles.push_back("texture " + std::to_string(tile.GetIndex()));
+    }
     void UpdateWalkerModel(const Tile&) override {}
     void ShowBuildHighlight(const Tile&, uint32_t) override {}
     void SetHighlightLock(const Tile& tile, bool locked) override
@@ -727,9 +740,14 @@ TEST_F(BoardActionsTest, ShotTurnsTheShortWayAndCompletesAfterItsImpact)
         context.view.anchors[target] = Vector3(std::cos(20.0f * kDegrees), 0.0f, -std::sin(20.0f * kDegrees));
         context.view.shellFlight = 6.0f;
         listener.targetSoldiers = [this, target] { return T(target).GetTotalSoldiers(); };
+        context.view.highlights.clear();
         Queue(0, new FireShellEvent(0, 24, static_cast<int32_t>(target)));
         for (int i = 0; i < 40; ++i)
             Frame();
+        const std::vector<std::string>& locks = context.view.highlights;
+        for (const std::string& lock :
+             std::vector<std::string>{"lock 24 0", "lock " + std::to_string(target) + " 0"})
+            EXPECT_NE(std::find(locks.begin(), locks.end(), lock), locks.end()) << c.name << ": " << lock;
         EXPECT_FALSE(context.set->IsCurrentPlayerIdle()) << c.name << ": complete while the shell flies";
         RunUntilIdle();
         EXPECT_EQ(T(target).GetActiveSoldiers(), c.activeAfter) << c.name;
@@ -917,6 +935,68 @@ TEST_F(BoardActionsTest, WalkersTrailFollowsTheirArc)
     EXPECT_EQ(particles.calls, (std::vector<std::string>{"start", "stop"}));
 }
 
+// The walkers' steps start where they leave, follow their trail and fade out
+// over 0.3 s on arrival, and the win jingle plays at the soldiers' transition
+// volume. A taxi's flying sound loops, swelling in over 2 s, and fades at the
+// drop-off; soldiers it drops onto their own tile are heard at the listener
+// at the taxi's transition volume.
+TEST_F(BoardActionsTest, WalkAndTaxiSoundsFollowTheirMoves)
+{
+    SetFloat(const_cast<SoldierProperties&>(*SoldierProperties::GetLoaded()), "volume_for_transition_sound",
+             0.7f);
+    SetFloat(const_cast<TaxiProperties&>(*TaxiProperties::GetLoaded()), "volume_for_transition_sound", 0.4f);
+    RecordingActionAudio sounds;
+    services.audio = &sounds;
+    using Play = RecordingActionAudio::Play;
+    const auto only = [&](const char* record) -> const Play&
+    {
+        const uint32_t handle = sounds.HandleOf(StringId(record));
+        EXPECT_NE(handle, 0u) << record;
+        static const Play none{RecordingActionAudio::kOnce1D, StringId(), Vector3()};
+        return handle != 0 ? sounds.plays[handle - 1] : none;
+    };
+
+    MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
+    Tile& source = Own(12, 0, 3);
+    Tile& target = *N(12, 1);
+    Own(0, 1, 1);
+    context.view.anchors[12] = Vector3(0.0f, 4.0f, 0.0f);
+    context.view.anchors[target.GetIndex()] = Vector3(20.0f, 0.0f, 0.0f);
+    P(0).SetMoveSource(&source);
+    P(0).SetMoveTarget(&target);
+    P(0).SetMoveCount(2);
+    Queue(0, new MoveUnitsEvent(0, false));
+    Frame(0.01);
+    const uint32_t steps = sounds.HandleOf(StringId("unit_transition"));
+    ASSERT_NE(steps, 0u);
+    EXPECT_EQ(sounds.plays[steps - 1].kind, RecordingActionAudio::kWorld3D);
+    EXPECT_NEAR(sounds.plays[steps - 1].position.y, 4.0f, 1e-3f) << "starts at the source";
+    Frame(0.6);
+    EXPECT_NEAR(sounds.plays[steps - 1].position.x, 10.0f, 0.5f) << "half way with the trail";
+    EXPECT_TRUE(sounds.IsPlaying(steps));
+    RunUntilIdle(0.01);
+    EXPECT_NEAR(sounds.plays[steps - 1].position.x, 20.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(sounds.plays[steps - 1].fadeOut, 0.3f);
+    EXPECT_FLOAT_EQ(only("kangaroo_transition").volume, 0.7f);
+
+    MakeMatch(7, 7, {kPlayerLocal, kPlayerComputer});
+    OrderTaxiMove(1);
+    Own(0, 0, 1);
+    context.view.lostFlight = 7;
+    sounds.plays.clear();
+    Queue(0, new MoveUnitsEvent(0, true));
+    RunUntilIdle();
+    const Play& fly = only("kangaroo_taxi_fly");
+    EXPECT_EQ(fly.kind, RecordingActionAudio::kLoop1D);
+    EXPECT_FLOAT_EQ(fly.fadeIn, 2.0f);
+    EXPECT_FLOAT_EQ(fly.fadeOut, 3.5f);
+    const Play& joined = only("unit_move");
+    EXPECT_EQ(joined.kind, RecordingActionAudio::kListener3D);
+    EXPECT_FLOAT_EQ(joined.volume, 0.4f);
+    context.set.Reset();
+    services.audio = &services.nullAudio;
+}
+
 // Two neighbouring harvesters of the current player: neither lowers the
 // other's tile, a tile beside both is lowered once, by the first, another
 // player's harvester tile is lowered, and each lowered tile pays
@@ -959,6 +1039,28 @@ TEST_F(BoardActionsTest, AutoHarvestLowersEachClaimedTileOnceAndPaysPerTile)
         EXPECT_EQ(P(0).GetCredits(), std::min(999, credits + 2 * static_cast<int32_t>(expected.size())));
         EXPECT_EQ(listener.lines, (std::vector<std::string>{"harvest started", "harvest finished"}));
         listener.lines.clear();
+    }
+}
+
+// A crack settles its tile in its rest pose first; down to one layer the
+// tile is built again (the cracked model), a taller one shows the texture of
+// its new layer count.
+TEST_F(BoardActionsTest, ACrackedTileSettlesCrackedAtOneLayerAndRetexturedAbove)
+{
+    struct Case
+    {
+        uint32_t layers;
+        std::vector<std::string> settles;
+    } cases[] = {{3, {"rewind 12 7", "texture 12"}}, {2, {"rewind 12 7", "rebuild 12"}}};
+    for (const Case& c : cases)
+    {
+        MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
+        T(12).SetLayers(c.layers);
+        context.view.settles.clear();
+        Queue(0, new TileCrackEvent(12, false, 0.0f, 7));
+        RunUntilIdle();
+        EXPECT_EQ(T(12).GetLayers(), c.layers - 1);
+        EXPECT_EQ(context.view.settles, c.settles) << c.layers;
     }
 }
 

@@ -463,7 +463,7 @@ TEST(GameActionFactoryTest, EveryEventHasItsActionAndAnUnknownTypeNone)
     GameActionFactory factory(services);
     EXPECT_EQ(&factory.GetServices(), &services);
     EXPECT_FALSE(services.progress->IsAchievementsBusy());
-    EXPECT_EQ(services.audio->Play1D(MakeStringId("tile_crack")), 0u);
+    EXPECT_EQ(services.audio->Play1D(MakeStringId("tile_crack"), 1.0f), 0u);
     RangeInfoEvent event(0, 0, 0);
     EXPECT_TRUE(factory.Create(event));
     EXPECT_TRUE(factory.CreateSequenced(AutoHarvestAllEvent(), ActionKind::kOwn));

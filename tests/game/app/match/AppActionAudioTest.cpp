@@ -19,11 +19,11 @@ TEST(AppActionAudioTest, PlaysThroughTheMatchAudioByHandle)
     bed.Index();
     GameMatchAudio match;
     AppActionAudio audio;
-    EXPECT_EQ(audio.Play1D(MakeStringId("interface_click")), 0u) << "no audio yet";
+    EXPECT_EQ(audio.Play1D(MakeStringId("interface_click"), 1.0f), 0u) << "no audio yet";
     audio.SetAudio(&match);
     ActionAudio& actions = audio;
 
-    EXPECT_EQ(actions.Play1D(MakeStringId("no_such_sound")), 0u);
+    EXPECT_EQ(actions.Play1D(MakeStringId("no_such_sound"), 1.0f), 0u);
     EXPECT_EQ(actions.Play3D(MakeStringId("no_such_sound"), Vector3()), 0u);
     EXPECT_FALSE(actions.IsPlaying(0));
 
@@ -31,7 +31,7 @@ TEST(AppActionAudioTest, PlaysThroughTheMatchAudioByHandle)
     const Platform::ChannelHandle rumbleChannel = bed.layer->Live().back();
     const uint32_t first = actions.Play3D(MakeStringId("tile_critical"), Vector3(1.0f, 2.0f, 3.0f));
     const Platform::ChannelHandle firstChannel = bed.layer->Live().back();
-    const uint32_t second = actions.Play3DAtListener(MakeStringId("tile_critical"));
+    const uint32_t second = actions.Play3DAtListener(MakeStringId("tile_critical"), 0.5f);
     const Platform::ChannelHandle secondChannel = bed.layer->Live().back();
     ASSERT_NE(rumble, 0u);
     ASSERT_NE(first, 0u);

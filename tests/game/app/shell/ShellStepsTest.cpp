@@ -1,6 +1,9 @@
 #include "game/app/shell/ShellSteps.h"
 
+#include "Reflection/ClassRegistry.h"
+#include "fakes/FakeAppSubsystems.h"
 #include "fakes/RecordingShellSteps.h"
+#include "game/app/shell/ConfigurationTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,18 @@ TEST(ShellSteps, AFrameThatChangesTheDisplayModeIsNotPresented)
     const Calls modeFrame = {"RunStoreCallbacks", "UpdateApplication", "RenderApplication",
                              "ChangeDisplayMode", "PumpMessages"};
     EXPECT_EQ(steps.calls, Join({kStartUp, modeFrame, kFrame, kShutDown}));
+}
+
+// Start-up makes every configuration type the content may hold known,
+// the control bindings among them.
+TEST(ShellSteps, StartUpRegistersTheConfigurationTypesOfTheContent)
+{
+    ClassRegistry::Create();
+    FakeAppAudio audio;
+    RegisterConfigurationTypes(audio);
+    for (const char* type : {"input_controller_configuration", "PostProcessSettings", "CameraSettings"})
+        EXPECT_NE(ClassRegistry::Get()->Find(MakeStringId(type).GetValue()), nullptr) << type;
+    ClassRegistry::Destroy();
 }
 
 } // namespace

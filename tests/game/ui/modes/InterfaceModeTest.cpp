@@ -220,7 +220,7 @@ TEST_F(InterfaceModeTest, HudButtonsReachOnlyTheCurrentModeAndNotWhileBusy)
     Settle();
     EXPECT_EQ(table->GetCurrentIndex(), 1u);
 
-    // While a command plays, only the listener and chat see buttons.
+    // While a command plays, only the listener sees buttons.
     Point(1);
     FrameWithoutPlaying();
     listener.calls.clear();

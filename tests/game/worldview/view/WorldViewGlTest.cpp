@@ -20,6 +20,7 @@
 #include "Drix/Rendering/RenderTestImages.h"
 #include "FileSystem/FileSystem.h"
 #include "Particles/ParticleEffectFactory.h"
+#include "Particles/ParticleEffectManager.h"
 #include "Particles/ParticleLibrary.h"
 #include "Particles/ParticleRendererImpl.h"
 #include "Particles/ParticleTypes.h"
@@ -47,11 +48,15 @@
 #include "fakes/RecordingResourceFileListener.h"
 #include "fakes/TileCollisionShapes.h"
 #include "game/actions/GameActionFactory.h"
+#include "game/actions/board/BoardSteps.h"
 #include "game/actions/board/FireShellAction.h"
 #include "game/actions/sequencing/GameActionSequencerSet.h"
+#include "game/actions/services/ActionServices.h"
 #include "game/animation/FindNodeByName.h"
 #include "game/app/match/AppActionParticles.h"
 #include "game/audio/AudioConfiguration.h"
+#include "game/audio/AudioTestBed.h"
+#include "game/audio/FacadeAppAudio.h"
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
@@ -59,6 +64,7 @@
 #include "game/match/events/EliminationEvent.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
+#include "game/match/events/TileCrackEvent.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/rules/CameraSettings.h"
 #include "game/match/rules/ContentFetch.h"
@@ -82,8 +88,10 @@
 #include "game/worldview/flight/VisualShell.h"
 #include "game/worldview/flight/VisualTaxi.h"
 #include "game/worldview/tiles/TileAnimationTable.h"
+#include "game/worldview/tiles/TileMaterialNames.h"
 #include "game/worldview/tiles/VisualSceneInstance.h"
 #include "game/worldview/tiles/VisualTile.h"
+#include "game/worldview/view/FactionMaterials.h"
 #include "game/worldview/view/GameWorldView.h"
 #include "game/worldview/view/WorldViews.h"
 #include "platform/os/CrtRandom.h"
@@ -1824,6 +1832,116 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
 namespace
 {
 
+// A running match is heard from its camera: the sound layer's listener
+// stands where the camera is, looks where it looks, and follows it when the
+// camera moves.
+TEST_F(WorldViewGlTest, TheListenerFollowsTheCameraOfARunningMatch)
+{
+    StartMatch(0.0f);
+    const WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    Frame(0.1);
+    AudioTestBed bed;
+    FacadeAppAudio audio{String()};
+    const auto hear = [&](CameraPose& pose)
+    {
+        ASSERT_TRUE(m_views.GetCameraPose(*m_state, pose));
+        audio.UpdateListener(pose.position, pose.forward, pose.up);
+    };
+
+    CameraPose before;
+    hear(before);
+    const Vector3 forward = view.GetCameraDirection();
+    EXPECT_NEAR(
+        Dot(Vector3(bed.layer->listenerForward.x, bed.layer->listenerForward.y, bed.layer->listenerForward.z),
+            forward),
+        1.0f, 1e-4f);
+
+    // The rig moved towards the board's middle; the camera follows it.
+    m_view->SetCameraRigPosition(
+        InsideRigBox(view, m_view->GetCameraRigPosition() + Vector3(40.0f, 0.0f, 40.0f)));
+    for (int i = 0; i < 10; ++i)
+        Frame(0.05);
+    CameraPose after;
+    hear(after);
+    const Vector3 moved = after.position - before.position;
+    EXPECT_GT(std::sqrt(Dot(moved, moved)), 5.0f);
+    EXPECT_FLOAT_EQ(bed.layer->listenerPosition.x, after.position.x);
+    EXPECT_FLOAT_EQ(bed.layer->listenerPosition.y, after.position.y);
+    EXPECT_FLOAT_EQ(bed.layer->listenerPosition.z, after.position.z);
+}
+
+namespace
+{
+// The first model at or below the node, depth first.
+const ModelNode* FirstModel(const SceneNode* node)
+{
+    if (node == nullptr)
+        return nullptr;
+    if (node->GetKind() == SceneNodeKind::Model)
+        return static_cast<const ModelNode*>(node);
+    for (const SceneNode* child : node->GetChildren())
+        if (const ModelNode* model = FirstModel(child))
+            return model;
+    return nullptr;
+}
+} // namespace
+
+// A hit that cracks a tile down to its last layer, played by the game's crack
+// action over the real view: once settled the tile stands one layer high as
+// the faction's cracked model with the cracked layer material, not in its
+// intact look.
+TEST_F(WorldViewGlTest, ATileCrackedToOneLayerShowsTheCrackedModel)
+{
+    ActionServices services;
+    GameActionFactory actions(services);
+    m_presentation.actions = &actions;
+    StartMatch(0.0f);
+    WorldViewImpl& view = m_view->GetImpl();
+    m_view->SkipIntro();
+    MatchFacade& match = *m_state->GetMatch();
+    ActionSequencerSet& sequencers = *m_state->GetSequencers();
+    for (int i = 0; i < 300 && !sequencers.IsCurrentPlayerIdle(); ++i)
+        Frame(1.0 / 30.0);
+    const uint32_t current = match.GetCurrentPlayer();
+
+    Tile& tile = *PresentTiles(match).front();
+    tile.SetOwner(static_cast<int32_t>(current));
+    tile.SetLayers(2);
+    VisualTile& visual = *view.GetVisualTile(tile.GetPosition());
+    visual.Rebuild();
+    const StringId transform("tile_TRANSFORM");
+    const ModelNode* intact = FirstModel(FindVisualSceneNode(
+        m_bed->group.Get(), StringId((std::string(visual.GetFactionPrefix()) + "_tile").c_str()), transform));
+    const ModelNode* cracked = FirstModel(FindVisualSceneNode(
+        m_bed->group.Get(), StringId((std::string(visual.GetFactionPrefix()) + "_tile_cracked").c_str()),
+        transform));
+    ASSERT_TRUE(intact != nullptr && cracked != nullptr);
+    ASSERT_NE(intact->GetGeometryHandle().Get(), cracked->GetGeometryHandle().Get());
+    ASSERT_EQ(FirstModel(visual.GetTileNode())->GetGeometryHandle().Get(), intact->GetGeometryHandle().Get());
+
+    const int32_t animation = DropAnimationType(match.GetPlayer(current)->GetFaction(), true);
+    sequencers.AddEvent(
+        current, SharedPtr<GameEvent>(new TileCrackEvent(tile.GetIndex(), false, 0.0f, animation)), false);
+    for (int i = 0; i < 600 && (i == 0 || !sequencers.IsCurrentPlayerIdle()); ++i)
+        Frame(1.0 / 30.0);
+    ASSERT_EQ(tile.GetLayers(), 1u);
+    const ModelNode* shown = FirstModel(visual.GetTileNode());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetGeometryHandle().Get(), cracked->GetGeometryHandle().Get());
+    EXPECT_FLOAT_EQ(visual.GetLocationNode()->GetTranslation().y, 6.0f);
+    const MaterialResource layerMaterial = GetMaterial(
+        m_bed->group.Get(), StringId(TileMaterialNames::LayerMaterial(1, view.GetVisualTheme()).CStr()),
+        StringId(kTileLayerScope));
+    ASSERT_TRUE(layerMaterial.IsValid());
+    bool crackedLook = false;
+    for (SubMesh* const* it = shown->SubMeshesBegin(); it != shown->SubMeshesEnd(); ++it)
+        crackedLook = crackedLook || (*it)->GetMaterialHandle().Get() == layerMaterial.GetHandle().Get();
+    EXPECT_TRUE(crackedLook);
+    Draw("world_view_cracked_tile");
+    view.Unload();
+}
+
 // The world view with the real particle library and the content's effects.
 class WorldViewParticlesGlTest : public WorldViewGlTest
 {
@@ -1886,6 +2004,8 @@ TEST_F(WorldViewParticlesGlTest, CloudsTrailsImpactsAndBuildsShowOverTheLevel)
 {
     StartMatch(0.0f);
     WorldViewImpl& view = m_view->GetImpl();
+    // The level's effects start under way: particles before the first frame.
+    EXPECT_GT(static_cast<const ParticleEffectManager&>(*view.GetParticleSystem()).GetParticleCount(), 0u);
     m_view->SkipIntro();
     for (int i = 0; i < 30; ++i)
         Frame(1.0 / 30.0);
