@@ -596,16 +596,18 @@ void Builder::Tiles(const json& recipe)
                 {
                     const Vec3 p[4] = {HexCorner(r0, e, 0), HexCorner(r0, e + 1, 0),
                                        HexCorner(r1, e + 1, capTop), HexCorner(r1, e, capTop)};
-                    mesh.Polygon(part, {p[0], p[1], p[2], p[3]},
-                                 {{0.5f + 0.5f * p[0][0] / capRadius, 0.5f + 0.5f * p[0][2] / capRadius},
+                    // Wound as the ground is, so that the cap's normals face
+                    // up into the sun and the fill light, not down.
+                    mesh.Polygon(part, {p[3], p[2], p[1], p[0]},
+                                 {{0.5f + 0.5f * p[3][0] / capRadius, 0.5f + 0.5f * p[3][2] / capRadius},
+                                  {0.5f + 0.5f * p[2][0] / capRadius, 0.5f + 0.5f * p[2][2] / capRadius},
                                   {0.5f + 0.5f * p[1][0] / capRadius, 0.5f + 0.5f * p[1][2] / capRadius},
+                                  {0.5f + 0.5f * p[0][0] / capRadius, 0.5f + 0.5f * p[0][2] / capRadius}});
+                    const Vec3 centre{0, capTop, 0};
+                    mesh.Polygon(part, {centre, p[2], p[3]},
+                                 {{0.5f, 0.5f},
                                   {0.5f + 0.5f * p[2][0] / capRadius, 0.5f + 0.5f * p[2][2] / capRadius},
                                   {0.5f + 0.5f * p[3][0] / capRadius, 0.5f + 0.5f * p[3][2] / capRadius}});
-                    const Vec3 centre{0, capTop, 0};
-                    mesh.Polygon(part, {centre, p[3], p[2]},
-                                 {{0.5f, 0.5f},
-                                  {0.5f + 0.5f * p[3][0] / capRadius, 0.5f + 0.5f * p[3][2] / capRadius},
-                                  {0.5f + 0.5f * p[2][0] / capRadius, 0.5f + 0.5f * p[2][2] / capRadius}});
                 }
             };
             auto addGround = [&](Mesh& mesh, size_t part, int first, int last, float inward)
@@ -992,15 +994,17 @@ void Builder::Lighting(const json& recipe)
         const std::string name = "lighting" + suffix;
         Put(kScenes, name, kVisualScene, SceneBytes(roots));
 
-        // The day clock turns the sun once round: low in the morning, high at
-        // noon (frame 1200), low again at dusk, and round under the board by night.
+        // The day clock turns the sun once round. The light curves put noon at
+        // the start of the day (frame 0), dusk at a quarter and midnight at
+        // half of it: the sun stands highest at noon and low at dusk and dawn,
+        // and by night the same light is the moon, highest at midnight.
         Track track{"sun", "Rotation", 3, {}};
         for (uint32_t f = 0; f < frames; ++f)
         {
             const float t = float(f) / float(frames - 1);
             const float azimuth = azimuthStart + t * 2.0f * kPi;
             const float elevation =
-                elevationLow + (elevationHigh - elevationLow) * std::max(0.0f, std::sin(t * kPi));
+                elevationLow + (elevationHigh - elevationLow) * std::fabs(std::cos(t * 2.0f * kPi));
             const Quat q = Multiply(AxisAngle({0, 1, 0}, azimuth), AxisAngle({1, 0, 0}, elevation));
             track.values.insert(track.values.end(), q.begin(), q.end());
         }

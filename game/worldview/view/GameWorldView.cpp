@@ -137,14 +137,28 @@ void GameWorldView::ClearTileHighlights()
 
 void GameWorldView::ClearRangeHighlights()
 {
-    // The range display's overlays go, and the build highlights it held off
-    // show again.
-    ForEachVisualTile(
-        [](VisualTile& visual)
+    // The range display marked only the tiles of the match's range set and
+    // target list: their overlays go and their build highlights show again.
+    // Every other tile keeps what it shows, the selected cannon's or walkers'
+    // own tile among them, whatever the pointer rests on.
+    MatchFacade* match = m_impl->GetContext().GetMatch();
+    const MapGrid* grid = match != nullptr ? match->GetMapGrid() : nullptr;
+    if (grid == nullptr)
+        return;
+    Vector<uint32_t> marked;
+    match->GetRangeSetTiles(marked);
+    if (const Vector<uint32_t>* targets = match->GetTargetList())
+        for (uint32_t index : *targets)
+            marked.PushBack(index);
+    for (uint32_t index : marked)
+    {
+        const Tile* tile = grid->TileByIndex(index);
+        if (VisualTile* visual = tile != nullptr ? FindVisualTile(*tile) : nullptr)
         {
-            visual.ClearHighlights();
-            visual.LockBuildHighlight();
-        });
+            visual->ClearHighlights();
+            visual->LockBuildHighlight();
+        }
+    }
 }
 
 void GameWorldView::OnTurnStarted()

@@ -41,6 +41,7 @@
 #include "game/ui/modes/InterfaceMode.h"
 #include "game/ui/modes/ModeStateFactory.h"
 #include "game/ui/modes/ModeView.h"
+#include "platform/os/CrtRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -309,6 +310,9 @@ public:
 
     void Start(uint32_t level)
     {
+        // The opponents' regroup moves draw from the process-wide generator:
+        // each lesson starts it afresh, whatever the lessons before drew.
+        Platform::SeedRand(0x5eed);
         state.Reset();
         hudLog.clear();
         TutorialRoom room;
@@ -517,23 +521,13 @@ TEST_F(TutorialPlay, EachLessonPlaysToItsEnd)
         {"UndermineTheEnemy", 4,
          [](TutorialPlay& t)
          {
-             // A harvester on 36 takes 44 away under its walkers; the
-             // walkers go round by 32 and 39 to take 46, whose harvester
-             // takes 45 away. The walkers leave the one-layer harvester
-             // tiles before those harvest themselves away.
-             t.Move(30, 36);
-             t.Build("btnHarvester", 36);
-             t.MoveAll(24, 32);
-             t.MoveAll(31, 32);
+             // The harvesters on 30 and 31 stand next to the enemy on 37
+             // and 38; one more on 32 reaches 39. The next harvest takes
+             // the ground away under all three.
+             t.Build("btnHarvester", 32);
              t.EndTurn();
-             EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(44)));
-             t.MoveAll(32, 39);
-             t.MoveAll(36, 43);
-             t.EndTurn();
-             t.MoveAll(39, 46);
-             t.Build("btnHarvester", 46);
-             t.EndTurn();
-             EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(45)));
+             for (uint32_t enemy : {37u, 38u, 39u})
+                 EXPECT_FALSE(IsPresent(*t.Match().GetMapGrid()->TileByIndex(enemy))) << enemy;
          }},
         {"TacticalSacrifice", 5, [](TutorialPlay& t) { t.Build("btnSelfDestruct", 61); }},
         {"Reinforcements", 7,

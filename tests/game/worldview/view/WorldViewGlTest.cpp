@@ -61,9 +61,16 @@
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
 #include "game/match/events/CameraMoveEvent.h"
+#include "game/match/events/CancelActionsEvent.h"
+#include "game/match/events/DeselectCannonEvent.h"
 #include "game/match/events/EliminationEvent.h"
 #include "game/match/events/FireShellEvent.h"
 #include "game/match/events/MoveUnitsEvent.h"
+#include "game/match/events/RangeInfoEvent.h"
+#include "game/match/events/SelectCannonEvent.h"
+#include "game/match/events/SelectFireTargetEvent.h"
+#include "game/match/events/SelectMoveTargetEvent.h"
+#include "game/match/events/SelectUnitsEvent.h"
 #include "game/match/events/TileCrackEvent.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/rules/CameraSettings.h"
@@ -341,7 +348,7 @@ protected:
         DestroyGpuResourceManagers();
     }
 
-    static RoomSlot Slot(int32_t index, int32_t type, uint64_t userId)
+    static RoomSlot Slot(int32_t index, int32_t type, uint64_t userId, int32_t character)
     {
         RoomSlot slot;
         slot.index = index;
@@ -350,6 +357,7 @@ protected:
         slot.member.name = WString(u"member");
         slot.member.userId = userId;
         slot.member.ready = true;
+        slot.member.character = character;
         return slot;
     }
 
@@ -364,8 +372,8 @@ protected:
         m_state = MakeOwned<PlayState>(mode, 0, 0, services);
         RoomSettings room;
         room.mapId = 0;
-        room.slots[0] = Slot(0, kSlotLocal, kLocalId);
-        room.slots[1] = Slot(1, kSlotComputerBeginner, 0);
+        room.slots[0] = Slot(0, kSlotLocal, kLocalId, m_characters[0]);
+        room.slots[1] = Slot(1, kSlotComputerBeginner, 0, m_characters[1]);
         m_state->StartFromRoom(&m_app, room, PlayerOrder::Identity(2), 0, true, 7, 9, 0, 0);
         ASSERT_NE(m_state->GetMatch(), nullptr);
         m_view = m_views.Find(*m_state);
@@ -420,6 +428,8 @@ protected:
         return std::sqrt(r * r + g * g + b * b);
     }
 
+    // The room characters of the two seats (0: the room gives one).
+    int32_t m_characters[2] = {0, 0};
     std::unique_ptr<ContentTestBed> m_bed;
     Platform::PosixAsyncFileIo m_io;
     OwnerPtr<RenderDeviceOwner> m_owner;
@@ -832,9 +842,9 @@ TEST_F(WorldViewGlTest, HudFiguresAreProjectedToWhereTheirTileShows)
 
 // The highlight overlays read at a glance at every time of day, sampled in
 // eighths over the whole day-night cycle (the bright phase included): a tile
-// the player may pick ("usable") changes its picture plainly, one it may not
-// ("unavailable", "out_of_range") only a little. The frames are saved as
-// world_view_highlights_<time>.tga.
+// the player may pick ("usable") changes its picture plainly, a focused one
+// it may not ("unavailable") only a little, and one out of range is veiled.
+// The frames are saved as world_view_highlights_<time>.tga.
 TEST_F(WorldViewGlTest, AvailableTargetsStandOutAndUnavailableOnesStayQuietAtEveryTimeOfDay)
 {
     const float cycle = GeneralProperties::GetDayNightCycleDuration();
@@ -904,7 +914,7 @@ TEST_F(WorldViewGlTest, AvailableTargetsStandOutAndUnavailableOnesStayQuietAtEve
                     change(shown[1]), change(shown[2]));
         EXPECT_GT(change(shown[0]), 0.1f) << "a target the player may pick is plainly marked";
         EXPECT_LT(change(shown[1]), change(shown[0]) * 0.6f) << "an unavailable tile stays quiet";
-        EXPECT_LT(change(shown[2]), change(shown[0]) * 0.6f) << "a tile out of range stays quiet";
+        EXPECT_GT(change(shown[2]), 0.05f) << "a tile out of range is veiled";
         m_view->GetImpl().Unload();
     }
 }
@@ -950,12 +960,24 @@ TEST_F(WorldViewGlTest, HighlightCallsReachTheBoardsVisualTiles)
     m_view->ClearTileHighlights();
     EXPECT_EQ(shown(tiles[1]), 0u);
 
-    // The end of a range display lets the build highlights show again.
-    visual(tiles[0])->ShowOutOfRange();
-    ASSERT_TRUE(visual(tiles[0])->IsHighlightVisible(outOfRange));
+    // The end of a range display lets the build highlights of the tiles it
+    // marked show again and leaves the others alone: the selected tile keeps
+    // its mark.
+    MatchFacade& match = *m_state->GetMatch();
+    const MapGrid& board = *match.GetMapGrid();
+    const uint32_t current = match.GetCurrentPlayer();
+    Tile* source = board.TileByIndex(tiles[1]->GetIndex());
+    match.GetPlayer(current)->SetMoveSource(source);
+    match.ComputeRangeSet(source->GetIndex(), kRangeSoldierMove);
+    m_view->ShowRange(source->GetIndex(), kRangeSoldierMove, current);
+    ASSERT_TRUE(match.HasTargetList() && !match.GetTargetList()->IsEmpty());
+    const Tile* outside = board.TileByIndex((*match.GetTargetList())[0]);
+    ASSERT_TRUE(visual(outside)->IsHighlightVisible(outOfRange));
+    visual(source)->ShowOnlyHighlight(11);
     m_view->ClearRangeHighlights();
-    EXPECT_FALSE(visual(tiles[0])->IsHighlightVisible(outOfRange));
-    EXPECT_TRUE(visual(tiles[0])->IsBuildHighlightLocked());
+    EXPECT_FALSE(visual(outside)->IsHighlightVisible(outOfRange));
+    EXPECT_TRUE(visual(outside)->IsBuildHighlightLocked());
+    EXPECT_TRUE(visual(source)->IsHighlightVisible(11));
 
     // A player without a focused tile has nowhere to place an indicator.
     m_state->GetMatch()->GetPlayer(0)->SetFocusTile(nullptr, 0);
@@ -1474,6 +1496,16 @@ bool HasChild(const SceneNode* parent, const SceneNode* child)
     return false;
 }
 
+// Gives the tile to a player with an active cannon holding shells.
+void PlaceLoadedCannon(Tile& tile, uint32_t owner, uint32_t shells)
+{
+    tile.SetOwner(static_cast<int32_t>(owner));
+    tile.AddCannon();
+    tile.SetCannonActive(true);
+    tile.SetTotalShells(shells);
+    tile.SetActiveShells(shells);
+}
+
 // The level's present tiles, ordered by index.
 std::vector<Tile*> PresentTiles(const MatchFacade& match)
 {
@@ -1485,6 +1517,220 @@ std::vector<Tile*> PresentTiles(const MatchFacade& match)
     return present;
 }
 } // namespace
+
+namespace
+{
+// The mean colour of the pixels within reach of (x, y).
+ColourRgb MeanAround(const std::vector<float>& rgba, uint32_t x, uint32_t y, int reach)
+{
+    ColourRgb sum{0.0f, 0.0f, 0.0f};
+    int count = 0;
+    for (int py = static_cast<int>(y) - reach; py <= static_cast<int>(y) + reach; ++py)
+        for (int px = static_cast<int>(x) - reach; px <= static_cast<int>(x) + reach; ++px)
+        {
+            if (px < 0 || py < 0 || px >= static_cast<int>(kWidth) || py >= static_cast<int>(kHeight))
+                continue;
+            const size_t at = (static_cast<size_t>(py) * kWidth + static_cast<size_t>(px)) * 4;
+            sum.r += rgba[at];
+            sum.g += rgba[at + 1];
+            sum.b += rgba[at + 2];
+            ++count;
+        }
+    const float n = count > 0 ? static_cast<float>(count) : 1.0f;
+    return ColourRgb{sum.r / n, sum.g / n, sum.b / n};
+}
+
+float Luminance(const ColourRgb& c)
+{
+    return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+}
+
+float Apart(const ColourRgb& a, const ColourRgb& b)
+{
+    const float r = a.r - b.r;
+    const float g = a.g - b.g;
+    const float bl = a.b - b.b;
+    return std::sqrt(r * r + g * g + bl * bl);
+}
+} // namespace
+
+// A cannon's and a walker's selection at dawn, noon, dusk and night on each
+// theme, played by the real actions in the order the modes submit them (the
+// pointer on the board, no build-menu item under it). In every picture the
+// selected tile keeps its own mark, the tiles out of range read plainly darker
+// than those in range, and each side's tiles stand apart from the free ones;
+// the factions take turns so that each is seen at night. The pictures are
+// saved as selection_cannon_<theme>_<hour>.tga and selection_walker_....
+TEST_F(WorldViewGlTest, SelectionsReadAtEveryHourOnEveryTheme)
+{
+    const float cycle = GeneralProperties::GetDayNightCycleDuration();
+    const struct
+    {
+        const char* name;
+        uint32_t forced;
+    } themes[] = {{"grass", 1}, {"snow", 2}, {"rock", 3}};
+    const struct
+    {
+        const char* name;
+        float time;
+    } hours[] = {{"dawn", 0.72f}, {"noon", 0.0f}, {"dusk", 0.28f}, {"night", 0.5f}};
+    // Room characters in faction order: kangaroo, empire, pirates, cartel.
+    const int32_t characters[] = {2, 1, 4, 3};
+    size_t highlightCount = 0;
+    const char* const* names = WorldContentCatalogue::HighlightNames(highlightCount);
+    auto stateOf = [&](const char* name)
+    { return static_cast<uint32_t>(std::find(names, names + highlightCount, std::string(name)) - names); };
+    for (uint32_t t = 0; t < std::size(themes); ++t)
+        for (uint32_t h = 0; h < std::size(hours); ++h)
+        {
+            const std::string picture = std::string(themes[t].name) + "_" + hours[h].name;
+            SCOPED_TRACE(picture);
+            m_application.themeOverride = themes[t].forced;
+            m_characters[0] = characters[(t + h) % 4];
+            m_characters[1] = characters[(t + h + 2) % 4];
+            StartMatch(cycle * hours[h].time);
+            m_view->SkipIntro();
+            ActionSequencerSet& sequencers = *m_presentation.sequencers;
+            auto settle = [&]
+            {
+                for (int i = 0; i < 300 && !sequencers.IsCurrentPlayerIdle(); ++i)
+                    Frame(1.0 / 30.0);
+                Frame(1.0 / 30.0);
+            };
+            settle();
+            MatchFacade& match = *m_state->GetMatch();
+            const uint32_t me = match.GetCurrentPlayer();
+            ASSERT_TRUE(match.GetPlayer(me)->IsLocal());
+            WorldViewImpl& view = m_view->GetImpl();
+            auto inView = [&](const Tile& tile, uint32_t& x, uint32_t& y)
+            {
+                return PixelOf(m_view->GetTileAnchorPosition(tile), x, y) && x >= 24 && y >= 24 &&
+                       x + 24 < kWidth && y + 24 < kHeight;
+            };
+            uint32_t x = 0, y = 0;
+
+            // The selected tile: a loaded cannon with walkers, in the middle.
+            const std::vector<Tile*> present = PresentTiles(match);
+            Tile& source = *present[present.size() / 2];
+            PlaceLoadedCannon(source, me, 2);
+            source.SetTotalSoldiers(6);
+            source.SetActiveSoldiers(6);
+            view.GetVisualTile(source.GetPosition())->Rebuild();
+            // A bare tile of each side and a free one, in view, apart from it.
+            std::vector<Tile*> bare;
+            for (Tile* tile : present)
+                if (bare.size() < 3 && tile != &source && !tile->IsOwned() && inView(*tile, x, y))
+                    bare.push_back(tile);
+            ASSERT_EQ(bare.size(), 3u);
+            bare[0]->SetOwner(static_cast<int32_t>(me));
+            bare[1]->SetOwner(static_cast<int32_t>(1 - me));
+            for (Tile* tile : {bare[0], bare[1]})
+                view.GetVisualTile(tile->GetPosition())->Rebuild();
+            Frame(1.0 / 30.0);
+            const std::vector<float> plain = Draw(nullptr);
+            ASSERT_EQ(plain.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+            ColourRgb sides[3];
+            for (int i = 0; i < 3; ++i)
+            {
+                ASSERT_TRUE(inView(*bare[i], x, y));
+                sides[i] = MeanAround(plain, x, y, 3);
+            }
+            std::printf("%s: own %.2f %.2f %.2f, enemy %.2f %.2f %.2f, free %.2f %.2f %.2f\n",
+                        picture.c_str(), sides[0].r, sides[0].g, sides[0].b, sides[1].r, sides[1].g,
+                        sides[1].b, sides[2].r, sides[2].g, sides[2].b);
+            for (int i = 0; i < 2; ++i)
+            {
+                EXPECT_GT(Apart(sides[i], sides[2]), 0.15f)
+                    << "side " << i << " stands apart from the free tiles";
+                EXPECT_GT(std::max({sides[i].r, sides[i].g, sides[i].b}), 0.2f)
+                    << "side " << i << " is not black";
+            }
+
+            // Where the selected tile's own mark lies: its ring, clear of
+            // the cannon and the walkers.
+            Vector3 ring = m_view->GetTileAnchorPosition(source);
+            ring.x += 12.4f;
+            uint32_t ringX = 0, ringY = 0;
+            ASSERT_TRUE(PixelOf(ring, ringX, ringY));
+            // Reads the picture of a selection: the selected tile's mark, and
+            // a bare tile in range against one out of range, both away from
+            // the selection's own tiles.
+            auto check = [&](const char* kind, const std::vector<float>& shot, uint32_t sourceState,
+                             const Vector<uint32_t>& reached)
+            {
+                EXPECT_TRUE(view.GetVisualTile(source.GetPosition())->IsHighlightVisible(sourceState))
+                    << kind << ": the selected tile keeps its mark";
+                const float mark =
+                    Apart(MeanAround(shot, ringX, ringY, 1), MeanAround(plain, ringX, ringY, 1));
+                EXPECT_GT(mark, 0.2f) << kind << ": the selected tile's mark shows";
+                const Vector<uint32_t>& outside = *match.GetTargetList();
+                const Tile* target = match.GetPlayer(me)->GetMoveTargetConst();
+                auto plainTile = [&](uint32_t index)
+                {
+                    const Tile* tile = match.GetMapGrid()->TileByIndex(index);
+                    return tile != nullptr && tile != target && tile != &source && !tile->IsOwned() &&
+                           std::find(bare.begin(), bare.end(), tile) == bare.end() &&
+                           tile->GetState() == kTileStatePresent && inView(*tile, x, y) &&
+                           !view.GetVisualTile(tile->GetPosition())
+                                ->IsHighlightVisible(stateOf("action_self_destruct_damage"));
+                };
+                const uint32_t* in = std::find_if(reached.begin(), reached.end(), plainTile);
+                const uint32_t* out = std::find_if(outside.begin(), outside.end(), plainTile);
+                ASSERT_TRUE(in != reached.end() && out != outside.end()) << kind;
+                inView(*match.GetMapGrid()->TileByIndex(*in), x, y);
+                const float inside = Luminance(MeanAround(shot, x, y, 3));
+                inView(*match.GetMapGrid()->TileByIndex(*out), x, y);
+                const float beyond = Luminance(MeanAround(shot, x, y, 3));
+                std::printf("%s %s: mark %.2f, in range %.2f, out of range %.2f\n", picture.c_str(), kind,
+                            mark, inside, beyond);
+                EXPECT_LT(beyond, inside * 0.75f) << kind << ": out of range reads darker than in range";
+            };
+
+            // The cannon: selected, the pointer on a tile of its ring, whose
+            // chain the mode then shows.
+            const OwnerPtr<TileRangeSet> firing = ReachableTiles(match, &source, kRangeCannonRing);
+            Tile* aim = nullptr;
+            for (Tile* tile : present)
+                if (aim == nullptr && firing && firing->Contains(tile->GetIndex()) && inView(*tile, x, y) &&
+                    std::find(bare.begin(), bare.end(), tile) == bare.end())
+                    aim = tile;
+            ASSERT_NE(aim, nullptr);
+            const int32_t player = static_cast<int32_t>(me);
+            const int32_t sourceIndex = static_cast<int32_t>(source.GetIndex());
+            auto submit = [&](GameEvent* event)
+            {
+                sequencers.AddEvent(me, SharedPtr<GameEvent>(event), false);
+                settle();
+            };
+            submit(new SelectCannonEvent(player, sourceIndex));
+            submit(new SelectFireTargetEvent(player, static_cast<int32_t>(aim->GetIndex()), true));
+            submit(new CancelActionsEvent());
+            submit(new RangeInfoEvent(player, static_cast<int32_t>(aim->GetIndex()), kRangeOneLayerChain));
+            Vector<uint32_t> ringTiles;
+            firing->ForEach([&ringTiles](uint32_t tile, uint32_t) { ringTiles.PushBack(tile); });
+            check("cannon", Draw(("selection_cannon_" + picture).c_str()),
+                  stateOf("action_fire_cannon_source"), ringTiles);
+
+            // The walkers of the same tile: selected, the pointer on a tile
+            // in their reach.
+            submit(new DeselectCannonEvent(player));
+            submit(new CancelActionsEvent());
+            submit(new SelectUnitsEvent(player, sourceIndex));
+            Vector<uint32_t> reach;
+            match.GetRangeSetTiles(reach);
+            const uint32_t* goal = std::find_if(reach.begin(), reach.end(),
+                                                [&](uint32_t index)
+                                                {
+                                                    const Tile* tile = match.GetMapGrid()->TileByIndex(index);
+                                                    return index != source.GetIndex() && inView(*tile, x, y);
+                                                });
+            ASSERT_NE(goal, reach.end());
+            submit(new SelectMoveTargetEvent(player, static_cast<int32_t>(*goal), true));
+            check("walker", Draw(("selection_walker_" + picture).c_str()),
+                  stateOf("action_move_walker_source"), reach);
+            view.Unload();
+        }
+}
 
 // What stands on a tile falls with it: the broken model of a collapse
 // carries the buildings, the harvester and the walkers down with the tile
@@ -1731,11 +1977,7 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
 
     // The shot: a loaded cannon and an enemy tile on its ring.
     Tile& source = *present[present.size() / 2];
-    source.SetOwner(static_cast<int32_t>(current));
-    source.AddCannon();
-    source.SetCannonActive(true);
-    source.SetTotalShells(1);
-    source.SetActiveShells(1);
+    PlaceLoadedCannon(source, current, 1);
     view.GetVisualTile(source.GetPosition())->Rebuild();
     const OwnerPtr<TileRangeSet> ring = ReachableTiles(match, &source, kRangeCannonRing);
     Tile* target = nullptr;
@@ -1753,10 +1995,30 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
                                                                 static_cast<int32_t>(target->GetIndex()))),
                         false);
     const Vector3 rigBefore = view.GetCameraRigPosition();
+    // The shot recoils along the barrel, away from the target, while the
+    // building stands still.
+    TransformNode* building = view.GetVisualTile(source.GetPosition())->GetBuildingNode();
+    ASSERT_NE(building, nullptr);
+    TransformNode* body = FindNodeByName(building, StringId("TN_CannonBarrack"));
+    TransformNode* barrel = FindNodeByName(building, StringId("barrel_code_anim_MESH_ROTATE"));
+    TransformNode* recoil = barrel != nullptr ? FindNodeByName(barrel, StringId("barrel_RECOIL")) : nullptr;
+    ASSERT_TRUE(body != nullptr && recoil != nullptr);
+    const Vector3 bodyAtRest = body->GetWorldMatrix().GetTranslation();
+    Vector3 aim = view.GetTileAnchorPosition(*target) - view.GetTileAnchorPosition(source);
+    aim.y = 0.0f;
+    aim = aim * (1.0f / std::sqrt(Dot(aim, aim)));
+    float bodyMoved = 0.0f;
+    Vector3 kick(0.0f, 0.0f, 0.0f);
     bool shellSeen = false;
     for (int i = 0; i < 600 && !(shellSeen && sequencers.IsCurrentPlayerIdle()); ++i)
     {
         Frame(1.0 / 30.0);
+        const Vector3 moved = body->GetWorldMatrix().GetTranslation() - bodyAtRest;
+        bodyMoved = std::max(bodyMoved, std::sqrt(Dot(moved, moved)));
+        const Vector3 offset =
+            recoil->GetWorldMatrix().GetTranslation() - barrel->GetWorldMatrix().GetTranslation();
+        if (Dot(offset, offset) > Dot(kick, kick))
+            kick = offset;
         if (view.GetFlightCount() > 0)
         {
             shellSeen = true;
@@ -1765,6 +2027,10 @@ TEST_F(WorldViewGlTest, FireAndTaxiMovesFollowTheViewsShellAndTaxi)
         }
     }
     EXPECT_TRUE(shellSeen);
+    EXPECT_LT(bodyMoved, 0.05f) << "the building does not jolt";
+    const float length = std::sqrt(Dot(kick, kick));
+    EXPECT_GT(length, 1.0f) << "the barrel recoils";
+    EXPECT_LT(Dot(kick, aim), -0.9f * length) << "away from the target";
     // The local shooter's camera went over both tiles (as near as the rig's
     // bounds let it).
     Vector3 both = (view.GetTileAnchorPosition(source) + view.GetTileAnchorPosition(*target)) * 0.5f;

@@ -450,36 +450,38 @@ TEST_F(AuthoredLevelSet, TutorialMoneyVersusLandHasTheOpponentsMovesAndHarvestGr
     EXPECT_GE(layers, 25); // 50 credits at 2 per harvested layer
 }
 
-// Level 4: every enemy walker can be undermined by a harvester of the person.
-TEST_F(AuthoredLevelSet, TutorialUndermineTheEnemyPlacesEnemyWalkersNextToHarvestableGround)
+// Level 4: every enemy walker stands on a one-layer tile next to the person's
+// land, most of them next to his harvesters, so that one more harvester
+// undermines them all; his walkers can reach each of them.
+TEST_F(AuthoredLevelSet, TutorialUndermineTheEnemyPlacesEnemyWalkersNextToTheHarvesters)
 {
     const LevelMap& map = Tutorial(4);
     const int person = Person(4);
-    auto underminable = [&](int t)
+    auto nextTo = [&](int t, bool harvester)
     {
         for (int q : Neighbours(map, t))
         {
-            if (!Tile(map, q).IsPresent())
-                continue;
-            for (int r : Neighbours(map, q))
-            {
-                const TileRecord& tile = Tile(map, r);
-                if (tile.IsPresent() && tile.owner == person && tile.hasHarvester &&
-                    tile.layers >= Tile(map, q).layers)
-                    return true;
-            }
+            const TileRecord& tile = Tile(map, q);
+            if (tile.IsPresent() && tile.owner == person && (!harvester || tile.hasHarvester))
+                return true;
         }
         return false;
     };
     std::set<int> reach = ReachOverPresentTiles(map, TilesOf(map, person));
+    int byHarvesters = 0;
+    int walkerTiles = 0;
     for (int tile : OpponentTiles(4))
     {
-        if (Tile(map, tile).totalSoldiers > 0)
-        {
-            EXPECT_TRUE(underminable(tile)) << tile;
-            EXPECT_TRUE(reach.count(tile) != 0) << tile;
-        }
+        if (Tile(map, tile).totalSoldiers == 0)
+            continue;
+        ++walkerTiles;
+        EXPECT_EQ(Tile(map, tile).layers, 1) << tile;
+        EXPECT_TRUE(nextTo(tile, false)) << tile;
+        byHarvesters += nextTo(tile, true) ? 1 : 0;
+        EXPECT_TRUE(reach.count(tile) != 0) << tile;
     }
+    EXPECT_GT(byHarvesters, walkerTiles / 2);
+    EXPECT_LT(byHarvesters, walkerTiles) << "one harvester is left for the person to build";
 }
 
 // Level 5: the opponent's one-layer line 30-41-52-63-74-85-96, walkers on its ends.
