@@ -76,15 +76,13 @@ void WriteLocalSkillPoints(UiMovie& movie, const char* table, const MatchFacade&
 
 // The end of a ranked match: the new ratings are computed, saved and
 // uploaded, and the pessimistic result stored at the match's start is
-// dropped, while a busy dialog shows.
+// replaced by the real one and then dropped, while a busy dialog shows.
 void StartRankedUpload(GameContext& match, PostGameHost& host, OwnerPtr<RatingUpdater>& updater,
                        OwnerPtr<PendingRankedResult>& pending, UiMovie& movie)
 {
     OnlineService& online = host.GetOnlineService();
-    updater.Reset(new RatingUpdater(match, online));
     pending = online.CreatePendingRankedResult();
-    if (pending)
-        pending->Clear();
+    updater.Reset(new RatingUpdater(match, online, pending.Get()));
     ShowLargeDialog(movie, 3, WString(u"Label_UploadingRanking"));
 }
 

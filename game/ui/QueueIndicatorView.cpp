@@ -44,6 +44,12 @@ void QueueIndicatorView::Reset()
     for (uint32_t slot = 0; slot < 4; ++slot)
         SetSlotStatus(slot, kInactive);
     m_movie->Invoke("_root.indicator.gotoAndStop", UiMovieValue("Closed"));
+    // The panel shows the message and the Ready button while closed too: an
+    // earlier room's prompt must not stay on it.
+    m_movie->SetVariable("_root.indicator.indicatorPanel.txtMessage.text", UiMovieValue("$"));
+    SetTimeVisible(false);
+    m_readyButton.SetAvailable(false);
+    m_readyButton.Send(*m_movie);
 }
 
 void QueueIndicatorView::Open()
@@ -105,6 +111,7 @@ void QueueIndicatorView::SetMessage(uint32_t slotCount)
 
 void QueueIndicatorView::SetReadyButtonUp(bool up)
 {
+    m_readyButton.SetAvailable(true);
     m_readyButton.MarkSet(!up);
     m_readyButton.Send(*m_movie);
 }

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <thread>
 
 #include <dirent.h>
@@ -256,6 +255,40 @@ bool FolderLobbyBackend::RemoveSilent(LobbyRecord& record, uint64_t selfId, doub
     return !silent.empty();
 }
 
+namespace
+{
+uint64_t SumOfBeats(const LobbyRecord& record)
+{
+    uint64_t sum = 0;
+    for (const LobbyRecord::Member& member : record.members)
+        sum += member.beat;
+    return sum;
+}
+} // namespace
+
+bool FolderLobbyBackend::IsStale(const LobbyRecord& record, double now)
+{
+    const uint64_t beats = SumOfBeats(record);
+    Seen& seen = m_lobbySeen[record.id];
+    if (seen.at == 0.0 || seen.beat != beats)
+    {
+        seen = Seen{beats, now};
+        return false;
+    }
+    return now - seen.at > kStaleSeconds;
+}
+
+bool FolderLobbyBackend::RemoveStale(const std::string& path, double now)
+{
+    FolderLock lock(m_folder);
+    LobbyRecord record;
+    if (!lock.IsHeld() || ReadLobby(path, record) != ReadResult::Read || !IsStale(record, now))
+        return false;
+    unlink(path.c_str());
+    m_lobbySeen.erase(record.id);
+    return true;
+}
+
 LobbyBackend::BeatResult FolderLobbyBackend::Heartbeat(uint64_t lobbyId, uint64_t memberId, LobbyState& state)
 {
     FolderLock lock(m_folder);
@@ -314,28 +347,24 @@ bool FolderLobbyBackend::SearchLobbies(const std::vector<LobbyFilter>& filters,
     closedir(folder);
 
     std::vector<LobbyRecord> found;
-    const time_t now = time(nullptr);
+    const double now = GetClockSeconds();
+    std::map<uint64_t, Seen> stillThere;
     for (const std::string& name : names)
     {
         const std::string path = m_folder + "/" + name;
-        struct stat info;
-        if (stat(path.c_str(), &info) != 0)
-            continue;
-        if (difftime(now, info.st_mtime) > kStaleSeconds)
-        {
-            // Nobody has beaten its heart for long: every member is gone.
-            FolderLock lock(m_folder);
-            if (lock.IsHeld() && stat(path.c_str(), &info) == 0 &&
-                difftime(time(nullptr), info.st_mtime) > kStaleSeconds)
-                unlink(path.c_str());
-            continue;
-        }
         LobbyRecord record;
-        if (ReadLobby(path, record) != ReadResult::Read || record.members.size() >= record.memberLimit ||
-            !PassesLobbyFilters(record.data, filters))
+        if (ReadLobby(path, record) != ReadResult::Read)
+            continue;
+        // Nobody has beaten its heart for long: every member is gone.
+        if (IsStale(record, now) && RemoveStale(path, now))
+            continue;
+        stillThere[record.id] = m_lobbySeen[record.id];
+        if (record.members.size() >= record.memberLimit || !PassesLobbyFilters(record.data, filters))
             continue;
         found.push_back(std::move(record));
     }
+    // Lobbies gone from the folder are forgotten.
+    m_lobbySeen = std::move(stillThere);
     std::sort(found.begin(), found.end(),
               [](const LobbyRecord& a, const LobbyRecord& b)
               { return a.createdMs != b.createdMs ? a.createdMs < b.createdMs : a.id < b.id; });

@@ -17,9 +17,11 @@ namespace Platform
 // ("lobby-<id>.txt") and per board ("board-<name>.txt"), each replaced whole
 // (written beside it and renamed) and changed only under the folder's lock
 // ("lobbies.lock", flock), so that readers without the lock still see whole
-// files. Each member's heartbeat rewrites its lobby's file; a lobby whose file
-// has not changed for kStaleSeconds has no live member and is removed by the
-// next search.
+// files. Each member's heartbeat raises its count in its lobby's file; a
+// lobby whose counts this machine has not seen change for kStaleSeconds of
+// its own clock has no live member and is removed by the next search. The
+// file's modification time is not used: it comes from the clock of whichever
+// machine wrote it last.
 class FolderLobbyBackend final : public LobbyBackend
 {
 public:
@@ -65,10 +67,19 @@ private:
     // Removes members whose heartbeat this machine has not seen change for
     // kSilenceSeconds; true when any went.
     bool RemoveSilent(LobbyRecord& record, uint64_t selfId, double now);
+    // Whether the lobby's heartbeats have stood still for kStaleSeconds as
+    // this machine saw them; a lobby seen for the first time is live.
+    bool IsStale(const LobbyRecord& record, double now);
+    // Removes the lobby's file when, read again under the lock, it is still
+    // stale; true when it went.
+    bool RemoveStale(const std::string& path, double now);
 
     std::string m_folder;
     // When this machine last saw each (lobby, member) heartbeat change.
     std::map<std::pair<uint64_t, uint64_t>, Seen> m_seen;
+    // When this machine last saw each lobby's heartbeats change (the sum of
+    // its members' counts), by lobby id.
+    std::map<uint64_t, Seen> m_lobbySeen;
     // Found boards, by handle - 1.
     std::vector<std::string> m_boards;
 };

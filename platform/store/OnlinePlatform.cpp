@@ -1,6 +1,7 @@
 #include "platform/store/OnlinePlatform.h"
 
 #include "platform/store/LobbyServiceFactory.h"
+#include "platform/store/PeerAddress.h"
 
 namespace Platform
 {
@@ -22,7 +23,7 @@ bool OnlinePlatform::Start(const std::string& userFolder, uint64_t userId, const
     }
     PeerTransport::Config config;
     config.localId = userId;
-    config.address = PeerTransport::ConfiguredAddress();
+    config.address = ChoosePeerAddress();
     auto transport = std::make_unique<PeerTransport>(m_identity, config);
     if (!transport->Start())
     {

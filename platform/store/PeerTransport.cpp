@@ -75,12 +75,6 @@ PeerTransport::~PeerTransport()
         close(m_socket);
 }
 
-std::string PeerTransport::ConfiguredAddress()
-{
-    const char* value = std::getenv("VANTORR_PEER_ADDRESS");
-    return value != nullptr && value[0] != '\0' ? value : "127.0.0.1";
-}
-
 bool PeerTransport::Start()
 {
     in_addr bound{};

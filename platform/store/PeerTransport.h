@@ -97,9 +97,6 @@ public:
     // Datagrams dropped because they were forged, replayed, spoofed or malformed.
     uint32_t GetDroppedDatagrams() const { return m_dropped.load(); }
 
-    // The address peers are told to reach: "VANTORR_PEER_ADDRESS", or 127.0.0.1.
-    static std::string ConfiguredAddress();
-
 private:
     struct Member
     {

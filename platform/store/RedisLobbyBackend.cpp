@@ -7,10 +7,13 @@
 #include <hiredis/hiredis.h>
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/time.h>
 
 namespace Platform
@@ -122,12 +125,23 @@ bool RedisLobbyBackend::Connect(std::string& error)
         return false;
     }
     redisSetTimeout(m_context, timeout);
+    NoteLocalAddress();
     if (!m_password.empty() && !Command({"AUTH", m_password}))
     {
         error = "the lobby server refused the password";
         return false;
     }
     return true;
+}
+
+void RedisLobbyBackend::NoteLocalAddress()
+{
+    sockaddr_in local{};
+    socklen_t length = sizeof(local);
+    char text[INET_ADDRSTRLEN] = {};
+    if (getsockname(m_context->fd, reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+        local.sin_family == AF_INET && inet_ntop(AF_INET, &local.sin_addr, text, sizeof(text)) != nullptr)
+        m_localAddress = text;
 }
 
 void RedisLobbyBackend::Drop()

@@ -39,6 +39,10 @@ public:
     RedisLobbyBackend& operator=(const RedisLobbyBackend&) = delete;
 
     bool Open(std::string& error) override;
+    // The IPv4 address of this end of the last connection made to the
+    // server (the address the server and its other clients see this
+    // machine at, through the route to it), or empty when none was made.
+    const std::string& GetLocalAddress() const { return m_localAddress; }
     bool CreateLobby(uint64_t lobbyId, uint32_t memberLimit, const LobbyMemberEntry& self) override;
     JoinResult JoinLobby(uint64_t lobbyId, const LobbyMemberEntry& self) override;
     void LeaveLobby(uint64_t lobbyId, uint64_t memberId) override;
@@ -74,6 +78,7 @@ private:
     };
 
     bool Connect(std::string& error);
+    void NoteLocalAddress();
     void Drop();
     // One command; null (and the connection dropped) when it failed or the
     // server answered with an error.
@@ -92,6 +97,7 @@ private:
     int m_port = 0;
     std::string m_password;
     redisContext* m_context = nullptr;
+    std::string m_localAddress;
     std::vector<std::string> m_boards;
 };
 

@@ -68,6 +68,7 @@ public:
     {
     }
     void Record(uint32_t localPlayer, const MatchFacade&) override { m_recorded.push_back(localPlayer); }
+    void RecordResult(const MatchFacade&) override { m_updated = false; }
     void Clear() override
     {
         m_recorded.clear();

@@ -12,7 +12,7 @@
 // An online service that keeps what it was asked to do and answers with the
 // search results the test sets. Room events are emitted by the test on the
 // real relay (GetRoomEvents).
-class FakeOnlineService final : public OnlineService
+class FakeOnlineService : public OnlineService
 {
 public:
     struct Result

@@ -54,6 +54,9 @@ public:
     {
         if (failWrites)
             return false;
+        // The process died: the write never reaches the disk.
+        if (writesBeforeCrash >= 0 && writeCount >= writesBeforeCrash)
+            return true;
         const auto* bytes = static_cast<const uint8_t*>(data);
         files[name].assign(bytes, bytes + size);
         ++writeCount;
@@ -113,6 +116,9 @@ public:
     bool storeRequestsWork = true;
     uint64_t freeBytes = 1u << 30;
     int writeCount = 0;
+    // When not negative, writes after this many (counted by writeCount) are
+    // lost, as when the program is killed.
+    int writesBeforeCrash = -1;
     int storeCount = 0;
     std::map<std::string, std::vector<uint8_t>> files;
     std::set<std::string> achievements;

@@ -15,8 +15,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// A redis-server of the test's own on a free loopback port, keeping nothing on
-// disk and asking for a password; stopped with the object.
+// A redis-server of the test's own on a free port of loopback (or of the
+// address given), keeping nothing on disk and asking for a password; stopped
+// with the object.
 class RedisServerProcess
 {
 public:
@@ -25,8 +26,9 @@ public:
     ~RedisServerProcess() { Stop(); }
 
     // False with the reason when no redis-server can be started here.
-    bool Start(const std::string& folder, std::string& reason)
+    bool Start(const std::string& folder, std::string& reason, const std::string& bindAddress = "127.0.0.1")
     {
+        m_host = bindAddress;
         if (!IsInstalled())
         {
             reason = "redis-server is not installed; the Redis back end is not tested here";
@@ -44,7 +46,7 @@ public:
                 const int null = open("/dev/null", O_WRONLY);
                 dup2(null, 1);
                 dup2(null, 2);
-                execlp("redis-server", "redis-server", "--port", port.c_str(), "--bind", "127.0.0.1",
+                execlp("redis-server", "redis-server", "--port", port.c_str(), "--bind", m_host.c_str(),
                        "--save", "", "--appendonly", "no", "--dir", folder.c_str(), "--requirepass",
                        kPassword, "--daemonize", "no", static_cast<char*>(nullptr));
                 _exit(127);
@@ -57,7 +59,7 @@ public:
         return false;
     }
 
-    std::string Address() const { return "127.0.0.1:" + std::to_string(m_port); }
+    std::string Address() const { return m_host + ":" + std::to_string(m_port); }
 
 private:
     static bool IsInstalled()
@@ -102,7 +104,7 @@ private:
             int status = 0;
             if (waitpid(m_pid, &status, WNOHANG) == m_pid)
                 return false; // it ended: the port was taken, or it failed
-            redisContext* context = redisConnect("127.0.0.1", m_port);
+            redisContext* context = redisConnect(m_host.c_str(), m_port);
             const bool up = context != nullptr && context->err == 0;
             if (context != nullptr)
                 redisFree(context);
@@ -124,5 +126,6 @@ private:
     }
 
     pid_t m_pid = -1;
+    std::string m_host;
     int m_port = 0;
 };

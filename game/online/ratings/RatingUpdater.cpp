@@ -3,38 +3,17 @@
 #include "Core/Vector.h"
 #include "game/match/board/Player.h"
 #include "game/match/events/GameEventListener.h"
+#include "game/match/play/PendingRankedResult.h"
 #include "game/match/turns/GameContext.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/online/OnlineService.h"
 #include "game/online/ratings/EloCalculator.h"
+#include "game/online/ratings/FinishingOrder.h"
 #include "game/online/ratings/RatingRules.h"
 #include "game/online/ratings/RatingUploads.h"
 
-#include <algorithm>
-
-namespace
-{
-// The players in finishing order, best first: those still in the match in
-// player order, then those out by their place (the one out last has the
-// smallest). Equal places keep player order, so every peer sorts alike.
-Vector<Player*> PlayersInFinishingOrder(MatchFacade& match)
-{
-    Vector<Player*> players;
-    for (const SharedPtr<Player>* it = match.PlayersBegin(); it != match.PlayersEnd(); ++it)
-        if (*it)
-            players.PushBack(it->Get());
-    std::stable_sort(players.begin(), players.end(),
-                     [](const Player* a, const Player* b)
-                     {
-                         if (a->IsRemoved() != b->IsRemoved())
-                             return !a->IsRemoved();
-                         return a->IsRemoved() && a->GetPlace() < b->GetPlace();
-                     });
-    return players;
-}
-} // namespace
-
-RatingUpdater::RatingUpdater(GameContext& match, OnlineService& online) : m_match(match)
+RatingUpdater::RatingUpdater(GameContext& match, OnlineService& online, PendingRankedResult* pending)
+    : m_match(match)
 {
     MatchFacade* facade = match.GetMatch();
     if (facade == nullptr)
@@ -49,14 +28,24 @@ RatingUpdater::RatingUpdater(GameContext& match, OnlineService& online) : m_matc
         m_state = kFailed;
         return;
     }
+    // The stored result becomes the real one before the new rating is saved
+    // and is emptied after: a crash between any two writes leaves a stored
+    // result that settles, from the records before the match, to the same
+    // rating as this update.
+    if (pending != nullptr)
+        pending->RecordResult(*facade);
     ApplyElo(recordIndex);
     if (!m_hasLocal)
     {
         // Nobody of this machine played: there is nothing of ours to save.
+        if (pending != nullptr)
+            pending->Clear();
         m_state = kDone;
         return;
     }
     online.SetLocalRating(recordIndex, m_after);
+    if (pending != nullptr)
+        pending->Clear();
     m_uploads = online.GetRatingUploads();
     if (m_uploads == nullptr)
     {

@@ -6,6 +6,7 @@
 
 class GameContext;
 class OnlineService;
+class PendingRankedResult;
 class RatingUploads;
 
 // RatingUpdater: the rating change at the end of a ranked match. Made when the
@@ -13,13 +14,16 @@ class RatingUploads;
 // at once (those still in the match first, then those out by finishing place),
 // gives each player its new record for the match size, saves the local
 // player's to "00001.bin" and starts the leaderboard uploads of the local
-// ratings. Update polls the uploads; when they finish the match's listener
+// ratings. The pending result stored at the match's start, when given, is
+// rewritten with the real finishing order before the rating is saved and
+// emptied after it. Update polls the uploads; when they finish the match's listener
 // hears the new ranks. A failed upload leaves the saved ratings as they are.
 class RatingUpdater
 {
 public:
-    // The online service outlives the updater; its uploads are used.
-    RatingUpdater(GameContext& match, OnlineService& online);
+    // The online service outlives the updater; its uploads are used. The
+    // pending result, when there is one, is written here and not kept.
+    RatingUpdater(GameContext& match, OnlineService& online, PendingRankedResult* pending);
     ~RatingUpdater();
     RatingUpdater(const RatingUpdater&) = delete;
     RatingUpdater& operator=(const RatingUpdater&) = delete;

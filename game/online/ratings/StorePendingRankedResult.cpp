@@ -4,8 +4,10 @@
 #include "Core/ByteVector.h"
 #include "Core/DatagramPacket.h"
 #include "Core/String.h"
+#include "game/match/board/Player.h"
 #include "game/match/turns/MatchFacade.h"
 #include "game/online/ratings/EloCalculator.h"
+#include "game/online/ratings/FinishingOrder.h"
 #include "game/online/ratings/RatingRules.h"
 #include "game/progress/CloudFiles.h"
 
@@ -41,23 +43,51 @@ void StorePendingRankedResult::Record(uint32_t localPlayer, const MatchFacade& m
     Write(players);
 }
 
+void StorePendingRankedResult::RecordResult(const MatchFacade& match)
+{
+    const uint32_t recordIndex = GetRatingIndex(match.GetPlayerCount());
+    Vector<Entry> order;
+    bool hasLocal = false;
+    for (const Player* player : PlayersInFinishingOrder(match))
+    {
+        Entry entry;
+        entry.isLocal = player->IsLocal() && !hasLocal;
+        hasLocal = hasLocal || entry.isLocal;
+        if (player->HasRatingRecord())
+            entry.record = player->GetRatingRecord().Get(recordIndex);
+        order.PushBack(entry);
+    }
+    // Without a flagged entry the file would settle the first player's result
+    // as ours.
+    if (hasLocal)
+        WriteInOrder(order);
+}
+
 void StorePendingRankedResult::Write(const Vector<Entry>& players)
 {
-    const uint32_t count = static_cast<uint32_t>(players.Size());
+    // The pessimistic order: behind everybody still playing, ahead of those out.
+    Vector<Entry> order;
+    for (const Entry& entry : players)
+        if (!entry.isLocal && !entry.isOut)
+            order.PushBack(entry);
+    for (const Entry& entry : players)
+        if (entry.isLocal)
+            order.PushBack(entry);
+    for (const Entry& entry : players)
+        if (!entry.isLocal && entry.isOut)
+            order.PushBack(entry);
+    WriteInOrder(order);
+}
+
+void StorePendingRankedResult::WriteInOrder(const Vector<Entry>& order)
+{
+    const uint32_t count = static_cast<uint32_t>(order.Size());
     if (count < kMinPlayers || count > kMaxPlayers)
         return;
     ByteVector bytes;
     bytes.PushBack(static_cast<uint8_t>(count));
-    // The pessimistic order: behind everybody still playing, ahead of those out.
-    for (const Entry& entry : players)
-        if (!entry.isLocal && !entry.isOut)
-            AppendEntry(bytes, false, entry.record);
-    for (const Entry& entry : players)
-        if (entry.isLocal)
-            AppendEntry(bytes, true, entry.record);
-    for (const Entry& entry : players)
-        if (!entry.isLocal && entry.isOut)
-            AppendEntry(bytes, false, entry.record);
+    for (const Entry& entry : order)
+        AppendEntry(bytes, entry.isLocal, entry.record);
     WriteBytes(bytes.Data(), static_cast<uint32_t>(bytes.Size()));
 }
 

@@ -40,9 +40,13 @@ public:
     // From the match's players, in player order, with their records for the
     // match size.
     void Record(uint32_t localPlayer, const MatchFacade& match) override;
+    void RecordResult(const MatchFacade& match) override;
     // Writes the file from the players in player order; nothing unless there
     // are 2 to 4.
     void Write(const Vector<Entry>& players);
+    // Writes the file with the entries in the given order; nothing unless
+    // there are 2 to 4.
+    void WriteInOrder(const Vector<Entry>& order);
     // Empties the file: nothing is pending any more.
     void Clear() override;
     // Whether a result waits to be settled (an unreadable file counts, so

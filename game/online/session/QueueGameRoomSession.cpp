@@ -161,6 +161,18 @@ void QueueGameRoomSession::Update(float dt)
         Emit(&RoomQueueListener::OnQueueStarted);
         return;
     case kSearchPending:
+        if (m_retryWait > 0.0f)
+        {
+            // Nothing is outstanding during the pause: leaving need not wait for it.
+            if (m_leavePending)
+            {
+                Stop();
+                return;
+            }
+            m_retryWait -= dt;
+            if (m_retryWait > 0.0f)
+                return;
+        }
         StartSearch();
         return;
     case kInRoom:
@@ -225,6 +237,7 @@ void QueueGameRoomSession::JoinQueueFromRoom(OwnerPtr<RoomSettings> room, bool i
     m_isHost = isHost;
     m_localSlot = localSlot;
     m_leavePending = false;
+    ForgetFailures();
     ConnectHandlers();
     Emit(&RoomQueueListener::OnQueueStarted);
     Emit(&RoomQueueListener::OnRoomEntered);
@@ -264,6 +277,7 @@ void QueueGameRoomSession::Stop()
     DisconnectHandlers();
     m_state = kIdle;
     m_leavePending = false;
+    ForgetFailures();
     Emit(&RoomQueueListener::OnSessionStopped);
     Log("Left Queue.", kProgress);
 }
@@ -274,29 +288,29 @@ void QueueGameRoomSession::StartSearch()
     {
         const RoomSearchFilter& filter = *m_filter;
         if (filter.faction >= 0)
-            Log(Format(" - AvailableFaction: {0}") << filter.faction, kDetail);
+            LogAttemptStep((Format(" - AvailableFaction: {0}") << filter.faction).CStr(), kDetail);
         else
-            Log(" - AvailableFaction: Any", kDetail);
-        Log(Format(" - GameType: {0}") << GameTypeText(filter.gameType), kDetail);
+            LogAttemptStep(" - AvailableFaction: Any", kDetail);
+        LogAttemptStep((Format(" - GameType: {0}") << GameTypeText(filter.gameType)).CStr(), kDetail);
         if (filter.map >= 0)
-            Log(Format(" - Map: {0}") << filter.map, kDetail);
+            LogAttemptStep((Format(" - Map: {0}") << filter.map).CStr(), kDetail);
         else
-            Log(" - Map: Any", kDetail);
+            LogAttemptStep(" - Map: Any", kDetail);
         if (filter.playerAmount != 0)
-            Log(Format(" - PlayerAmount: {0}") << filter.playerAmount, kDetail);
+            LogAttemptStep((Format(" - PlayerAmount: {0}") << filter.playerAmount).CStr(), kDetail);
         else
-            Log(" - PlayerAmount: Any", kDetail);
+            LogAttemptStep(" - PlayerAmount: Any", kDetail);
         m_searchPhase = filter.gameType == 1 ? kSearchAround : kSearchUnrated;
         const int32_t players = PlayerCountOfAmount(filter.playerAmount);
         m_searchPlayerCount = players != 0 ? static_cast<uint32_t>(players) : 2;
         m_online.ClearSearchResults();
         m_state = kSearching;
     }
-    Log("Searching for game rooms...", kDetail);
+    LogAttemptStep("Searching for game rooms...", kDetail);
     Vector<LobbySearchKey> filters;
     BuildSearchFilters(m_online.GetLocalRatings(), m_searchPlayerCount, m_searchPhase, *m_filter, filters);
     for (const LobbySearchKey& key : filters)
-        Log(Format(" - Key {0}, Value: {1}") << key.key << key.value, kDetail);
+        LogAttemptStep((Format(" - Key {0}, Value: {1}") << key.key << key.value).CStr(), kDetail);
     m_online.SearchRooms(filters);
 }
 
@@ -358,21 +372,21 @@ void QueueGameRoomSession::JoinOrCreate()
     {
         ByteVector data;
         m_online.GetSearchResult(chosen, m_lastTriedRoom, data);
-        Log(Format("Search finished. Found {0} game room(s).") << found, kProgress);
+        LogAttemptStep((Format("Search finished. Found {0} game room(s).") << found).CStr(), kProgress);
         m_isHost = false;
         ByteVector join;
         WriteJoinData(MakeLocalMember(m_filter->faction, true), m_filter->gameType, false, join);
-        Log("Joining game room...", kDetail);
+        LogAttemptStep("Joining game room...", kDetail);
         m_online.JoinRoom(join, chosen);
         m_state = kJoining;
         return;
     }
-    Log("No game rooms found.", kProgress);
+    LogAttemptStep("No game rooms found.", kProgress);
     BuildQueuedRoom();
     m_isHost = true;
     Vector<LobbySearchKey> keys;
     BuildRoomSearchKeys(*m_room, keys);
-    Log("Creating game room...", kDetail);
+    LogAttemptStep("Creating game room...", kDetail);
     LogRoom();
     ByteVector header;
     ByteVector lobbyForm;
@@ -432,7 +446,12 @@ int32_t QueueGameRoomSession::PickMap(uint32_t players)
 
 void QueueGameRoomSession::OnError(uint32_t code)
 {
-    Log(Format("Error: {0}") << SessionErrorText(code), kError);
+    // A search, join or creation that fails is an attempt of a run that
+    // pauses and logs once; a room lost is logged as it happens.
+    if (m_state == kSearching || m_state == kJoining || m_state == kCreating)
+        NoteFailedAttempt(code);
+    else
+        Log(Format("Error: {0}") << SessionErrorText(code), kError);
     if (m_leavePending)
     {
         Stop();
@@ -450,6 +469,7 @@ void QueueGameRoomSession::OnRoomCreated(uint64_t localId)
     if (m_state != kCreating)
         return;
     m_state = kInRoom;
+    NoteAttemptSucceeded();
     Log("Game room created.", kProgress);
     LogFillLine();
     if (m_leavePending)
@@ -468,6 +488,7 @@ void QueueGameRoomSession::OnRoomJoined(ByteReader& roomData, uint64_t localId,
     if (m_state != kJoining)
         return;
     m_state = kInRoom;
+    NoteAttemptSucceeded();
     Log("Game room joined.", kProgress);
     if (m_leavePending)
     {
@@ -654,8 +675,45 @@ void QueueGameRoomSession::LogFillLine()
 
 void QueueGameRoomSession::LogRoom()
 {
-    Log(Format(" - GameType: {0}") << GameTypeText(m_room->gameType), kDetail);
-    Log(Format(" - Map: {0}") << m_room->mapId, kDetail);
-    Log(Format(" - NumPlayerGame: {0}") << m_room->CountUsedSlots(), kDetail);
-    Log(Format(" - IsQueuedMatch: {0}") << (m_room->queued ? "True" : "False"), kDetail);
+    LogAttemptStep((Format(" - GameType: {0}") << GameTypeText(m_room->gameType)).CStr(), kDetail);
+    LogAttemptStep((Format(" - Map: {0}") << m_room->mapId).CStr(), kDetail);
+    LogAttemptStep((Format(" - NumPlayerGame: {0}") << m_room->CountUsedSlots()).CStr(), kDetail);
+    LogAttemptStep((Format(" - IsQueuedMatch: {0}") << (m_room->queued ? "True" : "False")).CStr(), kDetail);
+}
+
+void QueueGameRoomSession::LogAttemptStep(const char* text, const ColourRgb& colour)
+{
+    if (m_failedAttempts == 0)
+        Log(text, colour);
+}
+
+void QueueGameRoomSession::NoteFailedAttempt(uint32_t code)
+{
+    if (m_failedAttempts == 0)
+    {
+        Log(Format("Error: {0}") << SessionErrorText(code), kError);
+        Log(Format(" - Trying again with pauses from {0}s up to {1}s until an attempt succeeds.")
+                << static_cast<uint32_t>(kFirstRetrySeconds) << static_cast<uint32_t>(kLongestRetrySeconds),
+            kDetail);
+    }
+    ++m_failedAttempts;
+    m_retryDelay = m_retryDelay <= 0.0f ? kFirstRetrySeconds : m_retryDelay * 2.0f;
+    if (m_retryDelay > kLongestRetrySeconds)
+        m_retryDelay = kLongestRetrySeconds;
+    m_retryWait = m_retryDelay;
+}
+
+void QueueGameRoomSession::NoteAttemptSucceeded()
+{
+    if (m_failedAttempts != 0)
+        Log(Format("The game rooms answer again after {0} failed attempt(s).") << m_failedAttempts,
+            kProgress);
+    ForgetFailures();
+}
+
+void QueueGameRoomSession::ForgetFailures()
+{
+    m_failedAttempts = 0;
+    m_retryDelay = 0.0f;
+    m_retryWait = 0.0f;
 }

@@ -19,7 +19,11 @@
 // room is full, times the ready phase (31 s, then a player not ready leaves),
 // and when everybody is ready the host starts the match; every member hands
 // the same room, order and seed to the application. Errors never end the
-// queue: the session searches again. Every step goes to the message log.
+// queue: the session searches again, after a pause that doubles with every
+// attempt that fails before a room is entered (1 s up to 30 s), so that an
+// unreachable lobby is neither hammered nor flooding the log: a run of
+// failures is logged when it starts and when it ends. Every other step goes
+// to the message log.
 class QueueGameRoomSession final : public GameRoomSession
 {
 public:
@@ -39,6 +43,9 @@ public:
     static constexpr float kReadySeconds = 30.0f;
     // Below this many rooms in the own rating band, the bands beside it are searched.
     static constexpr uint32_t kEnoughRooms = 20;
+    // The pause after the first failed attempt of a run, and the longest one.
+    static constexpr float kFirstRetrySeconds = 1.0f;
+    static constexpr float kLongestRetrySeconds = 30.0f;
 
     QueueGameRoomSession(OnlineService& online, MatchStartHandler& handler, GameRoomServices& services);
     ~QueueGameRoomSession() override;
@@ -75,6 +82,14 @@ private:
     void DisconnectHandlers();
     void Stop();
     void StartSearch();
+    // Counts a failed attempt to reach a room and sets the pause before the next.
+    void NoteFailedAttempt(uint32_t code);
+    // A room was entered: a run of failures, if any, is over.
+    void NoteAttemptSucceeded();
+    void ForgetFailures();
+    // Logs a step of searching, joining or creating, unless the attempts
+    // keep failing: those steps were logged by the first attempt.
+    void LogAttemptStep(const char* text, const ColourRgb& colour);
     void JoinOrCreate();
     void BuildQueuedRoom();
     int32_t PickMap(uint32_t players);
@@ -122,6 +137,10 @@ private:
     bool m_leavePending = false;
     uint64_t m_lastTriedRoom = 0;
     bool m_retryAfterFailedJoin = false;
+    // Failed attempts in a row and the time left before the next search.
+    uint32_t m_failedAttempts = 0;
+    float m_retryDelay = 0.0f;
+    float m_retryWait = 0.0f;
     // Sizes, maps per size and factions for rooms the session creates.
     ShuffleBag m_sizeBag{2, 4, false};
     ShuffleBag m_mapBags[3]{{0, 11, false}, {0, 11, false}, {0, 11, false}};

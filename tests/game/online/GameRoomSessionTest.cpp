@@ -5,10 +5,12 @@
 #include "game/match/turns/RoomHelpers.h"
 #include "game/online/rooms/MatchStartBytes.h"
 #include "game/online/rooms/RoomSync.h"
+#include "game/online/service/OfflineOnlineService.h"
 #include "tests/fakes/FakeOnlineService.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -98,6 +100,47 @@ public:
     std::vector<OwnerPtr<MatchStartInfo>> started;
 };
 
+// Notes the queue time of every session error a service reports.
+class ErrorTimes final : public RoomEventListener
+{
+public:
+    explicit ErrorTimes(const double& now) : m_now(now) {}
+    void OnSessionError(uint32_t) override { times.push_back(m_now); }
+    std::vector<double> times;
+
+private:
+    const double& m_now;
+};
+
+// Runs a queue for the given seconds at 40 frames a second; answer runs after
+// every frame to play the lobby's part. Gives the time of every failed attempt.
+std::vector<double> QueueFor(double seconds, OnlineService& online, QueueGameRoomSession& session,
+                             const std::function<void()>& answer)
+{
+    double now = 0.0;
+    const SharedPtr<ErrorTimes> errors(new ErrorTimes(now));
+    online.GetRoomEvents().Errors().Connect(SharedPtr<RoomEventListener>(errors));
+    RoomSearchFilter filter;
+    filter.playerAmount = 1;
+    session.SetFilter(filter);
+    constexpr float kFrame = 1.0f / 40.0f;
+    for (; now < seconds; now += kFrame)
+    {
+        session.Update(kFrame);
+        answer();
+    }
+    online.GetRoomEvents().Errors().Disconnect(SharedPtr<RoomEventListener>(errors));
+    return errors->times;
+}
+
+std::vector<double> PausesBetween(const std::vector<double>& times)
+{
+    std::vector<double> pauses;
+    for (size_t i = 1; i < times.size(); ++i)
+        pauses.push_back(times[i] - times[i - 1]);
+    return pauses;
+}
+
 uint32_t KeyValue(const std::vector<LobbySearchKey>& keys, uint32_t key, uint32_t comparison)
 {
     for (const LobbySearchKey& entry : keys)
@@ -167,17 +210,17 @@ TEST(GameRoomSession, AFailedJoinTriesAnotherRoomThenCreates)
     EXPECT_EQ(bed.online.joinedLobbies, std::vector<uint64_t>{101});
     bed.online.relay.EmitError(2);
     EXPECT_EQ(bed.session.GetState(), QueueGameRoomSession::kSearchPending);
-    bed.session.Update(0.0f);
+    bed.session.Update(1.0f);
     bed.Answer({101, 102});
     EXPECT_EQ(bed.online.joinedLobbies, (std::vector<uint64_t>{101, 102}));
 
     bed.online.relay.EmitError(2);
-    bed.session.Update(0.0f);
+    bed.session.Update(2.0f);
     bed.Answer({102});
     EXPECT_EQ(bed.online.joinedLobbies.size(), 2u);
     EXPECT_EQ(bed.online.createdRooms.size(), 1u);
-    EXPECT_EQ(bed.LinesStartingWith("Error: "),
-              (std::vector<std::string>{"Error: Join failed.", "Error: Join failed."}));
+    // Failures in a row are one run, logged when it starts.
+    EXPECT_EQ(bed.LinesStartingWith("Error: "), (std::vector<std::string>{"Error: Join failed."}));
 }
 
 TEST(GameRoomSession, APlayerNotReadyLeavesTheFullRoomAt31Seconds)
@@ -376,4 +419,68 @@ TEST(GameRoomSession, AFinishedQueuedMatchGoesBackIntoTheQueueInItsRoom)
     EXPECT_EQ(next.slots[1].member.userId, kGuestId);
     EXPECT_EQ(host.started[1]->localSlot, 0u);
     EXPECT_EQ(host.online.leaves, 0);
+}
+
+// A lobby that cannot be reached (searches find nothing, every room creation
+// fails) and a machine that cannot go online (every search fails) keep the
+// queue alive, but its attempts pause 1, 2, 4, 8 and 16 s, then 30 s each,
+// and the run of failures is logged once, not with every attempt.
+TEST(GameRoomSession, AFailingLobbyIsRetriedWithGrowingPausesAndLoggedOnce)
+{
+    const std::vector<double> expectedPauses = {1, 2, 4, 8, 16, 30, 30, 30, 30};
+    auto expectPaced = [&](const std::vector<double>& failures, QueueBed& bed, const char* service)
+    {
+        const std::vector<double> pauses = PausesBetween(failures);
+        ASSERT_EQ(pauses.size(), expectedPauses.size()) << service;
+        for (size_t i = 0; i < pauses.size(); ++i)
+            EXPECT_NEAR(pauses[i], expectedPauses[i], 0.05) << service << " pause " << i;
+        EXPECT_EQ(bed.LinesStartingWith("Error: ").size(), 1u) << service;
+        EXPECT_EQ(bed.LinesStartingWith("Searching for game rooms...").size(), 1u) << service;
+        EXPECT_LT(GetMessageLog()->GetEntries().Size(), 25u) << service;
+    };
+
+    {
+        QueueBed bed;
+        size_t answered = 0;
+        size_t refused = 0;
+        auto unreachable = [&]
+        {
+            for (; answered < bed.online.searches.size(); ++answered)
+                bed.online.relay.EmitSearchDone();
+            for (; refused < bed.online.createdRooms.size(); ++refused)
+                bed.online.relay.EmitError(1);
+        };
+        // Nearly three minutes: ten attempts.
+        expectPaced(QueueFor(170.0, bed.online, bed.session, unreachable), bed, "unreachable lobby");
+
+        // When a room can be made again the run ends, logged once, and the
+        // next failure pauses a second again.
+        bed.session.Update(30.0f);
+        bed.online.relay.EmitSearchDone();
+        ASSERT_EQ(bed.online.createdRooms.size(), refused + 1);
+        bed.online.relay.EmitRoomReady(kLocalId);
+        EXPECT_EQ(bed.LinesStartingWith("The game rooms answer again after 10 failed attempt(s).").size(),
+                  1u);
+        bed.online.relay.EmitError(10);
+        bed.session.Update(0.0f);
+        bed.online.relay.EmitSearchDone();
+        bed.online.relay.EmitError(1);
+        EXPECT_EQ(bed.LinesStartingWith("Error: ").size(), 3u);
+        const size_t searches = bed.online.searches.size();
+        bed.session.Update(0.9f);
+        EXPECT_EQ(bed.online.searches.size(), searches);
+        bed.session.Update(0.2f);
+        EXPECT_EQ(bed.online.searches.size(), searches + 1);
+    }
+    {
+        QueueBed bed;
+        OfflineOnlineService offline;
+        QueueGameRoomSession session(offline, bed, bed);
+        expectPaced(QueueFor(170.0, offline, session, [] {}), bed, "offline service");
+
+        // Leaving during a pause stops at once.
+        session.LeaveQueue();
+        session.Update(0.0f);
+        EXPECT_EQ(session.GetState(), QueueGameRoomSession::kIdle);
+    }
 }

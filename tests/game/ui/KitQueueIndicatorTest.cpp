@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -194,4 +195,27 @@ TEST(KitQueueIndicator, APanelUnderTheCursorTakesTheMouse)
     bed.movie->hit = false;
     bed.overlay.Update(0.1f);
     EXPECT_FALSE(bed.input.mouseBlocked);
+}
+
+// The next queue after a match shows its own search: the earlier room's
+// "ready to join" message, countdown and Ready button do not stay on the panel.
+TEST(KitQueueIndicator, ANewQueueClearsTheEarlierRoomsPrompt)
+{
+    OverlayBed bed;
+    bed.session.Emit(&RoomQueueListener::OnQueueStarted);
+    bed.session.inRoom = true;
+    bed.session.used = 2;
+    bed.session.members = 2;
+    bed.session.Emit(&RoomQueueListener::OnRoomEntered);
+    ASSERT_TRUE(bed.Called("set _root.indicator.indicatorPanel.txtMessage.text=Label_ReadyToJoin2P"));
+    bed.session.Emit(&RoomQueueListener::OnMatchStarting);
+
+    bed.session.inRoom = false;
+    bed.movie->calls.clear();
+    bed.session.Emit(&RoomQueueListener::OnQueueStarted);
+    const std::map<std::string, UiMovieValue>& variables = bed.movie->variables;
+    EXPECT_EQ(variables.at("_root.indicator.indicatorPanel.txtMessage.text").GetString(), String("$"));
+    EXPECT_FALSE(variables.at("_root.indicator.indicatorPanel.txtTime._visible").GetBool());
+    EXPECT_TRUE(bed.Called("_root.indicator.indicatorPanel.btnReady.gotoAndStop(Unavailable)"));
+    EXPECT_FALSE(bed.overlay.GetView().IsOpen());
 }

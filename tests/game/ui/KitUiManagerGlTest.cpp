@@ -16,6 +16,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -215,6 +216,24 @@ TEST_F(KitUiManagerGlTest, QueueOverlaySitsInTheTopRightCorner)
         }
     EXPECT_EQ(left, 0u) << "nothing outside the corner";
     EXPECT_GT(right, 4000u) << "the panel";
+
+    // The next queue's search shows what a fresh overlay shows: no message,
+    // countdown or lit Ready button is left from the prompt.
+    view.Reset();
+    view.SetPanelMode(0);
+    view.SetCloseButtonUp(true);
+    view.Update(1.0f);
+    const std::vector<float> again = Draw(*view.GetMovie(), "queue_overlay_next_search.png");
+    QueueIndicatorView fresh(ui, input, m_device);
+    fresh.SetPanelMode(0);
+    fresh.SetCloseButtonUp(true);
+    fresh.Update(1.0f);
+    const std::vector<float> first = Draw(*fresh.GetMovie(), "queue_overlay_first_search.png");
+    ASSERT_EQ(again.size(), first.size());
+    uint32_t differing = 0;
+    for (size_t i = 0; i < first.size(); ++i)
+        differing += std::abs(first[i] - again[i]) > 0.02f ? 1 : 0;
+    EXPECT_EQ(differing, 0u);
 }
 
 } // namespace

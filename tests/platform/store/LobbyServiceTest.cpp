@@ -1,10 +1,12 @@
 // The lobby service's contract, run on each back end: the shared folder and,
 // where redis-server is installed, a server this test starts on loopback.
+#include "fakes/FakeClock.h"
 #include "fakes/ScopedEnvironment.h"
 #include "fakes/ScopedTempFolder.h"
 #include "platform/store/FolderLobbyBackend.h"
 #include "platform/store/LobbyBackendFixture.h"
 #include "platform/store/OnlinePlatform.h"
+#include "platform/store/PeerAddress.h"
 #include "platform/store/ThreadedLobbyService.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,9 @@
 #include <thread>
 #include <vector>
 
+#include <ctime>
+
+#include <fcntl.h>
 #include <sys/stat.h>
 
 using namespace Platform;
@@ -561,5 +566,85 @@ TEST(FolderLobbyBackendTest, FilesAreAsOpenAsTheirFolder)
         EXPECT_EQ(info.st_mode & 0777, folderMode & 0666);
         ASSERT_EQ(stat((folder + "/lobbies.lock").c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, folderMode & 0666);
+    }
+}
+
+// On a shared folder the file times come from the writer's clock. A lobby
+// whose file looks a minute old to the searcher is listed while its owner's
+// heartbeat moves, and goes once the heartbeat has stood still for
+// kStaleSeconds of the searcher's own clock.
+TEST(FolderLobbyBackendTest, ALobbyFromASkewedClockStaysWhileItsHeartBeats)
+{
+    FakeClock clock;
+    ScopedTempFolder temp;
+    const std::string folder = temp.Path() + "/lobbies";
+    FolderLobbyBackend owner(folder);
+    FolderLobbyBackend searcher(folder);
+    std::string error;
+    ASSERT_TRUE(owner.Open(error)) << error;
+    ASSERT_TRUE(searcher.Open(error)) << error;
+    LobbyMemberEntry self;
+    self.id = 7;
+    ASSERT_TRUE(owner.CreateLobby(0x30, 4, self));
+    const std::string path = folder + "/lobby-0000000000000030.txt";
+    auto writtenAMinuteAgo = [&]
+    {
+        const timespec times[2] = {{time(nullptr) - 60, 0}, {time(nullptr) - 60, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    };
+    auto listed = [&]
+    {
+        std::vector<LobbyListing> lobbies;
+        EXPECT_TRUE(searcher.SearchLobbies({}, lobbies));
+        return lobbies.size() == 1 && lobbies[0].lobbyId == 0x30;
+    };
+
+    for (int beat = 0; beat < 4; ++beat)
+    {
+        SCOPED_TRACE(beat);
+        writtenAMinuteAgo();
+        EXPECT_TRUE(listed());
+        clock.Advance(FolderLobbyBackend::kStaleSeconds - 5.0);
+        LobbyState state;
+        ASSERT_EQ(owner.Heartbeat(0x30, 7, state), LobbyBackend::BeatResult::Listed);
+    }
+    writtenAMinuteAgo();
+    EXPECT_TRUE(listed());
+    clock.Advance(FolderLobbyBackend::kStaleSeconds + 1.0);
+    EXPECT_FALSE(listed()) << "the heartbeat stood still";
+    struct stat info;
+    EXPECT_NE(stat(path.c_str(), &info), 0) << "the stale lobby's file is removed";
+}
+
+// Without VANTORR_PEER_ADDRESS a copy tells peers the address other machines
+// reach: its end of the connection to the lobby server, else its first
+// interface that is not loopback. The setting still decides when set.
+TEST(PeerAddressTest, DefaultsToAnAddressOtherMachinesReach)
+{
+    const ScopedEnvironment noSetting("VANTORR_PEER_ADDRESS", nullptr);
+    const ScopedEnvironment password("VANTORR_LOBBY_PASSWORD", RedisServerProcess::kPassword);
+    const std::string outward = FirstNonLoopbackAddress();
+    {
+        const ScopedEnvironment folder("VANTORR_LOBBY_SERVER", nullptr);
+        EXPECT_EQ(ChoosePeerAddress(), outward.empty() ? "127.0.0.1" : outward);
+    }
+    {
+        const ScopedEnvironment deadServer("VANTORR_LOBBY_SERVER", "127.0.0.1:1");
+        EXPECT_EQ(ChoosePeerAddress(), outward.empty() ? "127.0.0.1" : outward) << "unreachable server";
+    }
+    ScopedTempFolder temp;
+    for (const std::string& bound : {std::string("127.0.0.1"), outward})
+    {
+        if (bound.empty())
+            continue;
+        SCOPED_TRACE(bound);
+        RedisServerProcess server;
+        std::string reason;
+        if (!server.Start(temp.Path(), reason, bound))
+            GTEST_SKIP() << reason;
+        const ScopedEnvironment lobbyServer("VANTORR_LOBBY_SERVER", server.Address().c_str());
+        EXPECT_EQ(ChoosePeerAddress(), bound) << "this end of the connection to the server";
+        const ScopedEnvironment setting("VANTORR_PEER_ADDRESS", "10.1.2.3");
+        EXPECT_EQ(ChoosePeerAddress(), "10.1.2.3");
     }
 }

@@ -23,6 +23,7 @@
 #include "game/progress/CloudFiles.h"
 #include "platform/store/BoardRecord.h"
 #include "platform/store/LocalStore.h"
+#include "platform/store/PeerAddress.h"
 
 #include <gtest/gtest.h>
 
@@ -278,12 +279,18 @@ TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyFolderAndPlayItOut
         EXPECT_EQ(0, WaitForNoPendingResult(*copy, seconds(0))) << copy->name;
 }
 
+// The server listens on an address other machines could reach, when this
+// machine has one, and neither copy is told its own peer address: each
+// publishes its end of the connection to the server.
 TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyServer)
 {
+    const std::string outward = Platform::FirstNonLoopbackAddress();
+    const std::string host = outward.empty() ? "127.0.0.1" : outward;
+    const ScopedEnvironment noPeerAddress("VANTORR_PEER_ADDRESS", nullptr);
     ScopedTempFolder serverFolder;
     RedisServerProcess server;
     std::string reason;
-    if (!server.Start(serverFolder.Path(), reason))
+    if (!server.Start(serverFolder.Path(), reason, host))
         GTEST_SKIP() << reason;
     const std::string address = server.Address();
     const ScopedEnvironment at("VANTORR_LOBBY_SERVER", address.c_str());
@@ -295,7 +302,9 @@ TEST(OnlineMatchProgram, TwoCopiesMeetInARankedQueueOverALobbyServer)
         return;
     for (OnlineCopy* copy : {&first, &second})
     {
-        EXPECT_NE(copy->game->Output().find("Lobbies are kept on the server " + address), std::string::npos)
+        EXPECT_NE(copy->game->Output().find("Lobbies are kept on the server " + address +
+                                            "; peers reach this copy at " + host + ":"),
+                  std::string::npos)
             << copy->game->Output();
         EXPECT_EQ(copy->game->Output().find(RedisServerProcess::kPassword), std::string::npos)
             << "the password is never logged";
