@@ -101,6 +101,9 @@ public:
     static std::string ConfiguredAddress();
 
 private:
+    // Fuzzing hands sealed datagrams straight to a link's reader, without a socket.
+    friend class PeerTransportProbe;
+
     struct Member
     {
         PeerEndpoint endpoint;
