@@ -138,7 +138,7 @@ void DebugPagesMode::MakeSounds()
 
 void DebugPagesMode::PlaceSounds()
 {
-    const Vector3 start(0.0f, m_view.GetHighestTileY() + kSoundHeight, 0.0f);
+    const Vector3 start{0.0f, m_view.GetHighestTileY() + kSoundHeight, 0.0f};
     m_positions3D.Clear();
     for (size_t i = 0; i < m_sounds3D.Size(); ++i)
         m_positions3D.PushBack(start);
@@ -155,7 +155,7 @@ void DebugPagesMode::MakeLocator()
                                            StringId("shell_TRANSFORM"));
     if (m_locator == nullptr)
         return;
-    m_locator->SetScale(Vector3(kLocatorScale, kLocatorScale, kLocatorScale));
+    m_locator->SetScale(Vector3{kLocatorScale, kLocatorScale, kLocatorScale});
     ShowLocator(false);
 }
 

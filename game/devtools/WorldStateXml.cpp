@@ -208,10 +208,21 @@ const char* Text(const XmlNode* node, const char* name)
     return attribute != nullptr ? attribute->value() : nullptr;
 }
 
+// The writer puts some signed numbers (credits, the round) as the unsigned
+// text of their 32 bits, so a number reads in either form, the unsigned one
+// as its 32-bit pattern; past 32 bits it fails.
 bool ReadInt(const XmlNode* node, const char* name, int32_t& value)
 {
     const char* text = Text(node, name);
-    return text != nullptr && ParseInt(String(text), value) == 0;
+    if (text == nullptr)
+        return false;
+    uint32_t bits = 0;
+    if (ParseInt(String(text), value) == 0)
+        return true;
+    if (ParseUnsigned(String(text), bits) != 0)
+        return false;
+    value = static_cast<int32_t>(bits);
+    return true;
 }
 
 bool ReadDouble(const XmlNode* node, const char* name, double& value)

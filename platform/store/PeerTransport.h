@@ -98,6 +98,9 @@ public:
     uint32_t GetDroppedDatagrams() const { return m_dropped.load(); }
 
 private:
+    // Fuzzing hands sealed datagrams straight to a link's reader, without a socket.
+    friend class PeerTransportProbe;
+
     struct Member
     {
         PeerEndpoint endpoint;

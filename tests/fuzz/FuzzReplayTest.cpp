@@ -24,6 +24,11 @@ extern "C" int SaveFileFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int MessageReaderFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int PeerDatagramFuzzOneInput(const uint8_t* data, size_t size);
 extern "C" int WorldStateFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int LobbyRecordFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int BoardRecordFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int RedisReplyFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int RoomDataFuzzOneInput(const uint8_t* data, size_t size);
+extern "C" int RatingFileFuzzOneInput(const uint8_t* data, size_t size);
 
 namespace
 {
@@ -103,4 +108,29 @@ TEST(FuzzReplay, PeerDatagram)
 TEST(FuzzReplay, WorldState)
 {
     Replay("world_state_fuzz", WorldStateFuzzOneInput);
+}
+
+TEST(FuzzReplay, LobbyRecord)
+{
+    Replay("lobby_record_fuzz", LobbyRecordFuzzOneInput);
+}
+
+TEST(FuzzReplay, BoardRecord)
+{
+    Replay("board_record_fuzz", BoardRecordFuzzOneInput);
+}
+
+TEST(FuzzReplay, RedisReply)
+{
+    Replay("redis_reply_fuzz", RedisReplyFuzzOneInput);
+}
+
+TEST(FuzzReplay, RoomData)
+{
+    Replay("room_data_fuzz", RoomDataFuzzOneInput);
+}
+
+TEST(FuzzReplay, RatingFile)
+{
+    Replay("rating_file_fuzz", RatingFileFuzzOneInput);
 }

@@ -22,10 +22,13 @@
 #include "Resources/SerialisableManager.h"
 #include "Resources/SerialisedObjectWriter.h"
 #include "Resources/StringTableWriter.h"
+#include "game/match/board/RatingRecordSet.h"
 #include "game/match/events/PropertyArchive.h"
 #include "game/progress/GameSettings.h"
 #include "game/progress/PlayerProgress.h"
 #include "game/progress/SaveFraming.h"
+#include "platform/store/BoardRecord.h"
+#include "platform/store/LobbyRecord.h"
 #include "tools/contentc/PackageWriter.h"
 #include "tools/contentc/UiMovieCompiler.h"
 
@@ -320,6 +323,77 @@ void SaveFileSeeds()
     Write(harness, "settings", settingsFile);
     Write(harness, "settings-half", FirstHalf(settingsFile));
 }
+
+// The rating harness's bytes: whole rating and pending-result payloads (the
+// harness frames them itself), one framed file, and damaged copies.
+void RatingFileSeeds()
+{
+    RatingRecordSet ratings;
+    ratings.Set(0, RatingRecord(1640, 35, 12));
+    ratings.Set(2, RatingRecord(1480, 70, 3));
+    ByteVector payload;
+    ratings.Write(payload);
+
+    ByteVector pending;
+    pending.PushBack(3);
+    const RatingRecord records[] = {RatingRecord(1500, 40, 9), RatingRecord(1720, 20, 30),
+                                    RatingRecord(1390, 90, 1)};
+    for (size_t i = 0; i < 3; ++i)
+    {
+        pending.PushBack(i == 1 ? 1 : 0);
+        records[i].Write(pending);
+    }
+
+    const char* harness = "rating_file_fuzz";
+    Write(harness, "ratings", BytesOf(payload));
+    Write(harness, "ratings-short", WithoutLast(BytesOf(payload)));
+    Write(harness, "ratings-framed", FramedBytes(payload));
+    Write(harness, "pending", BytesOf(pending));
+    Write(harness, "pending-five-players", Patched(BytesOf(pending), 0, {5}));
+    Write(harness, "pending-percent-over", Patched(BytesOf(pending), 4, {250}));
+    Write(harness, "pending-framed", FramedBytes(pending));
+}
+
+Bytes TextBytes(const std::string& text)
+{
+    return Bytes(text.begin(), text.end());
+}
+
+// The lobby folder's files as the folder back end writes them, and damaged copies.
+void LobbyFolderSeeds()
+{
+    Platform::LobbyRecord lobby;
+    lobby.id = 7;
+    lobby.memberLimit = 4;
+    lobby.ownerId = 5;
+    lobby.createdMs = 1700000000000;
+    for (uint64_t id : {5, 6})
+    {
+        Platform::LobbyRecord::Member member;
+        member.entry.id = id;
+        member.entry.name = id == 5 ? "Host" : "";
+        member.entry.endpoint = Platform::PeerEndpoint{0x7F000001, static_cast<uint16_t>(40000 + id)};
+        member.entry.key.fill(static_cast<uint8_t>(id));
+        member.beat = id * 3;
+        lobby.members.push_back(member);
+    }
+    lobby.data["ExternalGameRoomData"] = "002255010";
+    lobby.data["mode"] = "2";
+    const std::string lobbyText = lobby.Format();
+    Write("lobby_record_fuzz", "lobby", TextBytes(lobbyText));
+    Write("lobby_record_fuzz", "lobby-half", FirstHalf(TextBytes(lobbyText)));
+    lobby.memberLimit = 1;
+    Write("lobby_record_fuzz", "lobby-over-limit", TextBytes(lobby.Format()));
+
+    Platform::BoardRecord board;
+    board.Upload(5, "Host", 1500, 3);
+    board.Upload(6, "", 1500, 2);
+    board.Upload(7, "Guest", -20, 0);
+    const std::string boardText = board.Format();
+    Write("board_record_fuzz", "board", TextBytes(boardText));
+    Write("board_record_fuzz", "board-half", FirstHalf(TextBytes(boardText)));
+    Write("board_record_fuzz", "board-extra-word", TextBytes(boardText + "entry 8 1 1 9 - x\n"));
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -330,6 +404,8 @@ int main(int argc, char** argv)
     PacketCodecSeeds();
     UiMovieSeeds();
     SaveFileSeeds();
+    RatingFileSeeds();
+    LobbyFolderSeeds();
 
     SerialisableManager::Create();
     RegisterSampleTypes();

@@ -1,6 +1,7 @@
 // The room message reader over arbitrary bodies: a body either fails as a
-// whole or reads as one message that, written again, gives back exactly the
-// bits it was read from.
+// whole or reads as one message whose written form reads back and writes
+// again unchanged. The written form may differ from the body: the reader
+// keeps what it documents it keeps (a name cut to its 64 units, for one).
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,16 @@ uint32_t BitAt(const ByteVector& bytes, uint32_t index)
 {
     return (bytes[index / 8] >> (index % 8)) & 1u;
 }
+
+bool SameBits(const BitStream& a, const BitStream& b)
+{
+    if (a.GetLength() != b.GetLength())
+        return false;
+    for (uint32_t i = 0; i < a.GetLength(); ++i)
+        if (BitAt(a.GetData(), i) != BitAt(b.GetData(), i))
+            return false;
+    return true;
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -41,12 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!message)
         return 0;
     FuzzCheck(!stream.HasFailed());
-    const uint32_t consumed = stream.GetPosition();
 
     BitStream written;
     FuzzCheck(registry.Write(*message, written));
-    FuzzCheck(written.GetLength() == consumed);
-    for (uint32_t i = 0; i < consumed; ++i)
-        FuzzCheck(BitAt(written.GetData(), i) == BitAt(stream.GetData(), i));
+    BitStream reread(written.GetData().Data(), written.GetLength());
+    const OwnerPtr<NetworkMessage> again = registry.Read(reread);
+    FuzzCheck(again && !reread.HasFailed() && reread.GetPosition() == written.GetLength());
+    BitStream rewritten;
+    FuzzCheck(registry.Write(*again, rewritten));
+    FuzzCheck(SameBits(written, rewritten));
     return 0;
 }

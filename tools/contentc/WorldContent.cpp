@@ -969,7 +969,7 @@ void Builder::Lighting(const json& recipe)
     {
         if (JsonSource::IsBookkeepingKey(suffix))
             continue;
-        auto light = [&](NodeKind kind, const std::string& name, const char* key)
+        auto light = [&, &theme = theme](NodeKind kind, const std::string& name, const char* key)
         {
             const json& entry = theme.value(key, json::object());
             Node node = TransformNode(name);

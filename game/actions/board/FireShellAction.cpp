@@ -97,7 +97,7 @@ void FireShellAction::Start()
         m_cameraGlide = true;
         m_cameraStart = View().GetCameraRigPosition();
         const Vector3 from = View().GetTileAnchorPosition(*source);
-        m_cameraTarget = Vector3((from.x + aim.x) * 0.5f, m_cameraStart.y, (from.z + aim.z) * 0.5f);
+        m_cameraTarget = Vector3{(from.x + aim.x) * 0.5f, m_cameraStart.y, (from.z + aim.z) * 0.5f};
     }
     SetStarted(true);
 }

@@ -291,8 +291,8 @@ bool MoveUnitsAction::StepCameraMove()
     if (!m_cameraMove.active)
         return false;
     const float t = std::fmin(m_cameraClock, m_cameraMove.duration);
-    const Vector3 direction(m_cameraMove.end.x - m_cameraMove.start.x, 0.0f,
-                            m_cameraMove.end.z - m_cameraMove.start.z);
+    const Vector3 direction{m_cameraMove.end.x - m_cameraMove.start.x, 0.0f,
+                            m_cameraMove.end.z - m_cameraMove.start.z};
     const float length = std::sqrt(Dot(direction, direction));
     const float distance =
         CameraMoveDistance(t, m_cameraMove.duration, m_cameraMove.startSpeed, m_cameraMove.endSpeed, length);

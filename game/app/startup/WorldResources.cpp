@@ -46,7 +46,7 @@ void WorldResources::SetUpFogAndShadows(SceneRenderer* sceneRenderer, const Colo
     // A texture the content lacks leaves the fog without one.
     const TextureRef fog =
         GetTexture(m_group.Get(), MakeStringId("Graphics/Textures/World/fog.tga"), StringId());
-    sceneRenderer->SetFog(Vector3(fogColour.r, fogColour.g, fogColour.b), fog, 0.0f,
+    sceneRenderer->SetFog(Vector3{fogColour.r, fogColour.g, fogColour.b}, fog, 0.0f,
                           GeneralProperties::GetFogPlaneTop(), GeneralProperties::GetFogPlaneBottom());
     sceneRenderer->SetShadowBias(GeneralProperties::GetShadowBias());
 }

@@ -310,8 +310,8 @@ Aabb VisualTile::GetBounds() const
 {
     const TransformNode* root = GetTileNode();
     const Vector3 p = WorldTranslation(root != nullptr ? root : m_location);
-    return Aabb(Vector3(p.x - kHalfWidth, p.y, p.z - kHalfDepth),
-                Vector3(p.x + kHalfWidth, p.y, p.z + kHalfDepth));
+    return Aabb(Vector3{p.x - kHalfWidth, p.y, p.z - kHalfDepth},
+                Vector3{p.x + kHalfWidth, p.y, p.z + kHalfDepth});
 }
 
 int VisualTile::GetRotationSector() const
@@ -323,7 +323,7 @@ int VisualTile::GetRotationSector() const
 
 Quaternion VisualTile::RotationQuaternion() const
 {
-    return Quaternion::FromAxisAngle(m_rotation, Vector3(0.0f, 1.0f, 0.0f));
+    return Quaternion::FromAxisAngle(m_rotation, Vector3{0.0f, 1.0f, 0.0f});
 }
 
 void VisualTile::SetHeight(uint32_t layers, float lift)

@@ -28,8 +28,8 @@ void VisualTile::PlaceVegetation(StringId locatorId)
     {
         InstantiateVisualSceneNode(m_group, locator, StringId(spawn.model.CStr()),
                                    StringId("vegetation_TRANSFORM"));
-        locator->SetScale(Vector3(spawn.scale, spawn.scale, spawn.scale));
-        locator->SetRotation(Quaternion::FromAxisAngle(spawn.rotation, Vector3(0.0f, 1.0f, 0.0f)));
+        locator->SetScale(Vector3{spawn.scale, spawn.scale, spawn.scale});
+        locator->SetRotation(Quaternion::FromAxisAngle(spawn.rotation, Vector3{0.0f, 1.0f, 0.0f}));
         if (StringId(spawn.model.CStr()) == tree)
             m_trees.PushBack(TreeRecord{locator, LeafTree()});
     }

@@ -17,7 +17,7 @@ Vector3 PostProcessLook::EvaluateFogColour(float t) const
     if (m_settings == nullptr)
         return Vector3();
     const ColourRgb c = m_settings->GetFogColour(t);
-    return Vector3(c.r, c.g, c.b);
+    return Vector3{c.r, c.g, c.b};
 }
 
 Vector4 PostProcessLook::EvaluateCloudColour(float t) const
@@ -41,5 +41,5 @@ void PostProcessLook::EvaluateLight(DayLight light, float t, Vector3& colour, fl
         return;
     ColourRgb c;
     curve->Sample(t, c, intensity);
-    colour = Vector3(c.r, c.g, c.b);
+    colour = Vector3{c.r, c.g, c.b};
 }

@@ -23,7 +23,7 @@ namespace
 {
 Vector3 AsVector(const ColourRgb& c)
 {
-    return Vector3(c.r, c.g, c.b);
+    return Vector3{c.r, c.g, c.b};
 }
 } // namespace
 

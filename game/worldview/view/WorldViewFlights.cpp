@@ -188,8 +188,8 @@ uint32_t WorldViewImpl::StartTaxi(const Tile& source, const Tile& target, uint32
     setup.sourceTile = GetTilePosition(source);
     setup.targetTile = GetTilePosition(target);
     const float height = GetHighestTileY() + kTaxiFlightHeight;
-    setup.sourceFlightPoint = Vector3(setup.sourceTile.x, height, setup.sourceTile.z);
-    setup.targetFlightPoint = Vector3(setup.targetTile.x, height, setup.targetTile.z);
+    setup.sourceFlightPoint = Vector3{setup.sourceTile.x, height, setup.sourceTile.z};
+    setup.targetFlightPoint = Vector3{setup.targetTile.x, height, setup.targetTile.z};
     setup.speed = TaxiProperties::GetTaxiSpeed();
     setup.faction = faction;
     setup.trail = FactionEffectRef("Taxi_Trail_{0}", faction);
@@ -303,13 +303,13 @@ bool WorldViewImpl::IsFireAnimationPlaying(const Tile& tile) const
 Vector3 WorldViewImpl::GetCameraViewPoint(const Vector3& position) const
 {
     if (m_camera == nullptr)
-        return Vector3(position.x, 0.0f, position.z);
+        return Vector3{position.x, 0.0f, position.z};
     // The camera looks along its local z axis, the third row of its world
     // matrix.
     const Matrix4& world = m_camera->GetWorldMatrix();
-    const Vector3 axis(world(2, 0), world(2, 1), world(2, 2));
+    const Vector3 axis{world(2, 0), world(2, 1), world(2, 2)};
     if (axis.y == 0.0f)
-        return Vector3(position.x, 0.0f, position.z);
+        return Vector3{position.x, 0.0f, position.z};
     return position - axis * (position.y / axis.y);
 }
 

@@ -124,7 +124,7 @@ Vector3 WorldViewImpl::GetTileAnchorPosition(const Tile& tile) const
     if (m_tileContainer == nullptr)
         return local;
     const Vector4 world = m_tileContainer->GetWorldMatrix().Transform(Vector4(local, 1.0f));
-    return Vector3(world.x, world.y, world.z);
+    return Vector3{world.x, world.y, world.z};
 }
 
 VisualTile* WorldViewImpl::VisualTileNightFlags::Find(uint32_t tile) const
@@ -270,7 +270,7 @@ void WorldViewImpl::SetFogColour(const Vector3& colour)
 Vector3 WorldViewImpl::GetFogColour() const
 {
     const ColourRgb c = m_app.GetFogColour();
-    return Vector3(c.r, c.g, c.b);
+    return Vector3{c.r, c.g, c.b};
 }
 
 void WorldViewImpl::ApplyFog(const Vector3& colour, float start, float planeTop, float planeBottom)
@@ -300,8 +300,8 @@ Aabb WorldViewImpl::GetRegionBounds(const TileRegion& region) const
     for (const Tile* tile : region)
     {
         const Vector3 p = GetTileAnchorPosition(*tile);
-        box.Extend(Vector3(p.x - kTileHalfWidth, 0.0f, p.z - kTileHalfDepth));
-        box.Extend(Vector3(p.x + kTileHalfWidth, 0.0f, p.z + kTileHalfDepth));
+        box.Extend(Vector3{p.x - kTileHalfWidth, 0.0f, p.z - kTileHalfDepth});
+        box.Extend(Vector3{p.x + kTileHalfWidth, 0.0f, p.z + kTileHalfDepth});
     }
     return box;
 }

@@ -62,13 +62,13 @@ Vector3 WorldViewImpl::GetTilePosition(const Tile& tile)
     float z = -(static_cast<float>(p.row) * kRowSpacing);
     if (p.column % 2 == 1)
         z -= kRowSpacing * 0.5f;
-    return Vector3(column * kColumnSpacing, 0.0f, z);
+    return Vector3{column * kColumnSpacing, 0.0f, z};
 }
 
 Vector3 WorldViewImpl::GetTileContainerPosition(uint32_t width, uint32_t height)
 {
-    return Vector3(-(static_cast<float>(width) * 0.5f) * kColumnSpacing, 0.0f,
-                   static_cast<float>(height) * 0.5f * kRowSpacing);
+    return Vector3{-(static_cast<float>(width) * 0.5f) * kColumnSpacing, 0.0f,
+                   static_cast<float>(height) * 0.5f * kRowSpacing};
 }
 
 String WorldViewImpl::TileLocationName(uint32_t column, uint32_t row)
@@ -230,7 +230,7 @@ void WorldViewImpl::CreateTileNodes()
         m_cloudDeck = root->CreateChildWithInstance(m_context.GetResourceGroup(), key, StringId("cloud_deck"),
                                                     m_particles);
         if (m_cloudDeck != nullptr)
-            m_cloudDeck->SetTranslation(Vector3(-25.0f, 0.0f, 0.0f));
+            m_cloudDeck->SetTranslation(Vector3{-25.0f, 0.0f, 0.0f});
     }
 
     const uint32_t width = grid->GetWidth();

@@ -55,8 +55,8 @@ void WorldViewImpl::UpdateSceneBounds()
         if (location == nullptr)
             continue;
         const Vector3 p = location->GetWorldMatrix().GetTranslation();
-        const Vector3 low(p.x - kTileHalfWidth, p.y, p.z - kTileHalfDepth);
-        const Vector3 high(p.x + kTileHalfWidth, p.y, p.z + kTileHalfDepth);
+        const Vector3 low{p.x - kTileHalfWidth, p.y, p.z - kTileHalfDepth};
+        const Vector3 high{p.x + kTileHalfWidth, p.y, p.z + kTileHalfDepth};
         if (!any)
             m_sceneBox = Aabb(low, high);
         else

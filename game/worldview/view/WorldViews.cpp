@@ -76,7 +76,7 @@ bool WorldViews::ProjectTileCentre(GameContext& match, uint32_t tileIndex, float
     const MapGrid* grid = facade != nullptr ? facade->GetMapGrid() : nullptr;
     const Tile* tile =
         grid != nullptr && tileIndex < grid->GetTileCount() ? grid->TileByIndex(tileIndex) : nullptr;
-    if (tile == nullptr || !ProjectTile(match, *tile, Vector3(0.0f, 0.0f, 0.0f), u, v))
+    if (tile == nullptr || !ProjectTile(match, *tile, Vector3{0.0f, 0.0f, 0.0f}, u, v))
         return false;
     return u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace
 {
@@ -45,6 +47,74 @@ TEST(TextConversions, Parse64BitValuesInFull)
     EXPECT_EQ(u, 0xFFFFFFFFFFFFFFFFull);
     EXPECT_EQ(ParseInt64(String("-"), s), 1);
     EXPECT_EQ(s, 0);
+}
+
+// Each parser at its type's limits and one past them: a number that does not
+// fit fails and sets 0, never a wrapped or saturated value.
+template <class T> struct LimitCase
+{
+    const char* text;
+    int result;
+    T value;
+};
+
+template <class T>
+void ExpectLimits(int (*parse)(const String&, T&), int (*parseWide)(const WString&, T&),
+                  std::initializer_list<LimitCase<T>> cases)
+{
+    for (const LimitCase<T>& c : cases)
+    {
+        T value = 7;
+        EXPECT_EQ(parse(String(c.text), value), c.result) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+        T wideValue = 7;
+        EXPECT_EQ(parseWide(WidenString(String(c.text)), wideValue), c.result) << c.text;
+        EXPECT_EQ(wideValue, c.value) << c.text;
+    }
+}
+
+TEST(TextConversions, ParseNumbersFailPastTheirTypesLimits)
+{
+    ExpectLimits<int32_t>(ParseInt, ParseInt,
+                          {{"2147483647", 0, INT32_MAX},
+                           {"2147483648", 1, 0},
+                           {"-2147483648", 0, INT32_MIN},
+                           {"-2147483649", 1, 0},
+                           {"99999999999", 1, 0},
+                           {" +0002147483647x", 0, INT32_MAX},
+                           {"99999999999999999999999", 1, 0}});
+    ExpectLimits<uint32_t>(ParseUnsigned, ParseUnsigned,
+                           {{"4294967295", 0, UINT32_MAX},
+                            {"4294967296", 1, 0},
+                            {"-1", 0, UINT32_MAX},
+                            {"-4294967295", 0, 1u},
+                            {"-4294967296", 1, 0},
+                            {"99999999999", 1, 0}});
+    ExpectLimits<int64_t>(ParseInt64, ParseInt64,
+                          {{"9223372036854775807", 0, INT64_MAX},
+                           {"9223372036854775808", 1, 0},
+                           {"-9223372036854775808", 0, INT64_MIN},
+                           {"-9223372036854775809", 1, 0},
+                           {"18446744073709551616", 1, 0}});
+    ExpectLimits<uint64_t>(ParseUnsigned64, ParseUnsigned64,
+                           {{"18446744073709551615", 0, UINT64_MAX},
+                            {"18446744073709551616", 1, 0},
+                            {"-1", 0, UINT64_MAX},
+                            {"-18446744073709551615", 0, 1u},
+                            {"-18446744073709551616", 1, 0},
+                            {"184467440737095516150", 1, 0}});
+
+    bool flag = true;
+    EXPECT_EQ(ParseBoolNumber(String("4294967296"), flag), 1);
+    EXPECT_FALSE(flag);
+    // Past 64 bits the small types still fail rather than read a wrapped 0.
+    uint8_t u8 = 5;
+    EXPECT_EQ(ParseUInt8(String("4294967296"), u8), 1);
+    int16_t i16 = 5;
+    EXPECT_EQ(ParseInt16(String("-99999999999999999999"), i16), 1);
+    uint16_t u16 = 5;
+    EXPECT_EQ(ParseUInt16(String("0x10000"), u16), 1);
+    EXPECT_EQ(u16, 0);
 }
 
 TEST(TextConversions, ParseSmallIntegersKeepLowBitsWhenOutOfRange)

@@ -193,6 +193,8 @@ TEST(WorldStateXml, RefusesBadTextAsAWhole)
          WorldStateReadResult::BadValue},
         {"count past a byte", replaced("<NrShells Value=\"2\"", "<NrShells Value=\"300\""),
          WorldStateReadResult::BadValue},
+        {"count past 32 bits", replaced("<NrShells Value=\"2\"", "<NrShells Value=\"4294967298\""),
+         WorldStateReadResult::BadValue},
         {"missing round", replaced(" Round=\"7\"", ""), WorldStateReadResult::BadValue},
         {"player id zero", replaced("<Player Id=\"2\"", "<Player Id=\"0\""), WorldStateReadResult::BadValue},
     };
@@ -203,6 +205,24 @@ TEST(WorldStateXml, RefusesBadTextAsAWhole)
         EXPECT_EQ(ReadWorldStateText(c.text.data(), c.text.size(), world), c.expected);
         EXPECT_FALSE(world) << "nothing is handed out";
     }
+}
+
+// Credits are written as the unsigned text of their 32 bits: negative ones
+// read back as they were, in either spelling.
+TEST(WorldStateXml, NegativeCreditsTravelThroughTheirUnsignedText)
+{
+    std::string text = kGolden;
+    const std::string credits = "Credits=\"40\"";
+    text.replace(text.find(credits), credits.size(), "Credits=\"-5\"");
+    SharedPtr<AIWorld> world;
+    ASSERT_EQ(ReadWorldStateText(text.data(), text.size(), world), WorldStateReadResult::Ok);
+    ASSERT_EQ(world->Player(2).credits, -5);
+
+    const std::string written = Print(*world);
+    EXPECT_NE(written.find("Credits=\"4294967291\""), std::string::npos);
+    SharedPtr<AIWorld> again;
+    ASSERT_EQ(ReadWorldStateText(written.data(), written.size(), again), WorldStateReadResult::Ok);
+    EXPECT_EQ(again->Player(2).credits, -5);
 }
 
 TEST(WorldStateXml, NegativeCountsReadAsZeroAndAGoneTileHoldsNothing)

@@ -3,11 +3,17 @@
 #include "platform/os/CrtNumberFormat.h"
 #include "platform/os/CrtWideText.h"
 
+#include <cctype>
+#include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace
 {
+
+// "%i" (decimal, 0x hexadecimal or 0 octal) into a 64-bit number.
+constexpr const char* kScanAnyBase64 = "%" SCNi64;
 
 // Scans one field of text with format; true when exactly one was read.
 template <class T> bool ScanOne(const String& text, const char* format, T& value)
@@ -23,11 +29,54 @@ template <class T> int ParseExact(const String& text, const char* format, T& out
     return read ? 0 : 1;
 }
 
-// "%i" into an int, range-checked against T; out untouched when nothing reads.
+// The magnitude and sign of the decimal number "%d" and "%u" read at the start
+// of text (blanks, an optional sign, digits); false when the digits do not fit
+// in 64 bits.
+bool ReadDecimal(const char* text, bool& negative, uint64_t& magnitude)
+{
+    while (std::isspace(static_cast<unsigned char>(*text)))
+        ++text;
+    negative = *text == '-';
+    if (*text == '-' || *text == '+')
+        ++text;
+    magnitude = 0;
+    for (; *text >= '0' && *text <= '9'; ++text)
+    {
+        const uint64_t digit = static_cast<uint64_t>(*text - '0');
+        if (magnitude > (std::numeric_limits<uint64_t>::max() - digit) / 10)
+            return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    return true;
+}
+
+// A decimal T: fails (out 0) for text the scan cannot read and for a number
+// outside T's range, which the scan alone would wrap or saturate. An unsigned
+// type takes a leading minus as its format does, the magnitude negated in T's
+// width, so the magnitude must fit T.
+template <class T> int ParseDecimal(const String& text, const char* format, T& out)
+{
+    using Limits = std::numeric_limits<T>;
+    out = T{};
+    T value{};
+    bool negative = false;
+    uint64_t magnitude = 0;
+    if (!ScanOne(text, format, value) || !ReadDecimal(text.CStr(), negative, magnitude))
+        return 1;
+    const uint64_t limit = Limits::is_signed && negative ? static_cast<uint64_t>(Limits::max()) + 1
+                                                         : static_cast<uint64_t>(Limits::max());
+    if (magnitude > limit)
+        return 1;
+    out = value;
+    return 0;
+}
+
+// "%i" read in 64 bits, range-checked against T; out untouched when nothing
+// reads. A number past 64 bits reads as the widest and fails the check.
 template <class T> int ParseSmall(const String& text, T& out, int minimum, int maximum)
 {
-    int value = 0;
-    if (!ScanOne(text, Platform::kScanAnyBase, value))
+    int64_t value = 0;
+    if (!ScanOne(text, kScanAnyBase64, value))
         return 1;
     out = static_cast<T>(value);
     return (value < minimum || value > maximum) ? 1 : 0;
@@ -62,30 +111,30 @@ String NarrowFormat(const char16_t* format)
 
 int ParseBoolNumber(const String& text, bool& out)
 {
-    int value = 0;
-    const int result = ParseExact(text, Platform::kFormatInt, value);
+    int32_t value = 0;
+    const int result = ParseInt(text, value);
     out = value != 0;
     return result;
 }
 
 int ParseInt(const String& text, int32_t& out)
 {
-    return ParseExact(text, Platform::kFormatInt, out);
+    return ParseDecimal(text, Platform::kFormatInt, out);
 }
 
 int ParseUnsigned(const String& text, uint32_t& out)
 {
-    return ParseExact(text, Platform::kFormatUnsigned, out);
+    return ParseDecimal(text, Platform::kFormatUnsigned, out);
 }
 
 int ParseInt64(const String& text, int64_t& out)
 {
-    return ParseExact(text, Platform::kScanInt64, out);
+    return ParseDecimal(text, Platform::kScanInt64, out);
 }
 
 int ParseUnsigned64(const String& text, uint64_t& out)
 {
-    return ParseExact(text, Platform::kScanUInt64, out);
+    return ParseDecimal(text, Platform::kScanUInt64, out);
 }
 
 int ParseFloat(const String& text, float& out)

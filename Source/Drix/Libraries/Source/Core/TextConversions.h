@@ -17,10 +17,12 @@
 // 0x hexadecimal or 0 octal). A wide text is narrowed first.
 //
 // The parsers of bools, 32- and 64-bit numbers, floats and doubles always set
-// their output (0 or false on failure). ParseUInt8, ParseInt16 and ParseUInt16
-// leave it untouched when no number can be read, and store the number's low
-// bits while failing when it is out of range. ParseChar leaves it untouched on
-// failure.
+// their output (0 or false on failure). A bool, 32- or 64-bit number outside
+// its type's range fails like malformed text; an unsigned type reads a leading
+// minus as its format does ("-1" is the type's maximum), the magnitude within
+// the type. ParseUInt8, ParseInt16 and ParseUInt16 leave the output untouched
+// when no number can be read, and store the number's low bits while failing
+// when it is out of range. ParseChar leaves it untouched on failure.
 int ParseBoolNumber(const String& text, bool& out);
 int ParseInt(const String& text, int32_t& out);
 int ParseUnsigned(const String& text, uint32_t& out);

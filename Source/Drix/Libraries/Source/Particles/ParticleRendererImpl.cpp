@@ -91,7 +91,7 @@ void ParticleRendererImpl::LowResolutionPass(const TextureRef& depthTexture,
     // The colour target has no depth buffer of its own: the reduced depth the
     // copy just wrote stays bound, so these particles are hidden behind the scene.
     colourTarget->Begin(device);
-    device->Clear(Colour(0, 0, 0, 0), Platform::kGpuClearTarget);
+    device->Clear(Colour{0, 0, 0, 0}, Platform::kGpuClearTarget);
     if (alphaJob.Get() != nullptr)
         alphaJob->Run(*this);
     colourTarget->End(device);

@@ -270,13 +270,13 @@ TextureRef BatchRenderer::Render(const Aabb& sceneBounds)
         depthTarget->Begin(m_device);
         if (m_referenceMode)
         {
-            m_device->Clear(Colour(0, 0, 0, 1), Platform::kGpuClearDepth);
-            GetRenderContext()->FillScreen(Colour(1, 0, 0, 0));
+            m_device->Clear(Colour{0, 0, 0, 1}, Platform::kGpuClearDepth);
+            GetRenderContext()->FillScreen(Colour{1, 0, 0, 0});
         }
         else
             // The same "nothing drawn here" depth of 1 as the full-screen fill,
             // without drawing a screen of pixels.
-            m_device->Clear(Colour(1, 0, 0, 0), Platform::kGpuClearTarget | Platform::kGpuClearDepth);
+            m_device->Clear(Colour{1, 0, 0, 0}, Platform::kGpuClearTarget | Platform::kGpuClearDepth);
         if (!m_referenceMode)
             SortBatchesByKey(m_opaque);
         DrawDepth();
@@ -317,7 +317,7 @@ void BatchRenderer::FitShadowCamera(const Aabb& sceneBounds)
         !std::isfinite(radius) || !(extent > 0.0f) || !std::isfinite(extent))
         return;
     const Vector3 eye = direction * (-radius / directionLength);
-    m_shadowCamera->SetView(Matrix4::LookAt(eye, Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 1.0f, 0.0f)));
+    m_shadowCamera->SetView(Matrix4::LookAt(eye, Vector3{0.0f, 0.0f, 0.0f}, Vector3{0.0f, 1.0f, 0.0f}));
     m_shadowCamera->SetWidth(extent);
     m_shadowCamera->SetHeight(extent);
     m_shadowCamera->SetFar(extent);

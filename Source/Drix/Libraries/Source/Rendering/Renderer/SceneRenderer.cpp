@@ -195,10 +195,10 @@ void SceneRenderer::DrawShadowMapOverlay()
 
 void SceneRenderer::ClearShadowMap()
 {
-    m_device->Clear(Colour(1, 1, 1, 1), 2);
+    m_device->Clear(Colour{1, 1, 1, 1}, 2);
     // A colour shadow map reads "far" everywhere.
     if (!m_device->SupportsD24X8DepthTexture())
-        m_context->FillScreen(Colour(1, 1, 1, 1));
+        m_context->FillScreen(Colour{1, 1, 1, 1});
 }
 
 void SceneRenderer::BeginShadowCasterPass(Camera*, const Vector3&, float, float)
@@ -266,7 +266,7 @@ void SceneRenderer::SetLights(const Vector<AmbientLight*>& ambient,
                               const Vector<DirectionalLight*>& directional, const Vector<PointLight*>& point,
                               const Aabb& sceneBounds)
 {
-    Vector3 ambientColour(0.0f, 0.0f, 0.0f);
+    Vector3 ambientColour{0.0f, 0.0f, 0.0f};
     for (size_t i = 0; i < ambient.Size(); ++i)
         ambientColour += ambient[i]->GetColour();
     SetVector(*m_device, false, 12, ambientColour.x, ambientColour.y, ambientColour.z, 1.0f);
@@ -281,8 +281,8 @@ void SceneRenderer::SetLights(const Vector<AmbientLight*>& ambient,
         LightRecord& record = records[count];
         const Vector3 direction = directional[i]->GetDirection();
         const float length = std::sqrt(Dot(direction, direction));
-        record.position = length > 0.0f ? direction * (-radius / length) : Vector3(0.0f, 0.0f, 0.0f);
-        record.attenuation = Vector3(1.0f, 0.0f, 0.0f);
+        record.position = length > 0.0f ? direction * (-radius / length) : Vector3{0.0f, 0.0f, 0.0f};
+        record.attenuation = Vector3{1.0f, 0.0f, 0.0f};
         record.intensity = directional[i]->GetIntensity();
         record.colour = directional[i]->GetColour();
     }
@@ -290,17 +290,17 @@ void SceneRenderer::SetLights(const Vector<AmbientLight*>& ambient,
     {
         LightRecord& record = records[count];
         record.position = point[i]->GetPosition();
-        record.attenuation = Vector3(point[i]->GetConstantAttenuation(), point[i]->GetLinearAttenuation(),
-                                     point[i]->GetQuadraticAttenuation());
+        record.attenuation = Vector3{point[i]->GetConstantAttenuation(), point[i]->GetLinearAttenuation(),
+                                     point[i]->GetQuadraticAttenuation()};
         record.intensity = point[i]->GetIntensity();
         record.colour = point[i]->GetColour();
     }
     for (; count < 2; ++count)
     {
-        records[count].position = Vector3(0.0f, 0.0f, 0.0f);
-        records[count].attenuation = Vector3(1.0f, 0.0f, 0.0f);
+        records[count].position = Vector3{0.0f, 0.0f, 0.0f};
+        records[count].attenuation = Vector3{1.0f, 0.0f, 0.0f};
         records[count].intensity = 1.0f;
-        records[count].colour = Vector3(0.0f, 0.0f, 0.0f);
+        records[count].colour = Vector3{0.0f, 0.0f, 0.0f};
     }
     for (uint32_t i = 0; i < 2; ++i)
     {

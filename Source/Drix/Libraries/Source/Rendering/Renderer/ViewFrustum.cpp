@@ -49,7 +49,7 @@ bool ViewFrustum::Set(const Matrix4& viewProjection)
         const Vector4 p = inverse.Transform(clip);
         if (!(std::fabs(p.w) > 0.0f))
             return false;
-        corners[i] = Vector3(p.x / p.w, p.y / p.w, p.z / p.w);
+        corners[i] = Vector3{p.x / p.w, p.y / p.w, p.z / p.w};
         if (!IsFinite(corners[i]))
             return false;
     }
