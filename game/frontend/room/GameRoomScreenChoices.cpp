@@ -1,19 +1,17 @@
-// The game room's match choices: the map grid, the turn-time limit, friendly or ranked, and a member's
-// read-only view of them.
 #include "game/frontend/GameRoomScreen.h"
 
 #include "game/audio/UiSounds.h"
 #include "game/frontend/GameRoomButtons.h"
 #include "game/frontend/GameRoomHost.h"
-#include "game/frontend/MapSelectorTexts.h"
-#include "game/frontend/RoomSlotViews.h"
 #include "game/frontend/room/GameRoomConstants.h"
 #include "game/match/turns/RoomHelpers.h"
-#include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
 
 using namespace GameRoomConstants;
+
+// GameRoomScreen's match choices: the map grid, the turn-time limit, friendly
+// or ranked, and a member's read-only view of them.
 
 void GameRoomScreen::OnMapButton(uint32_t id)
 {

@@ -1,5 +1,3 @@
-// The online room's synchronisation: what the page does with each room event (errors, the room made, members
-// joining, changing and leaving, the host's settings and start).
 #include "game/frontend/GameRoomScreen.h"
 
 #include "Core/ByteReader.h"
@@ -10,13 +8,16 @@
 #include "game/online/OnlineService.h"
 #include "game/online/rooms/MatchStartBytes.h"
 #include "game/online/rooms/RoomSync.h"
-#include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
 
 #include <cstdio>
 
 using namespace GameRoomConstants;
+
+// GameRoomScreen's side of the online room's synchronisation: what the page
+// does with each room event (an error, the room made, members joining,
+// changing and leaving, the host's settings and start).
 
 namespace
 {

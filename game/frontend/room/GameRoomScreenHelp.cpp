@@ -1,13 +1,14 @@
-// The game room's help line: the text each button shows while the pointer is over it.
 #include "game/frontend/GameRoomScreen.h"
 
 #include "game/frontend/GameRoomButtons.h"
 #include "game/frontend/GameRoomHost.h"
 #include "game/frontend/room/GameRoomConstants.h"
-#include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 
 using namespace GameRoomConstants;
+
+// GameRoomScreen's help line: the text each button shows while the pointer is
+// over it.
 
 void GameRoomScreen::OnButtonRolledOver(const String& name)
 {

@@ -1,5 +1,3 @@
-// The game room going online: online seats, starting the network, creating the lobby, publishing the room,
-// and back to a local room.
 #include "game/frontend/GameRoomScreen.h"
 
 #include "Core/ByteVector.h"
@@ -12,12 +10,13 @@
 #include "game/online/GameRoomSession.h"
 #include "game/online/OnlineService.h"
 #include "game/online/rooms/RoomSearchKeys.h"
-#include "game/online/rooms/RoomSync.h"
-#include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
 
 using namespace GameRoomConstants;
+
+// GameRoomScreen going online: online seats, starting the network, creating
+// the lobby, publishing the room, and back to a local room.
 
 void GameRoomScreen::PublishRoom()
 {

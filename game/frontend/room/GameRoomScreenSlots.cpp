@@ -1,5 +1,3 @@
-// The game room's seats: each seat's popups (player type, computer level, character) and what choosing in
-// them does to the seat.
 #include "game/frontend/GameRoomScreen.h"
 
 #include "Core/Format.h"
@@ -11,11 +9,13 @@
 #include "game/frontend/room/GameRoomConstants.h"
 #include "game/match/turns/RoomHelpers.h"
 #include "game/online/OnlineService.h"
-#include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
 
 using namespace GameRoomConstants;
+
+// GameRoomScreen's seats: each seat's popups (player type, computer level,
+// character) and what choosing in them does to the seat.
 
 namespace
 {

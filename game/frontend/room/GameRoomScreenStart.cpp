@@ -1,5 +1,3 @@
-// The game room's ready and start flow: the Start prompt, every player's ready, the countdown, the match
-// start and the queue.
 #include "game/frontend/GameRoomScreen.h"
 
 #include "Core/ByteVector.h"
@@ -14,7 +12,6 @@
 #include "game/online/GameRoomSession.h"
 #include "game/online/OnlineService.h"
 #include "game/online/rooms/MatchStartBytes.h"
-#include "game/online/rooms/RoomSync.h"
 #include "game/ui/KitMenuManager.h"
 #include "game/ui/ScreenWidgets.h"
 #include "game/ui/UiMovie.h"
@@ -22,6 +19,9 @@
 #include <cstdio>
 
 using namespace GameRoomConstants;
+
+// GameRoomScreen's ready and start flow: the Start prompt, every player's
+// ready, the countdown, the match start and the queue.
 
 void GameRoomScreen::OnStartButton()
 {
