@@ -36,6 +36,10 @@ class UiMovie;
 // sees the client view: its own character and ready only. A room error ends
 // in a dialog whose Continue leads back to a local room (the host) or to the
 // main menu, never to a page that can do nothing more.
+//
+// The page keeps its state machine here and in GameRoomScreen.cpp; its
+// features are defined by part in room/: the seats and their popups, the match
+// choices, ready and start, going online, the room's events and the help line.
 class GameRoomScreen final : public MenuPage
 {
 public:
