@@ -15,6 +15,7 @@
 #include "game/ui/MenuPage.h"
 
 class ByteReader;
+class GameRoomEventForwarder;
 class GameRoomHost;
 class KitMenuManager;
 class OnlineService;
@@ -35,6 +36,10 @@ class UiMovie;
 // sees the client view: its own character and ready only. A room error ends
 // in a dialog whose Continue leads back to a local room (the host) or to the
 // main menu, never to a page that can do nothing more.
+//
+// The page keeps its state machine here and in GameRoomScreen.cpp; its
+// features are defined by part in room/: the seats and their popups, the match
+// choices, ready and start, going online, the room's events and the help line.
 class GameRoomScreen final : public MenuPage
 {
 public:
@@ -92,26 +97,25 @@ public:
     const Vector<int32_t>& GetUnlockedMaps() const { return m_unlockedMaps; }
 
 private:
+    // The page's own part (GameRoomScreen.cpp): its views, its state machine
+    // and the dispatch of buttons to the parts below.
     UiMovie& Movie();
     RoomSlot& SlotAt(uint32_t slot) { return m_settings->slots[slot]; }
     RoomMember* LocalMember();
     bool IsOnline() const;
     void SetHelp(const char* key);
     void SetHelp(const String& key);
-
     void ShowHostView();
     void ShowClientView();
-    void BuildButtons();
     void UpdateHost();
     void UpdateClient();
     void WaitForSave();
     void ConfirmLeaveRoom();
-
     void OnSetupButtonReleased(const String& name);
-    void OnMapButton(uint32_t id);
-    void OnStartButton();
-    void OnMenuOption(const String& name);
 
+    // The seats and their popups (room/GameRoomScreenSlots.cpp).
+    void BuildButtons();
+    void OnMenuOption(const String& name);
     void OpenPlayerTypeMenu();
     void OpenCpuMenu();
     void OpenCharacterMenu(bool ownMember);
@@ -131,13 +135,26 @@ private:
     void RefreshCharacterAvailability(uint32_t slot);
     void ClearSlot(uint32_t slot);
     void AfterSlotAdded();
+    void OpenOwnCharacterMenu();
+    void CloseOwnMenu();
 
+    // The match choices: map, turn time, friendly or ranked
+    // (room/GameRoomScreenChoices.cpp).
+    void OnMapButton(uint32_t id);
     void UpdateMapGrid();
     bool SelectMapCell(uint32_t cell);
     void UpdateTimeLimitButtons();
-    void UpdateStartButton();
     bool HasNoOpenPublicSlot() const;
     void UpdateInvitePrompt();
+    void SendRankedButton();
+    // A room without online seats: friendly, the ranked button unavailable.
+    void MakeRoomFriendly();
+    void ShowRoomInfo();
+    void ShowTimeLimitText();
+
+    // Ready and start (room/GameRoomScreenStart.cpp).
+    void OnStartButton();
+    void UpdateStartButton();
     void SetLocalReady(bool ready);
     void ToggleReady();
     bool AllPlayersReady() const;
@@ -146,44 +163,39 @@ private:
     void UpdateCountdown();
     void HostStartMatch();
     void StartMatch(const PlayerOrder& order, uint32_t seed, uint32_t secondSeed);
-    void PublishRoom();
+    void JoinQueue();
+    void JoinQueueFromStart();
 
-    // Online rooms.
-    class RoomEvents;
-    friend class RoomEvents;
+    // Going online and back (room/GameRoomScreenNetwork.cpp).
     OnlineService& Online();
+    void PublishRoom();
     void ConnectRoomEvents();
     void DisconnectRoomEvents();
     void SetSlotOnline(uint32_t slot, uint32_t kind);
+    void OnConfirmCancelQueue(const String& name);
     void StartNetwork(bool ratingsWanted);
     void PrepareRoomCreation(const WString& name);
     void CreateOnlineRoom();
+    void ShowRankingUnavailable();
     void SendRoomSettings();
     void ClearOnlineSlots();
     void LeaveRoomWithoutOnlineSlots();
-    // A room without online seats: friendly, the ranked button unavailable.
-    void MakeRoomFriendly();
     void MakeRoomLocal();
-    void JoinQueue();
-    void JoinQueueFromStart();
-    void ShowRankingUnavailable();
-    void ShowRoomInfo();
-    void ShowTimeLimitText();
     void ShareOwnName();
-    void OpenOwnCharacterMenu();
-    void CloseOwnMenu();
-    void SendRankedButton();
-    void OnConfirmCancelQueue(const String& name);
-    void OnErrorContinue();
-    void OnRoomError(uint32_t code);
+
+    // The online room's events (room/GameRoomScreenEvents.cpp), which
+    // GameRoomEventForwarder hands on.
+    friend class GameRoomEventForwarder;
     void OnRoomReady(uint64_t localId);
+    void OnRoomError(uint32_t code);
+    void OnErrorContinue();
     void OnMemberJoined(uint64_t memberId, const WString& name, ByteReader& data, bool& accepted);
     void OnMemberData(uint64_t memberId, ByteReader& data, bool& accepted);
+    void ShowOtherSlotsAfterChange();
     void OnRoomSettingsReceived(ByteReader& reader);
     void OnStartMessage(ByteReader& reader);
     void OnMemberLeft(uint64_t memberId);
     void OnCharacterAccepted();
-    void ShowOtherSlotsAfterChange();
 
     KitMenuManager& m_menu;
     GameRoomHost& m_host;

@@ -13,11 +13,8 @@
 #include <vector>
 
 #include "fakes/FakeClock.h"
-#include "fakes/FakeInterfaceModes.h"
 #include "fakes/FakeMatchApplication.h"
-#include "game/actions/GameActionFactory.h"
-#include "game/actions/sequencing/GameActionSequencerSet.h"
-#include "game/actions/services/ActionServices.h"
+#include "fakes/HeadlessMatchPresentation.h"
 #include "game/actions/services/PlannerAccess.h"
 #include "game/actions/turns/ScriptedTurnAction.h"
 #include "game/ai/AIPlanner.h"
@@ -33,10 +30,6 @@
 #include "game/match/events/EventRegistration.h"
 #include "game/match/events/GameEventBroadcaster.h"
 #include "game/match/events/ScriptedTurnEvent.h"
-#include "game/match/play/MatchPresentation.h"
-#include "game/match/play/NullContactTracker.h"
-#include "game/match/play/NullSoundtrack.h"
-#include "game/match/play/NullWorldView.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/play/PlayStateServices.h"
 #include "game/match/rules/GameRules.h"
@@ -214,45 +207,6 @@ public:
         shellBuilds = 0, collapses = 0;
 };
 
-// The match's presentation without anything shown: the world view's
-// stand-in, the game's sequencers and actions, and the planners above.
-class HeadlessPresentation : public MatchPresentation
-{
-public:
-    HeadlessPresentation()
-    {
-        services.planners = &planners;
-        previous = SetActionFactory(&actions);
-    }
-    ~HeadlessPresentation() override { SetActionFactory(previous); }
-
-    SharedPtr<WorldView> CreateWorldView(GameContext&, MatchHud&) override
-    {
-        return SharedPtr<WorldView>(new NullWorldView());
-    }
-    OwnerPtr<ActionSequencerSet> CreateSequencers(GameContext& context, uint32_t playerCount,
-                                                  MatchMessageSender& sender) override
-    {
-        return OwnerPtr<ActionSequencerSet>(
-            new GameActionSequencerSet(context, playerCount, sender, recorded));
-    }
-    OwnerPtr<InterfaceModeTable> CreateInterfaceModes(GameContext&) override
-    {
-        return OwnerPtr<InterfaceModeTable>(new FakeInterfaceModes());
-    }
-    OwnerPtr<Soundtrack> CreateSoundtrack() override { return OwnerPtr<Soundtrack>(new NullSoundtrack()); }
-    OwnerPtr<ContactTracker> CreateContactTracker() override
-    {
-        return OwnerPtr<ContactTracker>(new NullContactTracker());
-    }
-
-    HeadlessPlanners planners;
-    ActionServices services;
-    GameActionFactory actions{services};
-    RecordedTurns recorded{actions};
-    ActionFactory* previous = nullptr;
-};
-
 RoomSlot ComputerSlot(int32_t index, int32_t type)
 {
     RoomSlot slot;
@@ -273,6 +227,7 @@ class HeadlessMatchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        presentation.SetSequencedActions(recorded);
         // Nothing may open a window; were one opened, it would be offscreen.
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         content.AddPlayableContent();
@@ -395,20 +350,22 @@ protected:
         if (waitForPlan)
         {
             const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-            while (presentation.planners.PlanPending() && std::chrono::steady_clock::now() < limit)
+            while (planners.PlanPending() && std::chrono::steady_clock::now() < limit)
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
-            ASSERT_FALSE(presentation.planners.PlanPending()) << "a plan took more than two minutes";
+            ASSERT_FALSE(planners.PlanPending()) << "a plan took more than two minutes";
         }
         clock.Advance(0.1);
         state->Update();
-        if (presentation.planners.planning)
+        if (planners.planning)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 
     RuleContent content;
     FakeClock clock;
     FakeMatchApplication app;
-    HeadlessPresentation presentation;
+    HeadlessPlanners planners;
+    HeadlessMatchPresentation presentation{planners};
+    RecordedTurns recorded{presentation.GetActions()};
     PlayStateServices services{&presentation, nullptr, nullptr, nullptr, nullptr, nullptr};
     OwnerPtr<PlayState> state;
     SharedPtr<BoardChanges> changes;
@@ -430,8 +387,8 @@ TEST_F(HeadlessMatchTest, ComputersPlayAWholeMatchToAWinnerAndThePostGamePage)
     EXPECT_FALSE(match.GetPlayer(winner)->IsEliminated());
     EXPECT_TRUE(match.GetPlayer(1 - winner)->IsEliminated());
     EXPECT_EQ((std::vector<std::string>{"page 12", "activate"}), app.menu.calls);
-    EXPECT_GE(presentation.planners.starts.load(), 2);
-    EXPECT_FALSE(presentation.planners.planning.load());
+    EXPECT_GE(planners.starts.load(), 2);
+    EXPECT_FALSE(planners.planning.load());
     EXPECT_GT(changes->walks + changes->taxiMoves + changes->shots, 0) << "the match was fought on the board";
     EXPECT_GT(changes->autoHarvests, 0);
 }
@@ -448,7 +405,7 @@ TEST_F(HeadlessMatchTest, ComputersUseEveryKindOfCommandOnALargerLevel)
     ASSERT_EQ(1u, state->GetSubState())
         << "no end after " << frames << " frames, round " << match.GetRoundCount();
     EXPECT_TRUE(IsMatchDecided(match));
-    const std::vector<uint32_t>& made = presentation.recorded.made;
+    const std::vector<uint32_t>& made = recorded.made;
     std::string kinds;
     for (int32_t type : {kEventBuildBarrack, kEventBuildCannon, kEventBuildHarvester, kEventBuildShell,
                          kEventBuildSoldier, kEventBuildTaxi, kEventFireShell, kEventManualHarvest,
@@ -484,25 +441,25 @@ TEST_F(HeadlessMatchTest, RecordedCommandsReplayToTheSameBoard)
     ASSERT_EQ(1u, state->GetSubState());
     const std::string played = Board();
     const uint32_t winner = FindWinner(*state->GetMatch());
-    std::vector<uint32_t> made = presentation.recorded.made;
+    std::vector<uint32_t> made = recorded.made;
     const int fought = changes->walks + changes->taxiMoves + changes->shots;
     size_t commands = 0;
-    for (const auto& turn : presentation.recorded.turns)
+    for (const auto& turn : recorded.turns)
         commands += turn.size();
     EXPECT_GT(commands, 100u);
 
     state.Reset();
-    presentation.recorded.replay = true;
+    recorded.replay = true;
     StartMatch();
     PlayToTheEnd();
     ASSERT_EQ(1u, state->GetSubState());
     EXPECT_EQ(Board(), played);
     EXPECT_EQ(FindWinner(*state->GetMatch()), winner);
     EXPECT_EQ(changes->walks + changes->taxiMoves + changes->shots, fought);
-    EXPECT_EQ(presentation.planners.starts.load(), presentation.planners.finishes.load());
+    EXPECT_EQ(planners.starts.load(), planners.finishes.load());
     for (int32_t type : {kEventMoveUnits, kEventFireShell, kEventBuildSoldier, kEventBuildBarrack,
                          kEventBuildTaxi, kEventManualHarvest})
-        EXPECT_EQ(presentation.recorded.made[static_cast<size_t>(type)], 2 * made[static_cast<size_t>(type)])
+        EXPECT_EQ(recorded.made[static_cast<size_t>(type)], 2 * made[static_cast<size_t>(type)])
             << "type " << type;
 }
 
@@ -531,21 +488,21 @@ TEST_F(HeadlessMatchTest, TheSameSeedsPlayTheSameMatchEveryTime)
 // joins its thread before the play state is gone.
 TEST_F(HeadlessMatchTest, LeavingDuringAComputerTurnEndsThePlanningThread)
 {
-    presentation.planners.slowChecks = true;
+    planners.slowChecks = true;
     // Frames go on until a plan is asked for; then the test waits in real time
     // for its thread to run, which a loaded machine can put off for a while.
     const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-    while (!presentation.planners.planning && std::chrono::steady_clock::now() < limit)
+    while (!planners.planning && std::chrono::steady_clock::now() < limit)
     {
-        if (presentation.planners.PlanPending())
+        if (planners.PlanPending())
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         else
             Frame(false);
     }
-    ASSERT_TRUE(presentation.planners.planning.load());
+    ASSERT_TRUE(planners.planning.load());
     state.Reset();
-    EXPECT_FALSE(presentation.planners.planning.load());
-    EXPECT_EQ(presentation.planners.starts.load(), presentation.planners.finishes.load());
-    EXPECT_EQ(0.0, presentation.planners.lastLimit.load());
+    EXPECT_FALSE(planners.planning.load());
+    EXPECT_EQ(planners.starts.load(), planners.finishes.load());
+    EXPECT_EQ(0.0, planners.lastLimit.load());
 }
 } // namespace

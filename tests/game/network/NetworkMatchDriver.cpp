@@ -30,13 +30,10 @@
 #include <string>
 #include <thread>
 
-#include "fakes/FakeInterfaceModes.h"
 #include "fakes/FakeMatchApplication.h"
+#include "fakes/HeadlessMatchPresentation.h"
 #include "fakes/ScriptedLobby.h"
 #include "fakes/SharedFolderRoom.h"
-#include "game/actions/GameActionFactory.h"
-#include "game/actions/sequencing/GameActionSequencerSet.h"
-#include "game/actions/services/ActionServices.h"
 #include "game/actions/services/PlannerAccess.h"
 #include "game/ai/AIPlanner.h"
 #include "game/ai/PlannerBudget.h"
@@ -45,12 +42,7 @@
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
 #include "game/match/board/Tile.h"
-#include "game/match/events/ActionFactory.h"
 #include "game/match/events/EventRegistration.h"
-#include "game/match/play/MatchPresentation.h"
-#include "game/match/play/NullContactTracker.h"
-#include "game/match/play/NullSoundtrack.h"
-#include "game/match/play/NullWorldView.h"
 #include "game/match/play/PlayState.h"
 #include "game/match/play/PlayStateServices.h"
 #include "game/match/play/RoomEventRelay.h"
@@ -130,44 +122,6 @@ public:
 private:
     AIPlanner m_planners[4];
     PlannerBudget m_budget;
-};
-
-// The match presented by nothing but the game's sequencers and actions.
-class HeadlessPresentation final : public MatchPresentation
-{
-public:
-    HeadlessPresentation()
-    {
-        m_services.planners = &m_planners;
-        m_previous = SetActionFactory(&m_actions);
-    }
-    ~HeadlessPresentation() override { SetActionFactory(m_previous); }
-
-    SharedPtr<WorldView> CreateWorldView(GameContext&, MatchHud&) override
-    {
-        return SharedPtr<WorldView>(new NullWorldView());
-    }
-    OwnerPtr<ActionSequencerSet> CreateSequencers(GameContext& context, uint32_t playerCount,
-                                                  MatchMessageSender& sender) override
-    {
-        return OwnerPtr<ActionSequencerSet>(
-            new GameActionSequencerSet(context, playerCount, sender, m_actions));
-    }
-    OwnerPtr<InterfaceModeTable> CreateInterfaceModes(GameContext&) override
-    {
-        return OwnerPtr<InterfaceModeTable>(new FakeInterfaceModes());
-    }
-    OwnerPtr<Soundtrack> CreateSoundtrack() override { return OwnerPtr<Soundtrack>(new NullSoundtrack()); }
-    OwnerPtr<ContactTracker> CreateContactTracker() override
-    {
-        return OwnerPtr<ContactTracker>(new NullContactTracker());
-    }
-
-private:
-    DriverPlanners m_planners;
-    ActionServices m_services;
-    GameActionFactory m_actions{m_services};
-    ActionFactory* m_previous = nullptr;
 };
 
 // The online service as the match uses it: its commands go out through the
@@ -616,7 +570,8 @@ private:
     OwnerPtr<NetworkSession> m_session;
     SessionMatchOnline m_online;
     SessionMatchApplication m_app;
-    HeadlessPresentation m_presentation;
+    DriverPlanners m_planners;
+    HeadlessMatchPresentation m_presentation{m_planners};
     PlayStateServices m_services{&m_presentation, nullptr, nullptr, nullptr, nullptr, nullptr, true};
     OwnerPtr<PlayState> m_state;
     const double m_deadline;

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/ChildProcess.h"
 #include "fakes/ScopedTempFolder.h"
-#include "game/network/DriverProcess.h"
 
 #include <chrono>
 #include <cstdio>
@@ -28,7 +28,7 @@ struct MatchEnd
     unsigned dropped = 0;
 };
 
-MatchEnd ReadEnd(DriverProcess& driver, std::chrono::steady_clock::time_point deadline)
+MatchEnd ReadEnd(ChildProcess& driver, std::chrono::steady_clock::time_point deadline)
 {
     MatchEnd end;
     end.exitCode = driver.WaitForExit(deadline);
@@ -52,8 +52,8 @@ void PlayBothSides(const std::vector<std::string>& faults, MatchEnd& host, Match
     std::vector<std::string> clientArguments{"client", folder.Path()};
     hostArguments.insert(hostArguments.end(), faults.begin(), faults.end());
     clientArguments.insert(clientArguments.end(), faults.begin(), faults.end());
-    DriverProcess hostProcess(VANTORR_NETWORK_MATCH_DRIVER, hostArguments);
-    DriverProcess clientProcess(VANTORR_NETWORK_MATCH_DRIVER, clientArguments);
+    ChildProcess hostProcess(VANTORR_NETWORK_MATCH_DRIVER, hostArguments);
+    ChildProcess clientProcess(VANTORR_NETWORK_MATCH_DRIVER, clientArguments);
     ASSERT_TRUE(hostProcess.Started());
     ASSERT_TRUE(clientProcess.Started());
     // The drivers give up after 150 s of their own; both are killed after this.

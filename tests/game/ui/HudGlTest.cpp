@@ -4,10 +4,7 @@
 // readable where pieces meet. Frames are saved in the build folder
 // (hud_match.png, hud_move_indicator.png, hud_build_reason_and_price.png).
 
-#include "Core/FatalError.h"
-#include "Rendering/GpuResourceManagers.h"
-#include "Rendering/RenderDevice.h"
-#include "fakes/FakeInputController.h"
+#include "fakes/OffscreenGlBed.h"
 #include "fakes/StringTableBed.h"
 #include "game/match/MatchRulesFixture.h"
 #include "game/match/board/Tile.h"
@@ -19,7 +16,6 @@
 #include "platform/uikit/UiMovieData.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -36,49 +32,6 @@ namespace
 
 constexpr uint32_t kScreenWidth = 1280;
 constexpr uint32_t kScreenHeight = 720;
-
-std::string s_fatal;
-int RecordFatal(int32_t code, const char* message)
-{
-    s_fatal = std::to_string(code) + " " + message;
-    return 0;
-}
-
-void WritePng(const std::vector<float>& rgba, const std::string& name)
-{
-    std::vector<uint8_t> raw;
-    for (uint32_t y = 0; y < kScreenHeight; ++y)
-    {
-        raw.push_back(0);
-        for (uint32_t x = 0; x < kScreenWidth; ++x)
-            for (int c = 0; c < 3; ++c)
-                raw.push_back(static_cast<uint8_t>(
-                    std::clamp(rgba[(y * kScreenWidth + x) * 4 + c], 0.0f, 1.0f) * 255.0f));
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
-    packed.resize(packedSize);
-    std::ofstream file(std::string(VANTORR_BUILD_DIR) + "/" + name, std::ios::binary);
-    auto chunk = [&](const char* type, const std::vector<uint8_t>& data)
-    {
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        const uint32_t sizes[2] = {
-            static_cast<uint32_t>(data.size()),
-            static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())))};
-        for (int i = 3; i >= 0; --i)
-            file.put(static_cast<char>(sizes[0] >> (8 * i)));
-        file.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
-        for (int i = 3; i >= 0; --i)
-            file.put(static_cast<char>(sizes[1] >> (8 * i)));
-    };
-    file.write("\x89PNG\r\n\x1a\n", 8);
-    chunk("IHDR", {0, 0, kScreenWidth >> 8, kScreenWidth & 0xFF, 0, 0, kScreenHeight >> 8,
-                   kScreenHeight & 0xFF, 8, 2, 0, 0, 0});
-    chunk("IDAT", packed);
-    chunk("IEND", {});
-}
 
 // The board laid out flat: columns to the right, rows down, odd columns half
 // a row lower; offsets are ignored, so a figure sits on its tile's anchor.
@@ -124,15 +77,8 @@ protected:
     void SetUp() override
     {
         MatchRulesFixture::SetUp();
-        m_previous = SetFatalErrorHandler(RecordFatal);
-        CreateGpuResourceManagers();
-        DeviceSettings settings;
-        settings.title = "HUD test";
-        settings.width = kScreenWidth;
-        settings.height = kScreenHeight;
-        m_owner = CreateRenderDevice(settings);
-        ASSERT_TRUE(m_owner) << "no OpenGL device: " << s_fatal;
-        m_device = m_owner->Get();
+        ASSERT_TRUE(m_bed.Open("HUD test")) << "no OpenGL device: " << OffscreenGlBed::Failure();
+        m_device = m_bed.Device();
         m_ui = MakeOwned<KitUiManager>(m_device, String(VANTORR_DATA_DIR), nullptr);
         ASSERT_TRUE(m_ui->Init(m_device));
         LoadEnglishHudTexts();
@@ -146,9 +92,7 @@ protected:
     {
         match.Reset();
         m_ui.Reset();
-        m_owner.Reset();
-        DestroyGpuResourceManagers();
-        SetFatalErrorHandler(m_previous);
+        m_bed.Close();
     }
 
     // The authored English HUD texts, as the package's table holds them.
@@ -196,24 +140,19 @@ protected:
 
     std::vector<float> DrawFrame(float seconds, const char* imageName, UiMovie* overlay = nullptr)
     {
-        m_device->BindBackBuffer(m_device->GetBackBufferTarget());
-        m_device->BeginScene();
-        m_device->Clear(Colour{0.16f, 0.24f, 0.20f, 1.0f}, Platform::kGpuClearTarget);
-        if (overlay != nullptr)
-            overlay->Display();
-        else
-            m_hud->Draw(context, seconds);
-        m_device->EndScene();
-        std::vector<float> rgba;
-        Platform::GpuDevice* gpu = m_device->GetGpuDevice();
-        EXPECT_EQ(gpu->ReadSurface(gpu->GetBackBuffer(), rgba), Platform::kGpuOk);
-        if (imageName != nullptr && rgba.size() == kScreenWidth * kScreenHeight * 4)
-            WritePng(rgba, imageName);
-        return rgba;
+        return m_bed.Draw(
+            Colour{0.16f, 0.24f, 0.20f, 1.0f},
+            [&]
+            {
+                if (overlay != nullptr)
+                    overlay->Display();
+                else
+                    m_hud->Draw(context, seconds);
+            },
+            imageName);
     }
 
-    FatalErrorHandler m_previous = nullptr;
-    OwnerPtr<RenderDeviceOwner> m_owner;
+    OffscreenGlBed m_bed{kScreenWidth, kScreenHeight};
     RenderDevice* m_device = nullptr;
     StringTableBed m_tables;
     std::vector<std::string> m_labels;

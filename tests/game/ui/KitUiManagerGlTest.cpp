@@ -7,13 +7,9 @@
 #include "game/ui/QueueIndicatorView.h"
 
 #include "fakes/FakeInputController.h"
-
-#include "Core/FatalError.h"
-#include "Rendering/GpuResourceManagers.h"
-#include "Rendering/RenderDevice.h"
+#include "fakes/OffscreenGlBed.h"
 
 #include <gtest/gtest.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -27,87 +23,22 @@ namespace
 constexpr uint32_t kWidth = 320;
 constexpr uint32_t kHeight = 240;
 
-std::string s_fatal;
-int RecordFatal(int32_t code, const char* message)
-{
-    s_fatal = std::to_string(code) + " " + message;
-    return 0;
-}
-
-void WritePng(const std::vector<float>& rgba, const std::string& name)
-{
-    std::vector<uint8_t> raw;
-    for (uint32_t y = 0; y < kHeight; ++y)
-    {
-        raw.push_back(0);
-        for (uint32_t x = 0; x < kWidth; ++x)
-            for (int c = 0; c < 3; ++c)
-                raw.push_back(
-                    static_cast<uint8_t>(std::clamp(rgba[(y * kWidth + x) * 4 + c], 0.0f, 1.0f) * 255.0f));
-    }
-    uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<uint8_t> packed(packedSize);
-    compress(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()));
-    packed.resize(packedSize);
-    std::ofstream file(std::string(VANTORR_BUILD_DIR) + "/" + name, std::ios::binary);
-    auto chunk = [&](const char* type, const std::vector<uint8_t>& data)
-    {
-        std::vector<uint8_t> body(type, type + 4);
-        body.insert(body.end(), data.begin(), data.end());
-        const uint32_t sizes[2] = {
-            static_cast<uint32_t>(data.size()),
-            static_cast<uint32_t>(crc32(0, body.data(), static_cast<uInt>(body.size())))};
-        for (int i = 3; i >= 0; --i)
-            file.put(static_cast<char>(sizes[0] >> (8 * i)));
-        file.write(reinterpret_cast<const char*>(body.data()), static_cast<std::streamsize>(body.size()));
-        for (int i = 3; i >= 0; --i)
-            file.put(static_cast<char>(sizes[1] >> (8 * i)));
-    };
-    file.write("\x89PNG\r\n\x1a\n", 8);
-    chunk("IHDR", {0, 0, kWidth >> 8, kWidth & 0xFF, 0, 0, kHeight >> 8, kHeight & 0xFF, 8, 2, 0, 0, 0});
-    chunk("IDAT", packed);
-    chunk("IEND", {});
-}
-
 class KitUiManagerGlTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        m_previous = SetFatalErrorHandler(RecordFatal);
-        CreateGpuResourceManagers();
-        DeviceSettings settings;
-        settings.title = "UI manager test";
-        settings.width = kWidth;
-        settings.height = kHeight;
-        m_owner = CreateRenderDevice(settings);
-        ASSERT_TRUE(m_owner) << "no OpenGL device: " << s_fatal;
-        m_device = m_owner->Get();
+        ASSERT_TRUE(m_bed.Open("UI manager test")) << "no OpenGL device: " << OffscreenGlBed::Failure();
+        m_device = m_bed.Device();
     }
-    void TearDown() override
-    {
-        m_owner.Reset();
-        DestroyGpuResourceManagers();
-        SetFatalErrorHandler(m_previous);
-    }
+    void TearDown() override { m_bed.Close(); }
 
     std::vector<float> Draw(UiMovie& movie, const char* imageName)
     {
-        m_device->BindBackBuffer(m_device->GetBackBufferTarget());
-        m_device->BeginScene();
-        m_device->Clear(Colour{0.0f, 0.0f, 0.0f, 1.0f}, Platform::kGpuClearTarget);
-        movie.Display();
-        m_device->EndScene();
-        std::vector<float> rgba;
-        Platform::GpuDevice* gpu = m_device->GetGpuDevice();
-        EXPECT_EQ(gpu->ReadSurface(gpu->GetBackBuffer(), rgba), Platform::kGpuOk);
-        if (rgba.size() == kWidth * kHeight * 4)
-            WritePng(rgba, imageName);
-        return rgba;
+        return m_bed.DrawMovie(movie, imageName);
     }
 
-    FatalErrorHandler m_previous = nullptr;
-    OwnerPtr<RenderDeviceOwner> m_owner;
+    OffscreenGlBed m_bed{kWidth, kHeight};
     RenderDevice* m_device = nullptr;
 };
 
