@@ -111,8 +111,8 @@ TEST(NetworkMatchTest, AClientLeavingWhileTheLobbyStoreIsDownIsSeenGoneWithinThe
     constexpr double kSlack = 5.0;
     ScopedTempFolder folder;
     ASSERT_FALSE(folder.Path().empty());
-    DriverProcess hostProcess(VANTORR_NETWORK_MATCH_DRIVER, {"host", folder.Path(), "depart"});
-    DriverProcess clientProcess(VANTORR_NETWORK_MATCH_DRIVER, {"client", folder.Path(), "depart"});
+    ChildProcess hostProcess(VANTORR_NETWORK_MATCH_DRIVER, {"host", folder.Path(), "depart"});
+    ChildProcess clientProcess(VANTORR_NETWORK_MATCH_DRIVER, {"client", folder.Path(), "depart"});
     ASSERT_TRUE(hostProcess.Started());
     ASSERT_TRUE(clientProcess.Started());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(200);

@@ -4,6 +4,7 @@
 // readable where pieces meet. Frames are saved in the build folder
 // (hud_match.png, hud_move_indicator.png, hud_build_reason_and_price.png).
 
+#include "fakes/FakeInputController.h"
 #include "fakes/OffscreenGlBed.h"
 #include "fakes/StringTableBed.h"
 #include "game/match/MatchRulesFixture.h"
