@@ -65,7 +65,7 @@ bool GetProfileSelectedTitle(int32_t& title);
 
 // The profile manager when no profile can be kept (no store, or the level
 // tables did not load): no record, saves nothing, shows nothing.
-class NullProfileManager final : public ProfileManager
+class NullProfileManager : public ProfileManager
 {
 public:
     NullProfileManager();

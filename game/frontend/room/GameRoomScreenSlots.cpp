@@ -38,6 +38,20 @@ void MakeButtons(Vector<ButtonState>& buttons, const char* menu, uint32_t slot, 
         buttons.PushBack(button);
     }
 }
+
+// The pointer's highlight on the button at index alone (none past the end).
+void ChooseOnly(Vector<ButtonState>& buttons, uint32_t index)
+{
+    for (uint32_t i = 0; i < buttons.Size(); ++i)
+        buttons[i].SetChosen(i == index);
+}
+
+// The chosen mark on the button at index alone (none past the end).
+void SetOnly(Vector<ButtonState>& buttons, uint32_t index)
+{
+    for (uint32_t i = 0; i < buttons.Size(); ++i)
+        buttons[i].MarkSet(i == index);
+}
 } // namespace
 
 void GameRoomScreen::BuildButtons()
@@ -155,8 +169,7 @@ void GameRoomScreen::HighlightPlayerType(uint32_t slot, uint32_t type)
 {
     m_highlightedPlayerType = type;
     Vector<ButtonState>& buttons = m_playerTypeButtons[slot];
-    for (uint32_t i = 0; i < buttons.Size(); ++i)
-        buttons[i].SetChosen(i == type);
+    ChooseOnly(buttons, type);
     if (type != kPlayerTypeNone)
         SendButtons(buttons);
     SetHelp(type < 4 ? kPlayerTypeHelp[type] : "$NO_LABEL!");
@@ -165,8 +178,7 @@ void GameRoomScreen::HighlightPlayerType(uint32_t slot, uint32_t type)
 void GameRoomScreen::SelectPlayerType(uint32_t slot, uint32_t type)
 {
     Vector<ButtonState>& buttons = m_playerTypeButtons[slot];
-    for (uint32_t i = 0; i < buttons.Size(); ++i)
-        buttons[i].MarkSet(i == type);
+    SetOnly(buttons, type);
     if (type != kPlayerTypeNone)
         m_chosenPlayerType = type;
     SendButtons(buttons);
@@ -189,8 +201,7 @@ void GameRoomScreen::HighlightCpuLevel(uint32_t slot, uint32_t level)
 {
     m_highlightedCpuLevel = level;
     Vector<ButtonState>& buttons = m_cpuButtons[slot];
-    for (uint32_t i = 0; i < buttons.Size(); ++i)
-        buttons[i].SetChosen(i == level);
+    ChooseOnly(buttons, level);
     if (level != kCpuLevelNone)
         SendButtons(buttons);
     SetHelp(level < 3 ? kCpuHelp[level] : "$NO_LABEL!");
@@ -199,8 +210,7 @@ void GameRoomScreen::HighlightCpuLevel(uint32_t slot, uint32_t level)
 void GameRoomScreen::SelectCpuLevel(uint32_t slot, uint32_t level)
 {
     Vector<ButtonState>& buttons = m_cpuButtons[slot];
-    for (uint32_t i = 0; i < buttons.Size(); ++i)
-        buttons[i].MarkSet(i == level);
+    SetOnly(buttons, level);
     if (level != kCpuLevelNone)
         m_chosenCpuLevel = level;
     SendButtons(buttons);

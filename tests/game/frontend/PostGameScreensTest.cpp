@@ -387,6 +387,19 @@ TEST(PostGameScreens, OnlineRematchWaitsForEveryPerson)
     }
 }
 
+// The results page of a finished match is shown and, once it shows the
+// results, its Play again button is released; the page (the bed owns it).
+PostGameFinishedScreen* PressPlayAgainOnTheResults(PostGameBed& bed)
+{
+    auto* page = new PostGameFinishedScreen(bed.menu, bed.postHost);
+    bed.Show(page);
+    for (int frame = 0; frame < 6; ++frame)
+        bed.Frame();
+    EXPECT_EQ(PostGameFinishedScreen::kShowingResults, page->GetState());
+    bed.Button("ButtonReleased", "btnPlayAgain");
+    return page;
+}
+
 // "Play again" after a queued match whose room is going queues anew with the
 // match's room and this seat, and the match leaves for the menu; without the
 // room it is closed.
@@ -405,12 +418,7 @@ TEST(PostGameScreens, PlayAgainAfterAQueuedMatchWhoseRoomIsGoingQueuesAnew)
             bed.match.room.Reset(new RoomSettings());
             bed.match.room->mapId = 5;
         }
-        auto* page = new PostGameFinishedScreen(bed.menu, bed.postHost);
-        bed.Show(page);
-        for (int frame = 0; frame < 6; ++frame)
-            bed.Frame();
-        ASSERT_EQ(PostGameFinishedScreen::kShowingResults, page->GetState());
-        bed.Button("ButtonReleased", "btnPlayAgain");
+        const PostGameFinishedScreen* page = PressPlayAgainOnTheResults(bed);
         if (!withRoom)
         {
             EXPECT_TRUE(queue.requeued.empty());
@@ -469,15 +477,7 @@ struct QueuedMachine
         return member;
     }
 
-    void PlayAgain()
-    {
-        auto* page = new PostGameFinishedScreen(bed.menu, bed.postHost);
-        bed.Show(page);
-        for (int frame = 0; frame < 6; ++frame)
-            bed.Frame();
-        ASSERT_EQ(PostGameFinishedScreen::kShowingResults, page->GetState());
-        bed.Button("ButtonReleased", "btnPlayAgain");
-    }
+    void PlayAgain() { PressPlayAgainOnTheResults(bed); }
 
     PostGameBed bed;
     QueueSession queue;

@@ -4,9 +4,7 @@
 // text, and each of its buttons a label that stays inside the button. The
 // images land in the build folder.
 
-#include "FrontEndBed.h"
-#include "MenuGlBed.h"
-#include "RootPackageBed.h"
+#include "FrontEndGlBed.h"
 
 #include "game/progress/MenuProfileDialog.h"
 #include "game/progress/StoreProfileManager.h"
@@ -40,46 +38,18 @@ constexpr StageBox kBetweenButtons{582, 412, 698, 460};
 constexpr StageBox kLeftOfButtons{300, 412, 358, 460};
 constexpr StageBox kRightOfButtons{922, 412, 980, 460};
 
-class ProfilePopupsGlTest : public MenuGlTest
+class ProfilePopupsGlTest : public FrontEndGlTest
 {
 protected:
-    void SetUp() override
-    {
-        m_package.reset(new RootPackageBed());
-        ASSERT_TRUE(m_package->Load());
-        MenuGlTest::SetUp();
-        if (m_device == nullptr)
-            return;
-        m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), [] { return g_language; }));
-        ASSERT_TRUE(m_ui->Init(m_device));
-        m_ui->LoadTextTables(m_package->Group());
-        m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
-        m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_host));
-        m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
-        m_menu->LoadMovie();
-        ASSERT_TRUE(m_menu->GetMovie()->IsLoaded());
-        m_menu->CreatePages();
-        m_menu->Activate();
-        m_host.profile = &m_profile;
-    }
+    ProfilePopupsGlTest() : FrontEndGlTest([] { return g_language; }) { m_host.profile = &m_profile; }
 
     void TearDown() override
     {
-        m_menu.reset();
-        m_pages = SharedPtr<FrontEndPages>();
-        m_ui.reset();
-        MenuGlTest::TearDown();
-        m_package.reset();
+        FrontEndGlTest::TearDown();
         g_language = 1;
     }
 
-    std::unique_ptr<RootPackageBed> m_package;
-    std::unique_ptr<KitUiManager> m_ui;
-    FakeInputController m_input;
-    std::unique_ptr<KitMenuManager> m_menu;
-    FakeFrontEndHost m_host;
     FakeProfile m_profile;
-    SharedPtr<FrontEndPages> m_pages;
 };
 
 uint32_t LightIn(const MenuGlImage& image, const StageBox& box)

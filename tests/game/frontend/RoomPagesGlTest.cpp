@@ -5,10 +5,8 @@
 // eliminated player. The images land in the build folder.
 
 #include "CampaignBed.h"
-#include "FrontEndBed.h"
+#include "FrontEndGlBed.h"
 #include "JoinedRoom.h"
-#include "MenuGlBed.h"
-#include "RootPackageBed.h"
 
 #include "Content/ResourceFile.h"
 #include "Core/ByteVector.h"
@@ -199,39 +197,18 @@ private:
 };
 
 // The menu movie over the root package's texts and levels, in English.
-class RoomPagesGlTest : public MenuGlTest
+class RoomPagesGlTest : public FrontEndGlTest
 {
 protected:
-    RoomPagesGlTest() { s_language = 1; }
+    RoomPagesGlTest() : FrontEndGlTest(&CurrentLanguage) { s_language = 1; }
 
     void SetUp() override
     {
-        m_package.reset(new RootPackageBed());
-        ASSERT_TRUE(m_package->Load());
-        MenuGlTest::SetUp();
-        if (m_device == nullptr)
+        FrontEndGlTest::SetUp();
+        if (m_device == nullptr || HasFatalFailure())
             return;
-        m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), &CurrentLanguage));
-        ASSERT_TRUE(m_ui->Init(m_device));
-        m_ui->LoadTextTables(m_package->Group());
-        m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
-        m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_frontEndHost));
-        m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
-        m_menu->LoadMovie();
-        ASSERT_TRUE(m_menu->GetMovie()->IsLoaded());
-        m_menu->CreatePages();
-        m_menu->Activate();
         m_roomHost.reset(new TextRoomHost(*m_ui));
         m_postHost.reset(new TextPostGameHost(*m_ui));
-    }
-
-    void TearDown() override
-    {
-        m_menu.reset();
-        m_pages = SharedPtr<FrontEndPages>();
-        m_ui.reset();
-        MenuGlTest::TearDown();
-        m_package.reset();
     }
 
     void Show(uint32_t pageId, const SharedPtr<MenuPage>& page)
@@ -285,12 +262,6 @@ protected:
         m_postHost->match = &m_match;
     }
 
-    std::unique_ptr<RootPackageBed> m_package;
-    std::unique_ptr<KitUiManager> m_ui;
-    FakeInputController m_input;
-    std::unique_ptr<KitMenuManager> m_menu;
-    FakeFrontEndHost m_frontEndHost;
-    SharedPtr<FrontEndPages> m_pages;
     std::unique_ptr<TextRoomHost> m_roomHost;
     std::unique_ptr<TextPostGameHost> m_postHost;
     FakeGameContext m_match;
@@ -528,8 +499,8 @@ class HelpPagesGlTest : public RoomPagesGlTest
 protected:
     void Open(uint32_t page)
     {
-        m_frontEndHost.profile = &m_profile;
-        m_frontEndHost.localize = [this](const String& key, const TextReplacements& replacements)
+        m_host.profile = &m_profile;
+        m_host.localize = [this](const String& key, const TextReplacements& replacements)
         { return Text(*m_ui, key.CStr(), replacements); };
         m_menu->SwitchPage(page);
         m_menu->Update(0.0f);
@@ -545,7 +516,7 @@ protected:
     GermanHelpPagesGlTest()
     {
         s_language = 3;
-        m_frontEndHost.language = 3;
+        m_host.language = 3;
     }
 };
 } // namespace
@@ -639,8 +610,8 @@ TEST_F(HelpPagesGlTest, SettingsWithoutAntiAliasing)
     FakeSettingsHost settings;
     settings.volumes[2] = 0.3f;
     settings.antialiasing = false;
-    m_frontEndHost.settingsHost = &settings;
-    m_menu->RegisterPage(9, SharedPtr<MenuPage>(new SettingsScreen(*m_menu, m_frontEndHost, settings)));
+    m_host.settingsHost = &settings;
+    m_menu->RegisterPage(9, SharedPtr<MenuPage>(new SettingsScreen(*m_menu, m_host, settings)));
     Open(9);
     const std::vector<float> rgba = Draw(*m_menu->GetMovie(), "settings.png");
     const MenuGlImage image{rgba};
@@ -678,11 +649,11 @@ protected:
     {
         HelpPagesGlTest::SetUp();
         m_profile.progress = PlayerProgress(ProgressTables::FromLoadedTables());
-        m_frontEndHost.roomHost = &m_campaignRoom;
+        m_host.roomHost = &m_campaignRoom;
         SetLastStartedCampaignLevel(-1);
         if (m_menu)
-            m_menu->RegisterPage(kPageCampaign, SharedPtr<MenuPage>(new CampaignScreen(
-                                                    *m_menu, m_frontEndHost, m_campaignRoom)));
+            m_menu->RegisterPage(kPageCampaign,
+                                 SharedPtr<MenuPage>(new CampaignScreen(*m_menu, m_host, m_campaignRoom)));
     }
     void TearDown() override
     {
@@ -693,7 +664,7 @@ protected:
     void MakeStoryMatch(uint32_t level, uint32_t story)
     {
         m_storyMatch.Make(level, story, m_profile.progress);
-        m_frontEndHost.match = &m_storyMatch;
+        m_host.match = &m_storyMatch;
     }
 
     CampaignRoomHost m_campaignRoom;
@@ -877,10 +848,9 @@ TEST_F(InfoBarPromptsGlTest, EveryCapsKeyActsAsAClickOnItsPromptsWord)
     if (m_device == nullptr)
         GTEST_SKIP() << "no offscreen OpenGL";
     FakeSettingsHost settings;
-    m_frontEndHost.settingsHost = &settings;
+    m_host.settingsHost = &settings;
     constexpr uint32_t kMyProgress = 4, kTitles = 5, kTrophies = 6, kHowToPlay = 8, kSettings = 9;
-    m_menu->RegisterPage(kSettings,
-                         SharedPtr<MenuPage>(new SettingsScreen(*m_menu, m_frontEndHost, settings)));
+    m_menu->RegisterPage(kSettings, SharedPtr<MenuPage>(new SettingsScreen(*m_menu, m_host, settings)));
     const uint32_t pages[] = {kMyProgress, kTitles,      kTrophies,         kHowToPlay,
                               kSettings,   kPageCredits, kPageTutorialMenu, kPageGameRoom};
     int checked = 0;

@@ -4,9 +4,7 @@
 // of the info popup, and the warning popup. The images land in the build
 // folder.
 
-#include "FrontEndBed.h"
-#include "MenuGlBed.h"
-#include "RootPackageBed.h"
+#include "FrontEndGlBed.h"
 
 #include "game/match/board/MapGrid.h"
 #include "game/match/board/Player.h"
@@ -75,37 +73,17 @@ public:
 };
 
 // The menu and HUD movies over the root package's English texts.
-class TutorialPagesGlTest : public MenuGlTest
+class TutorialPagesGlTest : public FrontEndGlTest
 {
 protected:
-    void SetUp() override
-    {
-        m_package.reset(new RootPackageBed());
-        ASSERT_TRUE(m_package->Load());
-        MenuGlTest::SetUp();
-        if (m_device == nullptr)
-            return;
-        m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), [] { return 1; }));
-        ASSERT_TRUE(m_ui->Init(m_device));
-        m_ui->LoadTextTables(m_package->Group());
-        m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
-        m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_host));
-        m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
-        m_menu->LoadMovie();
-        ASSERT_TRUE(m_menu->GetMovie()->IsLoaded());
-        m_menu->CreatePages();
-        m_menu->Activate();
-        m_host.profile = &m_profile;
-    }
+    TutorialPagesGlTest() { m_host.profile = &m_profile; }
 
     void TearDown() override
     {
         m_menu.reset();
         m_pages = SharedPtr<FrontEndPages>();
         m_match.reset();
-        m_ui.reset();
-        MenuGlTest::TearDown();
-        m_package.reset();
+        FrontEndGlTest::TearDown();
     }
 
     // The HUD of a tutorial match, as the play state builds it.
@@ -134,13 +112,7 @@ protected:
         return std::u16string(text.CStr(), text.Size());
     }
 
-    std::unique_ptr<RootPackageBed> m_package;
-    std::unique_ptr<KitUiManager> m_ui;
-    FakeInputController m_input;
-    std::unique_ptr<KitMenuManager> m_menu;
-    FakeFrontEndHost m_host;
     FakeProfile m_profile;
-    SharedPtr<FrontEndPages> m_pages;
     std::unique_ptr<TutorialMatch> m_match;
 };
 } // namespace

@@ -433,11 +433,9 @@ private:
     {
         while (m_state->GetSubState() != 1 && m_state->GetSubState() != 2)
         {
-            const int step = SessionFrame();
+            const int step = MatchFrame();
             if (step != kExitDone)
                 return step;
-            g_matchTime.store(g_matchTime.load() + kFrameSeconds);
-            m_state->Update();
         }
         return kExitDone;
     }

@@ -73,14 +73,19 @@ public:
         HostTwoPlayerRoom();
         GuestJoins();
         session.SetReady(true);
+        GuestIsReady();
+        session.Update(0.5f);
+    }
+    // The guest's seat, marked ready, reaches the host as member data.
+    bool GuestIsReady()
+    {
         RoomSlot guestSeat = session.GetRoom()->slots[1];
         guestSeat.member.ready = true;
         ByteVector blob;
         blob.PushBack(1);
         guestSeat.Write(blob, kFormFull);
         ByteReader blobReader(blob);
-        online.relay.EmitMemberDataBytes(kGuestId, blobReader);
-        session.Update(0.5f);
+        return online.relay.EmitMemberDataBytes(kGuestId, blobReader);
     }
     std::vector<std::string> LinesStartingWith(const char* prefix) const
     {
@@ -256,13 +261,7 @@ TEST(GameRoomSession, TheHostStartsWhenAllAreReadyAndTheGuestPlaysTheSameMatch)
     EXPECT_TRUE(host.online.starts.empty());
 
     // The guest's ready seat reaches the host as member data.
-    RoomSlot guestSeat = host.session.GetRoom()->slots[1];
-    guestSeat.member.ready = true;
-    ByteVector blob;
-    blob.PushBack(1);
-    guestSeat.Write(blob, kFormFull);
-    ByteReader blobReader(blob);
-    EXPECT_TRUE(host.online.relay.EmitMemberDataBytes(kGuestId, blobReader));
+    EXPECT_TRUE(host.GuestIsReady());
     host.session.Update(0.5f);
     ASSERT_EQ(host.online.starts.size(), 1u);
     ASSERT_EQ(host.started.size(), 1u);
@@ -405,13 +404,7 @@ TEST(GameRoomSession, AFinishedQueuedMatchGoesBackIntoTheQueueInItsRoom)
     EXPECT_EQ(host.online.starts.size(), 1u) << "nobody is ready yet";
 
     host.session.SetReady(true);
-    RoomSlot guestSeat = host.session.GetRoom()->slots[1];
-    guestSeat.member.ready = true;
-    ByteVector blob;
-    blob.PushBack(1);
-    guestSeat.Write(blob, kFormFull);
-    ByteReader blobReader(blob);
-    ASSERT_TRUE(host.online.relay.EmitMemberDataBytes(kGuestId, blobReader));
+    ASSERT_TRUE(host.GuestIsReady());
     host.session.Update(0.5f);
     ASSERT_EQ(host.started.size(), 2u);
     const RoomSettings& next = *host.started[1]->room;

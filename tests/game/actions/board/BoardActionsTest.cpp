@@ -337,6 +337,23 @@ public:
         return tile;
     }
 
+    // On a fresh 5 x 5 match, player 0 walks 2 of the 3 soldiers on tile 12
+    // (anchored 4 high) to its neighbour, 20 units to the right at height 0;
+    // player 1 holds tile 0.
+    void QueueWalkOfTwoDownToTheRight()
+    {
+        MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
+        Tile& source = Own(12, 0, 3);
+        Tile& target = *N(12, 1);
+        Own(0, 1, 1);
+        context.view.anchors[12] = Vector3(0.0f, 4.0f, 0.0f);
+        context.view.anchors[target.GetIndex()] = Vector3(20.0f, 0.0f, 0.0f);
+        P(0).SetMoveSource(&source);
+        P(0).SetMoveTarget(&target);
+        P(0).SetMoveCount(2);
+        Queue(0, new MoveUnitsEvent(0, false));
+    }
+
     // Player 0 orders 3 of the 5 soldiers on tile 24 by taxi to tile 0, a
     // player 1 tile standing by; the source.
     Tile& OrderTaxiMove(uint32_t taxis)
@@ -913,16 +930,7 @@ TEST_F(BoardActionsTest, TaxiCameraGlideEndsOverTheTarget)
 // arrival.
 TEST_F(BoardActionsTest, WalkersTrailFollowsTheirArc)
 {
-    MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
-    Tile& source = Own(12, 0, 3);
-    Tile& target = *N(12, 1);
-    Own(0, 1, 1);
-    context.view.anchors[12] = Vector3(0.0f, 4.0f, 0.0f);
-    context.view.anchors[target.GetIndex()] = Vector3(20.0f, 0.0f, 0.0f);
-    P(0).SetMoveSource(&source);
-    P(0).SetMoveTarget(&target);
-    P(0).SetMoveCount(2);
-    Queue(0, new MoveUnitsEvent(0, false));
+    QueueWalkOfTwoDownToTheRight();
     RunUntilIdle(0.01);
     ASSERT_GT(particles.points.size(), 50u);
     float top = 0.0f;
@@ -956,16 +964,7 @@ TEST_F(BoardActionsTest, WalkAndTaxiSoundsFollowTheirMoves)
         return handle != 0 ? sounds.plays[handle - 1] : none;
     };
 
-    MakeMatch(5, 5, {kPlayerLocal, kPlayerComputer});
-    Tile& source = Own(12, 0, 3);
-    Tile& target = *N(12, 1);
-    Own(0, 1, 1);
-    context.view.anchors[12] = Vector3(0.0f, 4.0f, 0.0f);
-    context.view.anchors[target.GetIndex()] = Vector3(20.0f, 0.0f, 0.0f);
-    P(0).SetMoveSource(&source);
-    P(0).SetMoveTarget(&target);
-    P(0).SetMoveCount(2);
-    Queue(0, new MoveUnitsEvent(0, false));
+    QueueWalkOfTwoDownToTheRight();
     Frame(0.01);
     const uint32_t steps = sounds.HandleOf(StringId("unit_transition"));
     ASSERT_NE(steps, 0u);

@@ -105,28 +105,46 @@ TEST(SingleInstance, SecondCopyRaisesTheFirstAndLeavesWithZero)
     ReleaseSingleInstance();
 }
 
+// The running copy of a test: its own data and runtime folders, the lock
+// claimed, and the raise and join requests it hears counted and kept; all
+// given up as it goes.
+struct RunningCopy
+{
+    RunningCopy()
+    {
+        claimed = ClaimSingleInstance();
+        SetRaiseRequestHandler(&CountRaise, &raises);
+        SetLobbyJoinHandler(&KeepLobby, &lobbies);
+    }
+    ~RunningCopy()
+    {
+        SetRaiseRequestHandler(nullptr, nullptr);
+        SetLobbyJoinHandler(nullptr, nullptr);
+        ReleaseSingleInstance();
+    }
+
+    ScopedTempFolder temp;
+    ScopedEnvironment data{"XDG_DATA_HOME", temp.Path().c_str()};
+    ScopedEnvironment runtime{"XDG_RUNTIME_DIR", temp.Path().c_str()};
+    bool claimed = false;
+    int raises = 0;
+    std::vector<uint64_t> lobbies;
+};
+
 // A copy started with an invitation hands the lobby to the running copy,
 // which comes forward and asks for the join.
 TEST(SingleInstance, LaterCopyHandsItsInvitationToTheRunningCopy)
 {
-    ScopedTempFolder temp;
-    ScopedEnvironment data("XDG_DATA_HOME", temp.Path().c_str());
-    ScopedEnvironment runtime("XDG_RUNTIME_DIR", temp.Path().c_str());
-    int raises = 0;
-    std::vector<uint64_t> lobbies;
-    ASSERT_TRUE(ClaimSingleInstance());
-    SetRaiseRequestHandler(&CountRaise, &raises);
-    SetLobbyJoinHandler(&KeepLobby, &lobbies);
+    RunningCopy running;
+    ASSERT_TRUE(running.claimed);
+    int& raises = running.raises;
+    std::vector<uint64_t>& lobbies = running.lobbies;
 
     EXPECT_EQ(RunLaterCopy(109775241234567890ull),
               "Vantorr: already running; handed it the invitation to lobby 109775241234567890\n");
     PollRaiseRequests();
     EXPECT_EQ(raises, 1);
     EXPECT_EQ(lobbies, std::vector<uint64_t>{109775241234567890ull});
-
-    SetRaiseRequestHandler(nullptr, nullptr);
-    SetLobbyJoinHandler(nullptr, nullptr);
-    ReleaseSingleInstance();
 }
 
 // What reaches the running copy's socket is checked as the command line's
@@ -134,14 +152,10 @@ TEST(SingleInstance, LaterCopyHandsItsInvitationToTheRunningCopy)
 // raises; anything else does neither.
 TEST(SingleInstance, RunningCopyTakesOnlyWellFormedInvitations)
 {
-    ScopedTempFolder temp;
-    ScopedEnvironment data("XDG_DATA_HOME", temp.Path().c_str());
-    ScopedEnvironment runtime("XDG_RUNTIME_DIR", temp.Path().c_str());
-    int raises = 0;
-    std::vector<uint64_t> lobbies;
-    ASSERT_TRUE(ClaimSingleInstance());
-    SetRaiseRequestHandler(&CountRaise, &raises);
-    SetLobbyJoinHandler(&KeepLobby, &lobbies);
+    RunningCopy running;
+    ASSERT_TRUE(running.claimed);
+    int& raises = running.raises;
+    std::vector<uint64_t>& lobbies = running.lobbies;
 
     struct Case
     {
@@ -180,10 +194,6 @@ TEST(SingleInstance, RunningCopyTakesOnlyWellFormedInvitations)
         EXPECT_EQ(raises, c.raises) << c.message;
         EXPECT_EQ(lobbies, c.lobbies) << c.message;
     }
-
-    SetRaiseRequestHandler(nullptr, nullptr);
-    SetLobbyJoinHandler(nullptr, nullptr);
-    ReleaseSingleInstance();
 }
 
 TEST(SingleInstance, CopiesWithDataFoldersOfTheirOwnRunTogether)

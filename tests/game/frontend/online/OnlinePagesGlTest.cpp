@@ -2,9 +2,7 @@
 // root package's English texts: its four filters and the room counter, then
 // the three-player map popup over it. The images land in the build folder.
 
-#include "FrontEndBed.h"
-#include "MenuGlBed.h"
-#include "RootPackageBed.h"
+#include "FrontEndGlBed.h"
 
 #include "game/ui/KitUiManager.h"
 
@@ -26,37 +24,10 @@ bool Gold(const float* p)
     return p[0] > 0.55f && p[1] > 0.45f && p[2] < 0.5f && p[0] > p[2] + 0.3f;
 }
 
-class OnlinePagesGlTest : public MenuGlTest
+class OnlinePagesGlTest : public FrontEndGlTest
 {
 protected:
-    void SetUp() override
-    {
-        m_package.reset(new RootPackageBed());
-        ASSERT_TRUE(m_package->Load());
-        MenuGlTest::SetUp();
-        if (m_device == nullptr)
-            return;
-        m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), [] { return 1; }));
-        ASSERT_TRUE(m_ui->Init(m_device));
-        m_ui->LoadTextTables(m_package->Group());
-        m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
-        m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_host));
-        m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
-        m_menu->LoadMovie();
-        ASSERT_TRUE(m_menu->GetMovie()->IsLoaded());
-        m_menu->CreatePages();
-        m_menu->Activate();
-        m_host.session = &m_session;
-    }
-
-    void TearDown() override
-    {
-        m_menu.reset();
-        m_pages = SharedPtr<FrontEndPages>();
-        m_ui.reset();
-        MenuGlTest::TearDown();
-        m_package.reset();
-    }
+    OnlinePagesGlTest() { m_host.session = &m_session; }
 
     // A release of the named button, as the movie reports it.
     void Release(const char* name)
@@ -65,13 +36,7 @@ protected:
         m_menu->Update(0.0f);
     }
 
-    std::unique_ptr<RootPackageBed> m_package;
-    std::unique_ptr<KitUiManager> m_ui;
-    FakeInputController m_input;
-    std::unique_ptr<KitMenuManager> m_menu;
-    FakeFrontEndHost m_host;
     RecordingGameRoomSession m_session;
-    SharedPtr<FrontEndPages> m_pages;
 };
 } // namespace
 

@@ -3,9 +3,7 @@
 // overall board, its page of ten rows with its own row lit. The image lands
 // in the build folder.
 
-#include "game/frontend/FrontEndBed.h"
-#include "game/frontend/MenuGlBed.h"
-#include "game/frontend/RootPackageBed.h"
+#include "game/frontend/FrontEndGlBed.h"
 #include "game/frontend/online/ScoreboardsBed.h"
 #include "game/ui/KitUiManager.h"
 #include "game/ui/LanguageTextTables.h"
@@ -31,37 +29,10 @@ bool Gold(const float* p)
     return p[0] > 0.3f && p[1] > 0.2f && p[2] < 0.25f && p[0] > p[2] + 0.2f;
 }
 
-class ScoreboardsGlTest : public MenuGlTest
+class ScoreboardsGlTest : public FrontEndGlTest
 {
 protected:
-    void SetUp() override
-    {
-        m_package.reset(new RootPackageBed());
-        ASSERT_TRUE(m_package->Load());
-        MenuGlTest::SetUp();
-        if (m_device == nullptr)
-            return;
-        m_ui.reset(new KitUiManager(m_device, String(VANTORR_DATA_DIR), [] { return 1; }));
-        ASSERT_TRUE(m_ui->Init(m_device));
-        m_ui->LoadTextTables(m_package->Group());
-        m_host.scoreboards = &m_boards;
-        m_menu.reset(new KitMenuManager(*m_ui, m_input, m_device));
-        m_pages = SharedPtr<FrontEndPages>(new FrontEndPages(*m_menu, m_host));
-        m_menu->SetPageFactory(WeakPtr<MenuPageFactory>(m_pages));
-        m_menu->LoadMovie();
-        ASSERT_TRUE(m_menu->GetMovie()->IsLoaded());
-        m_menu->CreatePages();
-        m_menu->Activate();
-    }
-
-    void TearDown() override
-    {
-        m_menu.reset();
-        m_pages = SharedPtr<FrontEndPages>();
-        m_ui.reset();
-        MenuGlTest::TearDown();
-        m_package.reset();
-    }
+    ScoreboardsGlTest() { m_host.scoreboards = &m_boards; }
 
     std::u16string Text(const char* key) const
     {
@@ -71,13 +42,7 @@ protected:
     }
 
     FakeClock m_clock;
-    std::unique_ptr<RootPackageBed> m_package;
-    std::unique_ptr<KitUiManager> m_ui;
-    FakeInputController m_input;
-    std::unique_ptr<KitMenuManager> m_menu;
-    FakeFrontEndHost m_host;
     FakeBoardsHost m_boards;
-    SharedPtr<FrontEndPages> m_pages;
 };
 
 TEST_F(ScoreboardsGlTest, OwnPageWithItsRowLit)
